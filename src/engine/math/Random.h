@@ -8,7 +8,8 @@ namespace engine {
 /// A stream of random numbers. Things that only decorate own one, so that drawing never changes a game.
 class RandomStream {
 public:
-    explicit RandomStream(std::uint64_t seed = 0) : state(seed) {}
+    RandomStream() = default;
+    explicit RandomStream(std::uint64_t seed) : state(seed) {}
 
     /// From `low` up to but without `high`; `low` when the two are equal.
     int Int(int low, int high);
@@ -21,7 +22,7 @@ public:
 private:
     std::uint64_t Next();
 
-    std::uint64_t state;
+    std::uint64_t state = 0;
 };
 
 /// The game's one generator.
