@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "engine/render/Image.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace engine {
+
+/// A picture to draw with; v = 1 is its top. It goes to the graphics card when it is first drawn.
+class Texture {
+public:
+    /// A ".png", ".jpg" or ".svg" picture, repeating and with mipmaps, or a RenderTarget.
+    static std::shared_ptr<Texture> LoadResource(std::string_view path);
+    static std::shared_ptr<Texture> Solid(Color color);
+    static const std::shared_ptr<Texture>& White();
+
+    explicit Texture(Image image);
+    virtual ~Texture() = default;
+
+    bool repeats = false;
+    bool isSmooth = true;
+    bool hasMipmaps = false;
+
+    virtual int Width() const { return image.width; }
+    virtual int Height() const { return image.height; }
+    const Image& Pixels() const { return image; }
+    void SetPixels(Image pixels);
+    /// Overwrites a part, given by its top left pixel. Only the rows touched are sent again.
+    void Write(const Image& part, int x, int y);
+
+    /// For the painter: makes it the current texture.
+    virtual void Bind();
+
+protected:
+    void ApplySampling() const;
+
+    GlObject texture{GlObject::Kind::Texture};
+
+private:
+    Image image;
+    bool needsStorage = true;
+    int staleTop = 0, staleBottom = 0;
+};
+
+/// A texture that a camera draws into. Content: a ".target" file with `<RenderTarget width="256" height="256"/>`.
+class RenderTarget : public Texture {
+public:
+    static std::shared_ptr<RenderTarget> LoadResource(std::string_view path);
+
+    RenderTarget(int width, int height);
+
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    /// Drops the contents and frees the card's memory until the target is next used.
+    void Release();
+    /// Needs an open Display.
+    Image ReadPixels();
+
+    void Bind() override;
+    /// For the painter: what is drawn next goes here.
+    void BindForDrawing();
+
+private:
+    void Allocate();
+
+    int width, height;
+    GlObject framebuffer{GlObject::Kind::Framebuffer};
+    GlObject depth{GlObject::Kind::Renderbuffer};
+};
+
+}  // namespace engine
