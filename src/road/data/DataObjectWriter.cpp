@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "road/data/DataObject.h"
