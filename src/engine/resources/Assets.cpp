@@ -1,0 +1,78 @@
+#include "engine/resources/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "engine/resources/BuildPaths.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+/// Only indexed files are ever opened, so no path can lead out of the folder.
+struct Mounted {
+    explicit Mounted(fs::path root) : folder(std::move(root)) {
+        const std::size_t prefix = (folder / "").generic_string().size();
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+            if (entry->is_regular_file(error)) files.insert(entry->path().generic_string().substr(prefix));
+        }
+    }
+
+    fs::path folder;
+    std::set<std::string> files;
+};
+
+/// The topmost first.
+std::vector<Mounted>& Mounts() {
+    static std::vector<Mounted> mounts{Mounted(fs::path(kSourceFolder) / "content"), Mounted(fs::path(kBuildFolder) / "assets")};
+    return mounts;
+}
+
+}  // namespace
+
+void Assets::Mount(const fs::path& folder) {
+    Unmount(folder);
+    Mounts().emplace(Mounts().begin(), folder);
+}
+
+void Assets::Unmount(const fs::path& folder) {
+    std::erase_if(Mounts(), [&](const Mounted& mounted) { return mounted.folder == folder; });
+}
+
+std::optional<fs::path> Assets::Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    for (const Mounted& mounted : Mounts()) {
+        for (const std::string_view extension : extensions) {
+            const std::string name = std::string(path).append(extension);
+            if (mounted.files.contains(name)) return mounted.folder / name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::Read(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    const std::optional<fs::path> file = Find(path, extensions);
+    if (!file) return std::nullopt;
+    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
+    if (!stream) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+    if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view path) { return Read(path, {".txt", ".xml", ".json", ".bytes"}); }
+
+std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) {
+    std::string prefix(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+    std::set<std::string> paths;
+    for (const Mounted& mounted : Mounts()) {
+        for (auto file = mounted.files.lower_bound(prefix); file != mounted.files.end() && file->starts_with(prefix); ++file) {
+            if (file->ends_with(extension)) paths.insert(file->substr(0, file->size() - extension.size()));
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+}  // namespace engine
