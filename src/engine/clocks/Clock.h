@@ -12,6 +12,7 @@ class Clock {
 public:
     /// Throws for a name that is not listed.
     static Clock& Named(std::string_view name);
+    static void ResetNamed();
 
     float localScale = 1;
     bool paused = false;
