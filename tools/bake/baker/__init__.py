@@ -7,5 +7,6 @@ dependencies, and reports a mistake by raising `baker.source.ContentError`.
 
 # Source extension -> the sub-package that bakes it.
 BAKERS = {
+    ".language": "language",
     ".model": "model",
 }

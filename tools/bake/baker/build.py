@@ -7,7 +7,7 @@ from pathlib import Path
 
 from . import BAKERS
 from .cache import Cache, write_whole
-from .source import ContentError, Source, digest, locate
+from .source import ContentError, Source, digest, locate, matches
 
 MANIFEST = ".baked.json"
 
@@ -78,6 +78,8 @@ class Build:
                       for folder, _, names in os.walk(root) for name in names if baker_of(name))
 
     def _hash_of(self, path):
+        if "*" in path:
+            return digest(*matches(self.roots, path))
         file = locate(self.roots, path)
         return digest(file.read_bytes()) if file else None
 

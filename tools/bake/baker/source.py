@@ -23,6 +23,11 @@ def locate(roots, path):
     return next((root / path for root in roots if (root / path).is_file()), None)
 
 
+def matches(roots, pattern):
+    """The content paths that fit a pattern with "*", sorted."""
+    return sorted({file.relative_to(root).as_posix() for root in roots for file in root.glob(pattern)})
+
+
 class Source:
     """One recipe. `path` is relative to the content folder, `file` is for messages, `text` is what it holds."""
 
@@ -39,3 +44,9 @@ class Source:
         data = file.read_bytes() if file else None
         self.dependencies[str(path)] = None if data is None else digest(data)
         return None if data is None else data.decode("utf-8", errors="replace")
+
+    def find(self, pattern):
+        """The content paths that fit a pattern with "*". A file that comes or goes bakes this recipe again."""
+        paths = matches(self.roots, pattern)
+        self.dependencies[pattern] = digest(*paths)
+        return paths

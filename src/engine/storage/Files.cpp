@@ -1,0 +1,126 @@
+#include "engine/storage/Files.h"
+
+#include <array>
+#include <cerrno>
+
+#include "engine/storage/FileDescriptor.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Step = Files::WriteStep;
+
+std::function<void(Step)> writeObserver;
+
+void Reached(Step step) {
+    if (writeObserver) writeObserver(step);
+}
+
+FileResult Outcome(const fs::path& path, std::error_code error) {
+    return {error ? path.string() + ": " + error.message() : std::string()};
+}
+
+FileResult LastError(const fs::path& path) { return Outcome(path, {errno, std::generic_category()}); }
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : "."; }
+
+bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.Number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+FileResult WriteSynced(const fs::path& path, std::string_view bytes) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file) return LastError(path);
+    Reached(Step::Created);
+    if (!WriteAll(file, bytes)) return LastError(path);
+    Reached(Step::Written);
+    if (::fsync(file.Number()) != 0) return LastError(path);
+    Reached(Step::Synced);
+    return {};
+}
+
+/// A rename is only safe from a power cut once its folder has been synced.
+void SyncFolder(const fs::path& folder) {
+    if (const FileDescriptor file(folder, O_RDONLY | O_DIRECTORY); file) ::fsync(file.Number());
+}
+
+}  // namespace
+
+bool Files::Exists(const Path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool Files::FolderExists(const Path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::optional<std::string> Files::Read(const Path& path) {
+    if (!Exists(path)) return std::nullopt;
+    const FileDescriptor file(path, O_RDONLY);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    while (const ssize_t count = ::read(file.Number(), block.data(), block.size())) {
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) bytes.append(block.data(), count);
+    }
+    return bytes;
+}
+
+FileResult Files::Write(const Path& path, std::string_view bytes) { return WriteKeepingPrevious(path, bytes, {}); }
+
+FileResult Files::WriteKeepingPrevious(const Path& path, std::string_view bytes, const Path& previous) {
+    const Path temporary = path.string() + ".tmp";
+    FileResult result = MakeFolder(FolderOf(path));
+    if (result) result = WriteSynced(temporary, bytes);
+    if (result && !previous.empty() && Exists(path)) {
+        result = Move(path, previous);
+        Reached(Step::PreviousKept);
+    }
+    if (result) result = Move(temporary, path);
+    if (!result) {
+        Remove(temporary);
+        return result;
+    }
+    Reached(Step::Replaced);
+    SyncFolder(FolderOf(path));
+    return result;
+}
+
+FileResult Files::Append(const Path& path, std::string_view bytes) {
+    if (FileResult made = MakeFolder(FolderOf(path)); !made) return made;
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    return file && WriteAll(file, bytes) ? FileResult() : LastError(path);
+}
+
+FileResult Files::Move(const Path& from, const Path& to) {
+    if (FileResult made = MakeFolder(FolderOf(to)); !made) return made;
+    std::error_code error;
+    fs::rename(from, to, error);
+    return Outcome(to, error);
+}
+
+bool Files::Remove(const Path& path) { return ::unlink(path.c_str()) == 0; }
+
+FileResult Files::MakeFolder(const Path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return Outcome(path, error);
+}
+
+bool Files::IsPlainName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name.find("..") == name.npos && name.find_first_of("/\\\0"sv) == name.npos;
+}
+
+void Files::ObserveWrites(std::function<void(WriteStep)> observer) { writeObserver = std::move(observer); }
+
+}  // namespace engine

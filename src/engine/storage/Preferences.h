@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The save: texts, ints and floats by key, read from the `SaveFolder` at first use.
+/// A key holds one kind of value; asking for another kind gives the fallback.
+class Preferences {
+public:
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static bool HasKey(std::string_view key);
+
+    static void SetString(std::string_view key, std::string_view value);
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Asks for one write at the end of this frame, so that all of a purchase is saved or none of it.
+    static void Flush();
+    /// Writes now if anything has changed: for pause and exit. A failure is a fault and leaves the old save.
+    static bool Commit();
+    /// Commits and forgets everything; the next use reads the file again, as after a restart.
+    static void Unload();
+
+    /// Made once and kept with the save, also through `DeleteAll`.
+    static std::string DeviceId();
+};
+
+}  // namespace engine

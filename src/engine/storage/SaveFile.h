@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/storage/Files.h"
+
+namespace engine {
+
+struct SaveData {
+    using Value = std::variant<std::string, int, float>;
+
+    std::string deviceId;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+/// The preferences on disk: a checksummed file and the generation before it.
+class SaveFile {
+public:
+    static constexpr const char* kCurrentName = "save.dat";
+    static constexpr const char* kPreviousName = "save.previous";
+
+    explicit SaveFile(const std::filesystem::path& folder);
+
+    /// The newest whole generation, or an empty save. A damaged file is renamed out of the way and kept.
+    SaveData Load();
+    FileResult Store(const SaveData& data) const;
+
+private:
+    void SetAside(const std::filesystem::path& damaged);
+
+    std::filesystem::path current;
+    std::filesystem::path previous;
+    FileResult setAsideResult;  ///< after a failure nothing is stored, as that would overwrite the damaged file
+};
+
+}  // namespace engine
