@@ -1,0 +1,161 @@
+#include "drive/Session.h"
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <bit>
+#include <chrono>
+#include <numeric>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Faults.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/BuildPaths.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace lumenar::drive {
+namespace {
+
+using engine::InputEvent;
+using SteadyClock = std::chrono::steady_clock;
+
+/// An ordinary Monday, outside every seasonal activity.
+constexpr std::string_view kStartDate = "2025-03-03 10:00:00";
+constexpr int kSecondsBetweenShots = 2;
+
+SteadyClock::time_point drawStart;
+const engine::FrameSystem kMarkDrawStart(engine::Phase::Draw, [] { drawStart = SteadyClock::now(); }, -1000);
+
+float Milliseconds(SteadyClock::duration span) { return std::chrono::duration<float, std::milli>(span).count(); }
+
+float Percentile(std::vector<float> times, float share) {
+    const auto place = times.begin() + static_cast<std::ptrdiff_t>(share * static_cast<float>(times.size() - 1));
+    std::ranges::nth_element(times, place);
+    return *place;
+}
+
+long PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+std::string ToJson(const Session::Figure& figure) {
+    if (const auto* text = std::get_if<std::string>(&figure)) return '"' + *text + '"';
+    return std::visit([](const auto& value) { return fmt::format("{}", value); }, figure);
+}
+
+}  // namespace
+
+Session::Session(const Options& options) : options(options) {
+    engine::WallClock::Set(*engine::DateTime::Parse(kStartDate));
+    engine::Random::Seed(options.seed);
+    if (options.launch.width > 0) {
+        const engine::Rect picture = engine::Display::FitPicture(options.launch.width, options.launch.height);
+        engine::Screen::Resize(static_cast<int>(picture.width), static_cast<int>(picture.height));
+    }
+    application = std::make_unique<engine::Application>(options.launch);
+}
+
+Session::~Session() = default;
+
+void Session::Frame() {
+    const int interval = kSecondsBetweenShots * options.framesPerSecond;
+    const bool isShotDue = isInRun && runFrames++ % interval == 0 && !options.shotsFolder.empty();
+    RunFrame(isShotDue ? ShotPath(fmt::format("run-{:04}", runFrames / options.framesPerSecond)) : "");
+}
+
+void Session::RunFrame(const std::filesystem::path& picture) {
+    const bool draw = !options.noDraw || !picture.empty();
+    if (draw && !display) {
+        display = std::make_unique<engine::Display>(
+            engine::DisplayOptions{.width = options.launch.width, .height = options.launch.height, .offscreen = true});
+        display->SyncSize();
+    }
+    for (const auto& [name, action] : std::map(beforeFrame)) action();
+
+    const float seconds = 1.0f / static_cast<float>(options.framesPerSecond);
+    engine::WallClock::Advance(engine::TimeSpan::FromSeconds(seconds));
+    const auto start = SteadyClock::now();
+    engine::World::Step(seconds, draw);
+    if (draw) display->Present();
+    const auto end = SteadyClock::now();
+
+    ++frames;
+    peakNodes = std::max(peakNodes, engine::Scenes::NodeCount());
+    if (isInRun) stepTimes.push_back(Milliseconds((draw ? drawStart : end) - start));
+    if (isInRun && !options.noDraw) frameTimes.push_back(Milliseconds(end - start));
+
+    if (picture.empty()) return;
+    if (picture.has_parent_path()) std::filesystem::create_directories(picture.parent_path());
+    if (!display->Screenshot().SavePng(picture)) throw Failure(fmt::format("{} cannot be written", picture.string()));
+}
+
+void Session::Wait(float seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = engine::RoundToInt(seconds * static_cast<float>(options.framesPerSecond)); !condition(); --left) {
+        if (left <= 0) return false;
+        Frame();
+    }
+    return true;
+}
+
+void Session::Shot(const std::filesystem::path& file) { RunFrame(file); }
+
+std::filesystem::path Session::ShotPath(std::string_view name) const {
+    const std::filesystem::path folder =
+        options.shotsFolder.empty() ? std::string(engine::kBuildFolder) + "/shots" : options.shotsFolder;
+    return folder / fmt::format("{}.png", name);
+}
+
+void Session::Touch(engine::Vec2 point) {
+    for (InputEvent event : {InputEvent::TouchDown(point), InputEvent::TouchUp(point)}) {
+        engine::Input::Push(std::move(event));
+        Frame();
+        Frame();
+    }
+}
+
+void Session::Drag(engine::Vec2 from, engine::Vec2 to) {
+    constexpr int kMoves = 8;
+    engine::Input::Push(InputEvent::TouchDown(from));
+    Frame();
+    for (int move = 1; move <= kMoves; ++move) {
+        engine::Input::Push(InputEvent::TouchMove(Lerp(from, to, static_cast<float>(move) / kMoves)));
+        Frame();
+    }
+    engine::Input::Push(InputEvent::TouchUp(to));
+    Frame();
+}
+
+void Session::Digest(float value) {
+    constexpr std::uint64_t kPrime = 0x100000001B3;
+    checksum = (checksum ^ std::bit_cast<std::uint32_t>(value)) * kPrime + 1;
+}
+
+std::string Session::Report(bool reachedGoal) const {
+    const int faults = engine::Faults::Count();
+    std::string json = fmt::format(R"({{"ok": {}, "faults": {})", reachedGoal && faults == 0, faults);
+    for (const auto& [key, figure] : notes) json += fmt::format(R"(, "{}": {})", key, ToJson(figure));
+    json += fmt::format(R"(, "frames": {})", frames);
+    if (checksum != 0) json += fmt::format(R"(, "checksum": "{:016x}")", checksum);
+    if (!stepTimes.empty()) {
+        const double mean = std::accumulate(stepTimes.begin(), stepTimes.end(), 0.0) / static_cast<double>(stepTimes.size());
+        json += fmt::format(R"(, "step_ms": {{"mean": {:.2f}, "p99": {:.2f}, "max": {:.1f}}})", mean,
+                            Percentile(stepTimes, 0.99f), Percentile(stepTimes, 1));
+    }
+    if (!frameTimes.empty()) {
+        json += fmt::format(R"(, "frame_ms": {{"median": {:.1f}, "p99": {:.1f}}})", Percentile(frameTimes, 0.5f),
+                            Percentile(frameTimes, 0.99f));
+    }
+    return json + fmt::format(R"(, "nodes_peak": {}, "rss_mb": {}}})", peakNodes, PeakResidentMegabytes());
+}
+
+}  // namespace lumenar::drive

@@ -1,0 +1,74 @@
+#include "drive/WidgetSearch.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/Immediate.h"
+#include "engine/ui/Widgets.h"
+
+namespace lumenar::drive {
+namespace {
+
+using engine::Node, engine::Ref, engine::Widgets;
+
+std::vector<std::string> HandlersOf(Ref<Node> widget) {
+    std::vector<std::string> handlers;
+    for (const Widgets::NamedEvent& event : Widgets::EventsOf(widget)) {
+        // A tween's end is bound too, but no touch sets it off.
+        if (!event.isFromPointer) continue;
+        for (const engine::EventList::Binding& binding : event.list->Bindings()) {
+            const std::optional<int> number = binding.argument.To<int>();
+            handlers.push_back(binding.className + "." + binding.method + (number ? fmt::format("({})", *number) : ""));
+        }
+    }
+    return handlers;
+}
+
+bool IsBoundTo(Ref<Node> widget, std::string_view handler) {
+    return std::ranges::any_of(HandlersOf(widget), [&](std::string_view bound) {
+        return bound == handler || bound.substr(0, bound.find('(')) == handler;
+    });
+}
+
+bool IsAt(Ref<Node> widget, std::string_view path) {
+    std::vector<std::string> names = engine::Words(path, "/");
+    const auto isNext = [&](Ref<Node> node) { return engine::ReplaceAll(node->Name(), "(Clone)", "") == names.back(); };
+    if (names.empty() || !isNext(widget)) return false;
+    for (Ref<Node> node = widget; node && !names.empty(); node = node->Parent()) {
+        if (isNext(node)) names.pop_back();
+    }
+    return names.empty();
+}
+
+}  // namespace
+
+std::optional<engine::Vec2> FindTouchPoint(std::string_view widget) {
+    for (const Ref<Node>& node : Widgets::Visible()) {
+        if (!IsBoundTo(node, widget) && !IsAt(node, widget)) continue;
+        if (const auto point = Widgets::TouchPointOf(node)) return point;
+    }
+    for (const auto& button : engine::Immediate::ShownButtons()) {
+        if (button.caption == widget) return button.center;
+    }
+    return std::nullopt;
+}
+
+std::vector<engine::Vec2> AllTouchPoints() {
+    std::vector<engine::Vec2> points;
+    for (const Ref<Node>& node : Widgets::Visible()) {
+        if (std::ranges::none_of(Widgets::EventsOf(node), &Widgets::NamedEvent::isFromPointer)) continue;
+        if (const auto point = Widgets::TouchPointOf(node)) points.push_back(*point);
+    }
+    for (const auto& button : engine::Immediate::ShownButtons()) points.push_back(button.center);
+    return points;
+}
+
+std::string DescribeScreen() {
+    std::vector<std::string> handlers;
+    for (const Ref<Node>& node : Widgets::Visible()) {
+        const std::vector<std::string> bound = HandlersOf(node);
+        if (!bound.empty() && Widgets::TouchPointOf(node)) handlers.insert(handlers.end(), bound.begin(), bound.end());
+    }
+    return fmt::format("  can be tapped: {}\n  texts: {}", engine::Join(handlers, " "), engine::Join(Widgets::VisibleTexts(), " | "));
+}
+
+}  // namespace lumenar::drive

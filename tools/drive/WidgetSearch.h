@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace lumenar::drive {
+
+/// Where to touch a widget that is visible and not covered. It is named by a handler that it is bound to
+/// ("MainUI.OnBuy", "MainUI.OnBuy(3)"), by its name after those of some of its parents ("MainPanel/Consent"), or, in
+/// the immediate-mode set, by its caption.
+std::optional<engine::Vec2> FindTouchPoint(std::string_view widget);
+
+/// A point on every widget that a touch would set off.
+std::vector<engine::Vec2> AllTouchPoints();
+
+/// The handlers that can be tapped and the texts that can be read.
+std::string DescribeScreen();
+
+}  // namespace lumenar::drive
