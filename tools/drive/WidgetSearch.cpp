@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/ui/Immediate.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/Widgets.h"
 
 namespace lumenar::drive {
@@ -12,9 +13,8 @@ using engine::Node, engine::Ref, engine::Widgets;
 
 std::vector<std::string> HandlersOf(Ref<Node> widget) {
     std::vector<std::string> handlers;
+    if (!widget->Get<engine::PressListener>()) return handlers;
     for (const Widgets::NamedEvent& event : Widgets::EventsOf(widget)) {
-        // A tween's end is bound too, but no touch sets it off.
-        if (!event.isFromPointer) continue;
         for (const engine::EventList::Binding& binding : event.list->Bindings()) {
             const std::optional<int> number = binding.argument.To<int>();
             handlers.push_back(binding.className + "." + binding.method + (number ? fmt::format("({})", *number) : ""));
@@ -55,7 +55,7 @@ std::optional<engine::Vec2> FindTouchPoint(std::string_view widget) {
 std::vector<engine::Vec2> AllTouchPoints() {
     std::vector<engine::Vec2> points;
     for (const Ref<Node>& node : Widgets::Visible()) {
-        if (std::ranges::none_of(Widgets::EventsOf(node), &Widgets::NamedEvent::isFromPointer)) continue;
+        if (!node->Get<engine::PressListener>()) continue;
         if (const auto point = Widgets::TouchPointOf(node)) points.push_back(*point);
     }
     for (const auto& button : engine::Immediate::ShownButtons()) points.push_back(button.center);
@@ -68,7 +68,8 @@ std::string DescribeScreen() {
         const std::vector<std::string> bound = HandlersOf(node);
         if (!bound.empty() && Widgets::TouchPointOf(node)) handlers.insert(handlers.end(), bound.begin(), bound.end());
     }
-    return fmt::format("  can be tapped: {}\n  texts: {}", engine::Join(handlers, " "), engine::Join(Widgets::VisibleTexts(), " | "));
+    return fmt::format("  can be tapped: {}\n  texts: {}", engine::Join(handlers, " "),
+                       engine::Join(Widgets::VisibleTexts(), " | "));
 }
 
 }  // namespace lumenar::drive
