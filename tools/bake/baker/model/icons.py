@@ -6,9 +6,9 @@ from . import maths
 from .raster import Canvas, blend_add, blend_over
 
 BLENDS = {"Transparent": blend_over, "Additive": blend_add}
-KEY_LIGHT = maths.unit((-0.5, 0.7, -0.6))  # towards the light, as the camera sees it
-AMBIENT = (0.62, 0.63, 0.72)
-DIFFUSE = (0.58, 0.54, 0.44)
+KEY_LIGHT = maths.unit((-0.45, 0.6, -0.7))  # towards the light, as the camera sees it
+AMBIENT = (0.72, 0.7, 0.76)
+DIFFUSE = (0.5, 0.47, 0.37)
 RIM = (0.16, 0.2, 0.26)
 OUTLINE = (0.08, 0.06, 0.15, 1)
 CAMERA_DISTANCE = 3.5  # in spans of the picture

@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 from ..source import ContentError
 from .values import Color, evaluate, is_number, is_vector
 
-_COMMENT = re.compile(r"(^\s*#|\s#(\s|$)).*")
+_COMMENT = re.compile(r"(^|\s)#(?![0-9a-fA-F]{6})(\D.*|$)")
 _PIECE = re.compile(r'"[^"]*"|\s+|[()\[\]{}]|[^\s"()\[\]{}]+|"')
 _OPTION = re.compile(r"([A-Za-z_]\w*)=(?!=)(.+)")
 _REQUIRED = object()
