@@ -38,7 +38,8 @@ class BakeTest(unittest.TestCase):
         return document, rows
 
     def test_solids_face_outward_and_have_their_volume(self):
-        for shape, volume in [("box 1,2,3", 6), ("box 2 bevel=.01 stripes=#000000 along=1,1,0", 8),
+        for shape, volume in [("box 1,2,3 \\\n #ff0000 # red", 6),
+                              ("box 2 bevel=.01 stripes=#000000 along=1,1,0", 8),
                               ("box 1 at=2,0,0 mirror=x", 2), ("cylinder 1 1 sides=64", 3.14),
                               ("lathe 0,3 1,0 sides=64", 3.14), ("tube 0,0,0 0,0,1 radius=1 sides=64", 3.14),
                               ("extrude 0,0 0,2 1,2 1,1 2,1 2,0 depth=1", 3), ("pane 0,0 1,0 1,1 0,1 depth=3", 1),
@@ -58,15 +59,17 @@ class BakeTest(unittest.TestCase):
                          [("Root", None), ("Arm_R", [-1, 2, 3]), ("Arm_L", [1, 2, 3])])
         self.assertEqual(set(rows(document["meshes"][0]["primitives"][0]["attributes"]["COLOR_0"])), {(255, 0, 0, 0)})
         clip = document["animations"][0]
-        self.assertEqual(clip["extras"], {"loop": False, "events": [{"time": 0.5, "method": "Hit", "argument": "hard"}]})
+        self.assertEqual(clip["extras"],
+                         {"loop": False, "events": [{"time": 0.5, "method": "Hit", "argument": "hard"}]})
         turns = {channel["target"]["node"]: round(rows(clip["samplers"][channel["sampler"]]["output"])[-1][1], 3)
                  for channel in clip["channels"]}
         self.assertEqual(turns, {1: -0.707, 2: 0.707})
 
     def test_mistakes_name_their_line(self):
         for line, expectation in [("bxo 1", "such as 'box'"), ("box 1,2", "1 or 3 numbers"), ("box 1 glod", "'glod'"),
-                                  ("box 1 bevl=1", "'bevl='"), ("box 1 bone=Leg", "'Leg'"), ("include No.kit", "No.kit"),
-                                  ("box (1).__class__", "not arithmetic"), ("box (1", "closing bracket")]:
+                                  ("box 1 bevl=1", "'bevl='"), ("box 1 bone=Leg", "'Leg'"),
+                                  ("include No.kit", "No.kit"), ("box (1", "closing bracket"),
+                                  ("box (1).__class__", "not arithmetic")]:
             with self.subTest(line):
                 error, = self.bake(f"# A comment\n{line}\n")
                 self.assertIn("A.model:2:", error)

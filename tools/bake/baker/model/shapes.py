@@ -158,7 +158,8 @@ def rock(arguments):
     golden = (1 + math.sqrt(5)) / 2
     corners = [unit(((0, a, b) * 2)[shift:shift + 3])
                for a in (-1, 1) for b in (-golden, golden) for shift in range(3)]
-    triangles = [three for three in itertools.combinations(corners, 3) if all(dot(a, b) > 0.4 for a, b in _around(three))]
+    triangles = [three for three in itertools.combinations(corners, 3)
+                 if all(dot(a, b) > 0.4 for a, b in _around(three))]
     for _ in range(detail):
         halved = [(a, b, c, unit(add(a, b)), unit(add(b, c)), unit(add(c, a))) for a, b, c in triangles]
         triangles = [triangle for a, b, c, ab, bc, ca in halved
@@ -182,14 +183,14 @@ def box(arguments):
         return x * (1 + (taper[0] - 1) * up) + shear[0] * up, y, z * (1 + (taper[1] - 1) * up) + shear[1] * up
 
     square = ((-1, -1), (-1, 1), (1, 1), (1, -1))
+    chamfer = ((-1, 1), (1, 1), (1, 2), (-1, 2))  # which end of an edge, and which of the two faces that meet there
     polygons = []
     for axis in range(3):
         def signs(along, u, v):
             return ((along, u, v) * 2)[3 - axis:6 - axis]
         polygons += [[corner(signs(side, u, v), axis) for u, v in square] for side in (-1, 1)]
         if bevel:
-            polygons += [[corner(signs(end, u, v), (axis + turn) % 3) for end, turn in ((-1, 1), (1, 1), (1, 2), (-1, 2))]
-                         for u, v in square]
+            polygons += [[corner(signs(end, u, v), (axis + turn) % 3) for end, turn in chamfer] for u, v in square]
     if bevel:
         polygons += [[corner(octant, axis) for axis in range(3)] for octant in itertools.product((-1, 1), repeat=3)]
     return [Face([deform(*point) for point in face.points]) for face in _outward(polygons)]
@@ -216,13 +217,19 @@ def _inset(outline, distance):
     return moved
 
 
+def _is_ear(triangle, outline):
+    def holds(point):
+        return all(_signed_area((a, b, point)) >= -1e-12 for a, b in _around(triangle))
+
+    return _signed_area(triangle) > 1e-12 and not any(holds(point) for point in outline if point not in triangle)
+
+
 def _convex_parts(outline):
     """Cuts ears off an outline until the rest is convex."""
     rest, parts = list(outline), []
     while len(rest) > 3:
         corners = [(rest[i - 1], rest[i], rest[(i + 1) % len(rest)]) for i in range(len(rest))]
-        ears = (three for three in corners if _signed_area(three) > 1e-12 and not any(
-            all(_signed_area((a, b, other)) >= -1e-12 for a, b in _around(three)) for other in rest if other not in three))
+        ears = (three for three in corners if _is_ear(three, rest))
         if all(_signed_area(three) >= 0 for three in corners) or not (ear := next(ears, None)):
             break
         parts.append(ear)
