@@ -44,10 +44,10 @@ struct TriangleTree::Index {
     btBvhTriangleMeshShape shape;
 };
 
-TriangleTree::TriangleTree(const Mesh& mesh) : vertices(mesh.vertices) {
+TriangleTree::TriangleTree(const Mesh& mesh) : vertices(mesh.Vertices()) {
     Vec3 low = Vec3::One() * kInfinity, high = -low;
     const auto isSound = [this](std::size_t i) { return i < vertices.size() && vertices[i].IsFinite(); };
-    const auto& source = mesh.triangles;
+    const auto& source = mesh.Triangles();
     for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
         if (!isSound(source[i]) || !isSound(source[i + 1]) || !isSound(source[i + 2])) continue;
         for (const auto corner : {source[i], source[i + 1], source[i + 2]}) {

@@ -1,0 +1,77 @@
+#include "support/Floor.h"
+#include "engine/physics/NavigationAgent.h"
+#include "engine/physics/Physics.h"
+#include "support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+using QueryTest = SceneTest;
+const Ray kAhead{{0, 0, 0}, Vec3::Forward()};
+
+TEST_F(QueryTest, RaysAndSpheresMeetEachShapeUnderAMovedAndScaledParent) {
+    const std::pair<std::string, float> cases[] = {
+        {R"(<BoxCollider size="1 1 3" isTrigger="true"/>)", 9},
+        {R"(<SphereCollider radius="2" center="1 0 0"/>)", 4},
+        {R"(<CapsuleCollider center="0 1 0" height="4"/>)", 9},
+    };
+    for (const auto& [shape, distance] : cases) {
+        SCOPED_TRACE(shape);
+        const auto parent = Spawn(R"(<Node scale="2" rotation="0 90 0"><Node name="Shape">)" + shape + "</Node></Node>");
+        EXPECT_FALSE(Physics::Raycast(kAhead)) << "it starts inside";
+
+        parent->SetPosition({0, 0, 10});
+        const auto hit = Physics::Raycast(kAhead);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->node, parent->Child(0));
+        EXPECT_TRUE(Near(hit->point, {0, 0, distance}));
+        EXPECT_TRUE(Near(hit->normal, Vec3::Back()));
+        EXPECT_FALSE(Physics::Linecast({}, {0, 0, distance - 0.1f}));
+        EXPECT_EQ(Physics::OverlapSphere({}, distance + 0.05f).size(), 1u);
+        EXPECT_TRUE(Physics::OverlapSphere({}, distance - 0.05f).empty());
+
+        parent->SetActive(false);
+        EXPECT_FALSE(Physics::Raycast(kAhead));
+    }
+}
+
+TEST_F(QueryTest, MasksFollowALayerChangeAndAllHitsComeNearestFirst) {
+    const auto far = Spawn(R"(<Node position="0 0 9"><BoxCollider/></Node>)");
+    const auto near = Spawn(R"(<Node position="0 0 3"><BoxCollider/></Node>)");
+    EXPECT_FALSE(Physics::Raycast(kAhead, 20, LayerMask::Of("Monster")));
+    far->SetLayer(Layers::Index("Monster"));
+    EXPECT_EQ(Physics::Raycast(kAhead, 20, LayerMask::Of("Monster")).value().node, far);
+
+    const auto hits = Physics::RaycastAll(kAhead);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].node, near);
+    EXPECT_FALSE(Physics::Raycast({{}, Vec3::Zero()}));
+}
+
+TEST_F(QueryTest, AMeshIsHitOnItsSeamsFarAwayAndMayBeRefilled) {
+    const Vec3 origin{30000, 0, 40000};
+    const auto floor = LayFloor({{0, 0, 0}, {0, 0, 10}, {0, 0, 20}}, origin);
+    for (const float z : {5.0f, 10.0f, 15.0f}) {
+        const auto hit = Physics::Raycast({origin + Vec3(0, 3, z), Vec3::Down()});
+        ASSERT_TRUE(hit) << z;
+        EXPECT_NEAR(hit->distance, 3, 1e-3f);
+        EXPECT_EQ(hit->mesh, floor->GetMesh());
+    }
+    floor->GetMesh()->Clear();
+    floor->SetMesh(floor->GetMesh());
+    EXPECT_FALSE(Physics::Raycast({origin + Vec3(0, 3, 5), Vec3::Down()}));
+}
+
+TEST_F(QueryTest, AnAgentFollowsTheGroundAndStopsShortOfItsGoalOrAtTheEdge) {
+    LayFloor({{0, 0, -1}, {0, 0, 0}, {0, 2, 10}});
+    const auto agent = Spawn(R"(<Node><NavigationAgent speed="10" stoppingDistance="1"/></Node>)")->Get<NavigationAgent>();
+    agent->SetDestination({0, 0, 6});
+    RunSeconds(1);
+    EXPECT_TRUE(Near(agent->node->Position(), {0, 1, 5}));
+    agent->SetDestination({0, 0, 30});
+    RunSeconds(2);
+    EXPECT_TRUE(Near(agent->node->Position(), {0, 2, 10}, 0.2f));
+}
+
+}  // namespace
+}  // namespace engine
