@@ -1,8 +1,8 @@
 #include "engine/physics/CharacterController.h"
 
-#include "support/Floor.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "support/Floor.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -54,8 +54,9 @@ TEST_F(CharacterControllerTest, RunsOverSeamsAndHillsWithoutLosingSpeedLaneOrGro
                 Run({0, 0, speed});
                 const Vec3 after = runner->Position();
                 ASSERT_TRUE(Near((after - before).WithY(0), {0, 0, speed * kFrame}, 0.01f)) << speed << " " << frame;
-                const auto floor = Physics::Raycast({after + Vec3::Up() * 0.03f, Vec3::Down()}, 5, LayerMask::Of("Ground"));
-                if (floor && controller->IsGrounded()) ASSERT_LT(floor->distance, 0.2f);
+                const auto floor =
+                    Physics::Raycast({after + Vec3::Up() * 0.03f, Vec3::Down()}, 5, LayerMask::Of("Ground"));
+                ASSERT_FALSE(floor && controller->IsGrounded() && floor->distance > 0.2f) << "it hovers";
                 framesInAir += !controller->IsGrounded();
             }
             EXPECT_TRUE(Physics::Raycast({runner->Position() + Vec3::Up(), Vec3::Down()}, 5, LayerMask::Of("Ground")));
