@@ -17,6 +17,7 @@ constexpr int kSystemToGraphicsMemory = 4;
 
 struct State {
     PlatformKind kind = PlatformKind::Android;
+    bool isPlaying = true;
     bool isTv = false;
     bool isQuitRequested = false;
     int targetFrameRate = Platform::kMaxFrameRate;
@@ -39,6 +40,8 @@ bool IsOnScreen() {
 
 PlatformKind Platform::Kind() { return state.kind; }
 void Platform::SetKind(PlatformKind kind) { state.kind = kind; }
+bool Platform::IsPlaying() { return state.isPlaying; }
+void Platform::SetPlaying(bool isPlaying) { state.isPlaying = isPlaying; }
 bool Platform::IsTv() { return state.isTv; }
 void Platform::SetTv(bool isTv) { state.isTv = isTv; }
 

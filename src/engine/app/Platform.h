@@ -18,6 +18,9 @@ public:
     static bool IsAndroid() { return Kind() == PlatformKind::Android; }
     static bool IsIos() { return Kind() == PlatformKind::Ios; }
     static bool IsEditor() { return Kind() == PlatformKind::Editor; }
+    /// False only while an editor has a scene open for editing; the authoring components work then.
+    static bool IsPlaying();
+    static void SetPlaying(bool isPlaying);
     static bool IsTv();
     static void SetTv(bool isTv);
 
