@@ -1,0 +1,123 @@
+#include "ui/framework/panels/AlertTips.h"
+
+#include "core/log/VelkoLog.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
+#include "ui/framework/panels/UIManager.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Tweens;
+
+const Register<UIAlertItem, AlertItem> kRegistered;
+
+constexpr float kLeaveTime = 0.3f;
+constexpr float kHighestEnd = 700;
+
+/// `lift` is the height of the tips that came after this one.
+void PushUp(AlertItem& item, float tipHeight, float lift) {
+    if (item.TipState == TipMoveState::Appear) {
+        item.ToPos().y = std::min(item.ToPos().y + lift, kHighestEnd);
+        item.ChangeMoveTo(item.StayPos() + Vec3::Up() * lift);
+    } else if (item.TipState == TipMoveState::Show) {
+        item.node->SetLocalPosition(item.node->LocalPosition() + Vec3::Up() * tipHeight);
+    }
+    if (item.IsPastEnd()) item.node->Destroy();
+}
+
+void ShowFadingTip(UIManager& manager, const std::string& tips, bool showSingle, std::span<const Vec3> customPath) {
+    if (!manager.AlertTip || !manager.AlertTipPanel) return;
+    const float height = manager.AlertTip->Get<engine::Frame>()->size.y;
+    int newerTips = manager.AlertTipPanel->ChildCount();
+    for (const Ref<Node>& tip : manager.AlertTipPanel->Children()) {
+        if (showSingle) {
+            tip->Destroy();
+            continue;
+        }
+        AlertItem& item = *tip->Get<AlertItem>();
+        if (!customPath.empty()) item.setCustomPos(customPath);
+        PushUp(item, height, height * static_cast<float>(newerTips--));
+    }
+
+    const Ref<Node> tip = manager.CreateTip();
+    if (!customPath.empty()) tip->Get<AlertItem>()->setCustomPos(customPath);
+    tip->Send("showTip", tips);
+}
+
+}  // namespace
+
+void UIAlertItem::showTip(const std::string& tips, float delayTime, float time, Vec3 fromPos, Vec3 toPos, Vec3 endPos, OnAlertTipFinish evt) {
+    mEvt = std::move(evt);
+    GetInChildren<engine::Label>()->text = tips;
+    node->SetLocalPosition(fromPos);
+    node->SetActive(true);
+    StartRoutine(Rise(delayTime, time, toPos, endPos));
+}
+
+void UIAlertItem::showTip(const std::string& tips) {
+    if (const Ref<UIManager> manager = UIManager::instance) {
+        showTip(tips, 0, manager->defaultTime, manager->defaultFromPos, manager->defaultTopPos, manager->defaultEndPos, {});
+    } else {
+        showTip(tips, 0, kTipTime, kTipFromPos, kTipTopPos, kTipEndPos, {});
+    }
+}
+
+Routine UIAlertItem::Rise(float delayTime, float time, Vec3 toPos, Vec3 endPos) {
+    co_await Seconds(delayTime);
+    Tweens::MoveLocal(node, toPos, time / 2);
+    co_await Seconds(time / 2);
+    if (mEvt) mEvt(this, true);
+    Tweens::MoveLocal(node, endPos, kLeaveTime);
+    co_await Seconds(kLeaveTime);
+    node->SetActive(false);
+    if (mEvt) mEvt(this, false);
+}
+
+void AlertItem::Describe(Type<AlertItem>& type) {
+    type.Field("appearTime", &AlertItem::appearTime)
+        .Field("stayTime", &AlertItem::stayTime)
+        .Field("disappearTime", &AlertItem::disappearTime)
+        .Method("showTip", &AlertItem::showTip);
+}
+
+void AlertItem::showTip(const std::string& tips) {
+    GetInChildren<engine::Label>()->text = tips;
+    StartRoutine(AppearAndLeave());
+}
+
+void AlertItem::setCustomPos(std::span<const Vec3> positons) {
+    customPath.reset();
+    if (positons.size() != 3) return VelkoLog::Error("位置配置错误");
+    customPath = {positons[0], positons[1], positons[2]};
+}
+
+void AlertItem::ChangeMoveTo(Vec3 newPos) {
+    movement.Kill();
+    movement = Tweens::MoveLocal(node, newPos, appearTime);
+}
+
+Routine AlertItem::AppearAndLeave() {
+    TipState = TipMoveState::Appear;
+    node->SetLocalPosition(FromPos());
+    ChangeMoveTo(StayPos());
+    movement.OnComplete([this] { TipState = TipMoveState::Show; });
+    Tweens::Alpha(node, 0, appearTime).Reverse();
+    co_await Seconds(stayTime);
+
+    TipState = TipMoveState::Disappera;
+    if (!IsPastEnd()) {
+        Tweens::MoveLocal(node, ToPos(), disappearTime);
+        Tweens::Alpha(node, 0, disappearTime);
+        co_await Seconds(disappearTime);
+    }
+    node->Destroy();
+}
+
+void UIManagerExtension::showMyTips(Ref<UIManager> um, const std::string& tips, bool showSingle) { ShowFadingTip(*um, tips, showSingle, {}); }
+
+void UIManagerExtension::showMyTips(Ref<UIManager> um, const std::string& tips, bool showSingle, Vec3 from, Vec3 stay, Vec3 to) {
+    ShowFadingTip(*um, tips, showSingle, std::array{from, stay, to});
+}
+
+}  // namespace lumenar
