@@ -21,9 +21,11 @@ constexpr int kAfterDownloads = 1;
 const FrameSystem kAdvance(Phase::Begin, InFlight<Bundle>::Advance, kAfterDownloads);
 const FrameSystem kReset(Phase::Reset, InFlight<Bundle>::CancelAll);
 
+fs::path CacheRoot() { return SaveFolder::Path() / "bundles"; }
+
 fs::path CacheFolder(const std::string& url, int version) {
     const std::uint64_t key = lzma_crc64(reinterpret_cast<const std::uint8_t*>(url.data()), url.size(), 0);
-    return SaveFolder::Path() / "bundles" / fmt::format("{:016x}-{}", key, version);
+    return CacheRoot() / fmt::format("{:016x}-{}", key, version);
 }
 
 void Require(const FileResult& result) {
@@ -37,6 +39,11 @@ std::shared_ptr<Bundle> Bundle::Load(std::string url, int version) {
 }
 
 bool Bundle::IsCached(const std::string& url, int version) { return Files::FolderExists(CacheFolder(url, version)); }
+
+void Bundle::ClearCache() {
+    std::error_code ignored;
+    fs::remove_all(CacheRoot(), ignored);
+}
 
 Bundle::Bundle(std::string url, int version) : folder(CacheFolder(url, version)) {
     if (!Files::FolderExists(folder)) download = Download::Get(std::move(url));

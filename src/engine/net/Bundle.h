@@ -18,6 +18,7 @@ public:
     /// From the cache if it holds that version, else from the address.
     static std::shared_ptr<Bundle> Load(std::string url, int version);
     static bool IsCached(const std::string& url, int version);
+    static void ClearCache();
 
     Bundle(std::string url, int version);
 

@@ -1,0 +1,136 @@
+#include "core/events/GameEventDispatcher.h"
+#include "engine/app/Platform.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
+#include "support/SceneTest.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/framework/panels/AlertTips.h"
+#include "ui/framework/panels/IptvPanel.h"
+#include "ui/framework/panels/UIInputManager.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/framework/sound/MusicManager.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Input, engine::InputEvent, engine::Key;
+
+std::string focusNotes;
+
+class TestPanel : public IptvPanel {
+public:
+    static void Describe(Type<TestPanel>& type) {
+        type.Method("GainFocus", &TestPanel::GainFocus)
+            .Method("LooseFocus", &TestPanel::LooseFocus)
+            .Method("OnClose", &TestPanel::OnClose);
+    }
+
+private:
+    void GainFocus() { focusNotes += "+" + node->Name().substr(0, 1); }
+    void LooseFocus() { focusNotes += "-" + node->Name().substr(0, 1); }
+    void OnClose() { UIManager::instance->HidePanel(UIManager::instance->GetPanelKey(node)); }
+};
+const Register<TestPanel> kRegistered;
+
+class Panels : public engine::SceneTest {
+protected:
+    void SetUp() override {
+        Spawn(R"(<Node name="Services"><FileUtil/><ItemManager/></Node>)");
+        root = Spawn(R"(<Node extends="Services/Interface"/>)");
+        RunFrames();
+    }
+    static void Press(Key key) {
+        Input::Push(InputEvent::KeyDown(key));
+        RunFrames(3);
+        Input::Push(InputEvent::KeyUp(key));
+        RunFrames();
+    }
+    static UIManager& Manager() { return *UIManager::instance; }
+
+    Ref<Node> root;
+};
+
+TEST_F(Panels, ArePooledAndTheBackKeyClosesTheTopOfTheListNotOfThePicture) {
+    Manager().ShowPanel("TestPanel", 0);
+    const Ref<Node> first = Manager().GetTopPanel();
+    Manager().ShowPanel("OtherPanel", 500);
+    Manager().ShowPanel("TestPanel", 0);
+    EXPECT_EQ(first->SiblingIndex(), 1);
+    EXPECT_EQ(Manager().GetTopPanelZ(), 500);
+
+    Press(Key::Escape);
+    EXPECT_EQ(focusNotes, "+T-T+O-O+T-O+T");
+    EXPECT_TRUE(Manager().GetTopPanel() == first);
+    Manager().HidePanel("TestPanel", true);
+    Manager().PrefarePanel("TestPanel");
+    RunFrames();
+    EXPECT_TRUE(!first && !Manager().GetTopPanel() && !Manager().GetPanel("TestPanel")->IsActive());
+}
+
+TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
+    Manager().showAlertTip("一");
+    Manager().showAlertTip("二");
+    RunSeconds(0.35f);
+    const Ref<Node> layer = Manager().AlertTipPanel;
+    EXPECT_GT(layer->Child(0)->LocalPosition().y, 100);
+    EXPECT_EQ(layer->Child(1)->LocalPosition().y, 100);
+    UIManagerExtension::showMyTips(UIManager::instance, "三");
+    RunFrames();
+    EXPECT_EQ(layer->ChildCount(), 1);
+    RunSeconds(2.1f);
+    EXPECT_EQ(layer->ChildCount(), 0);
+}
+
+TEST_F(Panels, TheRemoteControlMovesAVisibleFingerAndConfirms) {
+    engine::Platform::SetTv(true);
+    Manager().ShowPanel("TestPanel", 0);
+    const Ref<Node> finger = Manager().GetTopPanel()->FindChild("FingerContainer")->Child(0);
+    const std::pair<Key, Vec3> moves[] = {{Key::Left, {-200, 200, 0}},
+                                          {Key::Right, {200, 210, 0}},
+                                          {Key::Right, {200, 210, 0}},
+                                          {Key::Down, {150, -200, 0}}};
+    for (const auto& [key, place] : moves) {
+        Press(key);
+        EXPECT_TRUE(finger->IsActive() && Near(finger->LocalPosition(), place, 0.1f));
+    }
+    Press(Key::PadA);
+    EXPECT_FALSE(Manager().GetTopPanel());
+    engine::Platform::Reset();
+}
+
+TEST_F(Panels, ALevelDragPagesOnceAndASteepOneNever) {
+    static int pages = 0;
+    GameEventDispatcher::addListener(
+        UISliderEvent::TAG, +[](const UISliderEvent& event) { pages += event.isRight ? 1 : -1; });
+    for (const Vec2 step : {Vec2{-30, 5}, Vec2{-20, 40}}) {
+        Vec2 point{500, 500};
+        Input::Push(InputEvent::TouchDown(point));
+        for (int move = 0; move < 6; ++move) {
+            RunFrames();
+            Input::Push(InputEvent::TouchMove(point += step));
+        }
+        Input::Push(InputEvent::TouchUp(point));
+        RunFrames(3);
+        EXPECT_EQ(pages, 1);
+    }
+}
+
+TEST_F(Panels, MuteSilencesAndOutlivesARestartThatWipesNothing) {
+    const auto music = [] { return MusicManager::instance->Get<engine::SoundSource>(); };
+    MusicManager::PlayBGM();
+    EXPECT_TRUE(music()->IsPlaying() && music()->volume == 0.3f);
+    NXUIInterface::instance->SetIsMute(true);
+    MusicManager::instance->Toogle();
+    EXPECT_EQ(music()->volume, 0);
+
+    root->DestroyNow();
+    engine::Preferences::Unload();
+    Spawn(R"(<Node extends="Services/Interface"/>)");
+    RunFrames();
+    MusicManager::PlayMenuBGM();
+    EXPECT_FALSE(music()->IsPlaying());
+}
+
+}  // namespace
+}  // namespace lumenar
