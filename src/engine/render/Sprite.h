@@ -16,6 +16,9 @@ struct Sprite {
         float left = 0, bottom = 0, right = 0, top = 0;
     };
 
+    /// What may be drawn without blending, or not at all. The middle is what the border leaves.
+    enum class Coverage { Mixed, Solid, SolidMiddle, Hollow };
+
     /// Asks each SpriteSource, then takes the whole picture at `path`.
     static std::shared_ptr<Sprite> LoadResource(std::string_view path);
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture);
@@ -25,6 +28,7 @@ struct Sprite {
     Rect uv{0, 0, 1, 1};  ///< from the texture's bottom left
     Vec2 size;            ///< natural size in canvas units
     Border border;
+    Coverage coverage = Coverage::Mixed;
 };
 
 /// Adds a place where sprites are looked for, such as the atlases. Define it as a constant in a .cpp file.

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Sprite;
+struct Sprite;
 
 /// The sprites that the build packs from Sprites/, one atlas for each folder. A page's pixels are read when it is
 /// first drawn.

@@ -1,10 +1,8 @@
 #pragma once
 #include "engine/math/Shapes.h"
-#include "engine/scene/Component.h"
+#include "engine/render/DrawGroup.h"
 
 namespace engine {
-
-class Camera;
 
 enum class CanvasMode {
     Overlay,  ///< fills the screen, wherever its node is
@@ -14,14 +12,14 @@ enum class CanvasMode {
 
 /// The root of a tree of widgets, which are drawn in sibling order whatever their z. The local units of its node are
 /// canvas units: 720 by 1280, the origin at the centre, y up.
-class Canvas final : public Component {
+class Canvas final : public DrawGroup {
 public:
     static constexpr Vec2 kSize{720, 1280};
 
     static void Describe(Type<Canvas>& type);
 
     CanvasMode mode = CanvasMode::Overlay;
-    Ref<Camera> camera;  ///< for a canvas in the world, none is the main camera
+    Ref<Camera> camera;  ///< which draws it, in that camera's turn; overlays come after all cameras
     /// Higher orders are drawn later. A canvas inside another only matters when it has an order of its own.
     int order = 0;
 
@@ -36,11 +34,23 @@ public:
     static Vec2 ScreenToLocal(Ref<Node> widget, Vec2 screenPoint);
     static Vec2 LocalToScreen(Ref<Node> widget, Vec2 localPoint = {});
 
-    /// For the engine: stands the node in front of the camera.
-    void FaceCamera();
+    /// The enabled outermost canvases that fill the screen, in drawing order.
+    static std::vector<Ref<Canvas>> OnScreen();
+    /// From the world to screen pixels, for a canvas that fills the screen.
+    Mat4 WorldToScreen() const;
+
+    bool IsShownBy(const Camera& viewer) const override;
+    int DrawOrder() const override { return order; }
+    void Draw(Painter& painter, const Camera& viewer) override;
 
 private:
+    friend struct CanvasSystems;
+
     void OnCreated() override;
+    bool IsOutermost() const;
+    bool IsOverlay() const;
+    void FaceCamera();
+    void DrawOnScreen(Painter& painter);
 };
 
 }  // namespace engine

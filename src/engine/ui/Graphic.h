@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class Painter;
+class Brush;
 
 /// Something drawn in its node's frame. On a node without a Frame it adds one that suits it.
 class Graphic : public Component {
@@ -21,7 +21,7 @@ public:
 
     /// The size at which all of it shows undistorted.
     virtual Vec2 PreferredSize() = 0;
-    virtual void Paint(Painter& painter, const Rect& rect) = 0;
+    virtual void Paint(Brush& brush, const Rect& rect) = 0;
     /// Whether, with an opaque colour, it hides everything behind its rectangle.
     virtual bool IsSolid() const { return false; }
 

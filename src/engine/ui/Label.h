@@ -27,7 +27,7 @@ public:
 
     /// The width without wrapping, and the height when wrapped to the frame.
     Vec2 PreferredSize() override;
-    void Paint(Painter& painter, const Rect& rect) override;
+    void Paint(Brush& brush, const Rect& rect) override;
 
 private:
     struct Cache;

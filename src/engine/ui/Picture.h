@@ -3,7 +3,7 @@
 
 namespace engine {
 
-class Sprite;
+struct Sprite;
 class Texture;
 
 /// Where a partly filled picture starts. The round ones start at `fillStart`.
@@ -30,11 +30,12 @@ public:
     void SetNativeSize();
 
     Vec2 PreferredSize() override;
-    void Paint(Painter& painter, const Rect& rect) override;
+    void Paint(Brush& brush, const Rect& rect) override;
     bool IsSolid() const override;
 
 private:
     void ShapeFrame(Frame& frame, bool hasSize) const override;
+    void PaintWhole(Brush& brush, const Rect& rect) const;
 };
 
 }  // namespace engine
