@@ -9,4 +9,5 @@ dependencies, and reports a mistake by raising `baker.source.ContentError`.
 BAKERS = {
     ".language": "language",
     ".model": "model",
+    ".sound": "sound",
 }
