@@ -1,0 +1,227 @@
+#include "road/track/scene/TrackChunkBehavior.h"
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "road/track/mesh/ExtraSidewallMeshGenerator.h"
+#include "road/track/mesh/RoadShoulderMeshGenerator.h"
+#include "road/track/mesh/SidewallMeshGenerator.h"
+#include "road/track/mesh/TrackMeshGenerator.h"
+#include "road/track/model/WaypointModifier.h"
+#include "road/track/scene/GroundWave.h"
+#include "road/track/scene/TrackGuides.h"
+#include "road/track/scene/TrackMaterialFactory.h"
+
+namespace lumenar {
+namespace {
+
+const Register<TrackChunkBehavior, TrackChunkBehaviorPool> kRegistered;
+
+MeshBuilder meshBuilder;
+MeshBuilder colliderMeshBuilder;
+MeshBuilder sidewallMeshBuilder;
+MeshBuilder extraSidewallMeshBuilder;
+std::vector<MeshBuilder> roadShoulderMeshBuilder;
+
+}  // namespace
+
+void TrackChunkBehavior::Layer::Open(std::string_view name, Ref<Node> parent, bool isSolid) {
+    if (!renderer) {
+        const Ref<Node> child = Node::Create(name, parent);
+        renderer = child->Add<engine::MeshRenderer>();
+        if (isSolid) collider = child->Add<engine::MeshCollider>();
+    }
+    renderer->node->SetActive(true);
+}
+
+void TrackChunkBehavior::Layer::Close() const {
+    if (renderer) renderer->node->SetActive(false);
+}
+
+void TrackChunkBehavior::Layer::Show(MeshBuilder& builder, const std::shared_ptr<engine::Material>& material) {
+    renderer->SetSharedMaterial(material);
+    if (builder.IsEmpty()) {
+        builder.Clear();
+        return ShowNothing();
+    }
+    renderer->mesh = mesh = builder.GetMesh(false);
+    if (collider) collider->SetMesh(mesh);
+}
+
+void TrackChunkBehavior::Layer::ShowNothing() const {
+    renderer->mesh = nullptr;
+    if (collider) collider->SetMesh(nullptr);
+}
+
+void TrackChunkBehavior::Init(std::shared_ptr<TrackChunk> newChunk, const TrackPointGenerator& pointsGenerator,
+                              const TrackChunk* lastChunk, Ref<Node> model) {
+    // `lastChunk` may be the chunk that this component built last.
+    const std::shared_ptr<TrackChunk> replaced = std::exchange(chunk, std::move(newChunk));
+    InitTrackComponents(model ? model : node);
+    if (chunk->waypointModifier) chunk->waypointModifier->Modify(*chunk);
+    trackPoints = pointsGenerator.GeneratePoints(chunk->interpolatedWaypoints);
+    trackMaterial = TrackMaterialFactory::Find(chunk->trackType);
+
+    if (!trackMaterial) {
+        engine::Log::Error(fmt::format("No track material of type '{}'", engine::EnumName(chunk->trackType)));
+    }
+    if (!trackMaterial || trackPoints.size() < 2) return ShowNoRoad();
+    BuildFloor(lastChunk);
+    BuildSidewall(BuildShoulders(lastChunk), lastChunk);
+    BuildExtraSidewall(lastChunk);
+}
+
+void TrackChunkBehavior::InitTrackComponents(Ref<Node> model) {
+    floor.Open("Track", model, true);
+    trackObj = floor.renderer->node;
+    trackObj->SetLayer(Layers::Index("Ground"));
+}
+
+void TrackChunkBehavior::InitRoadShoulderComponts(std::size_t count) {
+    if (!roadShoulder) roadShoulder = Node::Create("RoadShoulder", node);
+    roadShoulder->SetActive(true);
+    shoulders.resize(std::max(shoulders.size(), count));
+    roadShoulderMeshBuilder.resize(std::max(roadShoulderMeshBuilder.size(), count));
+    for (std::size_t i = 0; i < shoulders.size(); ++i) {
+        shoulders[i].Open(fmt::format("RoadShoulder{}", i + 1), roadShoulder, true);
+        if (i < count) {
+            roadShoulderMeshBuilder[i].ReuseMesh(shoulders[i].mesh);
+        } else {
+            shoulders[i].ShowNothing();
+        }
+    }
+}
+
+void TrackChunkBehavior::BuildFloor(const TrackChunk* lastChunk) {
+    const std::shared_ptr<TrackMeshGenerator>& generator = chunk->trackMeshGenerator;
+    meshBuilder.ReuseMesh(floor.mesh);
+    colliderMeshBuilder.ReuseMesh(colliderMesh);
+    if (generator) {
+        generator->SetColliderMeshCollider(&colliderMeshBuilder);
+        generator->GenerateMesh({meshBuilder, trackPoints, *trackMaterial, *chunk}, lastChunk);
+    }
+    meshBuilder.SetTrackNormalEndpoints(trackPoints.front().normal, trackPoints.back().normal);
+    floor.Show(meshBuilder, trackMaterial->FloorMaterial());
+
+    if (colliderMeshBuilder.IsEmpty()) {
+        colliderMeshBuilder.Clear();
+    } else {
+        colliderMesh = colliderMeshBuilder.GetMesh(false);
+        floor.collider->SetMesh(colliderMesh);
+    }
+    if (generator && !generator->WantsCollider()) floor.collider->SetMesh(nullptr);
+}
+
+ShoulderOffsets TrackChunkBehavior::BuildShoulders(const TrackChunk* lastChunk) {
+    auto* generator = dynamic_cast<RoadShoulderMeshGeneratorDefult*>(chunk->roadShoulderMeshGenerator.get());
+    if (!generator) {
+        if (roadShoulder) roadShoulder->SetActive(false);
+        return {};
+    }
+    const TrackMaterial& look = *trackMaterial;
+    InitRoadShoulderComponts(look.leftRoadShoulder.size() + look.rightRoadShoulder.size());
+    const auto builderOf = [](int strip, const auto&) -> MeshBuilder& { return roadShoulderMeshBuilder[strip]; };
+    const ShoulderOffsets offsets = generator->GenerateStrips(builderOf, trackPoints, look, *chunk, lastChunk);
+
+    std::size_t strip = 0;
+    for (const bool isLeft : {true, false}) {
+        for (const RoadShoulderTextureAttribute& entry : look.Shoulders(isLeft)) {
+            shoulders[strip].Show(roadShoulderMeshBuilder[strip], entry.isRoof ? look.roofMaterial : look.material);
+            ++strip;
+        }
+    }
+    return offsets;
+}
+
+void TrackChunkBehavior::BuildSidewall(const ShoulderOffsets& offsets, const TrackChunk* lastChunk) {
+    const std::shared_ptr<SidewallMeshGenerator>& generator = chunk->sidewallMeshGenerator;
+    if (!generator) return sidewall.Close();
+
+    // A generator without geometry runs too, for the sake of the hand-over hooks.
+    sidewallMeshBuilder.ReuseMesh(generator->HasGeometry() ? sidewall.mesh : nullptr);
+    generator->Offset(offsets.left, offsets.right);
+    generator->GenerateMesh({sidewallMeshBuilder, trackPoints, *trackMaterial, *chunk}, lastChunk);
+    if (!generator->HasGeometry()) return sidewall.Close();
+    sidewall.Open("Sidewall", node, false);
+    sidewall.Show(sidewallMeshBuilder, trackMaterial->material);
+}
+
+void TrackChunkBehavior::BuildExtraSidewall(const TrackChunk* lastChunk) {
+    const std::shared_ptr<ExtraSidewallMeshGenerator>& generator = chunk->extraSidewallMeshGenerator;
+    if (!generator || generator->type == ExtraSidewallMeshGeneratorType::None) return extraSidewall.Close();
+
+    extraSidewallMeshBuilder.ReuseMesh(extraSidewall.mesh);
+    generator->GenerateMesh({extraSidewallMeshBuilder, trackPoints, *trackMaterial, *chunk}, lastChunk);
+    extraSidewall.Open("Extra Sidewall", node, false);
+    extraSidewall.Show(extraSidewallMeshBuilder, trackMaterial->material);
+}
+
+void TrackChunkBehavior::ShowNoRoad() {
+    floor.ShowNothing();
+    if (roadShoulder) roadShoulder->SetActive(false);
+    sidewall.Close();
+    extraSidewall.Close();
+}
+
+void TrackChunkBehavior::AddGroundWave(Ref<engine::Camera> mainCamera) {
+    trackObj->Add<GroundWave>()->SetMainCamera(mainCamera);
+}
+
+void TrackChunkBehavior::AddAttachedObject(Ref<Node> go) {
+    go->SetParent(node);
+    attachedObjects.push_back(go);
+}
+
+void TrackChunkBehavior::Clear() {
+    for (const Ref<Node> attached : std::exchange(attachedObjects, {})) {
+        if (attached) attached->Destroy();
+    }
+}
+
+void TrackChunkBehavior::Step() {
+    if (trackMaterial) trackMaterial->DynamicMaterial();
+}
+
+void TrackChunkBehavior::DrawEditorGuidesSelected(EditorView& view) {
+    if (!chunk) return;
+    DrawWaypointGuides(view, node->WorldMatrix(), chunk->interpolatedWaypoints);
+    for (const TrackPoint& point : trackPoints) {
+        DrawCrossSection(view, node->WorldMatrix(), {point.left, point.leftSegment, point.rightSegment, point.right},
+                         Color::Red());
+    }
+}
+
+Ref<TrackChunkBehaviorPool> TrackChunkBehaviorPool::Instance() {
+    if (!instance) {
+        const Ref<TrackChunkBehaviorPool> found = FindInScene<TrackChunkBehaviorPool>();
+        (found ? found : Node::Create("TrackChunkBehaviorPool")->Add<TrackChunkBehaviorPool>())->BecomeInstance();
+    }
+    return instance;
+}
+
+void TrackChunkBehaviorPool::OnCreated() {
+    if (!instance) BecomeInstance();
+}
+
+void TrackChunkBehaviorPool::BecomeInstance() {
+    instance = this;
+    node->SetPosition(Vec3::Zero());
+    node->SetRotation(Quat::Identity());
+    node->SetLocalScale(Vec3::One());
+}
+
+Ref<TrackChunkBehavior> TrackChunkBehaviorPool::GetInstance() {
+    std::erase_if(pool, [](Ref<TrackChunkBehavior> waiting) { return !waiting; });
+    if (pool.empty()) return Node::Create("Node", node)->Add<TrackChunkBehavior>();
+    const Ref<TrackChunkBehavior> behavior = pool.front();
+    pool.pop_front();
+    behavior->node->SetActive(true);
+    return behavior;
+}
+
+void TrackChunkBehaviorPool::ReturnInstance(Ref<TrackChunkBehavior> behavior) {
+    behavior->Clear();
+    behavior->node->SetActive(false);
+    pool.push_back(behavior);
+}
+
+}  // namespace lumenar
