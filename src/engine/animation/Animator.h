@@ -77,8 +77,10 @@ private:
 
     /// False without a chart.
     bool Prepare();
+    float* FindParameter(std::string_view name);
     const Playbacks* PlaybacksOf(int layer);
     void PlayNamed(const std::string& state) { Play(state); }
+    void TriggerNamed(const std::string& name) { SetTrigger(name); }
     void AdvanceTimes(Playbacks& playbacks, float seconds);
     void FollowTransition(const AnimatorChart::Layer& layer, Playbacks& playbacks);
     bool IsOpen(const AnimatorChart::Transition& transition, const Playback& playback) const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/Clip.h"
+#include "engine/animation/Clause.h"
 #include "engine/base/Strings.h"
 
 namespace engine {
@@ -15,13 +16,11 @@ struct AnimatorChart {
     };
 
     struct Condition {
-        enum class Test { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
-
         int parameter = 0;
-        Test test = Test::NotEqual;
+        Comparison comparison = Comparison::NotEqual;
         float operand = 0;
 
-        bool Holds(float value) const;
+        bool Holds(float value) const { return Compare(value, comparison, operand); }
     };
 
     struct Transition {

@@ -27,7 +27,7 @@ struct ClipEvent {
 
 /// The keys of one property of one node.
 struct ClipTrack {
-    enum class Channel { Position, Rotation, Scale, Active, Field, MaterialFloat, MaterialColor };
+    enum class Channel { Position, Rotation, Scale, Active, Field, Material };
 
     std::string path;  ///< below the animated node; empty for that node itself
     Channel channel = Channel::Position;
