@@ -4,6 +4,7 @@
 #include "engine/animation/ClipXml.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
+#include "engine/math/Vec4Arithmetic.h"
 
 namespace engine {
 namespace {

@@ -69,6 +69,7 @@ private:
 
     void Build();
     void BuildVariables(ReadContext& context);
+    std::unique_ptr<GraphAction> MakeAction(const XmlElement& element, ReadContext& context);
     void Post(PendingEvent event);
     void Run(bool withStep);
     void Settle();

@@ -11,6 +11,13 @@ struct GraphChart {
     /// What a state sends when all its actions have finished.
     static constexpr std::string_view kFinished = "Finished";
 
+    /// "name=value", or a name alone.
+    struct Setting {
+        static Setting Parse(std::string_view text);
+
+        std::string name, value;
+    };
+
     struct Variable {
         std::string name;
         GraphVariable::Kind kind;

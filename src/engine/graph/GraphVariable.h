@@ -16,11 +16,14 @@ struct GraphVariable {
 
     /// Converts to the variable's kind; throws for a value that is not of it.
     void Assign(const Value& newValue);
+    /// As content writes it; an empty text is zero or none.
+    void AssignText(std::string_view text, ReadContext& context);
 };
 
 namespace detail {
 /// The variable that "$name" stands for, or null for any other text.
 GraphVariable* ReadVariable(std::string_view text, ReadContext& context);
+[[noreturn]] void ThrowWrongKind(const GraphVariable& variable);
 }  // namespace detail
 
 /// A field of an action that the graph binds to a constant or, written "$name", to a variable. T is any type a field
@@ -34,7 +37,6 @@ public:
 
     /// The graph left the field out, and it has no default.
     bool IsNone() const { return isNone; }
-    /// A variable that holds no T reads as T{}.
     T Get() const { return variable ? variable->value.template To<T>().value_or(T{}) : constant; }
     T GetOr(T fallback) const { return isNone ? fallback : Get(); }
     void Set(T value) {
@@ -49,6 +51,7 @@ public:
         isNone = false;
         variable = detail::ReadVariable(text, context);
         if (!variable) ValueTypeOf<T>().Read(&constant, text, context);
+        if (variable && !variable->value.template To<T>()) detail::ThrowWrongKind(*variable);
     }
 
 private:

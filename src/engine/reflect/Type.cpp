@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/base/TypeName.h"
+#include "engine/reflect/Methods.h"
 #include "engine/resources/Assets.h"
 
 namespace engine {
@@ -78,6 +79,10 @@ const TypeInfo& TypeInfo::Of(const Object& object) {
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const { return FindByName(fields, fieldName); }
 
 const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const { return FindByName(methods, methodName); }
+
+bool AnyClassHasMethod(std::string_view name) {
+    return std::ranges::any_of(TheRegistry().classes, [name](const TypeInfo* type) { return type->FindMethod(name); });
+}
 
 TypeInfo& detail::NewTypeInfo(const std::type_info& type, std::size_t size) {
     TypeInfo& info = TheRegistry().tables.emplace_back();
