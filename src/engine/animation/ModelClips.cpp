@@ -1,5 +1,6 @@
 #include "engine/animation/Clip.h"
 #include "engine/base/Strings.h"
+#include "engine/math/Vec4Arithmetic.h"
 #include "engine/render/GltfFile.h"
 #include "engine/resources/Resources.h"
 

@@ -1,5 +1,6 @@
 #include "engine/animation/PoseMixer.h"
 
+#include "engine/math/Vec4Arithmetic.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 

@@ -15,9 +15,7 @@ Value Converted(const Value& value, const std::string& name) {
 
 template <class T>
 Value ReadAs(std::string_view text, ReadContext& context) {
-    T value{};
-    if (!text.empty()) ValueTypeOf<T>().Read(&value, text, context);
-    return value;
+    return text.empty() ? T{} : detail::ReadConstant<T>(text, context);
 }
 
 struct KindRules {

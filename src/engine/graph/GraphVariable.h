@@ -24,6 +24,17 @@ namespace detail {
 /// The variable that "$name" stands for, or null for any other text.
 GraphVariable* ReadVariable(std::string_view text, ReadContext& context);
 [[noreturn]] void ThrowWrongKind(const GraphVariable& variable);
+
+template <class T>
+T ReadConstant(std::string_view text, ReadContext& context) {
+    if constexpr (std::is_same_v<T, Ref<Object>>) {
+        return context.Resolve(text, [](const Object&) { return true; });
+    } else {
+        T value{};
+        ValueTypeOf<T>().Read(&value, text, context);
+        return value;
+    }
+}
 }  // namespace detail
 
 /// A field of an action that the graph binds to a constant or, written "$name", to a variable. T is any type a field
@@ -50,7 +61,7 @@ public:
     void Read(std::string_view text, ReadContext& context) {
         isNone = false;
         variable = detail::ReadVariable(text, context);
-        if (!variable) ValueTypeOf<T>().Read(&constant, text, context);
+        if (!variable) constant = detail::ReadConstant<T>(text, context);
         if (variable && !variable->value.template To<T>()) detail::ThrowWrongKind(*variable);
     }
 

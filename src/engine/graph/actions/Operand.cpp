@@ -13,13 +13,6 @@ bool IsVector(std::string_view text) {
 
 bool IsReference(std::string_view text) { return text.find_first_of("@#.") == 0 && !ParseFloat(text); }
 
-template <class T>
-T ReadAs(std::string_view text, ReadContext& context) {
-    T value{};
-    ValueTypeOf<T>().Read(&value, text, context);
-    return value;
-}
-
 }  // namespace
 
 std::optional<float> Operand::Number() const {
@@ -32,9 +25,9 @@ std::optional<float> Operand::Number() const {
 void Operand::Read(std::string_view text, ReadContext& context) {
     variable = detail::ReadVariable(text, context);
     if (IsVector(text)) {
-        constant = ReadAs<Vec3>(text, context);
+        constant = detail::ReadConstant<Vec3>(text, context);
     } else if (IsReference(text)) {
-        constant = ReadAs<Ref<Object>>(text, context);
+        constant = detail::ReadConstant<Ref<Object>>(text, context);
     } else {
         constant = text;
     }
