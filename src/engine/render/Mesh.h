@@ -12,6 +12,9 @@
 
 namespace engine {
 
+/// Whether the matrix turns clockwise faces anticlockwise.
+inline bool Mirrors(const Mat4& matrix) { return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0; }
+
 /// Triangles whose front faces are clockwise. Any channel may be empty or shorter than the vertex list.
 class Mesh {
 public:

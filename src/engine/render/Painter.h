@@ -8,8 +8,8 @@
 
 namespace engine {
 
-class Camera;
 class Mesh;
+class OutlineFlash;
 class Renderer;
 class RenderTarget;
 class Texture;
@@ -36,7 +36,7 @@ public:
     /// In pixels of the screen or target, from the bottom left.
     void SetScissor(std::optional<Rect> area);
     void Clear(Color color);
-    /// Within the scissor; free when nothing has written depth since the last time.
+    /// Of the whole viewport. It costs nothing unless something is then drawn with depth.
     void ClearDepth();
 
     /// Flat triangles of either winding: texture (null for none) times vertex colour, without depth, light or fog.
@@ -46,8 +46,8 @@ public:
     void DrawQuads(std::span<const Vertex> corners, Texture* texture, BlendMode blend = BlendMode::Alpha);
     /// A renderer as it stands in the world, lit and with depth.
     void Draw(Renderer& renderer);
-    /// Several at once: the opaque ones first, then the blended ones from back to front.
-    void Draw(std::span<Renderer* const> renderers);
+    /// Several at once: the opaque ones first, then the sky if any, then the blended ones from back to front.
+    void Draw(std::span<Renderer* const> renderers, const Material* sky = nullptr);
     /// Covers the viewport, for a fade.
     void Fill(Color color);
     /// Covers the viewport with `picture` through the material's shader.
@@ -80,7 +80,7 @@ private:
     struct PipelineState {
         BlendMode blend;
         CullMode cull;
-        bool writesDepth, testsDepth;
+        bool writesDepth, testsDepth, isMirrored;
         bool operator==(const PipelineState&) const = default;
     };
 
@@ -88,7 +88,10 @@ private:
     bool Apply(const Style& style, const Mat4& model);
     void ApplyState(const PipelineState& wanted);
     void ApplyScissor();
+    void SettleDepth();
+    void FillWith(const Material& material, Texture* texture, Color color);
     void DrawSection(Renderer& renderer, int section);
+    void DrawOutline(Renderer& renderer, int section, const OutlineFlash& outline);
 
     Rect viewport;  ///< on the surface
     Vec2 origin;    ///< of the screen on the surface
@@ -97,6 +100,7 @@ private:
     bool isOrthographic = true;
     bool showsOutlines = true;
     bool depthIsClear = false;
+    bool depthAwaitsClear = false;
     std::array<Vec4, 9> environment;  ///< see Shaders/Common.glsl
     int viewStamp = 0;                ///< tells a program whether it has seen this view and lighting
     Color flash = Color::Clear();

@@ -20,6 +20,8 @@ public:
     /// The enabled renderers on active nodes, for the engine's walks.
     static const std::vector<Renderer*>& All();
 
+    ~Renderer() override;
+
     int sortingOrder = 0;  ///< among blended things, higher ones are drawn later
     int lightmapIndex = -1;
     Vec4 lightmapScaleOffset{1, 1, 0, 0};
@@ -49,16 +51,17 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
     virtual const Material& UsualMaterial() const;
-    /// The usual material of things that glow.
-    static const Material& GlowMaterial();
 
 private:
     friend class Visibility;
 
+    const std::shared_ptr<Material>& Slot(int section) const;
+    void LeaveList();
+
     std::shared_ptr<Material> material;
     std::vector<std::shared_ptr<Material>> moreMaterials;
     std::vector<std::shared_ptr<Material>> ownCopies;
-    std::size_t place = 0;  ///< in All
+    std::optional<std::size_t> place;  ///< in All
     bool isVisible = false;
 };
 

@@ -18,7 +18,7 @@ public:
     /// The vertices in the world, as the bones now stand.
     void Pose(std::vector<Vertex>& vertices) const;
 
-    /// The resting mesh with room to move, carried by the first bone.
+    /// The resting mesh with room to move, carried by the first bones.
     std::optional<Bounds> WorldBounds() const override;
     int SectionCount() const override;
     void Paint(Painter& painter, int section, const Material& with) override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/render/Image.h"
@@ -16,15 +17,17 @@ public:
     static const std::shared_ptr<Texture>& White();
 
     explicit Texture(Image image);
+    /// The picture asset at `path`, decoded when its pixels or size are first needed.
+    explicit Texture(std::string path);
     virtual ~Texture() = default;
 
     bool repeats = false;
     bool isSmooth = true;
     bool hasMipmaps = false;
 
-    virtual int Width() const { return image.width; }
-    virtual int Height() const { return image.height; }
-    const Image& Pixels() const { return image; }
+    virtual int Width() const { return Pixels().width; }
+    virtual int Height() const { return Pixels().height; }
+    const Image& Pixels() const;
     void SetPixels(Image pixels);
     /// Overwrites a part, given by its top left pixel. Only the rows touched are sent again.
     void Write(const Image& part, int x, int y);
@@ -38,7 +41,8 @@ protected:
     GlObject texture{GlObject::Kind::Texture};
 
 private:
-    Image image;
+    mutable Image image;
+    mutable std::string unreadPath;
     bool needsStorage = true;
     int staleTop = 0, staleBottom = 0;
 };

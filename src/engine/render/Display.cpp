@@ -1,0 +1,158 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+
+#include "engine/base/Strings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlCalls.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShareOfDesktop = 0.9f;
+constexpr int kSmallestWidth = 180, kSmallestHeight = 320;
+constexpr int kSamplesOnGpu = 4;
+
+Display* current = nullptr;
+
+Rect DefaultWindowSize() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
+        return Display::FitPicture(Screen::kDesignWidth, Screen::kDesignHeight);
+    }
+    return Display::FitPicture(std::min(desktop.w, Screen::kDesignWidth), RoundToInt(desktop.h * kShareOfDesktop));
+}
+
+bool RendererIsSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string lower = ToLower(name ? name : "");
+    return Contains(lower, "llvmpipe") || Contains(lower, "softpipe") || Contains(lower, "swiftshader");
+}
+
+/// Without a desktop SDL falls back on a driver that shows nothing, and the player would wait for a window in vain.
+bool FellBackOnUnseenDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+Display::Display(const DisplayOptions& wanted) : options(wanted) {
+    if (current) throw DisplayError("A display is already open.");
+    StartVideo();
+    if (options.width <= 0 || options.height <= 0) {
+        const Rect size = options.offscreen ? FitPicture(Screen::kDesignWidth, Screen::kDesignHeight)
+                                            : DefaultWindowSize();
+        options.width = RoundToInt(size.width);
+        options.height = RoundToInt(size.height);
+    }
+
+    // Only a context tells who draws, and smoothing is affordable only when a graphics card does.
+    bool isOpen = Open(0);
+    if (isOpen && !isSoftware && !options.offscreen) isOpen = Open(kSamplesOnGpu) || Open(0);
+    if (!isOpen) {
+        const std::string reason = SDL_GetError();
+        Close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("The game needs OpenGL ES 3, which this computer does not offer (" + reason + ").");
+    }
+
+    SDL_GL_SetSwapInterval(isSoftware ? 0 : 1);
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+        SDL_ShowWindow(window);
+        if (options.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    GlObject::SetContextOpen(true);
+    current = this;
+    SyncSize();
+}
+
+Display::~Display() {
+    current = nullptr;
+    GlObject::SetContextOpen(false);
+    Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
+}
+
+void Display::StartVideo() {
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started && !FellBackOnUnseenDriver()) return;
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw DisplayError("The game cannot open its window, because no display was found.");
+}
+
+bool Display::Open(int samples) {
+    Close();
+    const std::pair<SDL_GLattr, int> attributes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, 8},
+        {SDL_GL_GREEN_SIZE, 8},
+        {SDL_GL_BLUE_SIZE, 8},
+        {SDL_GL_DEPTH_SIZE, 24},
+        {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
+        {SDL_GL_MULTISAMPLESAMPLES, samples},
+    };
+    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                              options.height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (context) isSoftware = RendererIsSoftware();
+    return context != nullptr;
+}
+
+void Display::Close() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
+}
+
+Display* Display::Current() { return current; }
+
+Rect Display::FitPicture(int surfaceWidth, int surfaceHeight) {
+    const float scale =
+        std::min(float(surfaceWidth) / Screen::kDesignWidth, float(surfaceHeight) / Screen::kDesignHeight);
+    const float width = std::max(std::round(Screen::kDesignWidth * scale), 1.0f);
+    const float height = std::max(std::round(Screen::kDesignHeight * scale), 1.0f);
+    return {std::floor((surfaceWidth - width) / 2), std::floor((surfaceHeight - height) / 2), width, height};
+}
+
+void Display::SyncSize() {
+    SDL_GL_GetDrawableSize(window, &surfaceWidth, &surfaceHeight);
+    picture = FitPicture(surfaceWidth, surfaceHeight);
+    Screen::Resize(RoundToInt(picture.width), RoundToInt(picture.height));
+}
+
+void Display::Present() {
+    if (options.offscreen) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(window);
+    }
+}
+
+Image Display::Screenshot() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Image image = ReadFramebuffer(picture);
+    ReportGraphicsErrors();
+    for (Color32& pixel : image.pixels) pixel.a = 255;
+    return image;
+}
+
+Vec2 Display::WindowSize() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+Vec2 Display::WindowToScreen(Vec2 point) const {
+    const Vec2 size = WindowSize();
+    return Vec2{point.x / size.x * surfaceWidth, (1 - point.y / size.y) * surfaceHeight} - picture.Min();
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Faults.h"
+#include "engine/reflect/Xml.h"
+#include "engine/render/gl/GlCalls.h"
+#include "engine/resources/Assets.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLargestTarget = 4096;
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
+    if (!Assets::Find(path, {".png", ".jpg", ".svg"})) return Resources::Load<RenderTarget>(path);
+    auto texture = std::make_shared<Texture>(std::string(path));
+    texture->repeats = true;
+    texture->hasMipmaps = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Solid(Color color) {
+    return std::make_shared<Texture>(Image(1, 1, Color32::From(color)));
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static const std::shared_ptr<Texture> white = Solid(Color::White());
+    return white;
+}
+
+Texture::Texture(Image image) : image(std::move(image)) {}
+
+Texture::Texture(std::string path) : image(1, 1, Color32::White()), unreadPath(std::move(path)) {}
+
+const Image& Texture::Pixels() const {
+    if (unreadPath.empty()) return image;
+    const std::string path = std::exchange(unreadPath, {});
+    Guarded("reading a texture", [&] {
+        std::optional<Image> loaded = Image::Load(path);
+        if (!loaded) throw ContentError("There is no picture " + path);
+        image = std::move(*loaded);
+    });
+    return image;
+}
+
+void Texture::SetPixels(Image pixels) {
+    image = std::move(pixels);
+    unreadPath.clear();
+    needsStorage = true;
+}
+
+void Texture::Write(const Image& part, int x, int y) {
+    const int rows = Pixels().height;
+    image.Paste(part, x, y);
+    const int top = ClampInt(y, 0, rows);
+    staleTop = staleTop == staleBottom ? top : std::min(staleTop, top);
+    staleBottom = std::max(staleBottom, ClampInt(y + part.height, 0, rows));
+}
+
+void Texture::Bind() {
+    needsStorage = needsStorage || !texture.Exists();
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    if (std::exchange(needsStorage, false)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        ApplySampling();
+        staleTop = 0;
+        staleBottom = image.height;
+    }
+    if (staleTop == staleBottom) return;
+
+    Image rows(image.width, staleBottom - staleTop);
+    std::copy_n(image.pixels.data() + staleTop * image.width, rows.pixels.size(), rows.pixels.data());
+    rows.FlipRows();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - staleBottom, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.pixels.data());
+    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    staleTop = staleBottom = 0;
+}
+
+void Texture::ApplySampling() const {
+    const GLint filter = isSmooth ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    // Blending two mipmap levels would double the software renderer's work.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+std::shared_ptr<RenderTarget> RenderTarget::LoadResource(std::string_view path) {
+    const std::optional<XmlElement> element = XmlElement::Load(path, ".target");
+    if (!element) return nullptr;
+    const int width = element->Get<int>("width"), height = element->Get<int>("height");
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestTarget) {
+        element->Fail("expected a width and a height from 1 to " + ToText(kLargestTarget));
+    }
+    return std::make_shared<RenderTarget>(width, height);
+}
+
+RenderTarget::RenderTarget(int width, int height) : Texture(Image()), width(width), height(height) {}
+
+void RenderTarget::Release() {
+    framebuffer.Release();
+    depth.Release();
+    texture.Release();
+}
+
+Image RenderTarget::ReadPixels() {
+    BindForDrawing();
+    return ReadFramebuffer({0, 0, static_cast<float>(width), static_cast<float>(height)});
+}
+
+void RenderTarget::Bind() {
+    if (texture.Exists()) return glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    const Image blank(width, height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+    ApplySampling();
+}
+
+void RenderTarget::BindForDrawing() {
+    if (!framebuffer.Exists()) Allocate();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+}
+
+void RenderTarget::Allocate() {
+    Bind();
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
+}
+
+}  // namespace engine
