@@ -1,0 +1,3 @@
+// What the curved view falls back on: unlit, and never bent.
+#define STRAIGHT
+#include "Shaders/Unlit"

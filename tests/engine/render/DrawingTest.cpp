@@ -1,0 +1,147 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawGroup.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ScreenEffect.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Assets.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+class DrawingTest : public SceneTest {
+protected:
+    static Ref<Node> SpawnQuad(std::string_view pose, Color color = Color::Red()) {
+        const Ref<Node> quad =
+            Spawn("<Node " + std::string(pose) + R"(><MeshRenderer mesh="Quad" material="Materials/Unlit"/></Node>)");
+        quad->Get<MeshRenderer>()->color = color;
+        return quad;
+    }
+
+    void Draw() {
+        World::Step(kFrame, true);
+        picture = display.Screenshot();
+    }
+
+    /// Where a point of the world is seen.
+    Color32 Seen(Vec3 world) const {
+        const Vec3 point = camera->WorldToScreen(world);
+        return picture.At(FloorToInt(point.x), picture.height - 1 - FloorToInt(point.y));
+    }
+
+    // Wider than 9:16, so that everything is drawn between bars.
+    Display display{{.width = 130, .height = 160, .offscreen = true}};
+    Ref<Camera> camera = Spawn(R"(<Node position="0 0 -10"><Camera/></Node>)")->Get<Camera>();
+    Image picture;
+};
+
+TEST_F(DrawingTest, ClockwiseFacesShowWhereTheCameraSaysEvenUnderAMirror) {
+    SpawnQuad(R"(position="2 3 0")");
+    SpawnQuad(R"(position="-2 3 0" rotation="0 180 0")");
+    SpawnQuad(R"(position="2 -3 0" scale="-1 1 1")");
+    Draw();
+    EXPECT_EQ(picture.width, 90);
+    EXPECT_EQ(picture.At(73, 38), kRed) << "x runs right and y up";
+    EXPECT_EQ(Seen({2, 3, 0}), kRed);
+    EXPECT_EQ(Seen({-2, 3, 0}), kBlack);
+    EXPECT_EQ(Seen({2, -3, 0}), kRed);
+}
+
+TEST_F(DrawingTest, TheTopOfAnImageIsAtVOneAndRewrittenRowsArrive) {
+    const auto texture = std::make_shared<Texture>(Image(1, 2, kBlue));
+    texture->isSmooth = false;
+    SpawnQuad(R"(scale="4")", Color::White())->Get<Renderer>()->OwnMaterial()->mainTexture = texture;
+    Draw();
+    texture->Write(Image(1, 1, kGreen), 0, 0);
+    Draw();
+    EXPECT_EQ(Seen({0, 1, 0}), kGreen);
+    EXPECT_EQ(Seen({0, -1, 0}), kBlue);
+}
+
+TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverNearerThingsAndATargetShowsInTheSameFrame) {
+    camera->mask = ~LayerMask::Of("UI");
+    SpawnQuad(R"(position="0 0 -5")");
+    SpawnQuad(R"(layer="UI" position="0 0 5")", Color::Green());
+    Spawn(R"(<Node position="0 0 -10"><Camera order="1" mask="UI" clear="Depth"/></Node>)");
+
+    const Ref<Camera> filming =
+        Spawn(R"(<Node position="0 99 0"><Camera order="5" background="#00f"/></Node>)")->Get<Camera>();
+    filming->target = std::make_shared<RenderTarget>(8, 8);
+    SpawnQuad(R"(position="0 4 0")", Color::White())->Get<Renderer>()->OwnMaterial()->mainTexture = filming->target;
+    Draw();
+    EXPECT_EQ(Seen({0, 0, 5}), kGreen);
+    EXPECT_EQ(Seen({0, 4, 0}), kBlue);
+}
+
+/// A blue plate, its model, and a green strip over the model's upper half.
+class Panel : public DrawGroup {
+    void Draw(Painter& painter, const Camera& camera) override {
+        painter.Fill(Color::Blue());
+        painter.ClearDepth();
+        painter.Draw(*GetInChildren<Renderer>());
+        painter.SetScissor(Rect{0, camera.PixelRect().height / 2, 1000, 1000});
+        painter.Fill(Color::Green());
+    }
+};
+
+TEST_F(DrawingTest, AGroupOrdersItsModelsAmongItsFlatPictures) {
+    SpawnQuad(R"(position="0 0 -5" scale="9")", Color::White());
+    SpawnQuad(R"(scale="3")")->Add<Panel>();
+    Draw();
+    EXPECT_EQ(Seen({0, -4, 0}), kBlue);
+    EXPECT_EQ(Seen({0, -1, 0}), kRed);
+    EXPECT_EQ(Seen({0, 1, 0}), kGreen);
+}
+
+class BlueEdges : public ScreenEffect {
+    std::shared_ptr<Material> PrepareMaterial() override {
+        auto material = std::make_shared<Material>(Shader::Find("RadialBlur"));
+        material->SetColor("_Color", Color::Blue());
+        return material;
+    }
+};
+
+TEST_F(DrawingTest, AScreenEffectKeepsTheMiddleAndChangesTheCorners) {
+    SpawnQuad(R"(position="0 2 0")");
+    camera->node->Add<BlueEdges>();
+    Draw();
+    EXPECT_EQ(Seen({0, 2, 0}), kRed);
+    EXPECT_EQ(picture.At(0, 0), kBlue);
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsAFault) {
+    const auto material = SpawnQuad("")->Get<Renderer>()->OwnMaterial();
+    for (const std::string& path : Assets::List("Shaders", ".shader")) {
+        material->shader = Resources::Load<Shader>(path);
+        for (const auto& texture : {Texture::White(), std::shared_ptr<Texture>()}) {
+            material->mainTexture = texture;
+            Draw();
+        }
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty()) << path;
+    }
+    material->shader = std::make_shared<Shader>("Broken", "nonsense");
+    Draw();
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Broken")));
+}
+
+TEST_F(DrawingTest, ParticlesLookTheSameWhetherOrNotEarlierFramesWereDrawn) {
+    const auto play = [this](bool drawAll) {
+        World::Reset();
+        Instantiate(Templates::Require("Render/Showcase"));
+        for (int frame = 0; frame < 20; ++frame) World::Step(kFrame, drawAll);
+        Draw();
+        return picture.pixels;
+    };
+    EXPECT_TRUE(play(true) == play(false));
+}
+
+}  // namespace
+}  // namespace engine
