@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/scene/World.h"
+
 namespace engine {
 namespace {
 
@@ -86,6 +88,17 @@ void LoopbackServer::Handle(const std::string& path, std::function<Response(cons
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
     const std::lock_guard lock(state->mutex);
     return state->requests;
+}
+
+bool RunUntilAnswered(const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        World::Step(1.0f / 60);
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
 }
 
 }  // namespace engine

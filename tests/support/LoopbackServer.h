@@ -42,4 +42,7 @@ private:
     std::unique_ptr<State> state;
 };
 
+/// Runs frames at a pace that gives the network time. False if the condition did not hold within ten real seconds.
+bool RunUntilAnswered(const std::function<bool()>& condition);
+
 }  // namespace engine

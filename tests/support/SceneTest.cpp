@@ -1,13 +1,18 @@
 #include "support/SceneTest.h"
 
+#include "engine/app/Platform.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
+#include "engine/net/Network.h"
 #include "engine/resources/Assets.h"
 #include "engine/resources/BuildPaths.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/storage/SaveFolder.h"
+#include "engine/storage/Settings.h"
 
 namespace engine {
 
@@ -15,12 +20,18 @@ SceneTest::SceneTest()
     : logListener(Log::AddListener([this](LogLevel, std::string_view line) { lines.emplace_back(line); })) {
     Assets::Mount(std::filesystem::path(kBuildFolder) / "test-assets");
     Assets::Mount(std::filesystem::path(kSourceFolder) / "tests" / "content");
+    SaveFolder::OpenTemporary();
+    Network::OverrideReachable(true);
     Faults::Clear();
     Random::Seed(1);
 }
 
 SceneTest::~SceneTest() {
     World::Reset();
+    SaveFolder::Close();
+    Settings::ClearOverrides();
+    WallClock::Reset();
+    Platform::Reset();
     Log::RemoveListener(logListener);
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
 }

@@ -36,6 +36,7 @@ private:
     void MarkStaleInstalls();
     Routine CheckUpdateList();
     void Merge(UpdateInfo offered);
+    void CollectGroups();
     void compare();
     void CompareItem(UpdateItem& item);
     Routine DownloadItem(int itemId);

@@ -40,6 +40,8 @@ private:
     /// Draws the next button of the row and tells whether it was pressed.
     bool CheckBtn(std::string_view text);
     Rect NextCell(int columns = 1);
+    void NextRow();
+    void DrawLogText();
     void DrawToolBtn();
     void DrawTool();
     void DrawLog();

@@ -73,8 +73,7 @@ void Bundle::Advance() {
             if (arrived->Failed()) throw std::runtime_error(arrived->Error());
             Install(arrived->Body());
         }
-        Assets::Unmount(folder);
-        Assets::Mount(folder);
+        Assets::MountBeneath(folder);
         isMounted = true;
     } catch (const std::exception& failure) {
         error = failure.what();

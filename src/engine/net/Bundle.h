@@ -10,7 +10,7 @@ namespace engine {
 class Download;
 
 /// Content that arrives later: downloaded once per address and version, unpacked into the save folder and mounted
-/// among the `Assets`. Its files are only ever read as content. `lumenar-bundle` makes one from a folder.
+/// beneath the game's own `Assets`. Its files are only ever read as content. `lumenar-bundle` makes one from a folder.
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
     static constexpr const char* kExtension = ".bundle";

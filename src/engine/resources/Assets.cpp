@@ -26,7 +26,8 @@ struct Mounted {
 
 /// The topmost first.
 std::vector<Mounted>& Mounts() {
-    static std::vector<Mounted> mounts{Mounted(fs::path(kSourceFolder) / "content"), Mounted(fs::path(kBuildFolder) / "assets")};
+    static std::vector<Mounted> mounts{Mounted(fs::path(kSourceFolder) / "content"),
+                                       Mounted(fs::path(kBuildFolder) / "assets")};
     return mounts;
 }
 
@@ -35,6 +36,11 @@ std::vector<Mounted>& Mounts() {
 void Assets::Mount(const fs::path& folder) {
     Unmount(folder);
     Mounts().emplace(Mounts().begin(), folder);
+}
+
+void Assets::MountBeneath(const fs::path& folder) {
+    Unmount(folder);
+    Mounts().emplace_back(folder);
 }
 
 void Assets::Unmount(const fs::path& folder) {
@@ -61,14 +67,17 @@ std::optional<std::string> Assets::Read(std::string_view path, std::initializer_
     return bytes;
 }
 
-std::optional<std::string> Assets::ReadText(std::string_view path) { return Read(path, {".txt", ".xml", ".json", ".bytes"}); }
+std::optional<std::string> Assets::ReadText(std::string_view path) {
+    return Read(path, {".txt", ".xml", ".json", ".bytes"});
+}
 
 std::vector<std::string> Assets::List(std::string_view folder, std::string_view extension) {
     std::string prefix(folder);
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
     std::set<std::string> paths;
     for (const Mounted& mounted : Mounts()) {
-        for (auto file = mounted.files.lower_bound(prefix); file != mounted.files.end() && file->starts_with(prefix); ++file) {
+        for (auto file = mounted.files.lower_bound(prefix); file != mounted.files.end() && file->starts_with(prefix);
+             ++file) {
             if (file->ends_with(extension)) paths.insert(file->substr(0, file->size() - extension.size()));
         }
     }

@@ -20,6 +20,8 @@ class Assets {
 public:
     /// Lays a folder over what is mounted, and indexes it once.
     static void Mount(const std::filesystem::path& folder);
+    /// Lays a folder under what is mounted: it can add files, but replace none.
+    static void MountBeneath(const std::filesystem::path& folder);
     static void Unmount(const std::filesystem::path& folder);
 
     /// The topmost file with one of the extensions (written with their dot).

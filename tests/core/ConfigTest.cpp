@@ -1,0 +1,152 @@
+#include "core/CoreTest.h"
+#include "core/blackboard/GameDataManager.h"
+#include "core/config/ConfigUpdateManager.h"
+#include "core/config/FileUtil.h"
+#include "core/items/PayConfigItem.h"
+#include "engine/storage/Settings.h"
+#include "support/LoopbackServer.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Files;
+using testing::ElementsAre, testing::IsEmpty;
+
+class Tables : public CoreTest {
+protected:
+    /// Long enough for a length of two bytes in the enciphered form.
+    static std::string Table(const std::string& desc) {
+        return "<ArrayOfPayConfigItem><PayConfigItem><desc>" + desc +
+               "</desc><newColumn>1</newColumn></PayConfigItem></ArrayOfPayConfigItem>";
+    }
+    static std::string Read(std::string_view name, CallBack_Void_S onUpdate = {}) {
+        const auto rows = FileUtil::loadTable<PayConfigItem>(name, onUpdate);
+        return rows.empty() ? "" : rows.front().desc;
+    }
+    static std::string Installed(std::string_view name) { return PathConfig::getFilePath(ConfigType::XML, name, true); }
+};
+
+TEST_F(Tables, LoadPlainEncipheredReplacedAndDownloaded) {
+    BuildIn("data/a.xml", Table("明文"));
+    BuildIn("data/b.xml", NXTool::Encipher(Table("密文")));
+    EXPECT_EQ(Read("a"), "明文");
+    EXPECT_EQ(Read("b"), "密文");
+
+    Spawn(R"(<Node><FileUtil><replaceCfgNames><item oriFileName="a" replacedFileName="b"/>
+             <item oriFileName="a" replacedFileName="c"/></replaceCfgNames></FileUtil></Node>)");
+    EXPECT_EQ(Read("a"), "密文");
+    ASSERT_TRUE(FileUtil::writeConfigToFile("b", std::vector<PayConfigItem>{{.desc = "<new>"}}));
+    EXPECT_EQ(Read("a"), "<new>");
+}
+
+TEST_F(Tables, ADamagedCopyIsDroppedForTheBuiltInOne) {
+    BuildIn("data/a.xml", Table("built in"));
+    const std::string sound = Table("copy");
+    for (const std::string& bytes : {std::string(), sound.substr(0, 60), NXTool::Encipher(sound).substr(0, 60),
+                                     "<!DOCTYPE a>" + sound, std::string("<html><body/></html>")}) {
+        Files::Write(Installed("a"), bytes);
+        std::vector<PayConfigItem> rows;
+        EXPECT_TRUE(FileUtil::loadConfig("a", rows)) << bytes;
+        EXPECT_EQ(rows.at(0).desc, "built in");
+        EXPECT_FALSE(Files::Exists(Installed("a")));
+    }
+}
+
+TEST_F(Tables, ABrokenBuiltInTableIsAFault) {
+    BuildIn("data/a.xml", "<!DOCTYPE a>" + Table("never"));
+    EXPECT_EQ(Read("a"), "");
+    EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+/// The tables a and b form a group and c stands alone. Each has a working copy, and the server offers a new one.
+class Update : public Tables {
+protected:
+    Update() {
+        engine::Settings::Set(ConfigUpdateManager::kServerSetting, server.Url());
+        GameDataManager::setVal(G_DataType::GAME_APP_ID, 7);
+        GameDataManager::setVal(G_DataType::CONFIG_VERSION, 12);
+        for (const std::string name : {"a", "b", "c"}) {
+            FileUtil::writeToFile(Table("old"), Installed(name));
+            Read(name, [this](const std::string& table) { reloaded.push_back(table); });
+            server.Serve("/" + name, Table("new"));
+            list.items.push_back({name, static_cast<int>(list.items.size()) + 1, server.Url("/" + name), 3});
+        }
+    }
+
+    void StartGame() {
+        reloaded.clear();
+        server.Serve("/vxe/7/updateConfig12.xml", engine::ToXml("UpdateInfo", list));
+        const auto manager = Node::Create()->Add<ConfigUpdateManager>();
+        manager->Initialize();
+        ASSERT_TRUE(engine::RunUntilAnswered([&] { return !manager->IsUpdating(); }));
+    }
+
+    static std::string Contents() { return Read("a") + " " + Read("b") + " " + Read("c"); }
+
+    /// Only c may get through; once `mend` has run, the next start installs the group.
+    void ExpectTheGroupToWait(std::string_view logLine, const std::function<void()>& mend) {
+        StartGame();
+        EXPECT_EQ(Contents(), "old old new");
+        EXPECT_THAT(reloaded, ElementsAre("c"));
+        EXPECT_TRUE(Logged(logLine));
+        mend();
+        StartGame();
+        EXPECT_EQ(Contents(), "new new new");
+        EXPECT_THAT(reloaded, ElementsAre("a", "b"));
+    }
+
+    engine::LoopbackServer server;
+    UpdateInfo list{.version = 12, .groups = {{1, {1, 2}}}};
+    std::vector<std::string> reloaded;
+};
+
+TEST_F(Update, InstallsOnceAndAsksNothingAtTheNextStart) {
+    StartGame();
+    EXPECT_EQ(Contents(), "new new new");
+    EXPECT_THAT(reloaded, testing::AnyOf(ElementsAre("a", "b", "c"), ElementsAre("c", "a", "b")));
+    EXPECT_EQ(ConfigUpdateManager::getCurVersion(ConfigUpdateManager::KEY_CONFIG_VERSION), 12);
+    StartGame();
+    EXPECT_EQ(server.Requests().size(), 4u);
+}
+
+TEST_F(Update, AMissingFileHoldsItsGroupBack) {
+    server.Serve("/b", "gone", 404);
+    ExpectTheGroupToWait("download error HTTP 404", [&] { server.Serve("/b", Table("new")); });
+}
+
+TEST_F(Update, ACutConnectionHoldsItsGroupBack) {
+    server.ServeCutShort("/a", Table("new"));
+    ExpectTheGroupToWait("download error", [&] { server.Serve("/a", Table("new")); });
+}
+
+TEST_F(Update, AFailedWriteHoldsItsGroupBack) {
+    const std::string obstacle = PathConfig::getTmpFilePath(ConfigType::XML, "b");
+    Files::MakeFolder(obstacle);
+    ExpectTheGroupToWait("b.xml was not written", [&] { std::filesystem::remove(obstacle); });
+}
+
+TEST_F(Update, AFailedMoveIsNoInstall) {
+    Files::Remove(Installed("c"));
+    Files::MakeFolder(Installed("c"));
+    StartGame();
+    EXPECT_THAT(reloaded, ElementsAre("a", "b"));
+    EXPECT_TRUE(Logged("c  ReloadFile Error : "));
+    EXPECT_FALSE(Logged("文件更新完成--c"));
+}
+
+TEST_F(Update, ANameThatLeavesItsFolderIsSkipped) {
+    list.items = {{"../XML/a", 1, server.Url("/a")}, {"../../XML/b", 5, server.Url("/b")}};
+    StartGame();
+    EXPECT_EQ(Contents(), "old old old");
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(Logged("no plain file name"));
+}
+
+TEST_F(Update, WithoutAServerNothingIsAsked) {
+    engine::Settings::ClearOverrides();
+    StartGame();
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace lumenar

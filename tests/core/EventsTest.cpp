@@ -1,0 +1,110 @@
+#include "core/CoreTest.h"
+#include "core/blackboard/GameDataManager.h"
+#include "core/events/GameEventDispatcher.h"
+#include "core/preferences/PlayerUtils.h"
+#include "engine/base/DateTime.h"
+
+namespace lumenar {
+namespace {
+
+using Bus = GameEventDispatcher;
+using Board = GameDataManager;
+using Cell = G_DataType;
+
+constexpr const char* kTag = G_StartGameEvent::EVT_TAG;
+
+struct Listener : Component {
+    void OnStart(const G_StartGameEvent& event) {
+        heard.push_back(event.curLevelId);
+        if (const auto action = std::exchange(once, {})) action();
+    }
+    void Listen() { Bus::addListener(kTag, {this, &Listener::OnStart}); }
+    void Leave() { Bus::removeListener(kTag, {this, &Listener::OnStart}); }
+
+    std::vector<int> heard;
+    std::function<void()> once;
+};
+
+class Events : public CoreTest {
+protected:
+    static void Raise(int level) { Bus::dispatcherEvent(nullptr, G_StartGameEvent(level)); }
+
+    Ref<Listener> first = Node::Create()->Add<Listener>();
+    Ref<Listener> second = Node::Create()->Add<Listener>();
+};
+
+TEST_F(Events, ChangesDuringADispatchCountFromTheNext) {
+    const auto late = Node::Create()->Add<Listener>();
+    first->Listen();
+    first->Listen();
+    second->Listen();
+    first->once = [&] {
+        second->Leave();
+        Bus::dispatcherEvent(G_HealthEvent());
+        late->Listen();
+        first->Leave();
+        first->Listen();
+    };
+    Raise(1);
+    Raise(2);
+    EXPECT_EQ(first->heard, (std::vector{1, 2}));
+    EXPECT_EQ(second->heard, (std::vector{1}));
+    EXPECT_EQ(late->heard, (std::vector{2}));
+}
+
+TEST_F(Events, TheBusOutlivesAThrowingAndADestroyedHandler) {
+    first->Listen();
+    second->Listen();
+    first->once = [] { throw std::runtime_error("broken"); };
+    EXPECT_THROW(Raise(1), std::runtime_error);
+
+    first->once = [] { FAIL(); };
+    first->node->DestroyNow();
+    Raise(2);
+    second->Leave();
+    Raise(3);
+    EXPECT_EQ(second->heard, (std::vector{2}));
+}
+
+TEST_F(Events, ARunStartClearsTheCountersAndKeepsTheChoices) {
+    first->Listen();
+    Board::setVal(Cell::Game_Level, 7);
+    Board::setVal(Cell::Role_Id, 2);
+    Board::addVal(PickUpType::积分, 2, 50);
+    Board::addVal(Cell::Score_Game, 0, 5);
+    EXPECT_EQ(Board::getVali(Cell::Score_Game, 2), 50);
+    EXPECT_EQ(Board::getVali(Cell::Score_Game, 3), 0);
+
+    Board::ResetInGame();
+    EXPECT_EQ(first->heard, (std::vector{7}));
+    EXPECT_EQ(Board::getVali(Cell::Score_Game, 2), 0);
+    EXPECT_EQ(Board::getVali(Cell::Score_Highest), 55);
+    EXPECT_EQ(Board::getCurrentRoleId(), 102);
+    EXPECT_EQ(Board::getCurrentPetId(), -1);
+    EXPECT_EQ(PlayerUtils::GetInt("last_game_level__"), 7);
+    EXPECT_TRUE(Board::HasEnterLevelMode() && Board::CurrentGaming());
+}
+
+TEST_F(Events, ACellAnnouncesItsNewValue) {
+    static int seen = 0;
+    Bus::addListener(
+        "TimeRemainChangeEvent", +[] { seen = Board::getVali(Cell::Game_Time_Remain, true); });
+    Board::setVal(Cell::Game_Time_Remain, -2.9f);
+    EXPECT_EQ(seen, -2);
+    Board::setVal(Cell::Game_Time_Remain, "12");
+    EXPECT_EQ(seen, 12);
+    Board::setVal(Cell::Game_Time_Remain, INT_MAX);
+    EXPECT_EQ(seen, INT_MAX);
+    EXPECT_EQ(Board::getValf(Cell::Game_Time_Remain), -2.9f);
+}
+
+TEST_F(Events, ActivitiesFollowTheCalendar) {
+    const int cases[][3] = {{10, 30, 0}, {10, 31, 1}, {11, 6, 1}, {11, 7, 0}, {12, 18, 0}, {12, 19, 2}, {1, 1, 0}};
+    for (const auto& [month, day, activity] : cases) {
+        engine::WallClock::Set(engine::DateTime(2020, month, day, 12));
+        EXPECT_EQ(Board::getActivityId(), activity) << month << "/" << day;
+    }
+}
+
+}  // namespace
+}  // namespace lumenar

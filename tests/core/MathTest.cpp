@@ -1,0 +1,47 @@
+#include "core/CoreTest.h"
+#include "core/math/GoldMathUtils.h"
+#include "core/math/VelkoMathUtil.h"
+#include "core/util/GameUtil.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Near;
+
+TEST(Math, DegenerateInputGivesNumbers) {
+    float t = 1;
+    EXPECT_TRUE(Near(MathUtils::ProjectPointToLineSegment({1, 2, 3}, {1, 2, 3}, {}, t), {1, 2, 3}));
+    EXPECT_EQ(t, 0);
+    EXPECT_EQ(MathUtils::ProjectPointToLineSegmentIgnoringYAndReturnT({}, {0, 5, 0}, {1, 1, 1}), 0);
+    EXPECT_EQ(VelkoMathUtil::Instance().PointToLine({}, {}, {1, 0, 0}), 0);
+    EXPECT_EQ(GoldMathUtils::Slerp({0, 0, 0, 1}, {0, 0, 0, -1}, 0.3f).w, 1);
+    EXPECT_EQ(GoldMathUtils::Ease(1, 0.3f, 1), 1);
+}
+
+TEST(Math, AShotMeetsAMovingTargetUnlessItIsOutrun) {
+    Vec3 aim;
+    EXPECT_TRUE(MathUtils::CalculateIntersection({}, {0, 0, 8}, {3, 0, 0}, 5, aim));
+    EXPECT_TRUE(Near(aim, {6, 0, 8}));
+    EXPECT_FALSE(MathUtils::CalculateIntersection({}, {0, 0, 8}, {0, 0, 9}, 5, aim));
+    EXPECT_TRUE(Near(aim, {}));
+}
+
+TEST(Math, CurvesPassThroughTheirKeys) {
+    const Quat a = Quat::Euler(0, 10, 0), b = Quat::Euler(0, 40, 0), c = Quat::Euler(0, 70, 0);
+    EXPECT_LT(Angle(GoldMathUtils::GetSquadIntermediate(a, b, c), b), 0.1f);
+    EXPECT_LT(Angle(GoldMathUtils::GetQuatSquad(0.5f, a, c, a, c), b), 0.1f);
+    EXPECT_NEAR(GoldMathUtils::Ease(0.5f, 0.3f, 0.7f), 0.5f, 1e-5f);
+    EXPECT_TRUE(Near(MathUtils::CubicInterpolation({9, 9, 9}, {}, {1, 2, 3}, {7, 0, 0}, 1), {1, 2, 3}));
+    EXPECT_TRUE(Near(MathUtils::CalculateReflectionMatrix({0, 1, 0, -2}).TransformPoint({1, 5, 0}), {1, -1, 0}));
+    EXPECT_EQ(MathUtils::Lerp(Color32{}, Color32::White(), 0.5f).r, 127);
+    EXPECT_NEAR(MathUtils::InvSqrt(4), 0.5f, 0.002f);
+}
+
+TEST(Math, ADrawFallsIntoItsBand) {
+    const int rates[] = {10, 20, 30};
+    const std::pair<int, int> cases[] = {{-1, 0}, {9, 0}, {10, 1}, {29, 1}, {30, 2}, {60, 0}};
+    for (const auto& [draw, band] : cases) EXPECT_EQ(GameUtil::GetIDByRateArray(rates, draw), band) << draw;
+}
+
+}  // namespace
+}  // namespace lumenar

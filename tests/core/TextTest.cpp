@@ -1,0 +1,80 @@
+#include "core/CoreTest.h"
+#include "core/config/FileUtil.h"
+#include "core/log/VelkoLog.h"
+#include "core/preferences/ConfigParams.h"
+#include "core/preferences/MD5Code.h"
+#include "core/text/DateUtil.h"
+#include "core/text/LanguageManager.h"
+#include "core/text/StringUtil.h"
+
+namespace lumenar {
+namespace {
+
+using engine::DateTime;
+using Text = CoreTest;
+
+TEST_F(Text, EncodingsKeepTheirFormAndReadBack) {
+    EXPECT_EQ(MD5Code::Encode("abcd"), "WUHbX?");
+    EXPECT_EQ(StringUtil::EncodeTo64("abcd"), "YWJjZA==");
+    for (const std::string text : {"", "a", "ab", "abc", "提灯人 1"}) {
+        EXPECT_EQ(MD5Code::Decode(MD5Code::Encode(text)), text);
+        EXPECT_EQ(StringUtil::DecodeFrom64(StringUtil::EncodeTo64(text)), text);
+        EXPECT_EQ(FileUtil::DecryptStr(FileUtil::EncryptStr(text, "12345678"), "12345678"), text);
+    }
+    for (const char* text : {"YWJ", "YW=j", "Y===", "YW*j"}) {
+        EXPECT_THROW(StringUtil::DecodeFrom64(text), std::invalid_argument) << text;
+    }
+}
+
+TEST_F(Text, NumbersAndDatesAreFormatted) {
+    const std::pair<int, const char*> wholes[] = {
+        {999, "999"}, {1000, "1,000"}, {-5000, "-5000"}, {2'001'002'003, "2001,002,003"}};
+    for (const auto& [number, text] : wholes) EXPECT_EQ(StringUtil::FormatNumbers(number), text);
+    const std::pair<float, const char*> reals[] = {
+        {0.999f, "0.99"}, {2.5f, "2.50"}, {-1.5f, "-1.50"}, {-0.5f, "-0.50"}};
+    for (const auto& [number, text] : reals) EXPECT_EQ(StringUtil::FormatNumbers(number), text);
+
+    EXPECT_EQ(DateUtil::ConvertToStringWithSeconds(86399), "01/01/1970 23:59:59");
+    EXPECT_EQ(DateUtil::ConvertToDateTime("05-03-2016 14:30:00"), DateTime(2016, 3, 5, 14, 30));
+    EXPECT_EQ(DateUtil::ConvertToInt32("01/01/2040"), INT_MAX);
+    EXPECT_EQ(StringUtil::FromStringToDate("31/12/2015"), DateTime(2015, 12, 31));
+    EXPECT_ANY_THROW(StringUtil::FromStringToDate("31/11/2015"));
+    EXPECT_EQ(StringUtil::GetEnumValueFromString<ConfigType>("image", -1, true), 4);
+}
+
+TEST_F(Text, TheLanguageTableKeepsTheFirstTextAndAMissingKeyIsAFault) {
+    BuildIn("Language/LanguageConfig.txt", " sum = 1+1=2 \r\nstray\nlines=a/nb/n\nsum=other");
+    EXPECT_EQ(LanguageManager::GetString("sum"), "1+1=2");
+    EXPECT_EQ(LanguageManager::GetString("lines"), "a\nb");
+    EXPECT_FALSE(LanguageManager::HasString("stray"));
+    EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+    EXPECT_EQ(LanguageManager::GetString("stray"), "");
+    EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(Text, TheLogsJoinValuesAndObeyTheirSwitches) {
+    engine::WallClock::Set(DateTime(2020, 1, 1, 0, 12, 34, 567));
+    VelkoLog::Log("abc", 5, nullptr, std::array{std::vector{1, 2}});
+    EXPECT_TRUE(Logged(" [abc]  [5]  [Null]  [Array: [List: [1] , [2] ] ] [时间: 12:34.5670]"));
+
+    VelkoLog::Close();
+    VelkoLog::Error("hidden");
+    Log::SetPrintLogTypes(PrintLogLevel::Warining | PrintLogLevel::Error);
+    Log::d("hidden");
+    Log::w("shown {}", 1);
+    EXPECT_FALSE(Logged("hidden"));
+    EXPECT_TRUE(Logged("shown 1"));
+}
+
+TEST_F(Text, SettingsCountSessionsAndDaysFromStoredDates) {
+    engine::WallClock::Set(DateTime(2020, 1, 1, 23));
+    const FF_ConfigParams first;
+    engine::WallClock::Advance(engine::TimeSpan::FromHours(2));
+    const FF_ConfigParams second;
+    EXPECT_EQ(second.sessionsCount, 2);
+    EXPECT_EQ(second.daysFromFirstStart, 1);
+    EXPECT_EQ(second.installDateTime, first.installDateTime);
+}
+
+}  // namespace
+}  // namespace lumenar

@@ -1,0 +1,167 @@
+#include "engine/storage/Preferences.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/base/DateTime.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveFolder.h"
+#include "engine/storage/Settings.h"
+#include "support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+using testing::TempDir;
+
+class Save : public SceneTest {
+protected:
+    /// Two values that must always be seen together.
+    static void Purchase(int generation) {
+        Preferences::SetInt("coins", generation);
+        Preferences::SetString("sword", std::to_string(generation));
+    }
+
+    static void SaveGeneration(int generation) {
+        Purchase(generation);
+        ASSERT_TRUE(Preferences::Commit());
+    }
+
+    static int GenerationAfterRestart() {
+        Preferences::Unload();
+        EXPECT_EQ(Preferences::GetString("sword", "0"), std::to_string(Preferences::GetInt("coins")));
+        return Preferences::GetInt("coins");
+    }
+
+    /// The exit status of a child process.
+    static int InAnotherProcess(const std::function<int()>& body) {
+        const pid_t child = fork();
+        if (child == 0) _exit(body());
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    const std::filesystem::path file = SaveFolder::Path() / SaveFile::kCurrentName;
+};
+
+TEST_F(Save, KeepsEachKindOfValueAndTheDeviceId) {
+    const std::string device = Preferences::DeviceId(), text("灯\n\0x", 6);
+    Preferences::DeleteAll();
+    Preferences::SetString("text", text);
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 0.1f);
+    Preferences::Unload();
+
+    EXPECT_EQ(Preferences::GetString("text"), text);
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Preferences::GetInt("float", 9), 9);
+    EXPECT_EQ(Preferences::DeviceId(), device);
+}
+
+TEST_F(Save, ManyFlushesAreOneWriteAtTheEndOfTheFrame) {
+    int writes = 0;
+    Files::ObserveWrites([&](Files::WriteStep step) { writes += step == Files::WriteStep::Replaced; });
+    for (int generation : {1, 2, 3}) {
+        Purchase(generation);
+        Preferences::Flush();
+    }
+    EXPECT_EQ(writes, 0);
+    RunFrames(3);
+    EXPECT_EQ(writes, 1);
+    Files::ObserveWrites({});
+}
+
+TEST_F(Save, ACrashAtAnyStepLeavesTheWholeOldOrTheWholeNewSave) {
+    using enum Files::WriteStep;
+    constexpr int kCrashed = 9;
+    for (const Files::WriteStep fatal : {Created, Written, Synced, PreviousKept, Replaced}) {
+        SaveGeneration(1);
+        const int status = InAnotherProcess([fatal] {
+            Files::ObserveWrites([fatal](Files::WriteStep step) {
+                if (step == fatal) _exit(kCrashed);
+            });
+            SaveGeneration(2);
+            return 0;
+        });
+        EXPECT_EQ(status, kCrashed);
+        EXPECT_EQ(GenerationAfterRestart(), fatal == Replaced ? 2 : 1);
+    }
+}
+
+TEST_F(Save, ACutOrFlippedSaveIsSetAsideForThePreviousOne) {
+    SaveGeneration(1);
+    SaveGeneration(2);
+    const std::string whole = *Files::Read(file);
+    std::vector<std::string> damaged;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        damaged.push_back(whole.substr(0, i));
+        damaged.emplace_back(whole)[i] ^= 0x10;
+    }
+    for (const std::string& bytes : damaged) {
+        Files::Remove(file);
+        Files::Append(file, bytes);
+        ASSERT_EQ(GenerationAfterRestart(), 1);
+    }
+    SaveGeneration(3);
+    EXPECT_EQ(GenerationAfterRestart(), 3);
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), damaged[1]);
+}
+
+TEST_F(Save, AFullDiskIsReportedAndLeavesTheOldSave) {
+    SaveGeneration(1);
+    const int status = InAnotherProcess([] {
+        const rlimit fewBytes{20, 20};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fewBytes);
+        Purchase(2);
+        return !Preferences::Commit() && TakeFaults().size() == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(GenerationAfterRestart(), 1);
+}
+
+TEST_F(Save, ASecondProcessCannotOpenTheFolder) {
+    const auto shared = std::filesystem::path(TempDir()) / SaveFolder::Path().filename().concat("-shared");
+    SaveFolder::Open(shared);
+    const int status = InAnotherProcess([&] {
+        try {
+            SaveFolder::Open(shared);
+        } catch (const std::runtime_error& error) {
+            return Contains(error.what(), "in use") ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(status, 0);
+    SaveFolder::Close();
+    std::filesystem::remove_all(shared);
+}
+
+TEST_F(Save, AnOptionWinsOverTheSettingsFile) {
+    Files::Write(SaveFolder::Path() / "settings.txt", "# servers\r\na = http://a/?x=1\r\nb=file\n");
+    EXPECT_TRUE(Settings::Assign("b=option"));
+    EXPECT_FALSE(Settings::Assign("b"));
+    EXPECT_EQ(Settings::Get("a"), "http://a/?x=1");
+    EXPECT_EQ(Settings::Get("b"), "option");
+    EXPECT_EQ(Settings::Get("c"), "");
+}
+
+TEST_F(Save, StoredDatesReadBack) {
+    WallClock::Set(DateTime(2016, 2, 28, 23, 30, 5));
+    WallClock::Advance(TimeSpan::FromHours(1));
+    const DateTime now = DateTime::Now();
+    EXPECT_EQ(now.ToString(), "2016-02-29 00:30:05");
+    EXPECT_EQ(now.Weekday(), DayOfWeek::Monday);
+    EXPECT_EQ(DateTime::Parse(now.ToString()), now);
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
+    for (const char* text : {"", "2015-02-29", "2016-03", "2016-03-05 24:00:00", "2016-03-05x"}) {
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace engine
