@@ -1,0 +1,156 @@
+#include "core/text/StringUtil.h"
+#include "engine/app/Platform.h"
+#include "road/data/DataSerializer.h"
+#include "road/data/authoring/DataSerializableArrayBehavior.h"
+#include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
+#include "road/data/authoring/TrackChunkEditorBehavior.h"
+#include "road/data/records/ObstacleGroupData.h"
+#include "road/track/model/SegmentSequence.h"
+#include "road/track/model/TrackChunk.h"
+#include "support/SceneTest.h"
+
+namespace lumenar {
+namespace {
+
+using testing::ElementsAre;
+
+struct RecordingView : EditorView {
+    std::vector<float> greenMarks;  ///< their z
+    std::vector<float> meshes;      ///< their z
+
+    void DrawLine(const engine::Mat4& frame, Vec3 from, Vec3 to, Color color) override {
+        if (color == Color::Green() && to.x - from.x > 1)
+            greenMarks.push_back(std::round(frame.TransformPoint(from).z));
+    }
+    void DrawBox(const engine::Mat4&, Vec3, Vec3, Color) override {}
+    void DrawSphere(const engine::Mat4&, Vec3, float, Color) override {}
+    void DrawMesh(const engine::Mat4& frame, std::shared_ptr<engine::Mesh>,
+                  std::shared_ptr<engine::Material>) override {
+        meshes.push_back(frame.Translation().z);
+    }
+};
+
+/// A segment of two chunks, each 25 long, and three plans, in a holder.
+class HolderTest : public engine::SceneTest {
+public:
+    HolderTest() {
+        const auto segment = SegmentSequence::GenerateStraightSegment(25, nullptr);
+        segment->chunks[0][0]->InitPosition(nullptr);
+        segment->chunks[0].push_back(TrackChunk::GetStraightChunk(25, nullptr));
+        segment->chunks[0][1]->InitPosition(segment->chunks[0][0].get());
+        for (float distance : {10, 20, 30}) {
+            segment->obstacles.emplace_back(std::make_shared<ObstacleGroupData>())->ShowDistance = distance;
+        }
+        const std::string bytes = DataSerializer::Serialize(*segment, SegmentFactory::Instance());
+        holder = Hold(fmt::format("encodedData='{}'", StringUtil::EncodeTo64(std::string_view(bytes))));
+    }
+    ~HolderTest() override {
+        engine::Platform::SetPlaying(true);
+        DataSerializableBehavior::editorEvent = nullptr;
+        EditorView::current = nullptr;
+    }
+
+    static Ref<SegmentGeneratorEditorBehavior> Hold(std::string_view attributes) {
+        return Spawn(fmt::format("<Node><SegmentGeneratorEditorBehavior {}/></Node>", attributes))
+            ->Get<SegmentGeneratorEditorBehavior>();
+    }
+
+    static std::vector<std::string> ChildNames(Ref<Node> parent) {
+        std::vector<std::string> names;
+        for (const Ref<Node>& child : parent->Children()) names.push_back(child->Name());
+        return names;
+    }
+
+    void Edit() {
+        engine::Platform::SetPlaying(false);
+        DataSerializableBehavior::editorEvent = [](auto& changed) { changed.encodedData = changed.SaveEncodedData(); };
+        holder->CreateProxyObjects();
+        RunFrames();
+    }
+
+    /// What the holder's text says now.
+    std::shared_ptr<SegmentSequence> Saved() const {
+        return std::dynamic_pointer_cast<SegmentSequence>(
+            Hold(fmt::format("encodedData='{}'", holder->encodedData))->segmentGenerator);
+    }
+
+    Ref<SegmentGeneratorEditorBehavior> holder;
+};
+
+TEST_F(HolderTest, DecodesItsRecordWhenCreatedAndHasNoneForBadText) {
+    EXPECT_EQ(holder->segmentGenerator->GetObstacles().size(), 3u);
+    for (const char* text : {"", "encodedData='AAAA'", "encodedData='?!'"}) EXPECT_FALSE(Hold(text)->segmentGenerator);
+    EXPECT_FALSE(Hold("segment='Segments/Nowhere'")->segmentGenerator);
+    EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(HolderTest, UnfoldsIntoNodesAndGathersThemBack) {
+    const std::string before = holder->encodedData;
+    holder->CreateProxyObjects();
+    EXPECT_THAT(ChildNames(holder->node), ElementsAre("Chunks", "Obstacles", "Builds"));
+    const Ref<Node> chunk = holder->node->FindChild("Chunks/0-Chunks/1-TrackChunk");
+    EXPECT_THAT(ChildNames(chunk), ElementsAre("Waypoints", "Start Position"));
+    EXPECT_TRUE(engine::Near(chunk->FindChild("Waypoints/1-TrackWaypoint")->Position(), {0, 0, 50}));
+
+    // The absent list of build plans would come back as an empty one.
+    holder->node->FindChild("Builds")->DestroyNow();
+    EXPECT_EQ(holder->SaveEncodedData(), before);
+}
+
+TEST_F(HolderTest, MovingAndRemovingNodesEditsTheRecordOnlyWhileEditing) {
+    Edit();
+    const Ref<Node> waypoint = holder->node->FindChild("Chunks/0-Chunks/1-TrackChunk/Waypoints/1-TrackWaypoint");
+    const auto plans = holder->GetArrayBehavior("obstacles");
+    waypoint->SetLocalPosition({2, 0, 40});
+    plans->node->Child(0)->DestroyNow();
+    plans->node->Child(0)->SetLocalPosition({5, 5, 5});
+    EXPECT_EQ(plans->AddEmptyProxy()->factoryReflectionType, "ObstacleGroupFactory");
+    RunFrames();
+
+    EXPECT_EQ(Saved()->chunks[0][1]->LastWaypoint().position, Vec3(2, 0, 40));
+    EXPECT_THAT(ChildNames(plans->node),
+                ElementsAre("0-ObstacleGroupData", "1-ObstacleGroupData", "2-ObstacleGroupData"));
+    EXPECT_EQ(Saved()->obstacles[0]->ShowDistance, 20);
+    EXPECT_EQ(Saved()->obstacles[2]->ShowDistance, 300);
+    EXPECT_EQ(plans->node->Child(0)->LocalPosition(), Vec3::Zero());
+
+    engine::Platform::SetPlaying(true);
+    waypoint->SetLocalPosition({0, 0, 9});
+    RunFrames();
+    EXPECT_EQ(Saved()->chunks[0][1]->LastWaypoint().position, Vec3(2, 0, 40));
+}
+
+TEST_F(HolderTest, KeepsItsTextWhenTheRecordCannotBeWritten) {
+    auto& names = holder->segmentGenerator->GetObstacles()[0]->obstacleTriggerInfoList.emplace_back().camPathNames;
+    for (int i = 0; i < 10000; ++i) names.push_back(std::to_string(i));
+    EXPECT_EQ(holder->SaveEncodedData(), holder->encodedData);
+    EXPECT_TRUE(Logged("could not be saved"));
+}
+
+TEST_F(HolderTest, PreviewsChunksAndMarksDistancesAcrossThem) {
+    RecordingView view;
+    EditorView::current = &view;
+    Edit();
+    EXPECT_TRUE(Logged("Track preview works only in 'InGame' scenes"));
+
+    Spawn("<Node><TrackMaterialFactory/><Node name='Snow'><TrackMaterial/></Node></Node>");
+    RunFrames();
+    EXPECT_THAT(view.meshes, ElementsAre(0, 0, 25, 25));
+
+    holder->useTimeLine = true;
+    holder->speed = 24;
+    holder->interval = 0.5f;
+    holder->DrawEditorGuides(view);
+    EXPECT_THAT(view.greenMarks, ElementsAre(0, 12, 24, 36, 48));
+}
+
+TEST_F(HolderTest, AChunkIsLaidOutAfreshEachTime) {
+    const auto editor = Node::Create()->Add<TrackChunkEditorBehavior>();
+    const auto segment = Saved();
+    for (const auto& chunk : segment->chunks[0]) editor->InitFromChunk(chunk);
+    EXPECT_THAT(ChildNames(editor->node), ElementsAre("Start Position", "Waypoints"));
+    EXPECT_TRUE(engine::Near(editor->node->FindChild("Waypoints/Waypoint-1")->Position(), {0, 0, 50}));
+}
+
+}  // namespace
+}  // namespace lumenar
