@@ -19,8 +19,9 @@ constexpr float kLiftOff = 0.02f;
 
 using Hit = Surroundings::Hit;
 
+/// A jump on a downhill road may still point down. A level move is a walk, wherever the ground goes.
 bool LiftsOff(Vec3 displacement, Vec3 groundNormal) {
-    return displacement.y > 0 && Dot(displacement, groundNormal) > kLiftOff * displacement.Length();
+    return displacement.y != 0 && Dot(displacement, groundNormal) > kLiftOff * displacement.Length();
 }
 
 /// One try at a move, in three legs: up, across, down.
@@ -108,7 +109,8 @@ private:
 void ReportHits(Ref<Node> node, const std::vector<Hit>& hits, Vec3 origin) {
     for (auto hit = hits.begin(); hit != hits.end() && node; ++hit) {
         const bool isRepeated = std::ranges::find(hits.begin(), hit, hit->collider, &Hit::collider) != hit;
-        if (hit->collider && !isRepeated) Hooks::ControllerHit(*node, {hit->collider, origin + hit->point, hit->normal});
+        if (hit->collider && !isRepeated)
+            Hooks::ControllerHit(*node, {hit->collider, origin + hit->point, hit->normal});
     }
 }
 
@@ -129,7 +131,8 @@ Volume CharacterController::WorldVolume() const {
 
 void CharacterController::Move(Vec3 displacement) {
     if (!IsActiveAndEnabled()) return;
-    if (!displacement.IsFinite()) return Faults::Report(node->Path() + " was moved by a displacement that is not finite");
+    if (!displacement.IsFinite())
+        return Faults::Report(node->Path() + " was moved by a displacement that is not finite");
 
     const Volume capsule = WorldVolume();
     const float across = displacement.WithY(0).Length();

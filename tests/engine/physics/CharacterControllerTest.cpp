@@ -116,5 +116,20 @@ TEST_F(CharacterControllerTest, LeavesTheGroundByAJumpAndNeverFallsThroughIt) {
     }
 }
 
+TEST_F(CharacterControllerTest, KeepsToASlopeWhenRunAlongItAndCanJumpOffIt) {
+    for (const float rise : {-30.0f, 30.0f}) {
+        const auto floor = LayFloor({{0, -rise, -100}, {0, rise, 100}});
+        const Vec3 along = Vec3(0, rise, 100).Normalized() * 80;
+        PlaceAt({});
+        for (int frame = 0; frame < 30; ++frame) {
+            Run(along);
+            ASSERT_TRUE(controller->IsGrounded()) << rise;
+        }
+        Run(along + Vec3::Up() * 10);
+        EXPECT_FALSE(controller->IsGrounded()) << rise;
+        floor->node->DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace engine
