@@ -1,0 +1,105 @@
+#include "ui/framework/effects/SimpleTweenAni.h"
+
+#include "engine/ui/Frame.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Groups.h"
+
+namespace lumenar {
+namespace {
+
+using engine::TweenHandle, engine::Tweens;
+
+const Register<SimpleTweenAni, SimpleTweenAni_Curve> kRegistered;
+
+}  // namespace
+
+void SimpleTweenAni::Describe(Type<SimpleTweenAni>& type) {
+    type.Field("aniType", &SimpleTweenAni::aniType)
+        .Field("from", &SimpleTweenAni::from)
+        .Field("to", &SimpleTweenAni::to)
+        .Field("loopType", &SimpleTweenAni::loopType)
+        .Field("loopTime", &SimpleTweenAni::loopTime)
+        .Field("duration", &SimpleTweenAni::duration)
+        .Field("delay", &SimpleTweenAni::delay)
+        .Field("path", &SimpleTweenAni::path)
+        .Field("isUseCurve", &SimpleTweenAni::isUseCurve)
+        .Field("setFrom", &SimpleTweenAni::setFrom)
+        .Field("aniCurve", &SimpleTweenAni::aniCurve)
+        .Field("isForward", &SimpleTweenAni::isForward)
+        .Field("finalEvent", &SimpleTweenAni::finalEvent)
+        .Field("rotateModel", &SimpleTweenAni::rotateModel)
+        .Method("StartAni", &SimpleTweenAni::StartAni)
+        .Method("PlayForward", &SimpleTweenAni::PlayForward)
+        .Method("PlayReverse", &SimpleTweenAni::PlayReverse)
+        .Method("StopAni", &SimpleTweenAni::StopAni);
+}
+
+void SimpleTweenAni::StartAni() {
+    tween.Kill();
+    tween = Build().SetLoops(loopTime, loopType).SetDelay(delay).SetOwner(this).OnCycle([this] { OnAniOver(); });
+    isUseCurve ? tween.SetEase(aniCurve) : tween.SetEase(path);
+    if (!isForward) tween.Reverse();
+}
+
+void SimpleTweenAni::PlayForward() {
+    isForward = true;
+    StartAni();
+}
+
+void SimpleTweenAni::PlayReverse() {
+    isForward = false;
+    StartAni();
+}
+
+TweenHandle SimpleTweenAni::Build() {
+    switch (aniType) {
+        case StaType::位置:
+            return Move();
+        case StaType::旋转:
+            if (setFrom) node->SetLocalEuler(from);
+            return Turn();
+        case StaType::缩放:
+            if (setFrom) node->SetLocalScale(from);
+            return Tweens::Scale(node, to, duration);
+        case StaType::颜色:
+            return Tint();
+        case StaType::透明:
+            return Fade();
+    }
+    return {};
+}
+
+TweenHandle SimpleTweenAni::Move() {
+    Vec3 origin;
+    if (const auto frame = Get<engine::Frame>(); frame && node->Parent()) {
+        const Vec3 anchored(frame->AnchoredPosition());
+        origin = node->LocalPosition() - anchored;
+    }
+    if (setFrom) node->SetLocalPosition(origin + from);
+    return Tweens::MoveLocal(node, origin + to, duration);
+}
+
+TweenHandle SimpleTweenAni::Turn() { return Tweens::RotateLocal(node, to, duration, rotateModel); }
+
+TweenHandle SimpleTweenAni::Tint() {
+    const auto graphic = Get<engine::Graphic>();
+    if (!graphic) return {};
+    if (setFrom) graphic->color = {from.x, from.y, from.z, graphic->color.a};
+    return Tweens::Tint(node, {to.x, to.y, to.z, graphic->color.a}, duration);
+}
+
+TweenHandle SimpleTweenAni::Fade() {
+    const auto group = Get<engine::Fade>();
+    const auto graphic = Get<engine::Graphic>();
+    if (!group && !graphic) return {};
+    if (setFrom) group ? group->SetAlpha(from.x) : graphic->SetAlpha(from.x);
+    return Tweens::Alpha(node, to.x, duration);
+}
+
+void SimpleTweenAni_Curve::Describe(Type<SimpleTweenAni_Curve>& type) {
+    type.Field("curve", &SimpleTweenAni::aniCurve).Field("rotateMode", &SimpleTweenAni::rotateModel);
+}
+
+TweenHandle SimpleTweenAni_Curve::Turn() { return Tweens::Rotate(node, to, duration, rotateModel); }
+
+}  // namespace lumenar
