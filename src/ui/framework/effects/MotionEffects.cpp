@@ -77,7 +77,7 @@ void UIUVAni::Describe(Type<UIUVAni>& type) {
 
 void UIUVAni::Step() {
     vec.x += Time::Delta() * UVSpeed;
-    Get<engine::Renderer>()->OwnMaterial()->SetTextureOffset("_MainTex", vec);
+    Get<engine::Renderer>()->OwnMaterial()->textureOffset = vec;
 }
 
 void GunRotation::Describe(Type<GunRotation>& type) {

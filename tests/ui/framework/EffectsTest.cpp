@@ -1,0 +1,125 @@
+#include "engine/reflect/Xml.h"
+#include "engine/ui/Frame.h"
+#include "engine/ui/Picture.h"
+#include "support/SceneTest.h"
+#include "ui/framework/effects/SimpleTweenAni.h"
+#include "ui/framework/effects/ValueAnimators.h"
+#include "ui/framework/effects/nx/NXRotateAnima.h"
+#include "ui/framework/effects/nx/NXWidgets.h"
+
+namespace lumenar {
+namespace {
+
+using Effects = engine::SceneTest;
+
+class EndCounter : public Component {
+public:
+    static void Describe(Type<EndCounter>& type) { type.Method("Count", &EndCounter::Count); }
+    void Count() { ++ends; }
+    int ends = 0;
+};
+const Register<EndCounter> kRegistered;
+
+Ref<Node> SpawnWidget(const std::string& component, const std::string& children = "") {
+    return Effects::Spawn(R"(<Node><Picture size="100 100"/><EndCounter/>)" + component + children + "</Node>");
+}
+
+TEST_F(Effects, EachNxAnimationArrivesAndReportsItsEndOnce) {
+    using Probe = Vec3 (*)(Node&);
+    const Probe position = [](Node& node) { return node.LocalPosition(); };
+    const Probe scale = [](Node& node) { return node.LocalScale(); };
+    const Probe angles = [](Node& node) { return node.LocalEuler(); };
+    const Probe alpha = [](Node& node) { return Vec3(node.Get<engine::Picture>()->color.a, 0, 0); };
+    const std::tuple<std::string, Probe, Vec3> cases[] = {
+        {R"(NXAlphaAnima endAlpha="0.8" startSpeed="2")", alpha, {0.8f, 0, 0}},
+        {R"(NXFlickerAnima endAlpha="1" startSpeed="8" startAtIntro="true")", alpha, {}},
+        {R"(NXScaleAnima endScale="2" startSpeed="0.1")", scale, {2, 2, 2}},
+        {R"(NXScaleBoundAnima endScale="1")", scale, {1.1f, 1.1f, 1.1f}},
+        {R"(NXStarAnima startScale="3" startSpeed="9")", scale, {1, 1, 1}},
+        {R"(NXPopUpAnimation endPos="0 7 0")", position, {0, 7, 0}},
+        {R"(NXSlideAnima endPos="100 0 0" startSpeed="10" accelerate="0.1")", position, {100, 0, 0}},
+        {R"(NXSlideAnima2 startPos="0 50 0" endPos="100 50 0" startSpeed="200" horizon="true")", position, {100, 0, 0}},
+        {R"(NXSlideBoundAnima endPos="0 90 0" accelerate="900" boundIntro="true")", position, {0, 90, 0}},
+        {R"(NXSlideScaleAnima endPos="9 0 0" startSpeed="20" endScale="2" revertProgress="0.3")", scale, {1, 1, 1}},
+        {R"(NXSlideScaleRotAnima endPos="9 0 0" startSpeed="20" rotaTotal="200")", angles, {}},
+        {R"(NXRotateAnima rotateAngle="90" startSpeed="100")", angles, {0, 0, 90}},
+        {R"(CardAnima rotateAngle="180" startSpeed="360")", angles, {0, 0, 180}},
+        {R"(NXRoundAnima rotateSpeed="200" angleCount="90" radioAccelerate="0")", position, {0, -100, 0}},
+    };
+    for (const auto& [component, probe, expected] : cases) {
+        const Ref<Node> node = SpawnWidget("<" + component + R"( startOnEnable="true"/>)");
+        int ends = 0;
+        node->Get<NXAnimation>()->callback.push_back([&](Ref<NXAnimation>, bool, bool finish) { ends += finish; });
+        RunSeconds(3);
+        EXPECT_EQ(ends, 1) << component;
+        EXPECT_TRUE(Near(probe(*node), expected, 0.01f)) << component;
+        node->DestroyNow();
+    }
+}
+
+TEST_F(Effects, AGroupsMembersWaitTheirDelayHoldAndLeaveByThemselves) {
+    const Ref<Node> group = Spawn(R"(
+        <Node><NXAnimaGroup animations="Member" startOnEnable="true" startBaseOnGroup="true"/>
+          <Node name="Member">
+            <NXSlideAnima2 endPos="10 0 0" startSpeed="100" timeToShow="0.5" timerToEnd="1" hideAfterFinish="true"/>
+          </Node>
+        </Node>)");
+    const Ref<Node> member = group->Child(0);
+    RunSeconds(0.45f);
+    EXPECT_EQ(member->LocalPosition().x, 0);
+    RunSeconds(1);
+    EXPECT_EQ(member->LocalPosition().x, 10);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(member->LocalPosition().x == 0 && !member->IsActive());
+}
+
+TEST_F(Effects, ConfiguredEffectsCallTheirEndEvent) {
+    const std::pair<std::string, int> cases[] = {
+        {R"(<SimpleTweenAni to="0 200 0" duration="0.3" loopTime="3" finalEvent="EndCounter.Count"/>)", 3},
+        {R"(<SimpleTweenAni_Curve aniType="旋转" to="0 0 90" curve="0 0, 1 1" finalEvent="EndCounter.Count"/>)", 1},
+        {R"(<UIMaskHide m_final="300" m_duration="1" m_auto="true" finalEvent="EndCounter.Count"/>)", 1},
+        {R"(<MeshRenderer/><ShaderPropertyAni PropertyName="_Cut" IsAuto="true" FinishEvent="EndCounter.Count"/>)", 1},
+        {R"(<SimpleThrowItem FromPos="0 1 0" StayTime="0.2" finishEvent="EndCounter.Count"/>)", 1},
+        {R"(<SplineMoveAni MoveTrans="." mTransforms="A, B" Duration="1" FinalEvent="EndCounter.Count"/>)", 1},
+    };
+    for (const auto& [component, ends] : cases) {
+        const Ref<Node> node = SpawnWidget(component, R"(<Node name="A"/><Node name="B" position="9 9"/>)");
+        node->Send("Play");
+        RunSeconds(6);
+        EXPECT_EQ(node->Get<EndCounter>()->ends, ends) << component;
+    }
+}
+
+TEST_F(Effects, AReversedTweenJumpsToItsEndAndReturns) {
+    const Ref<Node> node = SpawnWidget(R"(<SimpleTweenAni from="0 -50 0" to="0 200 0" enabled="false"/>)");
+    node->Get<SimpleTweenAni>()->PlayReverse();
+    EXPECT_EQ(node->LocalPosition().y, 200);
+    RunSeconds(1.1f);
+    EXPECT_EQ(node->LocalPosition().y, -50);
+}
+
+TEST_F(Effects, TheDialTurnsMoreThanARoundAndAFittedCurveKeepsItsShape) {
+    const Ref<NXRotateGUI> dial = Node::Create()->Add<NXRotateGUI>();
+    EXPECT_EQ(dial->RotateToAtLeastRound(90, 200), 450);
+    const Ref<Tween> tween = Tween::AutoManagerTween(Node::Create(), 2, Curve::Linear(10, 5, 20, 7));
+    float value = 0;
+    tween->OnUpdate.push_back([&](float now) { value = now; });
+    tween->Play();
+    RunFrames(31);
+    EXPECT_NEAR(value, 0.25f, 0.001f);
+    RunSeconds(3);
+    EXPECT_TRUE(!tween && value == 1);
+    EXPECT_TRUE(Near(dial->node->LocalEuler(), {0, 0, 90}, 0.01f));
+}
+
+TEST_F(Effects, ASortedListClosesTheGapOfAHiddenEntry) {
+    const Ref<Node> list = Spawn(R"(<Node><AutoSort direct="TopToBottm"/>
+        <Node name="Last" position="7 -400"/><Node name="First" position="3 0"/>
+        <Node name="Middle" position="0 -50"><UISortItem/></Node></Node>)");
+    EXPECT_EQ(list->FindChild("Last")->LocalPosition(), Vec3(3, -320, 0));
+    list->FindChild("Middle")->SetActive(false);
+    EXPECT_EQ(list->FindChild("Last")->LocalPosition(), Vec3(3, -160, 0));
+}
+
+}  // namespace
+}  // namespace lumenar
