@@ -5,6 +5,7 @@
 #include "engine/clocks/Time.h"
 #include "engine/scene/Hooks.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 
 namespace engine {
 namespace {
@@ -100,7 +101,9 @@ void Apply(const InputEvent& event) {
             return;
         case Kind::FocusLost:
             ReleaseEverything();
-            return Hooks::ApplicationPaused(true);
+            Hooks::ApplicationPaused(true);
+            Preferences::Commit();
+            return;
         case Kind::FocusGained:
             return Hooks::ApplicationPaused(false);
     }
