@@ -6,7 +6,7 @@
 #property _Horizon 0.78 0.89 0.98 1
 #property _Ground 0.72 0.8 0.93 1
 #property _Height 0.5               // the sine of the angle at which the zenith's colour is reached
-#property _Sun 14 17 0 0            // degrees: to the right of +z, and above the horizon
+#property _Sun 9 15 0 0            // degrees: to the right of +z, and above the horizon
 #property _SunColor 1 0.97 0.86 1   // alpha 0: no sun
 #property _SunSize 0.08
 #property _Stars 0
@@ -51,7 +51,7 @@ void main() {
     } else if (part == CLOUD) {
         presence = _CloudColor.a;
         direction.xz = Turn(direction.xz, TIME * _CloudDrift);
-        paint = vec4(_CloudColor.rgb, _CloudColor.a * min(0.45 + 0.6 * shade, 1.0));
+        paint = vec4(_CloudColor.rgb, _CloudColor.a * min(0.6 + 0.5 * shade, 1.0));
     }
 
     float height = normalize(direction).y;

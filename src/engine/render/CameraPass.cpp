@@ -119,7 +119,10 @@ void DrawCameras() {
     if (!Display::Current()) return;
     std::vector<Ref<Camera>> cameras = Camera::All();
     const auto lastCover = std::find_if(cameras.rbegin(), cameras.rend(), CoversScreen);
-    if (lastCover == cameras.rend() || Display::Current()->HasBars()) ClearSurface();
+    // Painters skip clearing depth that they do not use, which a camera that clears nothing would then inherit.
+    const bool inheritsDepth =
+        std::ranges::any_of(cameras, [](const auto& camera) { return camera->clear == Camera::Clear::Nothing; });
+    if (lastCover == cameras.rend() || inheritsDepth || Display::Current()->HasBars()) ClearSurface();
     if (lastCover != cameras.rend()) {
         // What earlier cameras put on the screen would be wiped unseen.
         const auto firstOnScreen = std::ranges::find_if(cameras, [](const auto& camera) { return !camera->target; });

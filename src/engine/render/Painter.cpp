@@ -32,6 +32,8 @@ int lastViewStamp = 0;
 constexpr double kShaderTimeSpan = 3600;
 constexpr Vec3 kStudioLight{0.5f, -0.55f, 0.68f};
 constexpr float kFlushStrength = 0.45f;
+/// As a share of the body's size; any farther back, and the ground would hide the line around the legs.
+constexpr float kOutlineSetback = 0.08f;
 constexpr Vec2 kOutlineShifts[] = {{0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {-0.7f, -0.7f}};
 
 struct BlendFactors {
@@ -80,7 +82,10 @@ const Material& Flat(BlendMode blend) { return StockMaterials::Get().flat[static
 
 std::array<Vertex, 4> Cover(Color color) {
     const Color32 tint = Color32::From(color);
-    return {{{{-1, -1, 0}, {0, 0}, tint}, {{-1, 1, 0}, {0, 1}, tint}, {{1, 1, 0}, {1, 1}, tint}, {{1, -1, 0}, {1, 0}, tint}}};
+    return {{{{-1, -1, 0}, {0, 0}, tint},
+             {{-1, 1, 0}, {0, 1}, tint},
+             {{1, 1, 0}, {1, 1}, tint},
+             {{1, -1, 0}, {1, 0}, tint}}};
 }
 
 }  // namespace
@@ -278,7 +283,7 @@ void Painter::DrawSection(Renderer& renderer, int section) {
 void Painter::DrawOutline(Renderer& renderer, int section, const OutlineFlash& outline) {
     Material silhouette = StockMaterials::Get().outline;
     silhouette.SetColor("_Color", outline.color);
-    silhouette.SetFloat("_Lift", -renderer.WorldBounds().value_or(Bounds{}).extents.Length());
+    silhouette.SetFloat("_Lift", -renderer.WorldBounds().value_or(Bounds{}).extents.Length() * kOutlineSetback);
     const Vec2 step = Vec2{2.0f / Screen::kDesignWidth, 2.0f / Screen::kDesignHeight} * outline.width;
     for (const Vec2& shift : kOutlineShifts) {
         silhouette.SetVector("_Shift", {shift.x * step.x, shift.y * step.y});

@@ -46,7 +46,9 @@ void AppendTurned(Mesh& mesh, const Mesh& part, Vec3 offset, Vec3 degrees) {
 }
 
 Mesh Quad() {
-    return Sheet(1, 1, [](Vec2 uv) { return Vertex{.position{uv.x - .5f, uv.y - .5f, 0}, .uv = uv, .normal{0, 0, -1}}; });
+    return Sheet(1, 1, [](Vec2 uv) {
+        return Vertex{.position{uv.x - .5f, uv.y - .5f, 0}, .uv = uv, .normal{0, 0, -1}};
+    });
 }
 
 Mesh Plane() {
@@ -107,9 +109,9 @@ Mesh SkyPatch(SkyPart part, Vec3 center, Vec2 size, int sides, std::function<flo
 void AddStars(Mesh& sky, RandomStream& random) {
     constexpr int kStars = 420;
     for (int i = 0; i < kStars; ++i) {
-        const float turns = random.Float(), height = random.Float(.08f, 1), brightness = random.Float(.3f, 1);
+        const float turns = random.Float(), height = random.Float(.1f, .6f), brightness = random.Float(.3f, 1);
         sky.Append(SkyPatch(SkyPart::Star, OnSphere(turns, std::asin(height) * kRadToDeg),
-                            Vec2::One() * (.002f + .004f * brightness * brightness), 4,
+                            Vec2::One() * (.003f + .004f * brightness * brightness), 4,
                             [=](Vec2) { return brightness; }));
     }
 }
