@@ -9,5 +9,6 @@ dependencies, and reports a mistake by raising `baker.source.ContentError`.
 BAKERS = {
     ".language": "language",
     ".model": "model",
+    ".paint": "paint",
     ".sound": "sound",
 }

@@ -1,0 +1,153 @@
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "road/track/TrackTest.h"
+#include "road/track/baking/RoadBakingTools.h"
+#include "road/track/scene/GroundWave.h"
+#include "road/track/scene/TrackChunkBehavior.h"
+#include "road/track/scene/TrackGenerator.h"
+
+namespace lumenar {
+namespace {
+
+class ChunkBuilding : public engine::SceneTest {
+protected:
+    void Build(const std::shared_ptr<TrackChunk>& chunk, const TrackChunk* last = nullptr) {
+        chunk->Init(8, false);
+        behavior->Init(chunk, TrackPointGeneratorDefault(), last);
+    }
+    std::shared_ptr<engine::Mesh> Shown(std::string_view path) const {
+        return behavior->node->FindChild(path)->Get<engine::MeshRenderer>()->mesh;
+    }
+    std::shared_ptr<engine::Mesh> Solid(std::string_view path) const {
+        return behavior->node->FindChild(path)->Get<engine::MeshCollider>()->GetMesh();
+    }
+
+    Ref<Node> materials = Spawn(R"(<Node><TrackMaterialFactory/>
+        <Node name="One"><TrackMaterial type="Snow">
+          <leftRoadShoulder><item shoulderWidth="2"/></leftRoadShoulder></TrackMaterial></Node>
+        <Node name="Three"><TrackMaterial type="kuang">
+          <leftRoadShoulder><item shoulderWidth="2"/><item shoulderWidth="3" angle="90"/></leftRoadShoulder>
+          <rightRoadShoulder><item shoulderWidth="1"/></rightRoadShoulder></TrackMaterial></Node>
+        <Node name="River"><TrackMaterial type="River"/></Node></Node>)");
+    Ref<TrackChunkBehavior> behavior = Node::Create("chunk")->Add<TrackChunkBehavior>();
+};
+
+TEST_F(ChunkBuilding, ARayFindsTheLaneAnywhereAlongTheRoad) {
+    const auto segment = WindingSegment();
+    segment->chunks.insert(segment->chunks.begin(), SegmentSequence::Track{});
+    RoadBakingTools::CreateSegments(segment, Node::Create("Road"));
+
+    for (int number = 0; number < 4; ++number) {
+        const auto chunk = segment->GetTrackChunkByNumber(number, 1);
+        for (float distance = 0.5f; distance < chunk->Length() - 0.5f; distance += 1) {
+            const TrackChunkHitInfo place = chunk->CalculateHitInfo(distance);
+            for (const float lane : {-3.0f, 0.0f, 3.0f}) {
+                const Vec3 point = place.hitPoint + place.waypoint.tangent() * lane;
+                const auto hit = engine::Physics::Raycast({point + Vec3::Up(), Vec3::Down()}, 2, LayerMask::Of("Ground"));
+                ASSERT_TRUE(hit) << "chunk " << number << " at " << distance;
+                EXPECT_EQ(hit->node->Parent()->Parent()->Name(), "track2");
+                EXPECT_TRUE(Near(hit->point, point, 0.1f));
+            }
+        }
+    }
+}
+
+TEST_F(ChunkBuilding, WallsStandAtTheShouldersEndEvenOfHiddenOnes) {
+    const auto chunk = Straight(16, TrackMaterialType::kuang);
+    dynamic_cast<RoadShoulderMeshGeneratorDefult&>(*chunk->roadShoulderMeshGenerator).hideIds = "x,2;1";
+    chunk->sidewallMeshGenerator = std::make_shared<SidewallMeshGeneratorWall>();
+    Build(chunk);
+
+    EXPECT_TRUE(Logged("'x'"));
+    EXPECT_TRUE(Shown("RoadShoulder/RoadShoulder1"));
+    EXPECT_FALSE(Shown("RoadShoulder/RoadShoulder2"));
+    EXPECT_FALSE(Solid("RoadShoulder/RoadShoulder3"));
+    EXPECT_TRUE(Near(Shown("Sidewall")->Vertices()[1], {-7, 3, 0}));
+    EXPECT_TRUE(Near(Shown("Sidewall")->Vertices()[3], {6, -200, 0}));
+}
+
+TEST_F(ChunkBuilding, AReusedComponentFitsItsNewChunk) {
+    Build(Straight(16, TrackMaterialType::River));
+    EXPECT_NE(Solid("Track"), Shown("Track"));
+    const auto floor = Shown("Track");
+
+    Build(Straight(16, TrackMaterialType::kuang));
+    EXPECT_EQ(Shown("Track"), floor);
+    EXPECT_EQ(Solid("Track"), floor);
+    EXPECT_TRUE(Solid("RoadShoulder/RoadShoulder3"));
+
+    Build(Straight(16));
+    EXPECT_TRUE(Solid("RoadShoulder/RoadShoulder1"));
+    EXPECT_FALSE(Shown("RoadShoulder/RoadShoulder3") || Solid("RoadShoulder/RoadShoulder3"));
+
+    Build(Straight(16, TrackMaterialType::taikong));
+    EXPECT_TRUE(Logged("No track material of type 'taikong'"));
+    EXPECT_FALSE(Shown("Track"));
+}
+
+TEST_F(ChunkBuilding, FloorsMirrorTheirTextureAndShouldersRepeatIt) {
+    Build(Straight(48));
+    const std::vector<Vec2>& floor = Shown("Track")->Uvs();
+    EXPECT_FLOAT_EQ(floor[4 * 4].y, 1 - 95 / 1024.0f);
+    EXPECT_FLOAT_EQ(floor[5 * 4].y, floor[3 * 4].y);
+
+    const auto shoulder = Shown("RoadShoulder/RoadShoulder1");
+    ASSERT_EQ(shoulder->VertexCount(), 2 * 8);
+    EXPECT_EQ(shoulder->Vertices()[8], shoulder->Vertices()[10]);
+    EXPECT_EQ(shoulder->Uvs()[10], shoulder->Uvs()[0]);
+}
+
+TEST_F(ChunkBuilding, AWallsCapLeavesTheCavesSecondChannelInPlace) {
+    const auto walled = Straight(16);
+    walled->sidewallMeshGenerator = std::make_shared<SidewallMeshGeneratorWall>();
+    const auto cave = Straight(16);
+    cave->sidewallMeshGenerator = std::make_shared<SidewallMeshGeneratorCave>();
+    Build(walled);
+    EXPECT_TRUE(Shown("Sidewall")->Uv2s().empty());
+    Build(cave, walled.get());
+
+    constexpr int kCapVertices = 12;
+    const auto mesh = Shown("Sidewall");
+    ASSERT_EQ(mesh->Uv2s().size(), kCapVertices + 3 * 5u);
+    EXPECT_EQ(mesh->Uv2s()[kCapVertices - 1], Vec2::Zero());
+    EXPECT_EQ(mesh->Uv2s()[kCapVertices], mesh->Uvs()[kCapVertices]);
+}
+
+TEST_F(ChunkBuilding, AWideningRiverWavesInFrontOfTheCameraOnATurnedChunk) {
+    Build(Chunk({Waypoint({}), Waypoint({0, 0, 32}, 0, 9)}, {}, TrackMaterialType::River));
+    behavior->AddGroundWave({});
+    EXPECT_TRUE(Logged("no WaveCurve"));
+    behavior->trackObj->Get<GroundWave>()->DestroyComponentNow();
+
+    behavior->node->SetEuler({0, 180, 0});
+    Spawn(R"(<Node><WaveCurve Curve1="0 1, 1 1" Curve_H="0 0, 1 0"/></Node>)");
+    behavior->AddGroundWave(Spawn(R"(<Node position="0 6 10" rotation="0 180 0"><Camera/></Node>)")->Get<engine::Camera>());
+    RunSeconds(0.2f);
+
+    const std::vector<Vec3>& vertices = Shown("Track")->Vertices();
+    ASSERT_EQ(vertices.size() % 5, 0u);
+    for (const Vec3 vertex : vertices) EXPECT_EQ(vertex.y, vertex.z > 1 && vertex.z < 31 ? 1 : 0) << vertex.z;
+}
+
+TEST_F(ChunkBuilding, AStreamerChainsPooledChunks) {
+    struct Streamer : TrackGenerator {
+        std::shared_ptr<Segment> SelectSegmentGenerator() override {
+            return SegmentSequence::GenerateStraightSegment(10.7f, nullptr);
+        }
+    };
+    const Ref<Streamer> streamer = Node::Create()->Add<Streamer>();
+    const Ref<TrackChunkBehavior> first = streamer->GetNextChunk(nullptr, 0);
+    TrackChunkBehaviorPool::Instance()->ReturnInstance(first);
+    const Ref<TrackChunkBehavior> second = streamer->GetNextChunk(first->chunk.get(), 0);
+
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(second->node->IsActive());
+    EXPECT_TRUE(Near(second->chunk->position, {0, 0, 10.7f}));
+    EXPECT_EQ(streamer->DistanceCounter(), 20);
+}
+
+}  // namespace
+}  // namespace lumenar

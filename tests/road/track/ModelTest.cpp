@@ -1,0 +1,118 @@
+#include "road/data/DataSerializer.h"
+#include "road/track/TrackTest.h"
+#include "road/track/interpolation/WaypointInterpolator.h"
+#include "road/track/model/WaypointModifier.h"
+
+namespace lumenar {
+namespace {
+
+using testing::FloatNear;
+using testing::Pointwise;
+using TrackModel = engine::SceneTest;
+
+std::vector<TrackWaypoint> Generate(CurveKind kind, TrackChunk::Waypoints waypoints, int resolution) {
+    return WaypointInterpolatorFactory::GetInterpolator(kind).Generate(waypoints, resolution, false);
+}
+
+std::vector<float> Distances(const std::vector<TrackWaypoint>& points) {
+    std::vector<float> distances;
+    for (const TrackWaypoint& point : points) distances.push_back(point.trackDistanceAbsolute);
+    return distances;
+}
+
+TEST_F(TrackModel, StraightLegsMeetInAMitre) {
+    for (const float side : {1.0f, -1.0f}) {
+        const auto points = Generate(
+            CurveKind::直线, {Waypoint({}, 0, 1), Waypoint({0, 0, 10}, 0, 1), Waypoint({10 * side, 0, 11}, 90 * side, 1)}, 5);
+        ASSERT_THAT(Distances(points), Pointwise(FloatNear(1e-3f), {0.f, 5.f, 10.f, 10.f, 11.f, 15.5f, 20.f}));
+        EXPECT_TRUE(Near(points[3].position, {0, 0, 11}));
+        EXPECT_NEAR(points[3].halfWidth, std::sqrt(2.0f), 1e-3);
+        EXPECT_TRUE(Near(points[4].position, {side, 0, 11}));
+        EXPECT_EQ(points.back().trackDistanceNormalized, 1);
+    }
+}
+
+TEST_F(TrackModel, CubicKindsSpaceTheirPoints) {
+    const std::pair<CurveKind, std::vector<float>> cases[] = {
+        {CurveKind::贝塞尔曲线, {0, 2.48f, 4.24f, 5.76f, 7.52f, 10}},
+        {CurveKind::三次插值样条曲线, {0, 2, 4, 6, 8, 10}},
+    };
+    for (const auto& [kind, expected] : cases) {
+        const auto points = Generate(kind, {Waypoint({}), Waypoint({0, 0, 10})}, 2);
+        ASSERT_THAT(Distances(points), Pointwise(FloatNear(1e-3f), expected));
+        for (std::size_t i = 0; i < points.size(); ++i) EXPECT_TRUE(Near(points[i].position, {0, 0, expected[i]}));
+    }
+}
+
+TEST_F(TrackModel, AnArcNeedsThreePointsOffALine) {
+    const auto points = Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({10, 0, 10}), Waypoint({20, 0, 0})}, 5);
+    ASSERT_EQ(points.size(), 9u);
+    for (const TrackWaypoint& point : points) EXPECT_NEAR(Distance(point.position, {10, 0, 0}), 10, 1e-3);
+    EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5}), Waypoint({0, 0, 9})}, 5).empty());
+    EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5})}, 5).empty());
+}
+
+TEST_F(TrackModel, TheSurfaceFollowsTheCrossSection) {
+    const TrackWaypoint trough = TrackChunk::GetStraightChunk(10, nullptr)->FirstWaypoint();
+    for (const Vec2 point : {Vec2{0, -2}, {17, 0}, {11, -1}, {20, 0.5f}, {-11, -1}}) {
+        EXPECT_TRUE(Near(trough.GetTrackPosition(point.x), Vec3(point)));
+        EXPECT_GT(trough.GetTrackNormal(point.x).y, 0.9f);
+    }
+
+    TrackWaypoint cornersTogether = Waypoint({1, 2, 3});
+    cornersTogether.leftSegment = cornersTogether.rightSegment = {};
+    EXPECT_TRUE(Near(cornersTogether.positionMiddle(), {1, 2, 3}));
+    EXPECT_TRUE(Near(cornersTogether.GetTrackNormal(0), Vec3::Up()));
+    EXPECT_TRUE(Near(cornersTogether.GetTrackTangent(0), Vec3::Right()));
+}
+
+TEST_F(TrackModel, ChangingACopyLeavesItsConfigurationAlone) {
+    const auto configuration = Chunk({Waypoint({}), Waypoint({8, 0, 30}, 20)});
+    const auto copy = configuration->CloneConfiguration();
+    copy->Flip();
+    copy->MatchLastChunkLastWaypoint(TrackChunk::GetStraightChunk(10, nullptr).get());
+    EXPECT_NEAR(copy->LastWaypoint().rotation.EulerAngles().y, 340, 1e-2);
+    EXPECT_EQ(copy->FirstWaypoint().halfWidth, 17);
+    EXPECT_EQ(configuration->FirstWaypoint().halfWidth, 5);
+    EXPECT_EQ(configuration->LastWaypoint().position.x, 8);
+}
+
+TEST_F(TrackModel, ASegmentFindsItsChunks) {
+    const auto segment = WindingSegment();
+    const auto third = segment->GetTrackChunkByNumber(2, 0);
+    const TrackChunkHitInfo middle = third->CalculateHitInfo(40.0f);
+
+    int number = 0;
+    const Vec3 beside = middle.hitPoint + middle.waypoint.tangent() * 3 + middle.hitNormal * 2;
+    const auto found = segment->FindClosestTrackChunk(beside, number, 0);
+    ASSERT_EQ(number, 2);
+    const TrackChunkHitInfo hit = found->CalculateHitInfo(beside);
+    EXPECT_NEAR(hit.pathTangetDistance, 3, 0.05);
+    EXPECT_NEAR(hit.hitDistance, 2, 0.05);
+    EXPECT_NEAR(hit.pathDistanceAbsolute, third->absoluteDistance + 40, 0.3);
+
+    EXPECT_FALSE(segment->FindClosestTrackChunk(Vec3{0, 0, -50}, number, 0));
+    EXPECT_FALSE(segment->GetTrackChunkByNumber(4, 0));
+    EXPECT_EQ(segment->GetFirstTrackChunkNumber(*segment->chunks[0][3]), 3);
+    EXPECT_EQ(segment->GetFirstTrackChunkNumber(*third), -1);
+}
+
+TEST_F(TrackModel, EveryGeneratorSurvivesAFile) {
+    const auto segment = WindingSegment(TrackMaterialType::kuang);
+    const auto& track = segment->chunks[0];
+    for (int i = 0; i < 4; ++i) {
+        track[i]->sidewallMeshGenerator = SidewallMeshGeneratorFactory::GetGenerator(SidewallMeshGeneratorType(i + 1));
+    }
+    track[0]->trackMeshGenerator = std::make_shared<TrackMeshGeneratorEmpty>();
+    track[1]->extraSidewallMeshGenerator = std::make_shared<ExtraSidewallMeshGeneratorBigCave>();
+    track[2]->waypointModifier = std::make_shared<WaypointModifierCaveLighting>();
+
+    const std::string bytes = DataSerializer::Serialize(*segment, SegmentFactory::Instance());
+    const RecordPointer read = DataSerializer::Deserialize(bytes, SegmentFactory::Instance());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(DataSerializer::Serialize(*read, SegmentFactory::Instance()), bytes);
+    EXPECT_EQ(dynamic_cast<SegmentSequence&>(*read).chunks[0][3]->waypointInterpolatorType, CurveKind::圆弧曲线);
+}
+
+}  // namespace
+}  // namespace lumenar
