@@ -173,7 +173,8 @@ TEST(RoadCompilerTest, SceneryLinesBothSidesTheSameWayEachTime) {
 TEST(RoadCompilerTest, RejectsWhatTheGameCannotRun) {
     const std::pair<const char*, const char*> cases[] = {
         {"bend 90 0.9", "closer than 0.5"},
-        {"shift 60 10", "fold back"},
+        {"shift 60 10", "more than its length"},
+        {"chunk { point 40,0,60 turn=180 }", "fold back"},
         {"straight 10 curve=arc", "three points"},
         {"chunk { point 0,5,20 pitch=-10 }", "without pitch"},
         {"straight 10 material=Lava", "'Lava' is no value"},

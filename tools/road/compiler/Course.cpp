@@ -105,6 +105,7 @@ void Course::Lay(Command& command, float length, float degrees, Vec3 offset) {
     if (length <= 0 || length > kMaxLength) Reject("a length lies between 0 and {}", kMaxLength);
     if (std::abs(degrees) > 360) Reject("a bend turns by at most 360 degrees");
     offset.y += command.Float("rise", 0);
+    if (offset.Length() > length) Reject("a step cannot rise or shift by more than its length");
     const float roll = -engine::Sign(degrees) * command.Float("bank", 0);
     const std::vector<Argument> arguments = StyleWith(command);
 
