@@ -115,9 +115,23 @@ void ClearSurface() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// Leaves out the cameras whose pictures a group would paint over.
+void DropHidden(std::vector<Ref<Camera>>& cameras, const Stage& stage) {
+    for (const Ref<DrawGroup>& group : stage.groups) {
+        if (!group->IsEnabled() || !group->HidesScreen()) continue;
+        const auto shows = [&](const Ref<Camera>& camera) { return group->IsShownBy(*camera); };
+        const auto showing = std::ranges::find_if(cameras, shows);
+        const auto isOnScreen = [](const Ref<Camera>& camera) { return !camera->target; };
+        if (showing != cameras.end() && !isOnScreen(*showing)) continue;
+        cameras.erase(std::remove_if(cameras.begin(), showing, isOnScreen), showing);
+    }
+}
+
 void DrawCameras() {
     if (!Display::Current()) return;
+    const Stage stage = GatherStage();
     std::vector<Ref<Camera>> cameras = Camera::All();
+    DropHidden(cameras, stage);
     const auto lastCover = std::find_if(cameras.rbegin(), cameras.rend(), CoversScreen);
     // Painters skip clearing depth that they do not use, which a camera that clears nothing would then inherit.
     const bool inheritsDepth =
@@ -129,7 +143,6 @@ void DrawCameras() {
         cameras.erase(firstOnScreen, std::prev(lastCover.base()));
     }
 
-    const Stage stage = GatherStage();
     for (const Ref<Camera>& camera : cameras) Guarded("drawing a camera", [&] { DrawCamera(*camera, stage); });
 }
 

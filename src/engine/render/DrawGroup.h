@@ -14,6 +14,9 @@ public:
     virtual bool IsShownBy(const Camera& camera) const;
     /// Among the groups of one camera, lower ones draw first.
     virtual int DrawOrder() const { return 0; }
+    /// Whether it will cover the whole screen in this frame, so that earlier cameras need not draw. One that no camera
+    /// shows is taken to come after them all.
+    virtual bool HidesScreen() { return false; }
     /// The painter has the camera's view, studio lighting and no scissor.
     virtual void Draw(Painter& painter, const Camera& camera) = 0;
 };

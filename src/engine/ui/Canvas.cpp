@@ -126,6 +126,8 @@ bool Canvas::IsShownBy(const Camera& viewer) const {
     return camera ? camera == &viewer : DrawGroup::IsShownBy(viewer);
 }
 
+bool Canvas::HidesScreen() { return mode != CanvasMode::World && IsOutermost() && WidgetList(*this).HidesScreen(); }
+
 void Canvas::Draw(Painter& painter, const Camera& viewer) {
     if (mode != CanvasMode::World) return DrawOnScreen(painter);
     painter.SetView(viewer.ViewMatrix(), viewer.ProjectionMatrix());

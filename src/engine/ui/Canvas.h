@@ -41,6 +41,7 @@ public:
 
     bool IsShownBy(const Camera& viewer) const override;
     int DrawOrder() const override { return order; }
+    bool HidesScreen() override;
     void Draw(Painter& painter, const Camera& viewer) override;
 
 private:

@@ -63,7 +63,7 @@ TEST_F(PointerTest, ATapReachesTheTopmostWidgetThatTakesInput) {
 
 TEST_F(PointerTest, ADragOnAButtonScrollsItsListInsteadOfClicking) {
     Show(R"(<Node name="List"><Frame size="300"/><ScrollView content="Rows" inertia="false"/>
-        <Node name="Rows"><Frame size="300 900" pivot="top" anchor="top"/><Button/></Node></Node>)");
+        <Node name="Rows"><Frame size="300 900"/><Button/></Node></Node>)");
     const Ref<ScrollView> view = root->GetInChildren<ScrollView>();
     Drag({0, -100}, {40, 50});
     EXPECT_EQ(clicks, "");
@@ -72,9 +72,9 @@ TEST_F(PointerTest, ADragOnAButtonScrollsItsListInsteadOfClicking) {
     EXPECT_EQ(clicks, "Rows");
 
     Drag({0, 100}, {0, -500});
-    EXPECT_LT(view->content->AnchoredPosition().y, -50);
+    EXPECT_LT(view->content->AnchoredPosition().y, -350);
     RunSeconds(1);
-    EXPECT_EQ(view->content->AnchoredPosition(), Vec2::Zero());
+    EXPECT_EQ(view->content->AnchoredPosition(), (Vec2{0, -300}));
 }
 
 TEST_F(PointerTest, TogglesOfAGroupExcludeEachOtherAndSlidersFollowTheFinger) {

@@ -28,7 +28,14 @@ void ScrollView::Describe(Type<ScrollView>& type) {
         .Field("onScrolled", &ScrollView::onScrolled);
 }
 
-void ScrollView::OnCreated() { node->GetOrAdd<Mask>(); }
+void ScrollView::OnCreated() {
+    node->GetOrAdd<Mask>();
+    if (!content) return;
+    Frame::Arrange(*node);
+    const Rect travel = Travel();
+    const Vec3 from = content->node->LocalPosition();
+    content->node->SetLocalPosition({horizontal ? travel.XMax() : from.x, vertical ? travel.y : from.y, from.z});
+}
 
 void ScrollView::OnDisabled() {
     isDragged = false;

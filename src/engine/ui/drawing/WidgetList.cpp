@@ -123,6 +123,10 @@ bool WidgetList::HidesScreen(const Item& item) const {
     return missing.x < 0.5f && missing.y < 0.5f;
 }
 
+bool WidgetList::HidesScreen() const {
+    return std::ranges::any_of(items, [&](const Item& item) { return HidesScreen(item); });
+}
+
 void WidgetList::Draw(Painter& painter) const {
     const auto backdrop =
         std::find_if(items.rbegin(), items.rend(), [&](const Item& item) { return HidesScreen(item); });

@@ -43,6 +43,7 @@ public:
     Node* TopmostAt(Vec2 screenPoint) const;
     /// The upright rectangle around the part of an item that the screen and the masks leave.
     Rect ShownArea(const Item& item) const;
+    bool HidesScreen() const;
     /// The painter must look at the canvas already.
     void Draw(Painter& painter) const;
 
