@@ -1,0 +1,121 @@
+#pragma once
+#include "game/run/streaming/MapRandom.h"
+
+namespace lumenar {
+
+class CharacterControl;
+class Ground;
+class Spline;
+struct TrackInfo;
+
+enum class GroundType { Normal, IsLoading, Rainbow, Boss, Tutorial };
+
+/// Which of the opening cut-scene's start roads, from 1, a level shows.
+struct StartRoadConfig {
+    static void Describe(Type<StartRoadConfig>& type);
+
+    int levelID = 0;
+    int startRoadId = 0;
+};
+
+/// The road streamer. It appends the pieces of the map sequence ahead of the hero, knows which one he is on, and tells
+/// every runner where on the road it is.
+class GroundManager : public Component {
+public:
+    static constexpr int Special_Type_Tutorial = 0;
+    /// The squared distance beyond which a passed piece goes back to the pool.
+    static inline float AddNextMapDistance = 80000;
+
+    static void Describe(Type<GroundManager>& type);
+    static Ref<GroundManager> Instance() { return SceneSingleton<GroundManager>(); }
+    /// False also in a scene without a streamer.
+    static bool IsRoadReversed() { return Instance() && Instance()->isReverse; }
+
+    GroundManager();
+    ~GroundManager() override;
+
+    Ref<Node> FirstGround;
+    Ref<Node> newMap;  ///< the piece appended last
+    Ref<Ground> newMapGround;
+    int SceneID = 1;  ///< the theme whose sky is shown
+    bool isReverse = false;
+    Ref<Ground> curGround;
+    int speedID = 0;  ///< the difficulty, from 0
+    Ref<MapRandom> mapRandom;
+    GroundType groundType = GroundType::Normal;
+    int levelID = 0;
+    LayerMask groundLayer;
+    Ref<MapRandomManager> mapRandomManager;
+    float maxSpeed = 0;
+    bool changeSpeedInEndlessLevel = true;  ///< in an endless run the speed never drops
+    bool isBuildStatic = false;
+    Ref<Spline> spline;  ///< set before the event that starts a spline run
+    float RoadAddDistance = 350;
+    bool ShowTrackNodes = false;
+    bool RoadLoop = false;  ///< repeats the last entry
+    std::vector<StartRoadConfig> StartRoadConfigs;
+    Ref<Ground> endGround;
+    std::optional<MapConfig> mapConfig;
+    /// Never null. Every answer is this one record, whoever asked.
+    const std::shared_ptr<TrackInfo> trackInfo;
+
+    void InitLevelModel(int level);
+    void Initialize();
+    MapRandom::Branches GetMapRandomDict() const;
+    bool IsBuildStatic() const;
+    void CheckCameraState();
+
+    // Building the road.
+    void AddNextRoad();
+    void InitMapData(Ref<Node> map, int sceneId, int obstacleID, int buildId, float speed, int pathId,
+                     std::string_view key, bool dontDestroy);
+    /// Parks every piece after the current one.
+    void RemoveNextGround();
+    void ChangeCurGroundByConfig(int sceneId, int mapId, bool changeCurGround);
+    void EnterRainbowRoad(bool isEnter);
+    /// `roadid` is 0 for the left branch of the pending fork and 1 for the right. False when there is no such branch.
+    bool CreateTheChooseRoad(Ref<Node> start, Vec3 dir, int roadid);
+    void ReverseMoveDirection(bool reverse);
+    void ResetNextMapByChangeTrack();
+    void MoveToRoadStart();
+
+    // The current piece.
+    /// The last answer, unchanged, when no piece holds the position.
+    TrackInfo& GetMoveDirection(Vec3 position, bool changeCurGround, Ref<CharacterControl> runner);
+    bool GetMoveDirectionByGround(Vec3 position, Ref<Ground> ground, Ref<CharacterControl> runner);
+    TrackInfo& GetLastTrackInfo() { return *trackInfo; }
+    /// Whether there is road under the position, of whichever piece.
+    bool InGround(Ref<Ground> ground, Vec3 position) const;
+    void ChangeCurGround(Ref<Ground> ground, bool changeCurGround);
+    void EnterNewGround(Ref<Ground> ground, bool changeCurGround);
+    void ChangeCharaterState(int waypointIndex);
+    void CheckSplineState(int waypointIndex);
+    void ChangeCurGroundFromSpline();
+    void SetDifficultyLevel(int level);
+    void MoveToCurGroundStart();
+    void ResetTrackID(Vec3 position, const TrackInfo& info);
+
+private:
+    void OnCreated() override;
+    void Step() override;
+
+    /// These give the prepared piece, or none when nothing is to be placed.
+    Ref<Ground> TakeNextPiece();
+    Ref<Ground> TakeRainbowPiece();
+    Ref<Ground> AddSpecialRoad();
+    Ref<Ground> TakePiece(const MapConfig& entry);
+    void Place(Ground& piece);
+    void Link(Ref<Ground> piece);
+    void ReplaceCurGround(MapConfig entry);
+    void MakeCurrent(Ref<Ground> ground);
+    bool StartSplineSection(int waypointIndex);
+    void SendRunState(bool isSplineRun);
+
+    std::optional<MapConfig> premapConfig;
+    std::optional<MapConfig> curforkMapConfig;
+    bool isTutorial = false;
+    Ref<CharacterControl> characterCtrl;  ///< who asked last
+    Ref<Node> nextRoadStartTrans;         ///< set while a fork's branch is being appended
+};
+
+}  // namespace lumenar
