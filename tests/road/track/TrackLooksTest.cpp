@@ -36,11 +36,24 @@ constexpr View kViews[] = {
     {Look::tkorvessa},
 };
 
+constexpr std::string_view kRail = R"(<Node position="3 1 14">
+    <SRSplineRail splineType="Hermit" Width="0.8" Height="0.6" points="A, B, C" mat="Materials/Road/FoundryBridge"/>
+    <Node name="A"/><Node name="B" position="-3 2 16"/><Node name="C" position="-6 1 36"/></Node>)";
+
 std::shared_ptr<SegmentSequence> RoadFor(const View& view) {
     const auto segment = WindingSegment(view.look);
     for (const auto& chunk : segment->chunks[0]) {
         chunk->sidewallMeshGenerator = SidewallMeshGeneratorFactory::GetGenerator(view.side);
-        if (view.hasBigCave) chunk->extraSidewallMeshGenerator = std::make_shared<ExtraSidewallMeshGeneratorBigCave>();
+        if (auto* hill = dynamic_cast<SidewallMeshGeneratorHill*>(chunk->sidewallMeshGenerator.get())) {
+            hill->sidewallLength = 40;
+            hill->sidewallAngle = 30;
+        }
+        if (view.hasBigCave) {
+            const auto cavern = std::make_shared<ExtraSidewallMeshGeneratorBigCave>();
+            cavern->width = 40;
+            cavern->heightAboveFloor = cavern->heightBelowFloor = 30;
+            chunk->extraSidewallMeshGenerator = cavern;
+        }
         if (TrackMaterialFactory::Find(view.look).As<TrackMaterialWater>()) {
             chunk->trackMeshGenerator = std::make_shared<TrackMeshGeneratorWater>();
         }
@@ -59,6 +72,7 @@ TEST_F(TrackLooks, EveryLookCoversTheRoadAheadOfARunner) {
     for (const View& view : kViews) {
         const Ref<Node> road = Node::Create("Road");
         RoadBakingTools::CreateSegments(RoadFor(view), road);
+        if (view.look == Look::tiegui) Spawn(kRail)->SetParent(road);
         display.SyncSize();
         engine::World::Step(kFrame, true);
         const engine::Image picture = display.Screenshot();
