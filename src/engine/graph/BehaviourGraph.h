@@ -59,6 +59,7 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void Step() override;
+    void OnTriggerEntered(Ref<Collider>) override { SendEvent("TriggerEntered"); }
 
     bool Set(std::string_view name, Kind kind, const Value& value);
     template <class T>

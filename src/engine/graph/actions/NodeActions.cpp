@@ -1,5 +1,6 @@
 // The built-in actions that show, move, turn and measure nodes. One whose node is none does nothing.
 #include "engine/graph/GraphAction.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Ease.h"
 
@@ -181,7 +182,8 @@ private:
     bool everyFrame = false;
 };
 
-/// Moves and turns steadily, per second and along the node's own axes, for as long as the state lasts.
+/// Moves and turns steadily, per second and along the node's own axes, for as long as the state lasts. A node with a
+/// character controller walks.
 class DriftAction : public GraphAction {
 public:
     static void Describe(Type<DriftAction>& type) {
@@ -192,7 +194,9 @@ private:
     void Step() override {
         const Ref<Node> node = NodeOrOwner(on);
         if (!node) return;
-        node->Translate(velocity.Get() * Delta());
+        const Vec3 step = node->TransformDirection(velocity.Get() * Delta());
+        const Ref<CharacterController> controller = node->Get<CharacterController>();
+        controller ? controller->Move(step) : node->Translate(step, Space::World);
         node->Rotate(spin.Get() * Delta());
     }
 
