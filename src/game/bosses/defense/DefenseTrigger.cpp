@@ -1,0 +1,11 @@
+#include "game/bosses/defense/DefenseTrigger.h"
+
+namespace lumenar {
+
+namespace {
+const Register<DefenseTrigger> kRegistered;
+}
+
+void DefenseTrigger::InitDefense() {}
+
+}  // namespace lumenar
