@@ -85,7 +85,7 @@ public:
     bool isHitFly = false;
     bool isTriggered = false;  ///< the result has fired
     bool isCanbeTap = false;
-    bool isDeathCounted = false;  ///< the contact handler has reported it as a kill in this use
+    bool isKillCounted = false;  ///< the contact handler has reported it as a kill in this use
     Ref<engine::Collider> thecollider;
     Ref<CharacterControl> curCharacter;
 
