@@ -1,14 +1,7 @@
 #pragma once
-#include "core/Vocabulary.h"
+#include "game/obstacles/parts/ObstacleAnimClip.h"
 
 namespace lumenar {
-
-/// The clip that a building plays.
-struct BuildAnimClip {
-    std::string clip;
-    float speed = 0;
-    int wrapMode = 0;  ///< engine::WrapMode
-};
 
 /// A building's motion; see BuildComponent.
 struct BuildComponentInfo {
@@ -18,7 +11,7 @@ struct BuildComponentInfo {
     float speed = 0;
     float acceration = 0;
     float activeDis = 0;
-    std::optional<BuildAnimClip> animClip;
+    std::optional<ObstacleAnimClip> animClip;
 };
 
 /// One building of a plan.

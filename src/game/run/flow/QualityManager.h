@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+
 #include "core/Vocabulary.h"
 
 namespace lumenar {
@@ -23,7 +25,7 @@ class EnableByQualityLevel : public Component {
 public:
     static void Describe(Type<EnableByQualityLevel>& type);
 
-    std::vector<bool> enableLevels;
+    std::deque<bool> enableLevels;
 
 private:
     void OnEnabled() override;

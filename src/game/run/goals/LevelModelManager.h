@@ -60,6 +60,7 @@ public:
 private:
     void Step() override;
 
+    void Count();
     float CurrentCount() const;
     bool HasMovableTarget() const;
     Routine PlayFinish();

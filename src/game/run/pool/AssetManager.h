@@ -33,7 +33,7 @@ public:
     /// Builds every piece that the map sequence can ask for, one a frame.
     void LoadAsset(OnAssetLoaded callBack);
     /// In place of LoadAsset, for a defense level.
-    Routine LoadDefenseSceneAsset(int defenseLevelId, OnAssetLoaded callBack);
+    Routine LoadDefenseSceneAsset(OnAssetLoaded callBack);
 
     /// A parked piece, which is inactive; else a new one; else none.
     Ref<Node> GetRoad(int themeId, int id);
@@ -49,6 +49,8 @@ public:
 
 private:
     Routine LoadSceneAsset(OnAssetLoaded callBack);
+    /// Builds and parks copies of a piece; returns how many.
+    int Stock(const std::string& name, int count);
 
     engine::StringMap<std::deque<Ref<Node>>> parked;  ///< by name, which includes the theme
     std::optional<LightTable> lightList;

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/hero/movement/TrackInfo.h"
 #include "game/run/streaming/MapRandom.h"
 
 namespace lumenar {
@@ -6,7 +7,6 @@ namespace lumenar {
 class CharacterControl;
 class Ground;
 class Spline;
-struct TrackInfo;
 
 enum class GroundType { Normal, IsLoading, Rainbow, Boss, Tutorial };
 
@@ -31,9 +31,6 @@ public:
     /// False also in a scene without a streamer.
     static bool IsRoadReversed() { return Instance() && Instance()->isReverse; }
 
-    GroundManager();
-    ~GroundManager() override;
-
     Ref<Node> FirstGround;
     Ref<Node> newMap;  ///< the piece appended last
     Ref<Ground> newMapGround;
@@ -56,9 +53,9 @@ public:
     std::vector<StartRoadConfig> StartRoadConfigs;
     Ref<Ground> endGround;
     std::optional<MapConfig> mapConfig;
-    /// Never null. Every answer is this one record, whoever asked.
-    const std::shared_ptr<TrackInfo> trackInfo;
+    TrackInfo trackInfo;  ///< every answer is this one record, whoever asked
 
+    /// Takes the sequence of the child "Level<N>", else of the template of that name in "Game/Levels".
     void InitLevelModel(int level);
     void Initialize();
     MapRandom::Branches GetMapRandomDict() const;
@@ -83,7 +80,7 @@ public:
     /// The last answer, unchanged, when no piece holds the position.
     TrackInfo& GetMoveDirection(Vec3 position, bool changeCurGround, Ref<CharacterControl> runner);
     bool GetMoveDirectionByGround(Vec3 position, Ref<Ground> ground, Ref<CharacterControl> runner);
-    TrackInfo& GetLastTrackInfo() { return *trackInfo; }
+    TrackInfo& GetLastTrackInfo() { return trackInfo; }
     /// Whether there is road under the position, of whichever piece.
     bool InGround(Ref<Ground> ground, Vec3 position) const;
     void ChangeCurGround(Ref<Ground> ground, bool changeCurGround);
@@ -102,8 +99,13 @@ private:
     /// These give the prepared piece, or none when nothing is to be placed.
     Ref<Ground> TakeNextPiece();
     Ref<Ground> TakeRainbowPiece();
+    Ref<Ground> TakeEntry();
     Ref<Ground> AddSpecialRoad();
     Ref<Ground> TakePiece(const MapConfig& entry);
+    void OpenFirstGround();
+    void ShowStartRoad() const;
+    void RetirePiecesAhead(bool park);
+    void EndRoadAtCurGround();
     void Place(Ground& piece);
     void Link(Ref<Ground> piece);
     void ReplaceCurGround(MapConfig entry);

@@ -40,7 +40,17 @@ struct MapContentArr {
     int SceneID = 1;  ///< the theme
 };
 
-/// A library or a group, whose items are "piece_plan[_scenery[_path]]", or a set of group numbers.
+/// An item of a library or a group, written "piece_plan[_scenery[_path]]".
+struct MapItem {
+    static std::optional<MapItem> Parse(std::string_view text);
+
+    int mapID = 0;
+    int obstacleID = 0;
+    int decorationID = 0;
+    int pathID = 1;
+};
+
+/// A library or a group, which lists items with commas between them, or a set of group numbers.
 struct MapLib {
     static void Describe(Type<MapLib>& type);
 

@@ -3,7 +3,7 @@
 
 namespace lumenar {
 
-struct ObstacleTriggerInfoData;
+struct ObstacleTriggerInfo;
 
 /// A fork in the road: stops the hero, offers the ways, and walks him onto the chosen branch.
 class RoadChooser : public Component {
@@ -19,7 +19,7 @@ public:
     bool enable = false;  ///< the buttons are offered
     int roadid = 0;       ///< 0 left, 1 right
 
-    void DeSerialize(const ObstacleTriggerInfoData& info);
+    void DeSerialize(const ObstacleTriggerInfo& info);
     void StartUpdate();
 
 private:

@@ -34,6 +34,7 @@ public:
 
 private:
     void Step() override;
+    void OnDestroyed() override;
     bool FindPanel();
 
     Ref<TutorialUI> tutorialUI;

@@ -1,0 +1,124 @@
+#include "game/run/buildings/RoadSplineTrigger.h"
+
+#include "game/hero/control/Character.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/run/buildings/StoredBox.h"
+#include "game/run/flow/Master.h"
+#include "road/data/records/BuildGroupData.h"
+#include "road/track/curves/SplineObstacleInterpolator.h"
+
+namespace lumenar {
+
+namespace {
+
+const Register<RoadSplineTrigger> kRegistered;
+
+/// After the hero's own step, so that he ends the frame on the curve.
+constexpr int kStepOrder = 100;
+
+void AdvanceJump(PlayerControl& hero) {
+    Character& character = *hero.character;
+    const float t = character.jumpTime += Time::Delta();
+    const float height = hero.verticalSpeed * t - 0.5f * hero.gravity * t * t;
+    if (height > 0) return hero.node->Translate(Vec3::Up() * height);
+    character.isJump = false;
+    hero.OnGround();
+}
+
+}  // namespace
+
+void RoadSplineTrigger::Describe(Type<RoadSplineTrigger>& type) {
+    type.Field("mTransforms", &RoadSplineTrigger::mTransforms)
+        .Field("Duration", &RoadSplineTrigger::Duration)
+        .Field("speed", &RoadSplineTrigger::speed)
+        .Field("trackId", &RoadSplineTrigger::trackId)
+        .StepOrder(kStepOrder);
+}
+
+void RoadSplineTrigger::Deserialize(const RoadSplineData& data, Ref<Node> parent) {
+    node->SetParent(parent);
+    LoadBox(*node, data, "Obstacle", true);
+    for (const Ref<Node>& point : std::exchange(mTransforms, {})) {
+        if (point) point->DestroyNow();
+    }
+    for (std::size_t i = 0; i < data.splineNodesPos.size(); ++i) {
+        const Ref<Node> point = mTransforms.emplace_back(Node::Create(fmt::format("pivot{:02}", i + 1), node));
+        point->SetLocalPosition(data.splineNodesPos[i]);
+        if (i < data.splineNodesRot.size()) point->SetLocalRotation(data.splineNodesRot[i]);
+    }
+    speed = data.speed;
+    trackId = data.trackId;
+}
+
+RoadSplineData RoadSplineTrigger::Serialize() const {
+    RoadSplineData data;
+    StoreBox(data, *node);
+    for (const Ref<Node>& point : mTransforms) {
+        data.splineNodesPos.push_back(point->LocalPosition());
+        data.splineNodesRot.push_back(point->LocalRotation());
+    }
+    data.speed = speed;
+    data.trackId = trackId;
+    return data;
+}
+
+bool RoadSplineTrigger::SetupSplineInterpolator() {
+    if (mTransforms.size() < 2 || std::ranges::any_of(mTransforms, [](Ref<Node> point) { return !point; }))
+        return false;
+    mSplineInterp = node->GetOrAdd<SplineObstacleInterpolator>();
+    mSplineInterp->Reset();
+    const float step = Duration / static_cast<float>(mTransforms.size() - 1);
+    Quat rotation;
+    for (std::size_t i = 0; i < mTransforms.size(); ++i) {
+        const Node& point = *mTransforms[i];
+        if (i + 1 < mTransforms.size())
+            rotation = Quat::LookRotation(mTransforms[i + 1]->Position() - point.Position(), point.Up());
+        mSplineInterp->AddPoint(point.Position(), rotation, step * static_cast<float>(i), {0, 1});
+    }
+    mSplineInterp->StartInterpolation(true, ObstacleWrapMode::ONCE, true);
+    return true;
+}
+
+Vec3 RoadSplineTrigger::getPointAtTime(float time) const { return mSplineInterp->GetHermiteAtTime(time); }
+
+void RoadSplineTrigger::OnEnabled() {
+    SetupSplineInterpolator();
+    updateTime = 0;
+}
+
+void RoadSplineTrigger::OnDisabled() {
+    if (isRiding) SetRiding(false);
+}
+
+void RoadSplineTrigger::SetRiding(bool riding) {
+    isRiding = riding;
+    if (const auto hero = PlayerControl::Instance()) hero->isRoadSpline = riding;
+}
+
+void RoadSplineTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
+    // The piece may have been moved since it was enabled.
+    if (other->node->HasTag("Player") && other->node->Name() == "Player" && SetupSplineInterpolator()) SetRiding(true);
+}
+
+void RoadSplineTrigger::Step() {
+    if (!isRiding || !Master::IsHeroMoving()) return;
+    PlayerControl& hero = *PlayerControl::Instance();
+    hero.node->SetPosition(getPointAtTime(updateTime));
+    updateTime += Time::Delta() * speed;
+    if (updateTime >= Duration) {
+        hero.character->trackId = trackId;
+        SetRiding(false);
+    } else if (hero.character->isJump) {
+        AdvanceJump(hero);
+    }
+}
+
+void RoadSplineTrigger::DrawEditorGuides(EditorView& view) {
+    constexpr float kTimeStep = 0.01f;
+    if (!SetupSplineInterpolator()) return;
+    for (float time = 0; time < Duration; time += kTimeStep) {
+        view.DrawLine({}, getPointAtTime(time), getPointAtTime(time + kTimeStep), Color::Green());
+    }
+}
+
+}  // namespace lumenar
