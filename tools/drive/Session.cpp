@@ -7,6 +7,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "drive/RunWatch.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Faults.h"
 #include "engine/input/Input.h"
@@ -28,7 +29,8 @@ constexpr std::string_view kStartDate = "2025-03-03 10:00:00";
 constexpr int kSecondsBetweenShots = 2;
 
 SteadyClock::time_point drawStart;
-const engine::FrameSystem kMarkDrawStart(engine::Phase::Draw, [] { drawStart = SteadyClock::now(); }, -1000);
+const engine::FrameSystem kMarkDrawStart(
+    engine::Phase::Draw, [] { drawStart = SteadyClock::now(); }, -1000);
 
 float Milliseconds(SteadyClock::duration span) { return std::chrono::duration<float, std::milli>(span).count(); }
 
@@ -64,6 +66,7 @@ Session::Session(const Options& options) : options(options) {
 Session::~Session() = default;
 
 void Session::Frame() {
+    WatchRun(*this);
     const int interval = kSecondsBetweenShots * options.framesPerSecond;
     const bool isShotDue = isInRun && runFrames++ % interval == 0 && !options.shotsFolder.empty();
     RunFrame(isShotDue ? ShotPath(fmt::format("run-{:04}", runFrames / options.framesPerSecond)) : "");
@@ -147,7 +150,8 @@ std::string Session::Report(bool reachedGoal) const {
     json += fmt::format(R"(, "frames": {})", frames);
     if (checksum != 0) json += fmt::format(R"(, "checksum": "{:016x}")", checksum);
     if (!stepTimes.empty()) {
-        const double mean = std::accumulate(stepTimes.begin(), stepTimes.end(), 0.0) / static_cast<double>(stepTimes.size());
+        const double mean =
+            std::accumulate(stepTimes.begin(), stepTimes.end(), 0.0) / static_cast<double>(stepTimes.size());
         json += fmt::format(R"(, "step_ms": {{"mean": {:.2f}, "p99": {:.2f}, "max": {:.1f}}})", mean,
                             Percentile(stepTimes, 0.99f), Percentile(stepTimes, 1));
     }

@@ -1,0 +1,53 @@
+#include "core/items/ItemManager.h"
+#include "drive/LevelStart.h"
+#include "drive/Script.h"
+#include "game/run/flow/Master.h"
+#include "ui/framework/panels/UIManager.h"
+
+namespace lumenar::drive {
+namespace {
+
+constexpr float kLongestBoot = 30;
+
+ItemManager& Items(int itemId) {
+    if (!ItemManager::instance->HasItem(itemId)) throw Failure(fmt::format("there is no item {}", itemId));
+    return *ItemManager::instance;
+}
+
+const Item& ItemOf(Arguments words) { return Items(words.Whole(0)).GetItem(words.Whole(0)); }
+
+/// "start N" ends when the hero runs; "start N opening" at once, with the scene still loading.
+const Verb kStart("start", [](Session& session, Arguments words) {
+    LevelStart::StayOutOfMenu();
+    session.Frame();
+    LevelStart::OpenScene(words.Whole(0));
+    session.Frame();
+    if (words.Count() > 1 && words.Text(1) == "opening") return;
+    if (!session.WaitUntil(Master::IsGameRun, kLongestBoot)) throw Failure("the run did not start");
+    LevelStart::ShowRunDisplay();
+});
+
+const Verb kGive("give",
+                 [](Session&, Arguments words) { Items(words.Whole(0)).AddItem(words.Whole(0), words.Whole(1)); });
+
+const Condition kState("state", [](Arguments words) {
+    const std::optional<GameState> state = engine::EnumFromName<GameState>(words.Text(0));
+    if (!state) throw Failure(fmt::format("{} is no game state", words.Text(0)));
+    return Master::GameState() == *state;
+});
+
+const Condition kPanel("panel", [](Arguments words) {
+    if (!UIManager::instance) return false;
+    return std::ranges::any_of(UIManager::instance->ShownPanels(), [&](Ref<Node> panel) {
+        return panel && panel->IsActive() && UIManager::GetPanelPrefabName(panel) == words.Text(0);
+    });
+});
+
+const Condition kItem("item",
+                      [](Arguments words) { return words.Compare(static_cast<float>(ItemOf(words).Count()), 1); });
+
+const Condition kLevel("level",
+                       [](Arguments words) { return words.Compare(static_cast<float>(ItemOf(words).Level()), 1); });
+
+}  // namespace
+}  // namespace lumenar::drive

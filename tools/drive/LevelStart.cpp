@@ -1,0 +1,30 @@
+#include "drive/LevelStart.h"
+
+#include "core/blackboard/GameDataManager.h"
+#include "systems/levels/ModelLevelManager.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+
+namespace lumenar::drive {
+
+void LevelStart::StayOutOfMenu() {
+    if (const Ref<Node> launcher = Node::Find("/Launcher")) launcher->DestroyNow();
+}
+
+void LevelStart::OpenScene(int level, std::string_view scene) {
+    GameDataManager::setVal(G_DataType::Game_Level, level);
+    if (const auto levels = ModelLevelManager::instance()) {
+        levels->SetCurLevelID(level);
+        if (const auto record = levels->getModelLevelMessage()) NXUIInterface::instance->curLvType = record->GoalType();
+    }
+    NXUIInterface::instance->curChId = -1;
+    UIManager::instance->HidePanel(PanelNames::GameRun(), true);
+    engine::Scenes::Open(scene);
+}
+
+void LevelStart::ShowRunDisplay() {
+    if (Templates::Load("UI/" + PanelNames::GameRun())) UIManager::instance->ShowPanel(PanelNames::GameRun(), 0);
+}
+
+}  // namespace lumenar::drive
