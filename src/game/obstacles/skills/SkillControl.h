@@ -42,6 +42,7 @@ public:
     float shieldTime = 0, shieldDuration = 10;
     float rideTime = 0, rideDuration = 10;
     float speedUpTime = 0, SpeedUpDuration = 10;
+    float growTime = 0, growDuration = 10;
 
     void StartFly(float duration, int type);
     void UseMagnet(float duration, SkillLauncher launcher);
@@ -86,7 +87,7 @@ private:
     void onSkillShowOver();
     void SendUseSkill(SkillType type);
     Ref<Node> CreateCleaner();
-    /// None without a pet.
+    /// None without a pet. The first call remembers its place.
     Ref<Node> PetHolder();
 
     std::optional<UsePetSkillEvent> gameEvent;  ///< the pet skill accepted last

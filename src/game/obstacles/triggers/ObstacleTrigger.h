@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/GameEvent.h"
+#include "game/hero/camera/CameraParam.h"
 #include "game/obstacles/triggers/ExecuteConfig.h"
 #include "road/data/authoring/EditorView.h"
 
@@ -9,7 +10,6 @@ class Timeline;
 
 namespace lumenar {
 
-class ChangeCameraAttri;
 class ChangeShootAttri;
 class MonsterGeneratorManager;
 class RoadChooser;
@@ -29,7 +29,7 @@ public:
 
     // Companions, which the record asks for and the steps start.
     Ref<SimpleCreateMonster> simpleCreaterMonster;
-    std::optional<std::vector<std::shared_ptr<ChangeCameraAttri>>> changeCameraAttris;
+    std::vector<ChangeCameraAttri> changeCameraAttris;
     Ref<ChangeShootAttri> changeShootAttir;
     Ref<MonsterGeneratorManager> monsterGeneratorManager;
     Ref<RoadChooser> roadChooser;

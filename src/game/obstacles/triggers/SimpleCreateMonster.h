@@ -7,7 +7,6 @@ namespace lumenar {
 class MonsterControl;
 class MonsterMovePathConfig;
 class ObstacleComponent;
-class ObstacleMoveComponent;
 enum class DropType;
 
 /// Makes `maxNum` monsters or obstacles at one point, outside any wave. A path on that point becomes their motion.
@@ -46,7 +45,7 @@ public:
 
 private:
     void SetUpMonster(MonsterControl& monster);
-    void SetUpMove(ObstacleMoveComponent& move, Ref<Node> created) const;
+    void SetUpObstacle(ObstacleComponent& obstacle);
 };
 
 /// A trigger's simple generators, which run once a step has started them.

@@ -57,6 +57,7 @@ public:
     /// Keeps the name as it is.
     void AddObjectToPool(Ref<Node> obj);
 
+    Ref<Template> TemplateOf(SpawnType type, int spawnID) const;
     Ref<Template> GetBuildPrefab(std::string_view name) const;
     Ref<Template> GetEffectPrefab(std::string_view name) const;
     /// A plain copy, which is not pooled.
@@ -78,7 +79,6 @@ public:
 private:
     void OnDestroyed() override { isClosing = true; }
 
-    Ref<Template> TemplateOf(SpawnType type, int spawnID) const;
     Ref<Node> TakeFree(std::string_view name);
     Ref<Node> Take(Ref<Template> prefab);
     /// False when it was in the pool already.
