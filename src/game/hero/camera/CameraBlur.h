@@ -31,7 +31,10 @@ public:
     std::shared_ptr<engine::Material> PrepareMaterial() override;
 
 private:
+    void OnEnabled() override { CheckEnable(); }
     void Step() override;
+    /// Stays off on a device with little graphics memory.
+    void CheckEnable();
 
     std::shared_ptr<engine::Material> CurMaterial;
 };

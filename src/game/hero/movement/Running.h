@@ -46,6 +46,7 @@ public:
     void Reset();
     /// A charge: `maxSpeed` holds for this acceleration alone.
     void StartHitAcc(float accTime, float maxSpeed);
+    void DropHitSpeed() { hitMaxSpeed.reset(); }
     void SetRunState(PlebRunState state) { runState = state; }
     /// The runner's place. Once it has asked the road streamer, this is the streamer's own record.
     const TrackInfo& groundTrackInfo() const;

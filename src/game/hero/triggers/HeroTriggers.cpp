@@ -1,0 +1,125 @@
+#include "game/hero/triggers/HeroTriggers.h"
+
+#include "@GameDataManager.h"
+#include "@Animator.h"
+#include "@Collider.h"
+#include "@CameraEffects.h"
+#include "@Healthy.h"
+#include "@PlayerControl.h"
+#include "@CharacterEvents.h"
+#include "@Ground.h"
+#include "@GroundManager.h"
+#include "@NXUIInterface.h"
+#include "@%ObstacleMoveComponent"
+#include "@%RoleManager"
+
+namespace lumenar {
+
+namespace {
+
+const Register<RoadChangeTrigger, ActiveTrigger, StartFalloff, DeadTrigger, DecreaseNPCDistance, GrowupTest, ThroughSpaceTimeTunnel> kRegistered;
+
+bool HasHeroTag(const engine::Collider& collider) { return collider.node->HasTag("Player"); }
+
+}  // namespace
+
+bool IsHeroBody(const engine::Collider& collider) { return HasHeroTag(collider) && collider.node->Name() == "Player"; }
+
+void RoadChangeTrigger::Describe(Type<RoadChangeTrigger>& type) {
+    type.Field("swipeDir", &RoadChangeTrigger::swipeDir);
+}
+
+void RoadChangeTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
+    if (IsHeroBody(*other)) PlayerControl::Instance()->HandleSwipe(swipeDir);
+}
+
+void ActiveTrigger::OnEnabled() {
+    if (const auto volume = Get<engine::Collider>()) volume->SetEnabled(true);
+}
+
+void ActiveTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
+    if (!HasHeroTag(*other)) return;
+    Get<engine::Collider>()->SetEnabled(false);
+    if (const auto mover = GetInParents<ObstacleMoveComponent>()) mover->EnableActive();
+}
+
+void StartFalloff::Describe(Type<StartFalloff>& type) {
+    type.Field("isFalloff", &StartFalloff::isFalloff);
+}
+
+void StartFalloff::OnTriggerEntered(Ref<engine::Collider>) {
+    if (isFalloff) {
+        // Two at once would take the time scale to 0, where their waits never end.
+        if (!slowing.IsRunning()) slowing = StartRoutine(SlowTime());
+        return;
+    }
+    Time::SetScale(1);
+    if (CameraEffects::Instance) CameraEffects::Instance->StopSpeedEffect();
+}
+
+Routine StartFalloff::SlowTime() {
+    co_await ShiftTimeScale(0.05f, -0.025f, 0.01f);
+    co_await Seconds(0.3f);
+    co_await ShiftTimeScale(0.02f, 0.05f, 0.015f);
+}
+
+Routine StartFalloff::ShiftTimeScale(float progressStep, float scaleStep, float interval) {
+    for (float progress = 0; progress < 1; progress += progressStep) {
+        Time::SetScale(Time::Scale() + scaleStep);
+        co_await Seconds(interval);
+    }
+}
+
+void DeadTrigger::Describe(Type<DeadTrigger>& type) {
+    type.Field("rescurrectPoint", &DeadTrigger::rescurrectPoint);
+}
+
+void DeadTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
+    if (!HasHeroTag(*other)) return;
+    const Ref<PlayerControl> hero = PlayerControl::Instance();
+    if (std::exchange(hero->character->isDieByTrigger, true)) return;
+
+    if (rescurrectPoint) {
+        hero->SetResurrectDistance(Ref<DeadTrigger>(this));
+    } else if (const Ref<Ground> piece = GroundManager::Instance()->curGround) {
+        hero->SetResurrectDistance(piece->StartPoint());
+    }
+    hero->character->healthy->isDie = true;
+    if (NXUIInterface::instance) NXUIInterface::instance->OnPlayerHurt(0);
+    GameEventDispatcher::dispatcherEvent(hero, CharacterDieEvent());
+}
+
+void OneShotHeroTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
+    if (HasHeroTag(*other) && !std::exchange(isTriggered, true)) Fire();
+}
+
+void DecreaseNPCDistance::Describe(Type<DecreaseNPCDistance>& type) {
+    type.Field("distance", &DecreaseNPCDistance::distance);
+}
+
+void DecreaseNPCDistance::Fire() {
+    GameEventDispatcher::dispatcherEvent(PlayerControl::Instance(), DecreaseNPCDistanceEvent(distance));
+}
+
+void GrowupTest::Describe(Type<GrowupTest>& type) {
+    type.Field("duration", &GrowupTest::duration);
+}
+
+void GrowupTest::Fire() { GameEventDispatcher::dispatcherEvent(this, CharacterGrowUpEvent(duration)); }
+
+void ThroughSpaceTimeTunnel::Describe(Type<ThroughSpaceTimeTunnel>& type) {
+    type.Field("roleContainer", &ThroughSpaceTimeTunnel::roleContainer)
+        .Field("lifeTime", &ThroughSpaceTimeTunnel::lifeTime);
+}
+
+void ThroughSpaceTimeTunnel::OnEnabled() {
+    node->Destroy(lifeTime);
+    const Ref<Node> model = RoleManager::GetRoleModel(GameDataManager::getCurrentRoleId());
+    if (!model) return;
+    model->SetParent(roleContainer);
+    model->SetLocalPosition({});
+    model->SetLocalRotation({});
+    if (const auto animator = model->GetInChildren<engine::Animator>()) animator->SetTrigger("ThroughTunnelTrigger");
+}
+
+}  // namespace lumenar
