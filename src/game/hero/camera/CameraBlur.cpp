@@ -1,8 +1,8 @@
 #include "game/hero/camera/CameraBlur.h"
 
-#include "@Material.h"
-#include "@Shader.h"
-#include "@QualityManager.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "game/run/flow/QualityManager.h"
 
 namespace lumenar {
 

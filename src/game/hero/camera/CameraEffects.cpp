@@ -1,7 +1,7 @@
 #include "game/hero/camera/CameraEffects.h"
 
-#include "@CameraBlur.h"
-#include "@CameraFollow.h"
+#include "game/hero/camera/CameraBlur.h"
+#include "game/hero/camera/CameraFollow.h"
 
 namespace lumenar {
 

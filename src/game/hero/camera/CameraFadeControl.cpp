@@ -1,8 +1,8 @@
 #include "game/hero/camera/CameraFadeControl.h"
 
-#include "@Clock.h"
-#include "@Screen.h"
-#include "@Immediate.h"
+#include "engine/clocks/Clock.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Immediate.h"
 
 namespace lumenar {
 

@@ -1,14 +1,14 @@
 #include "game/hero/camera/CameraFollow.h"
 
-#include "@VelkoLog.h"
-#include "@ClipPlayer.h"
-#include "@Camera.h"
-#include "@Outline.h"
-#include "@RenderSettings.h"
-#include "@CameraEffects.h"
-#include "@PlayerControl.h"
-#include "@Master.h"
-#include "@SplineObstacleInterpolator.h"
+#include "core/log/VelkoLog.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Outline.h"
+#include "engine/render/RenderSettings.h"
+#include "game/hero/camera/CameraEffects.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/run/flow/Master.h"
+#include "road/track/curves/SplineObstacleInterpolator.h"
 
 namespace lumenar {
 
@@ -90,7 +90,7 @@ void CameraFollow::OnStarted() {
 }
 
 void CameraFollow::Init() {
-    if (!target) target = Node::Find("Player/cameraTarget");
+    if (const Ref<Node> hero = Node::Find("Player"); hero && !target) target = hero->FindDescendant("cameraTarget");
     currentDistance = distance;
     currentHeight = height;
     currentYRotationAngle = currentXRotationAngle = currentShift = 0;

@@ -1,7 +1,7 @@
 #include "game/hero/camera/CameraMount.h"
 
-#include "@PlayerControl.h"
-#include "@Running.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/movement/Running.h"
 
 namespace lumenar {
 

@@ -1,8 +1,8 @@
 #include "game/hero/camera/CameraParam.h"
 
-#include "@CameraFollow.h"
-#include "@PlayerControl.h"
-#include "@%PlayerModelController"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/models/PlayerModelController.h"
 
 namespace lumenar {
 

@@ -1,14 +1,14 @@
 #include "game/hero/camera/CameraParameterRecorder.h"
 
 #include <numeric>
-#include "@Collider.h"
-#include "@Camera.h"
-#include "@CameraFollow.h"
-#include "@HeroTriggers.h"
-#include "@ObstacleComponent.h"
-#include "@GameControl.h"
-#include "@LevelModelManager.h"
-#include "@SplineObstacleInterpolator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/triggers/HeroTriggers.h"
+#include "game/obstacles/components/ObstacleComponent.h"
+#include "game/run/flow/GameControl.h"
+#include "game/run/goals/LevelModelManager.h"
+#include "road/track/curves/SplineObstacleInterpolator.h"
 
 namespace lumenar {
 

@@ -1,10 +1,10 @@
 #include "game/hero/control/Character.h"
 
-#include "@CharacterController.h"
-#include "@CharacterControl.h"
-#include "@Healthy.h"
-#include "@SkillControl.h"
-#include "@GroundManager.h"
+#include "engine/physics/CharacterController.h"
+#include "game/hero/control/CharacterControl.h"
+#include "game/hero/control/Healthy.h"
+#include "game/obstacles/skills/SkillControl.h"
+#include "game/run/streaming/GroundManager.h"
 
 namespace lumenar {
 

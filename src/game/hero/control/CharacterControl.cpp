@@ -1,14 +1,14 @@
 #include "game/hero/control/CharacterControl.h"
 
-#include "@Collider.h"
-#include "@CharacterEventReceiver.h"
-#include "@Running.h"
-#include "@SplineRun.h"
-#include "@ObstacleComponent.h"
-#include "@PropSpawn.h"
-#include "@%MonsterControl"
-#include "@%MonsterDieEvent"
-#include "@%AchievementManager"
+#include "engine/physics/Collider.h"
+#include "game/hero/events/CharacterEventReceiver.h"
+#include "game/hero/movement/Running.h"
+#include "game/hero/movement/SplineRun.h"
+#include "game/obstacles/components/ObstacleComponent.h"
+#include "game/obstacles/pickups/PropSpawn.h"
+#include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterEvents.h"
+#include "ui/menu/unlocks/AchievementManager.h"
 
 namespace lumenar {
 

@@ -1,9 +1,9 @@
 #include "game/hero/control/CommonMoveCtrl.h"
 
-#include "@CharacterController.h"
-#include "@PlayerControl.h"
-#include "@CharacterEvents.h"
-#include "@Master.h"
+#include "engine/physics/CharacterController.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/CharacterEvents.h"
+#include "game/run/flow/Master.h"
 
 namespace lumenar {
 

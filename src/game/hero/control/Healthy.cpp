@@ -1,16 +1,16 @@
 #include "game/hero/control/Healthy.h"
 
-#include "@GameDataManager.h"
-#include "@SkinnedMeshRenderer.h"
-#include "@CameraFollow.h"
-#include "@CharacterControl.h"
-#include "@CharacterEvents.h"
-#include "@ShipsControl.h"
-#include "@NXUIInterface.h"
-#include "@UIManager.h"
-#include "@PanelNames.h"
-#include "@%PlayerModelController"
-#include "@%RoleManager"
+#include "core/blackboard/GameDataManager.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/CharacterControl.h"
+#include "game/hero/events/CharacterEvents.h"
+#include "game/hero/rig/ShipsControl.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/bridge/PanelNames.h"
+#include "game/hero/models/PlayerModelController.h"
+#include "systems/roles/RoleManager.h"
 
 namespace lumenar {
 
@@ -38,7 +38,7 @@ void Healthy::ResetHealth() {
     healthyValue = kDefaultHealth;
     if (!NXUIInterface::instance) return;
     const int roleId = GameDataManager::getCurrentRoleId();
-    if (const auto attributes = RoleManager::getRoleLevelAttr(roleId, NXUIInterface::instance->GetRoleLevel(roleId))) {
+    if (const auto attributes = RoleManager::instance().getRoleLevelAttr(roleId, NXUIInterface::instance->GetRoleLevel(roleId))) {
         healthyValue = hpScale * static_cast<int>(attributes->blood);
     }
 }
@@ -65,7 +65,7 @@ bool Healthy::OnHurt(float damage, float t, Ref<CharacterControl> characterCtrl)
 void Healthy::OnResurrection() {
     isDie = false;
     ResetHealth();
-    if (NXUIInterface::instance && UIManager::instance) UIManager::instance->SendMsg(PanelNames::GameRun(), "Flush");
+    if (NXUIInterface::instance && UIManager::instance) UIManager::instance->CallPanelFunction(PanelNames::GameRun(), "Flush");
     time = resurrectTime;
 }
 

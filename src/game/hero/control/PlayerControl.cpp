@@ -1,34 +1,34 @@
 #include "game/hero/control/PlayerControl.h"
 
-#include "@DynamicData.h"
-#include "@GameDataManager.h"
-#include "@ItemManager.h"
-#include "@LanguageManager.h"
-#include "@Clock.h"
-#include "@Camera.h"
-#include "@CameraFollow.h"
-#include "@Healthy.h"
-#include "@PlayerInput.h"
-#include "@AnimatorEvent.h"
-#include "@CharacterEvents.h"
-#include "@Running.h"
-#include "@SplineRun.h"
-#include "@AnimatorControl.h"
-#include "@ShipsControl.h"
-#include "@HeroTriggers.h"
-#include "@Master.h"
-#include "@QualityManager.h"
-#include "@Ground.h"
-#include "@GroundManager.h"
-#include "@TutorialManager.h"
-#include "@NXUIInterface.h"
-#include "@UIManager.h"
-#include "@MusicManager.h"
-#include "@%PlayerAttackCtrl"
-#include "@%PlayerModelController"
-#include "@%RoleManager"
-#include "@%ShootCanvas"
-#include "@%DefenseProtectObj"
+#include "core/blackboard/DynamicData.h"
+#include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemManager.h"
+#include "core/text/LanguageManager.h"
+#include "engine/clocks/Clock.h"
+#include "engine/render/Camera.h"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/Healthy.h"
+#include "game/hero/control/PlayerInput.h"
+#include "game/hero/events/AnimatorEvent.h"
+#include "game/hero/events/CharacterEvents.h"
+#include "game/hero/movement/Running.h"
+#include "game/hero/movement/SplineRun.h"
+#include "game/hero/rig/AnimatorControl.h"
+#include "game/hero/rig/ShipsControl.h"
+#include "game/hero/triggers/HeroTriggers.h"
+#include "game/run/flow/Master.h"
+#include "game/run/flow/QualityManager.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/streaming/GroundManager.h"
+#include "game/run/tutorial/TutorialManager.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/framework/sound/MusicManager.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
+#include "game/hero/models/PlayerModelController.h"
+#include "systems/roles/RoleManager.h"
+#include "ui/run/ShootCanvas.h"
+#include "game/bosses/defense/DefenseProtectObj.h"
 
 namespace lumenar {
 
@@ -210,7 +210,7 @@ bool PlayerControl::IsSplineRun() const { return splineRun && characterState == 
 float PlayerControl::GetHPPercent() const {
     const int roleId = GameDataManager::getCurrentRoleId();
     const int level = ItemManager::instance->GetItem(roleId).Level();
-    return static_cast<float>(character->healthy->HealthyValue()) / RoleManager::getRoleLevelAttr(roleId, level)->blood;
+    return static_cast<float>(character->healthy->HealthyValue()) / RoleManager::instance().getRoleLevelAttr(roleId, level)->blood;
 }
 
 void PlayerControl::Animate(AnimatorEventType type, int param) {
@@ -250,7 +250,7 @@ void PlayerControl::UpdateDeath() {
 
 void PlayerControl::ShowGameOverUI() {
     engine::Log::Info("GameOver");
-    if (RoleManager::PlayerResurrectAdd(GameDataManager::getVali(G_DataType::Resurrect_Count))) {
+    if (RoleManager::instance().PlayerResurrectAdd(GameDataManager::getVali(G_DataType::Resurrect_Count))) {
         if (UIManager::instance) UIManager::instance->showAlertTip(LanguageManager::GetString("免费复活提示"));
         Resurrection();
         return;

@@ -1,9 +1,9 @@
 #include "game/hero/control/PlayerFlags.h"
 
-#include "@GameDataManager.h"
-#include "@ItemManager.h"
-#include "@DateTime.h"
-#include "@Preferences.h"
+#include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemManager.h"
+#include "engine/base/DateTime.h"
+#include "engine/storage/Preferences.h"
 
 namespace lumenar {
 

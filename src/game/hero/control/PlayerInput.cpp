@@ -1,13 +1,13 @@
 #include "game/hero/control/PlayerInput.h"
 
-#include "@Input.h"
-#include "@Physics.h"
-#include "@Camera.h"
-#include "@PlayerControl.h"
-#include "@AnimatorEvent.h"
-#include "@CharacterState.h"
-#include "@ObstacleComponent.h"
-#include "@TutorialManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/AnimatorEvent.h"
+#include "game/hero/movement/CharacterState.h"
+#include "game/obstacles/components/ObstacleComponent.h"
+#include "game/run/tutorial/TutorialManager.h"
 
 namespace lumenar {
 

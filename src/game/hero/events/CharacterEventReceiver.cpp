@@ -1,16 +1,16 @@
 #include "game/hero/events/CharacterEventReceiver.h"
 
-#include "@GameDataManager.h"
-#include "@CameraFollow.h"
-#include "@Healthy.h"
-#include "@PlayerControl.h"
-#include "@AnimatorEvent.h"
-#include "@Running.h"
-#include "@SplineRun.h"
-#include "@SkillControl.h"
-#include "@Master.h"
-#include "@GroundManager.h"
-#include "@MusicManager.h"
+#include "core/blackboard/GameDataManager.h"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/Healthy.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/AnimatorEvent.h"
+#include "game/hero/movement/Running.h"
+#include "game/hero/movement/SplineRun.h"
+#include "game/obstacles/skills/SkillControl.h"
+#include "game/run/flow/Master.h"
+#include "game/run/streaming/GroundManager.h"
+#include "ui/framework/sound/MusicManager.h"
 
 namespace lumenar {
 

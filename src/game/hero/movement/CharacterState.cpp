@@ -1,15 +1,15 @@
 #include "game/hero/movement/CharacterState.h"
 
-#include "@CharacterController.h"
-#include "@Physics.h"
-#include "@CameraEffects.h"
-#include "@CameraFollow.h"
-#include "@CameraParameterRecorder.h"
-#include "@CharacterControl.h"
-#include "@BuildInfo.h"
-#include "@Ground.h"
-#include "@GroundManager.h"
-#include "@MusicManager.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "game/hero/camera/CameraEffects.h"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/camera/CameraParameterRecorder.h"
+#include "game/hero/control/CharacterControl.h"
+#include "game/run/buildings/BuildInfo.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/streaming/GroundManager.h"
+#include "ui/framework/sound/MusicManager.h"
 
 namespace lumenar {
 

@@ -1,8 +1,8 @@
 #include "game/hero/movement/RailMove.h"
 
-#include "@PlayerControl.h"
-#include "@CharacterEvents.h"
-#include "@SRSplineRail.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/CharacterEvents.h"
+#include "road/track/curves/SRSplineRail.h"
 
 namespace lumenar {
 

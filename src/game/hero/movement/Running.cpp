@@ -1,12 +1,12 @@
 #include "game/hero/movement/Running.h"
 
-#include "@CharacterController.h"
-#include "@Physics.h"
-#include "@CameraEffects.h"
-#include "@PlayerControl.h"
-#include "@Ground.h"
-#include "@GroundManager.h"
-#include "@DormantRecords.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "game/hero/camera/CameraEffects.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/streaming/GroundManager.h"
+#include "road/data/records/DormantRecords.h"
 
 namespace lumenar {
 
@@ -231,7 +231,9 @@ void Running::UpdateLate() {
 
 void Running::Land() {
     const bool isTakingOff = character->isJump && jumpCount <= kTakeOffSteps;
-    if (!isGrounded && !character->isFly && !isTakingOff) TouchGround();
+    // The drop from a flight may be shorter than a long fall, and must still end the in-air pose.
+    const bool hasFallen = !isGrounded || (character->isJump && character->isInArir);
+    if (hasFallen && !character->isFly && !isTakingOff) TouchGround();
     character->isJump = isTakingOff;
     if (character->isBounce) {
         EndBounce();

@@ -1,10 +1,10 @@
 #include "game/hero/movement/Running.h"
 
-#include "@MathUtils.h"
-#include "@Physics.h"
-#include "@Ground.h"
-#include "@EditorView.h"
-#include "@DormantRecords.h"
+#include "core/math/MathUtils.h"
+#include "engine/physics/Physics.h"
+#include "game/run/ground/Ground.h"
+#include "road/data/authoring/EditorView.h"
+#include "road/data/records/DormantRecords.h"
 
 namespace lumenar {
 

@@ -1,8 +1,8 @@
 #include "game/hero/movement/SplineRun.h"
 
-#include "@CharacterControl.h"
-#include "@Running.h"
-#include "@GroundManager.h"
+#include "game/hero/control/CharacterControl.h"
+#include "game/hero/movement/Running.h"
+#include "game/run/streaming/GroundManager.h"
 
 namespace lumenar {
 

@@ -1,6 +1,6 @@
 #include "game/hero/movement/TrackInfo.h"
 
-#include "@Ground.h"
+#include "game/run/ground/Ground.h"
 
 namespace lumenar {
 

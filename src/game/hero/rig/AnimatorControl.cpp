@@ -1,15 +1,15 @@
 #include "game/hero/rig/AnimatorControl.h"
 
-#include "@GameDataManager.h"
-#include "@VelkoLog.h"
-#include "@Animator.h"
-#include "@CameraFollow.h"
-#include "@PlayerControl.h"
-#include "@Master.h"
-#include "@GroundManager.h"
-#include "@MusicManager.h"
-#include "@%PlayerAttackCtrl"
-#include "@%PlayerAnimationEventReceiver"
+#include "core/blackboard/GameDataManager.h"
+#include "core/log/VelkoLog.h"
+#include "engine/animation/Animator.h"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/run/flow/Master.h"
+#include "game/run/streaming/GroundManager.h"
+#include "ui/framework/sound/MusicManager.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
+#include "game/hero/models/HeroAnimation.h"
 
 namespace lumenar {
 

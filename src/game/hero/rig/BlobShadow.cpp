@@ -1,6 +1,6 @@
 #include "game/hero/rig/BlobShadow.h"
 
-#include "@Physics.h"
+#include "engine/physics/Physics.h"
 
 namespace lumenar {
 

@@ -1,17 +1,17 @@
 #include "game/hero/triggers/HeroTriggers.h"
 
-#include "@GameDataManager.h"
-#include "@Animator.h"
-#include "@Collider.h"
-#include "@CameraEffects.h"
-#include "@Healthy.h"
-#include "@PlayerControl.h"
-#include "@CharacterEvents.h"
-#include "@Ground.h"
-#include "@GroundManager.h"
-#include "@NXUIInterface.h"
-#include "@%ObstacleMoveComponent"
-#include "@%RoleManager"
+#include "core/blackboard/GameDataManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "game/hero/camera/CameraEffects.h"
+#include "game/hero/control/Healthy.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/CharacterEvents.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/streaming/GroundManager.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "game/obstacles/motion/ObstacleMoveComponent.h"
+#include "systems/roles/RoleManager.h"
 
 namespace lumenar {
 
@@ -114,7 +114,7 @@ void ThroughSpaceTimeTunnel::Describe(Type<ThroughSpaceTimeTunnel>& type) {
 
 void ThroughSpaceTimeTunnel::OnEnabled() {
     node->Destroy(lifeTime);
-    const Ref<Node> model = RoleManager::GetRoleModel(GameDataManager::getCurrentRoleId());
+    const Ref<Node> model = RoleManager::instance().getRoleModel(GameDataManager::getCurrentRoleId());
     if (!model) return;
     model->SetParent(roleContainer);
     model->SetLocalPosition({});
