@@ -6,29 +6,29 @@
 #include "core/text/LanguageManager.h"
 #include "engine/clocks/Clock.h"
 #include "engine/render/Camera.h"
+#include "game/bosses/defense/DefenseProtectObj.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerInput.h"
 #include "game/hero/events/AnimatorEvent.h"
 #include "game/hero/events/CharacterEvents.h"
+#include "game/hero/models/PlayerModelController.h"
 #include "game/hero/movement/Running.h"
 #include "game/hero/movement/SplineRun.h"
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/hero/rig/ShipsControl.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
 #include "game/hero/triggers/HeroTriggers.h"
 #include "game/run/flow/Master.h"
 #include "game/run/flow/QualityManager.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/tutorial/TutorialManager.h"
+#include "systems/roles/RoleManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
-#include "game/hero/skills/PlayerAttackCtrl.h"
-#include "game/hero/models/PlayerModelController.h"
-#include "systems/roles/RoleManager.h"
 #include "ui/run/ShootCanvas.h"
-#include "game/bosses/defense/DefenseProtectObj.h"
 
 namespace lumenar {
 
@@ -168,7 +168,8 @@ void PlayerControl::UpdatePlayerTrackInfo() {
         playerTrackInfo.trackPoint = {splineTrackInfo.wayPointIndex, splineTrackInfo.deltaDistance};
     } else {
         trackInfo = running->curTrackInfo;
-        playerTrackInfo.trackPoint = {trackInfo.id, running->GetGroundDistance(nodes, trackInfo.id) * trackInfo.percent};
+        playerTrackInfo.trackPoint = {trackInfo.id,
+                                      running->GetGroundDistance(nodes, trackInfo.id) * trackInfo.percent};
     }
     playerTrackInfo.curGround = road->curGround;
     playerTrackInfo.curGroundNodes = nodes;
@@ -210,7 +211,8 @@ bool PlayerControl::IsSplineRun() const { return splineRun && characterState == 
 float PlayerControl::GetHPPercent() const {
     const int roleId = GameDataManager::getCurrentRoleId();
     const int level = ItemManager::instance->GetItem(roleId).Level();
-    return static_cast<float>(character->healthy->HealthyValue()) / RoleManager::instance().getRoleLevelAttr(roleId, level)->blood;
+    return static_cast<float>(character->healthy->HealthyValue()) /
+           RoleManager::instance().getRoleLevelAttr(roleId, level)->blood;
 }
 
 void PlayerControl::Animate(AnimatorEventType type, int param) {
@@ -298,7 +300,9 @@ void PlayerControl::OnResurrect() {
     if (isShootMode) EnableBulletEmitter(true);
 }
 
-void PlayerControl::SetResurrectDistance(Ref<DeadTrigger> trigger) { resurrectPosition = trigger->GetResurrectPosition(); }
+void PlayerControl::SetResurrectDistance(Ref<DeadTrigger> trigger) {
+    resurrectPosition = trigger->GetResurrectPosition();
+}
 
 void PlayerControl::SetResurrectDistance(Ref<Node> point) {
     if (point) resurrectPosition = point->Position();
@@ -336,10 +340,11 @@ void PlayerControl::PlayFireAni() {
 }
 
 void PlayerControl::ChangeShootType(BulletEmitterType shootType) {
-    if (playerModelCtrl) playerModelCtrl->ChangeShootType(shootType);
+    if (playerModelCtrl) playerModelCtrl->ChangeShootType(static_cast<int>(shootType));
 }
 
-void PlayerControl::UseTempBullet(const BulletLevelPropertyConfig& rbpcfg, Ref<Template> bullet, bool useTempBullet) {
+void PlayerControl::UseTempBullet(std::shared_ptr<BulletLevelPropertyConfig> rbpcfg, Ref<Template> bullet,
+                                  bool useTempBullet) {
     if (playerModelCtrl) playerModelCtrl->UseTempBullet(rbpcfg, bullet, useTempBullet);
 }
 

@@ -85,7 +85,7 @@ public:
     void HideFire();
     void PlayFireAni();
     void ChangeShootType(BulletEmitterType shootType);
-    void UseTempBullet(const BulletLevelPropertyConfig& rbpcfg, Ref<Template> bullet, bool useTempBullet);
+    void UseTempBullet(std::shared_ptr<BulletLevelPropertyConfig> rbpcfg, Ref<Template> bullet, bool useTempBullet);
     void ResetShootType();
     void ResetFireWave();
 

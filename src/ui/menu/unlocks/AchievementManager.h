@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Callbacks.h"
 #include "core/Vocabulary.h"
+#include "engine/storage/Preferences.h"
 
 namespace lumenar {
 
@@ -9,6 +10,10 @@ class AchievementManager : public Component {
 public:
     static bool GetVideoPos(int /*videoPos*/) { return false; }
     static void AddKillCount(int /*count*/) {}
+
+    static constexpr const char* ROLLNUM = "rollNum";
+    static int GetRollCount() { return engine::Preferences::GetInt(ROLLNUM); }
+    static void AddRollCount(int count) { engine::Preferences::SetInt(ROLLNUM, GetRollCount() + count); }
 };
 
 }  // namespace lumenar
