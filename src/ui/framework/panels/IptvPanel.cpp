@@ -14,7 +14,8 @@ const Register<IptvPanel> kRegistered;
 void IptvPanel::Describe(Type<IptvPanel>& type) {
     type.Field("buttonList", &IptvPanel::buttonList)
         .Field("defaultButtonIndex", &IptvPanel::defaultButtonIndex)
-        .Field("defaultButton", &IptvPanel::defaultButton);
+        .Field("defaultButton", &IptvPanel::defaultButton)
+        .Field("fingerContainer", &IptvPanel::fingerContainer);
 }
 
 void IptvPanel::RegisterNavigation() {

@@ -1,0 +1,18 @@
+#pragma once
+#include "core/Callbacks.h"
+#include "core/Vocabulary.h"
+#include "ui/collection/OpenUIFrom.h"
+#include "ui/framework/panels/IptvPanel.h"
+
+namespace lumenar {
+
+/// The catalogue of the pets.
+class PetChooseUI : public IptvPanel {
+public:
+    /// `callback` runs when the panel closes.
+    static void Show(int /*itemId*/, OpenUIFrom, int /*depth*/, CallBack_Void callback) {
+        if (callback) callback();
+    }
+};
+
+}  // namespace lumenar

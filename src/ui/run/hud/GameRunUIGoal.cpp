@@ -1,0 +1,99 @@
+// The display's goal banner and its progress bar.
+
+#include "engine/tween/TweenPlayer.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/controls/Slider.h"
+#include "systems/levels/LevelType.h"
+#include "ui/framework/panels/ImageUtil.h"
+#include "ui/run/GameRunUI.h"
+#include "ui/run/RunPanelTools.h"
+
+namespace lumenar {
+namespace {
+
+constexpr std::string_view kFolding = "FoldBanner";
+constexpr float kFoldStep = 0.3f;
+constexpr float kSharePerStar = 0.33f;
+
+}  // namespace
+
+void GameRunUI::ShowTarget() {
+    if (message.starConditions.empty()) return;
+    TaskTarget->SetActive(true);
+    ImageUtil::SetSprite(TargetIcon, message.iconSpriteName);
+    TaskDescription->text = WithCount(message.description, message.starConditions[std::min<std::size_t>(2, message.starConditions.size() - 1)]);
+    for (const auto& tween : SideTweens()) tween->PlayForward();
+    for (const auto& tween : CenterTweens()) tween->PlayForward();
+    if (message.levelType == LevelType::KillSpecialEnemy || message.levelType == LevelType::GetPickUp) StartRoutine(ShowProgressLater());
+    refreshSkillBtns();
+}
+
+Routine GameRunUI::ShowProgressLater() {
+    collectionCoinNumOrKillNum->text = "0";
+    co_await Seconds(targetProgressWaitTimeShow);
+    TargetProgress->SetActive(true);
+    ImageUtil::SetSprite(TargetProgressIcon, message.iconSpriteName);
+}
+
+void GameRunUI::PlayTargetAnim2() {
+    StopRoutine(kFolding);
+    StartRoutine(kFolding, FoldBanner());
+}
+
+Routine GameRunUI::FoldBanner() {
+    co_await Seconds(targetShowTime);
+    if (!TaskTarget->IsActiveSelf()) co_return;
+    LeftTween->PlayBackward();
+    RightTween->PlayBackward();
+    CenterPart->SetActive(false);
+    co_await Seconds(kFoldStep);
+    UpTween->PlayBackward();
+    DownTween->PlayBackward();
+    co_await Seconds(kFoldStep);
+    RemoveBanner();
+}
+
+void GameRunUI::PauseBanner() {
+    StopRoutine(kFolding);
+    if (!TaskTarget->IsActiveSelf()) return;
+    for (const auto& tween : SideTweens()) tween->Pause();
+    for (const auto& tween : CenterTweens()) tween->Pause();
+}
+
+void GameRunUI::ResumeBanner() {
+    if (!TaskTarget->IsActiveSelf()) return;
+    if (!CenterPart->IsActiveSelf()) return RemoveBanner();
+    PlayTargetAnim2();
+    for (const auto& tween : SideTweens()) tween->Play();
+    for (const auto& tween : CenterTweens()) tween->Play();
+}
+
+void GameRunUI::RemoveBanner() {
+    for (const auto& tween : SideTweens()) tween->Kill();
+    for (const auto& tween : CenterTweens()) tween->Kill();
+    TaskTarget->SetActive(false);
+}
+
+float GameRunUI::ProgressFor(int count, std::span<const int> thresholds, int earnedStars) {
+    if (thresholds.empty() || count >= thresholds.back() || earnedStars >= std::ssize(thresholds)) return 1;
+    const int from = earnedStars == 0 ? 0 : thresholds[earnedStars - 1];
+    const int span = thresholds[earnedStars] - from;
+    const float share = span == 0 ? 1 : static_cast<float>(count - from) / static_cast<float>(span);
+    return kSharePerStar * (static_cast<float>(earnedStars) + share);
+}
+
+void GameRunUI::CountTowardsGoal(int count) {
+    collectionCoinNumOrKillNum->text = engine::ToText(count);
+    targetSliderValue = ProgressFor(count, message.starConditions, nowStar);
+    const bool hasStarLeft = nowStar < std::min(std::ssize(stars), std::ssize(message.starConditions));
+    if (hasStarLeft && count >= message.starConditions[nowStar]) ImageUtil::SetSprite(stars[nowStar++], "gkxq_xin");
+}
+
+void GameRunUI::StepProgress() {
+    if (!TargetProgress->IsActiveSelf()) return;
+    TargetProgressSlider->fill->node->SetActive(targetSliderValue > 0);
+    TargetProgressSlider->SetValue(Lerp(TargetProgressSlider->GetValue(), targetSliderValue, Time::Delta() * SliderSpeed));
+}
+
+}  // namespace lumenar

@@ -1,0 +1,66 @@
+#pragma once
+#include "ui/framework/panels/IptvPanel.h"
+
+namespace engine {
+class Label;
+}
+
+namespace lumenar {
+
+enum class EnterPauseType { PauseSuccess = 1, PauseFail };
+
+/// The paused run's panel. It resumes through the display's countdown.
+class PauseUI : public IptvPanel {
+public:
+    static void Describe(Type<PauseUI>& type);
+
+    static inline Ref<PauseUI> instance;
+
+    /// A `remainHealth` of 0 shows the hero's full health.
+    static void Show(EnterPauseType type, int remainHealth);
+
+    Ref<engine::Label> currentCoin;
+    Ref<engine::Label> currentDistance;  ///< shows the health
+    Ref<engine::Label> currentKill;
+    Ref<Node> rolePos;
+    EnterPauseType enterType = EnterPauseType::PauseSuccess;
+
+    void OnClose() { ContinueGame(); }
+    void ContinueGame();
+    /// Opens the confirmation, the only way out that keeps the run's coins.
+    void AskToLeave();
+    void OnMenu();
+    void OnMeneuConfirm(bool confirmed);
+    void OnUpgradeRole();
+    void OnUpgrade() {}
+
+private:
+    void OnCreated() override { instance = this; }
+    void Refresh(int health);
+};
+
+/// Confirms leaving a run.
+class BackMenuUI : public IptvPanel {
+public:
+    static void Describe(Type<BackMenuUI>& type);
+
+    void OnClose();
+    void OnConfirm();
+    void AddReward();
+    Routine UpdateRole();
+};
+
+/// Leaves a run for the heroes' hub.
+class GamePushPanel : public Component {
+public:
+    static constexpr const char* Name = "GamePushPanel";
+
+    static void Describe(Type<GamePushPanel>& type);
+
+    Ref<Node> modelPos;
+
+    void OnMenu();
+    static void OnMenuLoaded();
+};
+
+}  // namespace lumenar
