@@ -1,6 +1,8 @@
 #include "engine/render/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
@@ -35,14 +37,26 @@ bool FellBackOnUnseenDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// Mesa's drivers keep a little memory in statics, which a leak checker reports as lost once they are unloaded.
+void KeepDriverLoaded() {
+    const auto pin = [](dl_phdr_info* library, std::size_t, void*) {
+        const std::string_view name = library->dlpi_name;
+        if (name.ends_with("_dri.so") || name.find("libgallium") != name.npos) {
+            dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+}
+
 }  // namespace
 
 Display::Display(const DisplayOptions& wanted) : options(wanted) {
     if (current) throw DisplayError("A display is already open.");
     StartVideo();
     if (options.width <= 0 || options.height <= 0) {
-        const Rect size = options.offscreen ? FitPicture(Screen::kDesignWidth, Screen::kDesignHeight)
-                                            : DefaultWindowSize();
+        const Rect size =
+            options.offscreen ? FitPicture(Screen::kDesignWidth, Screen::kDesignHeight) : DefaultWindowSize();
         options.width = RoundToInt(size.width);
         options.height = RoundToInt(size.height);
     }
@@ -63,6 +77,7 @@ Display::Display(const DisplayOptions& wanted) : options(wanted) {
         SDL_ShowWindow(window);
         if (options.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
+    KeepDriverLoaded();
     GlObject::SetContextOpen(true);
     current = this;
     SyncSize();
@@ -78,6 +93,7 @@ Display::~Display() {
 
 void Display::StartVideo() {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && !FellBackOnUnseenDriver()) return;
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
