@@ -9,8 +9,12 @@ namespace engine {
 /// An open file that closes with its owner. False when opening failed; `errno` then tells why.
 class FileDescriptor {
 public:
-    FileDescriptor(const std::filesystem::path& path, int flags)
-        : number(::open(path.c_str(), flags | O_CLOEXEC, kPermissions)) {}
+    static constexpr mode_t kReadableByAll = 0644;
+    static constexpr mode_t kOwnerOnly = 0600;
+
+    /// `permissions` are those of a file that has to be made.
+    FileDescriptor(const std::filesystem::path& path, int flags, mode_t permissions = kReadableByAll)
+        : number(::open(path.c_str(), flags | O_CLOEXEC, permissions)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() {
@@ -21,8 +25,6 @@ public:
     int Number() const { return number; }
 
 private:
-    static constexpr mode_t kPermissions = 0644;
-
     int number;
 };
 

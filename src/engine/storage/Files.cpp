@@ -34,8 +34,8 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
     return true;
 }
 
-FileResult WriteSynced(const fs::path& path, std::string_view bytes) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+FileResult WriteSynced(const fs::path& path, std::string_view bytes, mode_t permissions) {
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, permissions);
     if (!file) return LastError(path);
     Reached(Step::Created);
     if (!WriteAll(file, bytes)) return LastError(path);
@@ -48,6 +48,24 @@ FileResult WriteSynced(const fs::path& path, std::string_view bytes) {
 /// A rename is only safe from a power cut once its folder has been synced.
 void SyncFolder(const fs::path& folder) {
     if (const FileDescriptor file(folder, O_RDONLY | O_DIRECTORY); file) ::fsync(file.Number());
+}
+
+FileResult Replace(const fs::path& path, std::string_view bytes, const fs::path& previous, mode_t permissions) {
+    const fs::path temporary = path.string() + ".tmp";
+    FileResult result = Files::MakeFolder(FolderOf(path));
+    if (result) result = WriteSynced(temporary, bytes, permissions);
+    if (result && !previous.empty() && Files::Exists(path)) {
+        result = Files::Move(path, previous);
+        Reached(Step::PreviousKept);
+    }
+    if (result) result = Files::Move(temporary, path);
+    if (!result) {
+        Files::Remove(temporary);
+        return result;
+    }
+    Reached(Step::Replaced);
+    SyncFolder(FolderOf(path));
+    return result;
 }
 
 }  // namespace
@@ -78,21 +96,11 @@ std::optional<std::string> Files::Read(const Path& path) {
 FileResult Files::Write(const Path& path, std::string_view bytes) { return WriteKeepingPrevious(path, bytes, {}); }
 
 FileResult Files::WriteKeepingPrevious(const Path& path, std::string_view bytes, const Path& previous) {
-    const Path temporary = path.string() + ".tmp";
-    FileResult result = MakeFolder(FolderOf(path));
-    if (result) result = WriteSynced(temporary, bytes);
-    if (result && !previous.empty() && Exists(path)) {
-        result = Move(path, previous);
-        Reached(Step::PreviousKept);
-    }
-    if (result) result = Move(temporary, path);
-    if (!result) {
-        Remove(temporary);
-        return result;
-    }
-    Reached(Step::Replaced);
-    SyncFolder(FolderOf(path));
-    return result;
+    return Replace(path, bytes, previous, FileDescriptor::kReadableByAll);
+}
+
+FileResult Files::WritePrivate(const Path& path, std::string_view bytes) {
+    return Replace(path, bytes, {}, FileDescriptor::kOwnerOnly);
 }
 
 FileResult Files::Append(const Path& path, std::string_view bytes) {

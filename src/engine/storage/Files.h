@@ -28,6 +28,8 @@ public:
     static FileResult Write(const Path& path, std::string_view bytes);
     /// As `Write`, and the replaced file lives on as `previous`. A crash may leave only that one.
     static FileResult WriteKeepingPrevious(const Path& path, std::string_view bytes, const Path& previous);
+    /// As `Write`, for a file that only its owner may read.
+    static FileResult WritePrivate(const Path& path, std::string_view bytes);
     static FileResult Append(const Path& path, std::string_view bytes);
 
     /// Replaces a file at `to` and makes its folder.

@@ -22,7 +22,7 @@ public:
     /// The JSON number that prints as the shortest form of this float.
     static double Shortest(float value);
 
-    /// Null when there is no such member.
+    /// Null when there is no such member, or it is a JSON null.
     static const Json* Find(const Json& map, std::string_view key);
     /// A member that must be there; these throw std::exception when it is not, or is no integer.
     static std::string RequireText(const Json& map, std::string_view key);

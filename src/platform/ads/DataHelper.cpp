@@ -1,0 +1,98 @@
+#include "platform/ads/DataHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
+#include "platform/ads/AdHelper.h"
+#include "platform/ads/Handler.h"
+#include "platform/sdk/SDKUtils.h"
+
+namespace lumenar::ads {
+namespace {
+
+constexpr std::string_view kLastDayKey = "ads__last_day";
+constexpr std::string_view kFileName = "__sdk_ads.conf";
+constexpr float kSecondsBetweenSaves = 1;
+constexpr int kAutosaveMilliseconds = 30'000;
+
+}  // namespace
+
+int DataHelper::GetInt(std::string_view key, int fallback) {
+    return getMap().contains(key) ? engine::ParseInt(GetString(key)).value_or(0) : fallback;
+}
+
+int DataHelper::Increment(const std::string& key) {
+    const int count = GetInt(key) + 1;
+    SetInt(key, count);
+    return count;
+}
+
+std::string DataHelper::GetString(std::string_view key, std::string_view fallback) {
+    const auto found = getMap().find(key);
+    return found == getMap().end() ? std::string(fallback) : found->second;
+}
+
+void DataHelper::SetString(const std::string& key, const std::string& value) {
+    if (!configMap) load();
+    (*configMap)[key] = value;
+    hasUnsavedChanges = true;
+    save();
+}
+
+const DataHelper::Map& DataHelper::getMap() {
+    if (!configMap) load();
+    return *configMap;
+}
+
+std::filesystem::path DataHelper::SAVER_PATH() {
+    const std::filesystem::path folder = engine::SaveFolder::Path() / "configs";
+    const engine::FileResult made = engine::Files::MakeFolder(folder);
+    if (!made) engine::Log::Warning(made.error);
+    return (made ? folder : engine::SaveFolder::Path()) / kFileName;
+}
+
+void DataHelper::load() {
+    configMap.emplace();
+    const std::string lastDay = engine::Preferences::GetString(kLastDayKey);
+    const std::string today = AdHelper::GetDayKey();
+    ReadFile(lastDay == today ? "" : lastDay);
+    engine::Preferences::SetString(kLastDayKey, today);
+    ArmAutosave();
+}
+
+void DataHelper::ReadFile(const std::string& droppedDay) {
+    const std::optional<std::string> text = engine::Files::Read(SAVER_PATH());
+    if (!text) return engine::Log::Info(fmt::format("e: {} cannot be read", kFileName));
+    const Json stored = SDKUtils::ParseObject(*text);
+    for (const auto& member : stored.items()) {
+        if (!droppedDay.empty() && engine::Contains(member.key(), droppedDay)) {
+            engine::Log::Info("skip: " + member.key());
+            hasUnsavedChanges = true;
+        } else {
+            (*configMap)[member.key()] = SDKUtils::TextOf(member.value());
+        }
+    }
+}
+
+void DataHelper::ArmAutosave() {
+    if (autosave) autosave->Stop();
+    autosave = GHandler::WaitForMillSeconds(kAutosaveMilliseconds, [] {
+        save();
+        ArmAutosave();
+    });
+}
+
+void DataHelper::save() {
+    if (Time::RealNow() - LastSaveTime >= kSecondsBetweenSaves) SaveNow();
+}
+
+void DataHelper::SaveNow() {
+    if (!hasUnsavedChanges) return;
+    LastSaveTime = Time::RealNow();
+    // The cached configuration holds the networks' app keys.
+    hasUnsavedChanges = !engine::Files::WritePrivate(SAVER_PATH(), SDKUtils::Serialize(Json(*configMap)));
+}
+
+}  // namespace lumenar::ads

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace lumenar::ads {
+
+struct Timer;
+
+/// The ad module's own store, apart from the preferences: counters, flags and the cached configuration.
+/// Keys that hold a day are dropped when the store is loaded on another day.
+class DataHelper {
+public:
+    using Map = std::map<std::string, std::string, std::less<>>;
+
+    /// The fallback for an absent key, but 0 for a text that is no number.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static void SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+    /// Returns the new count.
+    static int Increment(const std::string& key);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetString(const std::string& key, const std::string& value);
+    static const Map& getMap();
+
+    static void load();
+    /// At most once a second; what that holds back goes with the next save or the autosave.
+    static void save();
+    /// Without that limit, for when the application may not come back.
+    static void SaveNow();
+    static std::filesystem::path SAVER_PATH();
+
+private:
+    static void ReadFile(const std::string& droppedDay);
+    static void ArmAutosave();
+
+    static inline std::optional<Map> configMap;
+    static inline float LastSaveTime = 0;
+    static inline bool hasUnsavedChanges = false;
+    static inline std::shared_ptr<Timer> autosave;
+};
+
+}  // namespace lumenar::ads

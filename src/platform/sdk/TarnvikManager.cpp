@@ -1,0 +1,60 @@
+#include "platform/sdk/TarnvikManager.h"
+
+#include "engine/render/Screen.h"
+#include "platform/sdk/TarnvikSDK.h"
+#include "platform/sdk/logs/LogSender.h"
+#include "platform/sdk/text/LanguageInf.h"
+
+namespace lumenar {
+namespace {
+
+const Register<TarnvikManager> kRegistered;
+
+EmptyGameDataInf noInterface;
+
+}  // namespace
+
+std::shared_ptr<LanguageInf> TarnvikManager::mLanguageInf = std::make_shared<LanguageInf>();
+
+void TarnvikManager::Describe(Type<TarnvikManager>& type) {
+    type.Method("SDKDialogShow", &TarnvikManager::SDKDialogShow);
+}
+
+Ref<TarnvikManager> TarnvikManager::Instance() {
+    if (!instance) instance = FindInScene<TarnvikManager>();
+    return instance;
+}
+
+void TarnvikManager::RegisterLanguageInf(std::shared_ptr<LanguageInf> inf) {
+    engine::Log::Error(fmt::format("RegisterLanguageInf:{}", std::hash<LanguageInf*>()(inf.get())));
+    if (inf) mLanguageInf = std::move(inf);
+}
+
+bool TarnvikManager::isLandscape() { return engine::Screen::Width() > engine::Screen::Height(); }
+
+UIInf& TarnvikManager::UI() { return instance && instance->mUIInf ? *instance->mUIInf : noInterface; }
+
+void TarnvikManager::OnCreated() {
+    engine::Log::Error("TarnvikManager created");
+    instance = this;
+    InitTarnvikManager(noInterface);
+}
+
+void TarnvikManager::InitTarnvikManager(UIInf& inf) {
+    if (!mUIInf) mUIInf = &inf;
+    node->KeepAcrossScenes();
+    logSender = Get<LogSender>();
+    tarnvikSDK = Get<TarnvikSDK>();
+    tarnvikSDK->initSDK();
+    logSender->Initialize();
+}
+
+void TarnvikManager::SDKDialogShow(const std::string& s) {
+    engine::Log::Info("SDKDialogShow >> " + s);
+    const bool hasOpened = s == "1";
+    _dialogCount += hasOpened ? 1 : -1;
+    OnSDKDialogShowEvent2(hasOpened, _dialogCount);
+    OnSDKDialogShowEvent(hasOpened);
+}
+
+}  // namespace lumenar

@@ -1,0 +1,120 @@
+#include "platform/sdk/logs/UILogCollect.h"
+
+#include <algorithm>
+
+#include "core/blackboard/GameDataManager.h"
+#include "core/config/PathConfig.h"
+#include "core/preferences/PlayerUtils.h"
+#include "engine/app/Platform.h"
+#include "engine/base/DateTime.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveFolder.h"
+#include "platform/sdk/logs/LogPageManager.h"
+#include "platform/sdk/tools/UPlayerUtils.h"
+#include "platform/sdk/tools/USDKUtils.h"
+#include "platform/sdk/tools/UTarnvik.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Files;
+
+const Register<UILogCollect, UUILogCollect> kRegistered;
+
+constexpr std::string_view kTestChannel = "9999999";
+constexpr std::string_view kRotatedKey = "log_version_iiiii";
+
+bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> words) {
+    return std::ranges::any_of(words, [text](std::string_view word) { return engine::Contains(text, word); });
+}
+
+bool NamesFatalError(std::string_view text) {
+    return ContainsAny(engine::ToLower(text), {"stackoverflowexception", "outofmemoryexception",
+                                               "platformnotsupportedexception", "androidjavaexception"});
+}
+
+ErrorLogCollector::LogType KindOf(engine::LogLevel level) {
+    using enum ErrorLogCollector::LogType;
+    return level == engine::LogLevel::Error ? Error : level == engine::LogLevel::Warning ? Warning : Log;
+}
+
+Files::Path LogRoot() {
+    if (engine::Platform::IsEditor()) return PathConfig::getDirPath(ConfigType::IMAGE);
+    return engine::SaveFolder::Path() / "vxeLog";
+}
+
+void MoveAside(const Files::Path& file) {
+    for (int n = 0; Files::Exists(file); ++n) {
+        const Files::Path backup = file.parent_path() / fmt::format("log_back_{}.txt", n);
+        if (Files::Exists(backup)) continue;
+        Files::Move(file, backup);
+        return;
+    }
+}
+
+template <class Store>
+bool ClaimRotationIn() {
+    if (Store::GetInt(kRotatedKey, 0) != 0) return false;
+    Store::Save(kRotatedKey, 1);
+    return true;
+}
+
+}  // namespace
+
+void ErrorLogCollector::OnStarted() {
+    subscription = engine::Log::AddListener(
+        [this](engine::LogLevel level, std::string_view text) { ParseLog(text, {}, KindOf(level)); });
+}
+
+void ErrorLogCollector::OnDestroyed() {
+    if (subscription) engine::Log::RemoveListener(*subscription);
+}
+
+void ErrorLogCollector::ParseLog(std::string_view condition, std::string_view stackTrace, LogType type) {
+    if (NamesFatalError(condition) || NamesFatalError(stackTrace)) {
+        ReportFatal(fmt::format("{}=>{}", condition, stackTrace));
+    }
+    const bool isError =
+        type == LogType::Error || type == LogType::Exception || ContainsAny(stackTrace, {"Null", "Miss", "Exception"});
+    if (isError && IsCollecting()) WriteToFile(fmt::format("{}--------------{}--------------", condition, stackTrace));
+}
+
+void ErrorLogCollector::WriteToFile(std::string_view message) {
+    const std::optional<int> appId = AppId();
+    if (message.empty() || !appId) return;
+    const Files::Path file = LogRoot() / std::to_string(*appId) / "log.txt";
+    if (ClaimRotation()) MoveAside(file);
+    Files::Append(file, fmt::format("{}{}\n\n", message, engine::DateTime::Now().ToString()));
+}
+
+void UILogCollect::OnStarted() {
+    channel = GameDataManager::getValstr(G_DataType::Channel_ID);
+    needCollect = engine::Platform::IsEditor() || channel == kTestChannel;
+    ErrorLogCollector::OnStarted();
+}
+
+void UILogCollect::ReportFatal(const std::string& line) {
+    if (Send) Send(line);
+}
+
+std::optional<int> UILogCollect::AppId() const { return GameDataManager::getVali(G_DataType::GAME_APP_ID); }
+
+bool UILogCollect::ClaimRotation() { return ClaimRotationIn<PlayerUtils>(); }
+
+void UUILogCollect::Describe(Type<UUILogCollect>& type) {
+    type.Field("NeedSendToServer", &UUILogCollect::NeedSendToServer);
+}
+
+void UUILogCollect::ReportFatal(const std::string& line) {
+    if (NeedSendToServer && ULogPageManager::isNewSDK && UTarnvik::Instance()) UTarnvik::Instance()->recordErrorLog(line);
+}
+
+bool UUILogCollect::IsCollecting() const { return engine::Platform::IsEditor() || USDKUtils::UChannelID::IsTestChannel(); }
+
+std::optional<int> UUILogCollect::AppId() const {
+    return UTarnvik::Instance() ? std::optional(UTarnvik::appId()) : std::nullopt;
+}
+
+bool UUILogCollect::ClaimRotation() { return ClaimRotationIn<UPlayerUtils>(); }
+
+}  // namespace lumenar
