@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Vocabulary.h"
+#include "platform/sdk/UIInf.h"
 
 namespace lumenar {
 
@@ -23,7 +24,7 @@ private:
 
 /// The interface's boot object, kept from the launch scene on: it starts the game's systems in their order, gives
 /// them their hosts, and answers the questions about the edition.
-class DataController : public Component {
+class DataController : public Component, public UIInf {
 public:
     static constexpr int CurVerCode = 2;
 
@@ -53,6 +54,11 @@ public:
     std::string AddButtonWord(bool isGift) const;
     bool IsShowPushInResult() const;
 
+    void ShowAlertTip(const std::string& message) override;
+    void ShowPanel(const std::string& panelName, int depth) override;
+    Ref<Node> getPanel(const std::string& panelName) override;
+    void showNotePanel(NOTE_FROM, NOTE_REASON, const std::string&) override {}
+
     void ShowCommentView();
     void OnLogin(bool isSuccess);
     void SaveGameData(int roleId);
@@ -70,6 +76,7 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override;
+    void OnDestroyed() override;
 
     bool _IsIPTV = false;  ///< --tv selects the edition too
 };
