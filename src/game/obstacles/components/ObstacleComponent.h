@@ -136,6 +136,7 @@ private:
     void Bounce(CharacterControl& runner);
     void Ram(CharacterControl& runner);
     void CarryHero();
+    bool IsCarrying() const;
     /// Marks a pad as used by the hero and applies its camera change.
     Ref<CameraParameterRecorder> UsePad(CharacterControl& runner);
     void FireOnce();
@@ -160,6 +161,7 @@ private:
     float triggerEndTime = 0;  ///< seconds in flight
     Vec3 startPos, endPos;     ///< of a ride on it
     bool isFollowEnd = false;
+    Ref<Node> spawned;
 };
 
 }  // namespace lumenar

@@ -55,6 +55,7 @@ private:
     void Turn(float seconds, bool isMoveBack);
     void Finish();
 
+    Quat QTemp;  ///< the way it turns to
     Vec3 jumpStart;
     Vec3 paraCurveUp;
     Vec3 paraCurveMoveV;   ///< the jump's level velocity

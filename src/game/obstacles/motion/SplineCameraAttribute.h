@@ -32,6 +32,8 @@ public:
 private:
     bool HasDurations() const { return duration.size() + (AutoClose ? 0 : 1) >= mTransforms.size(); }
     void Setup(SplineObstacleInterpolator& interpolator) const;
+    template <class Record>
+    void Read(const Record& record, bool isClosed, Ref<Node> parent);
 
     bool isRiding = false;
     float curTime = 0;

@@ -34,10 +34,11 @@ public:
     void Deserialize(const ObstacleComponentFieldInfo& fieldInfo);
 
 private:
-    void Release(const ObstacleAwardClass& award) const;
+    void Release(const ObstacleAwardClass& award);
 
     std::vector<bool> isCreated;
     Ref<Node> obstacleTrans;
+    std::vector<Ref<Node>> carried;  ///< awards that were made children, and go with this use
 };
 
 }  // namespace lumenar

@@ -19,9 +19,11 @@ public:
     /// The id of the container that is the node's parent, or 0.
     static int IdAbove(const Node& content);
 
+    ObstacleContainer();
+
     int containerId = 0;
     int type = kTwoPoints;  ///< any other kind moves nothing
-    std::shared_ptr<MoveObstacleAttribute> moveObstacleAttribute;
+    std::shared_ptr<MoveObstacleAttribute> moveObstacleAttribute;  ///< neither is ever null
     std::shared_ptr<SplineObstacleAttribute> splineObstacleAttribute;
     bool enabled = false;  ///< the move has started; this is not the component's own switch
     Ref<Node> Child;

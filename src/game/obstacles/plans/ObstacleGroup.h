@@ -83,15 +83,20 @@ private:
     void Step() override;
 
     Ref<Node> ParentFor(int containerId, bool isPlaying);
-    Vec3 FromHero(Vec3 localPosition) const;
+    Ref<ObstacleContainer> FindContainer(int id) const;
+    Vec3 FromHero(Vec3 localPosition, int containerId) const;
     bool IsLeftBehind(const ObstacleComponent& shown, bool useOwnDistance) const;
     void PlaceProps();
     void RestoreContainers();
     void UpdateObstacles();
     void UpdatePickups();
+    void PutbackPickups();
     Ref<ObstacleContainer> AddContainer(int number);
+    /// Makes what a container's end has destroyed, or what was never made.
+    void CreateMissingNodes(bool isPlaying);
     Ref<PickupSpawnGroup> AddPickupGroup(std::string_view name, Ref<Node> parent);
 
+    std::vector<PickupSpawnGroupData> pickupRecords;
     std::optional<bool> sortOrder;  ///< whether the records were last sorted for a reversed road
     int curObstacleTriggerIndex = 0;
     int curObsShowID = 0;
