@@ -31,26 +31,34 @@ void ObstacleComponent::GetObstacle(Ref<CharacterControl> playerControl) {
 
 void ObstacleComponent::ApplyResult(CharacterControl& runner) {
     switch (triggerResult) {
-        case TriggerResult::角色受伤: return Hurt(runner);
+        case TriggerResult::角色受伤:
+            return Hurt(runner);
         case TriggerResult::生成物体:
             FireOnce();
             StartRoutine(OnCreateObj(triggerData.delyTime));
             return;
-        case TriggerResult::碰撞击飞: return KnockAway(runner);
+        case TriggerResult::碰撞击飞:
+            return KnockAway(runner);
         case TriggerResult::加速:
-            return GameEventDispatcher::dispatcherEvent(this, CharacterAccEvent(true, &runner, triggerData.accTime, UsePad(runner), true));
-        case TriggerResult::弹跳: return Bounce(runner);
-        case TriggerResult::主角跟随: return CarryHero();
-        case TriggerResult::加速攻击: return Ram(runner);
+            return GameEventDispatcher::dispatcherEvent(
+                this, CharacterAccEvent(true, &runner, triggerData.accTime, UsePad(runner), true));
+        case TriggerResult::弹跳:
+            return Bounce(runner);
+        case TriggerResult::主角跟随:
+            return CarryHero();
+        case TriggerResult::加速攻击:
+            return Ram(runner);
         case TriggerResult::点击击飞:
-        case TriggerResult::生成收集物组: return;
+        case TriggerResult::生成收集物组:
+            return;
     }
 }
 
 void ObstacleComponent::ExitObstacle(Ref<CharacterControl> playerControl) {
     VelkoLog::Log("ObstacleComponent ExitObstacle: ");
     if (triggerResult != TriggerResult::加速) return;
-    GameEventDispatcher::dispatcherEvent(this, CharacterAccEvent(false, playerControl, 0, Get<CameraParameterRecorder>(), true));
+    GameEventDispatcher::dispatcherEvent(
+        this, CharacterAccEvent(false, playerControl, 0, Get<CameraParameterRecorder>(), true));
 }
 
 void ObstacleComponent::Hurt(CharacterControl& runner) {
@@ -61,7 +69,8 @@ void ObstacleComponent::Hurt(CharacterControl& runner) {
 }
 
 void ObstacleComponent::KnockAway(const CharacterControl& runner) {
-    if (const auto boss = PetBossCtrl::Instance(); boss && boss->isPlaySlow) return engine::LogInfo("Boss Die Ball Stay");
+    if (const auto boss = PetBossCtrl::Instance(); boss && boss->isPlaySlow)
+        return engine::Log::Info("Boss Die Ball Stay");
     ResetHurtBomb();
     isTriggered = true;
     moveDirection = Quat::AngleAxis(triggerData.shiftAngle, Vec3::Up()) * runner.node->Forward();
@@ -87,13 +96,16 @@ void ObstacleComponent::Bounce(CharacterControl& runner) {
     if (!data.bounceStart || !data.bounceTarget) return VelkoLog::Warning(node, "has no start or target for a bounce");
     const auto recorder = UsePad(runner);
     runner.character->isCanShift = data.isCanShift;
-    GameEventDispatcher::dispatcherEvent(this, CharacterBounceEvent(data.bounceTarget->Position(), data.bounceStart->Position(), data.flySpeed, data.gravity, &runner, recorder));
+    GameEventDispatcher::dispatcherEvent(
+        this, CharacterBounceEvent(data.bounceTarget->Position(), data.bounceStart->Position(), data.flySpeed,
+                                   data.gravity, &runner, recorder));
 }
 
 void ObstacleComponent::Ram(CharacterControl& runner) {
     if (runner.character->isAcc) return;
     const TriggerResultData& data = triggerData;
-    GameEventDispatcher::dispatcherEvent(this, CharacterAccHitEvent(true, &runner, data.accTime, data.accHitDamage, data.accHitMaxSpeed));
+    GameEventDispatcher::dispatcherEvent(
+        this, CharacterAccHitEvent(true, &runner, data.accTime, data.accHitDamage, data.accHitMaxSpeed));
     if (const auto boss = PetBossCtrl::Instance()) boss->DoCameraChange();
 }
 
@@ -113,7 +125,9 @@ void ObstacleComponent::CarryHero() {
     isTriggered = true;
 }
 
-bool ObstacleComponent::IsCarrying() const { return triggerResult == TriggerResult::主角跟随 && isTriggered && !isFollowEnd; }
+bool ObstacleComponent::IsCarrying() const {
+    return triggerResult == TriggerResult::主角跟随 && isTriggered && !isFollowEnd;
+}
 
 void ObstacleComponent::OnFollowMove(Vec3 pos) {
     if (!IsCarrying()) return;
@@ -126,7 +140,9 @@ void ObstacleComponent::OnFollowEnd() {
     isFollowEnd = true;
     const Ref<PlayerControl> hero = PlayerControl::Instance();
     if (const Ref<SplineRun> splineRun = hero->splineRun) {
-        const auto log = [&] { VelkoLog::Log("start", startPos, "obver", endPos, "distance ", splineRun->curDistance); };
+        const auto log = [&] {
+            VelkoLog::Log("start", startPos, "obver", endPos, "distance ", splineRun->curDistance);
+        };
         log();
         splineRun->AddCurDistance(Distance(startPos, endPos));
         log();

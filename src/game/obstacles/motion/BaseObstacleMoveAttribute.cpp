@@ -8,7 +8,9 @@
 
 namespace lumenar {
 
-float BaseObstacleMoveAttribute::FrameTime() const { return useTimeline && timeline ? timeline->Delta() : Time::Delta(); }
+float BaseObstacleMoveAttribute::FrameTime() const {
+    return useTimeline && timeline ? timeline->Delta() : Time::Delta();
+}
 
 void PathMoveAttribute::BeginStep(bool ridesWithHero) {
     if (std::exchange(start, false) && ridesWithHero && Self && HeroNode()) Self->SetParent(HeroNode());
@@ -76,7 +78,8 @@ void ChangePointMoveAttribute::ReadShared(const ObstacleComponentFieldInfo& info
     changePoints = info.changePoints;
     cpexMotions = ChangePointExMotion::FromStored(info.changePointExMotions);
     if (activeType != ActiveType::主角碰撞) return;
-    if (!info.triggerTargetInfo) return engine::LogWarning("{}: its move starts by touch, but has no box", parent->Name());
+    if (!info.triggerTargetInfo)
+        return engine::Log::Warning("{}: its move starts by touch, but has no box", parent->Name());
     PlaceTriggerBox(*info.triggerTargetInfo, parent);
 }
 

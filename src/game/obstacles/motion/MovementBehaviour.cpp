@@ -92,7 +92,7 @@ Vec3 MovementBehaviour::MoveBack(EnemyTrackInfo& trackInfo, float distance, bool
 }
 
 void MovementBehaviour::RefreshGroundNode(EnemyTrackInfo& trackInfo) {
-    if (!IsOnSegment(trackInfo)) return engine::LogWarning("A place on the road lies on no segment of its path");
+    if (!IsOnSegment(trackInfo)) return engine::Log::Warning("A place on the road lies on no segment of its path");
     const int index = trackInfo.trackPoint.curIndex;
     const Vec3 span = Span(trackInfo.curGroundNodes, index);
     trackInfo.start = trackInfo.curGroundNodes[index]->Position();
