@@ -79,7 +79,7 @@ void ChangePointMoveAttribute::ReadShared(const ObstacleComponentFieldInfo& info
     cpexMotions = ChangePointExMotion::FromStored(info.changePointExMotions);
     if (activeType != ActiveType::主角碰撞) return;
     if (!info.triggerTargetInfo)
-        return engine::Log::Warning("{}: its move starts by touch, but has no box", parent->Name());
+        return engine::Log::Warning(parent->Name() + ": its move starts by touch, but has no box");
     PlaceTriggerBox(*info.triggerTargetInfo, parent);
 }
 
