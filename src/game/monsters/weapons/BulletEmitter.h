@@ -75,6 +75,7 @@ public:
     Ref<Template> traPrefab;
     Ref<Template> followPrefab;
     Ref<Template> clickPrefab;
+    Ref<Template> tracerPrefab;  ///< for the barrage, on a weapon whose own bullets are made for the sweep
     float traDamageHeigh = 1, tarDamageLow = 1;
     float clickDamageHigh = 1, clicDamageLow = 1;
     float damageRangeLow = 0.8f, damageRangeHigh = 1.2f;
@@ -183,7 +184,8 @@ private:
     Routine PlayShootSound();
     Routine CreateFireParticle();
 
-    Ref<Bullet> TakeBullet(const BulletEmitterConfig& gun, bool isPreview);
+    Ref<Bullet> TakeBullet(Ref<Template> prefab, bool isPreview) const;
+    Ref<Template> BulletOf(int id, bool isPreview) const;
     void PlaceBullet(Node& bullet, int id);
     void AimBullet(Bullet& bullet);
     LayerMask ScreenRayLayers(const engine::Ray& ray) const;

@@ -1,0 +1,113 @@
+// The role skill that marks every enemy on the screen, and then strikes them all.
+
+#include "core/log/VelkoLog.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/models/PlayerModelController.h"
+#include "game/monsters/weapons/LaserControl.h"
+#include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterManager.h"
+#include "game/obstacles/components/ObstacleComponent.h"
+
+namespace lumenar {
+namespace {
+
+constexpr float kMarkingTime = 2;
+constexpr float kShootingTime = 1;
+constexpr float kAftermathTime = 3;
+constexpr float kHitEffectLife = 1;
+constexpr int kRandomShots = 5;
+constexpr float kRandomShotInterval = 0.05f;
+constexpr float kRandomShotDepth = 100;
+
+Ref<Node> CenterOf(const ObstacleComponent& obstacle) { return obstacle.modelCenter ? obstacle.modelCenter : obstacle.node; }
+
+}  // namespace
+
+Routine PlayerModelController::ScanEnemy() {
+    const ScanTargets targets = FindScanTargets();
+    if (targets.points.empty()) {
+        co_await Seconds(kMarkingTime);
+        co_await ShootAtRandom();
+    } else {
+        co_await MarkAndShoot(targets.points);
+        Strike(targets);
+    }
+    co_await Seconds(kAftermathTime);
+    EndRoleSkillShow();
+}
+
+PlayerModelController::ScanTargets PlayerModelController::FindScanTargets() const {
+    ScanTargets targets;
+    const Ref<PlayerControl> hero = PlayerControl::Instance();
+    if (!hero || !mainCamera) return targets;
+
+    const Vec3 center = hero->node->Position();
+    for (const auto& collider : engine::Physics::OverlapSphere(center, mainCamera->farClip, LayerMask::Of("Obstacle"))) {
+        const Ref<ObstacleComponent> obstacle = collider->GetInParents<ObstacleComponent>();
+        if (!obstacle || obstacle->cannotBeHitFly || !IsOnScreen(obstacle->node->Position())) continue;
+        if (std::ranges::find(targets.obstacles, obstacle) != targets.obstacles.end()) continue;
+        targets.obstacles.push_back(obstacle);
+        targets.points.push_back(CenterOf(*obstacle));
+    }
+    if (!MonsterManager::Instance()) return targets;
+    for (const Ref<MonsterControl>& monster : MonsterManager::Instance()->monsters) {
+        if (!monster || monster->curHealth <= 0) continue;
+        const Ref<Node> body = monster->monsterTrans ? monster->monsterTrans : monster->node;
+        if (!IsOnScreen(body->Position())) continue;
+        targets.monsters.push_back(monster);
+        targets.points.push_back(monster->monsterCenterTrans ? monster->monsterCenterTrans : body);
+    }
+    return targets;
+}
+
+bool PlayerModelController::IsOnScreen(Vec3 point) const {
+    const Vec3 seen = mainCamera->WorldToScreen(point);
+    const Vec2 size = engine::Screen::Size();
+    return seen.z > 0 && seen.x > 0 && seen.x < size.x && seen.y > 0 && seen.y < size.y;
+}
+
+Routine PlayerModelController::MarkAndShoot(std::vector<Ref<Node>> points) {
+    const auto count = static_cast<float>(points.size());
+    for (const Ref<Node>& point : points) {
+        if (point && biaojiPrefab) Instantiate(biaojiPrefab, point->Position(), Quat::Identity())->Destroy(kMarkingTime);
+        co_await Seconds(kMarkingTime / count);
+    }
+    for (const Ref<Node>& point : points) {
+        if (point) ShootLaserAt(point->Position());
+        co_await Seconds(kShootingTime / count);
+    }
+}
+
+Routine PlayerModelController::ShootAtRandom() {
+    for (int shot = 0; shot < kRandomShots && mainCamera; ++shot) {
+        const Vec3 onScreen{Random::Float(0.2f, 0.8f), Random::Float(0.3f, 1), kRandomShotDepth};
+        ShootLaserAt(mainCamera->ViewportToWorld(onScreen));
+        co_await Seconds(kRandomShotInterval);
+    }
+}
+
+void PlayerModelController::ShootLaserAt(Vec3 point) {
+    const Ref<Node> muzzle = LaunchPort();
+    if (!muzzle || !laserPrefab || !mainCamera) return VelkoLog::Warning("the scan has no laser to fire", node);
+    const Vec3 way = LaserControl::ProjectedAim(*mainCamera, point) - muzzle->Position();
+    const Ref<Node> laser = Instantiate(laserPrefab, muzzle->Position(), Quat::LookRotation(way));
+    if (const auto beam = laser->Get<LaserControl>()) beam->init(way.Length());
+}
+
+void PlayerModelController::Strike(const ScanTargets& targets) {
+    for (const Ref<ObstacleComponent>& obstacle : targets.obstacles) {
+        if (!obstacle || !obstacle->node->IsActive()) continue;
+        if (hitObstacleEffect) {
+            Instantiate(hitObstacleEffect, CenterOf(*obstacle)->Position(), Quat::Identity())->Destroy(kHitEffectLife);
+        }
+        obstacle->OnHitBySkill();
+    }
+    for (const Ref<MonsterControl>& monster : targets.monsters) {
+        if (monster && monster->node->IsActive()) monster->OnSkillKilled();
+    }
+}
+
+}  // namespace lumenar
