@@ -119,10 +119,13 @@ void PlayerModelController::Init(Ref<CharacterControl> runner, bool /*isNpc*/) {
 }
 
 void PlayerModelController::Step() {
-    if (doPlayerReverse) node->SetLocalRotation(Lerp(node->LocalRotation(), Quat::Identity(), kRestEaseRate * Time::Delta()));
+    if (doPlayerReverse)
+        node->SetLocalRotation(Lerp(node->LocalRotation(), Quat::Identity(), kRestEaseRate * Time::Delta()));
 }
 
-Ref<engine::Animator> PlayerModelController::BodyAnimator() const { return aniControl ? aniControl->animator : nullptr; }
+Ref<engine::Animator> PlayerModelController::BodyAnimator() const {
+    return aniControl ? aniControl->animator : nullptr;
+}
 
 void PlayerModelController::SetAnimatorBool(std::string_view name, bool value) {
     if (const auto animator = BodyAnimator()) animator->SetBool(name, value);
@@ -146,7 +149,8 @@ void PlayerModelController::UnloadWeapon() {
 }
 
 void PlayerModelController::CheckWings() {
-    if (objPlayerWings) objPlayerWings->SetActive(WingsManager::IsGetCurrentWings());
+    if (objPlayerWings)
+        objPlayerWings->SetActive(WingsManager::instance && WingsManager::instance->IsGetCurrentWings());
 }
 
 Ref<Node> PlayerModelController::LaunchPort() const {
@@ -168,7 +172,6 @@ void PlayerModelController::SetTank(bool isOn) {
     BulletEmitters[0]->node->SetActive(!isOn);
     BulletEmitters[1]->node->SetActive(isOn);
     TankObj->SetActive(isOn);
-    SetAnimatorBool("IsOnTank", isOn);
 }
 
 void PlayerModelController::startDriver() { SetAnimatorBool("IsRide", true); }
@@ -312,21 +315,36 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, const Gam
             rotSpeed = event->secondParam;
             if (OfHero() == this) StartRoutine(DoUpAxisRot(static_cast<float>(param)));
             break;
-        case Jump: return driver.playJump();
-        case HighJump: return driver.playHighJump();
-        case Roll: return driver.playRoll();
-        case Dead: return driver.playDead(param);
-        case Resurrection: return driver.playResurrection(param);
-        case Fall_To_Ground: return driver.playFallToGround();
-        case Mission_Success: return driver.playMissionSuccess(param);
-        case Mission_Failed: return driver.playMissionFailed(param);
-        case HitEnemy: return driver.playHitEnemy();
-        case RollLoop: return param == 1 ? driver.PlayRollLoop() : driver.StopRollLoop();
-        case 从跑到待机: return driver.PlayRunToIdle();
-        case 上坦克: return driver.PlayUpTank();
-        case 人物反向: return DoPlayerReverse();
-        case 飞行漂浮待机: return driver.PlayFlyIdle();
-        default: break;
+        case Jump:
+            return driver.playJump();
+        case HighJump:
+            return driver.playHighJump();
+        case Roll:
+            return driver.playRoll();
+        case Dead:
+            return driver.playDead(param);
+        case Resurrection:
+            return driver.playResurrection(param);
+        case Fall_To_Ground:
+            return driver.playFallToGround();
+        case Mission_Success:
+            return driver.playMissionSuccess(param);
+        case Mission_Failed:
+            return driver.playMissionFailed(param);
+        case HitEnemy:
+            return driver.playHitEnemy();
+        case RollLoop:
+            return param == 1 ? driver.PlayRollLoop() : driver.StopRollLoop();
+        case 从跑到待机:
+            return driver.PlayRunToIdle();
+        case 上坦克:
+            return driver.PlayUpTank();
+        case 人物反向:
+            return DoPlayerReverse();
+        case 飞行漂浮待机:
+            return driver.PlayFlyIdle();
+        default:
+            break;
     }
 }
 

@@ -86,8 +86,7 @@ void PlayerModelController::EndShowAnimation(std::string_view trigger) {
     const auto animator = BodyAnimator();
     if (!animator) return;
     animator->SetInt("RoleId", 0);
-    // Left unused, the trigger would end the next show as it began.
-    if (SkillProgress()) animator->SetTrigger(trigger);
+    animator->SetTrigger(trigger);
 }
 
 void PlayerModelController::StartRoleSkillCamera() {
@@ -107,7 +106,7 @@ void PlayerModelController::MoveBody(float forward) {
 std::optional<float> PlayerModelController::SkillProgress() const {
     const auto animator = BodyAnimator();
     if (!animator) return std::nullopt;
-    const engine::AnimatorStatus state = animator->IsInTransition() ? animator->Next() : animator->Current();
+    const engine::AnimatorStatus state = animator->Current();
     return state.IsTag("Skill") ? std::optional(state.normalizedTime) : std::nullopt;
 }
 

@@ -6,20 +6,20 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "game/bosses/defense/DefenseMissile.h"
+#include "game/bosses/defense/DefenseTowerCtrl.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/CharacterEvents.h"
 #include "game/hero/models/PlayerModelController.h"
-#include "game/run/flow/Master.h"
-#include "game/run/pool/SpawnManager.h"
-#include "game/bosses/defense/DefenseMissile.h"
-#include "game/bosses/defense/DefenseTowerCtrl.h"
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
 #include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/skills/SkillManager.h"
+#include "game/run/flow/Master.h"
+#include "game/run/pool/SpawnManager.h"
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -107,7 +107,7 @@ void PlayerAttackCtrl::UpdateAttackInRuning() {
     if (!obstacle || obstacle == preObsComp) return;
 
     preObsComp = obstacle;
-    if (!KNOCKAWAY) return;
+    if (obstacle->triggerData.triggerResult != TriggerResult::碰撞击飞) return;
     if (CameraFollow::Instance) CameraFollow::Instance->ShakeCamera(shakeTime, shakeIntensity);
     AttackAnimID = Random::Int(1, 3);
     GameEventDispatcher::dispatcherEvent(this, CharacterHitEvent(playerControl));
@@ -140,14 +140,15 @@ void PlayerAttackCtrl::ClearWithRemoteControl() {
     // A copy, since a boss that dies leaves the list.
     for (const Ref<MonsterControl>& monster : std::vector(MonsterManager::Instance()->monsters)) {
         if (!monster || !monster->isBoss) continue;
-        monster->WEAKSHOWN ? monster->IptvDestroyAllWeakPoint() : monster->OnBulletHurt(kRemoteBossDamage);
+        monster->isShowWeakPoint ? monster->IptvDestroyAllWeakPoint() : monster->OnBulletHurt(kRemoteBossDamage);
     }
 }
 
 void PlayerAttackCtrl::UseMissile(Vec3 screenPosition) {
     const Ref<engine::Camera> camera = engine::Camera::Main();
-    const auto hit = camera ? engine::Physics::Raycast(camera->ScreenRay(screenPosition.XY()), kGroundRayLength, groundLayer)
-                            : std::nullopt;
+    const auto hit =
+        camera ? engine::Physics::Raycast(camera->ScreenRay(screenPosition.XY()), kGroundRayLength, groundLayer)
+               : std::nullopt;
     if (!hit) return VelkoLog::Log("导弹发射点不在地面范围内！");
     PlaceMissile(hit->point);
 }
@@ -212,7 +213,9 @@ void PlayerAttackCtrl::PushAroundMonster() {
     StartRoutine(PushAround(kPushRadius, Random::Float(pushAwayRange.x, pushAwayRange.y)));
 }
 
-Routine PlayerAttackCtrl::BombAround(float range) { return TellAround(range, Enemies(), "OnBulletHurt", kKillingDamage); }
+Routine PlayerAttackCtrl::BombAround(float range) {
+    return TellAround(range, Enemies(), "OnBulletHurt", kKillingDamage);
+}
 
 Routine PlayerAttackCtrl::PushAround(float range, float pushDis) {
     return TellAround(range, LayerMask::Of("Monster"), "OnPushAway", pushDis);
@@ -241,7 +244,7 @@ void PlayerAttackCtrl::StartSingleManBattle() {
     if (NXUIInterface::instance) NXUIInterface::instance->ChangeTowerUIModel();
     isEnableWeapon = true;
     Master::canPause = true;
-    if (monsterGenManager) monsterGenManager->Init({}, {});
+    if (monsterGenManager) monsterGenManager->Init();
     if (defenseTowerCtrl) defenseTowerCtrl->Init();
     if (const auto skills = SkillManager::Instance()) skills->canUseSkill = true;
 }

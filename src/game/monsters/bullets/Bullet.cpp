@@ -9,11 +9,11 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/CharacterEvents.h"
 #include "game/hero/skills/PlayerAttackCtrl.h"
+#include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/weapons/MechPreViewController.h"
 #include "game/run/flow/GameControl.h"
 #include "game/run/flow/Master.h"
 #include "game/run/pool/SpawnManager.h"
-#include "game/monsters/control/MonsterControl.h"
 #include "systems/roles/BulletProperties.h"
 #include "ui/bridge/NXUIInterface.h"
 
@@ -116,7 +116,8 @@ void Bullet::Init(Vec3 aimPoint, float offset, Ref<MonsterControl> monster) {
     } else if (type == BulletType::跟踪导弹) {
         target = nullptr;
     }
-    enemyLayer = owner == BulletOwner::怪物 ? LayerMask::Of("Player") : LayerMask::Of({"Obstacle", "Monster", "Ground"});
+    enemyLayer =
+        owner == BulletOwner::怪物 ? LayerMask::Of("Player") : LayerMask::Of({"Obstacle", "Monster", "Ground"});
     targetPos = aimPoint;
     moveDis = 0;
     Timer = 0;
@@ -136,17 +137,29 @@ void Bullet::Init(Vec3 aimPoint, float offset, Ref<MonsterControl> monster) {
 
 void Bullet::PrepareKind() {
     switch (type) {
-        case BulletType::闪电链: return InitFlashChain();
-        case BulletType::激光: return InitLaser();
-        case BulletType::曲折移动: return InitDart();
-        case BulletType::水平曲线: return InitHorizontalCurve();
-        case BulletType::曲线: return InitBounce();
-        case BulletType::抛物线: needInit = true; return;
-        case BulletType::升高再直线: FlyYMaxTime = g < 0 ? std::sqrt(std::max(-2 * FlyY / g, 0.0f)) : 0; return;
-        case BulletType::直线销毁: range = Distance(node->Position(), targetPos) * moveBacPer; return;
+        case BulletType::闪电链:
+            return InitFlashChain();
+        case BulletType::激光:
+            return InitLaser();
+        case BulletType::曲折移动:
+            return InitDart();
+        case BulletType::水平曲线:
+            return InitHorizontalCurve();
+        case BulletType::曲线:
+            return InitBounce();
+        case BulletType::抛物线:
+            needInit = true;
+            return;
+        case BulletType::升高再直线:
+            FlyYMaxTime = g < 0 ? std::sqrt(std::max(-2 * FlyY / g, 0.0f)) : 0;
+            return;
+        case BulletType::直线销毁:
+            range = Distance(node->Position(), targetPos) * moveBacPer;
+            return;
         case BulletType::直线:
         case BulletType::跟踪导弹:
-        case BulletType::分裂: return;
+        case BulletType::分裂:
+            return;
     }
 }
 
@@ -165,8 +178,7 @@ void Bullet::InitLocal(float offset) {
     if (type == BulletType::抛物线) Launch();
 }
 
-template <class Row>
-void Bullet::TakeStatistics(const Row& cfg) {
+void Bullet::SetAddAttri(const BulletLevelPropertyConfig& cfg) {
     damage = cfg.bulletDamage;
     bulletBombDamage = cfg.bulletBombDamage;
     bulletBombRange = cfg.bulletBombRange;
@@ -177,10 +189,8 @@ void Bullet::TakeStatistics(const Row& cfg) {
     slowInfo.slowPercent = 100 - cfg.slowPercent;
 }
 
-void Bullet::SetAddAttri(const BulletLevelPropertyConfig& cfg) { TakeStatistics(cfg); }
-
 void Bullet::SetAddAttri(const MechLevelPropertyConfig& cfg) {
-    TakeStatistics(cfg);
+    SetAddAttri(static_cast<const BulletLevelPropertyConfig&>(cfg));
     speed = cfg.moveSpeed;
 }
 
@@ -202,18 +212,27 @@ void Bullet::Fly() {
         case BulletType::直线:
             if (owner == BulletOwner::玩家) return LineMove();
             return isLocal ? FollowHero() : MonsterLineMove();
-        case BulletType::跟踪导弹: return FollowTarget();
-        case BulletType::闪电链: return FixFlashChain();
-        case BulletType::激光: return FixLaser();
-        case BulletType::抛物线: return ParacurveMove();
-        case BulletType::曲折移动: return DartMove();
-        case BulletType::分裂: return SplitMove();
-        case BulletType::升高再直线: return GoHightMove();
+        case BulletType::跟踪导弹:
+            return FollowTarget();
+        case BulletType::闪电链:
+            return FixFlashChain();
+        case BulletType::激光:
+            return FixLaser();
+        case BulletType::抛物线:
+            return ParacurveMove();
+        case BulletType::曲折移动:
+            return DartMove();
+        case BulletType::分裂:
+            return SplitMove();
+        case BulletType::升高再直线:
+            return GoHightMove();
         case BulletType::水平曲线:
             if (owner == BulletOwner::怪物) HorizontalCurveMove();
             return;
-        case BulletType::直线销毁: return LineDestroy();
-        case BulletType::曲线: return DoBounceMove();
+        case BulletType::直线销毁:
+            return LineDestroy();
+        case BulletType::曲线:
+            return DoBounceMove();
     }
 }
 
@@ -267,7 +286,8 @@ void Bullet::DealShotDamage(const engine::RayHit& hit, float amount, float critC
     if (!isMonster || !NXUIInterface::instance) return;
     // On the hero, since a number left on the road would be behind the camera before it could be read.
     const Ref<PlayerControl> hero = PlayerControl::Instance();
-    NXUIInterface::instance->ShowBulletDamage(static_cast<int>(amount), hit.point, isCritical, hero ? hero->node : nullptr);
+    NXUIInterface::instance->ShowBulletDamage(static_cast<int>(amount), hit.point, isCritical,
+                                              hero ? hero->node : nullptr);
 }
 
 void Bullet::Hit(const engine::RayHit& hit) {
@@ -322,7 +342,8 @@ void Bullet::KeepPaceWithHero() {
 }
 
 void Bullet::HurtHero() {
-    if (!PlayerAttackCtrl::IsHeroShielded()) GameEventDispatcher::dispatcherEvent(this, CharacterGetHurtEvent(damage, true));
+    if (!PlayerAttackCtrl::IsHeroShielded())
+        GameEventDispatcher::dispatcherEvent(this, CharacterGetHurtEvent(damage, true));
 }
 
 void Bullet::Explode() {

@@ -109,8 +109,6 @@ private:
     void Step() override;
 
     void NeedClearBullet() { needClearBullet = true; }
-    template <class Row>
-    void TakeStatistics(const Row& cfg);
     void PrepareKind();
     void Fly();
 

@@ -12,8 +12,8 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/CharacterEvents.h"
 #include "game/hero/rig/ShipsControl.h"
-#include "systems/roles/BulletProperties.h"
 #include "systems/equipment/UIArmorManager.h"
+#include "systems/roles/BulletProperties.h"
 #include "ui/framework/sound/MusicManager.h"
 
 namespace lumenar {
@@ -46,12 +46,14 @@ std::shared_ptr<Row> RowOrDefault(const Found& found, int id, int level) {
 
 std::shared_ptr<BulletLevelPropertyConfig> RoleRow(int id, int level) {
     const auto table = RoleBulletPropertyManager::instance;
-    return RowOrDefault<BulletLevelPropertyConfig>(table ? table->GetBulletPropertyConfig(id, level) : nullptr, id, level);
+    return RowOrDefault<BulletLevelPropertyConfig>(table ? table->GetBulletPropertyConfig(id, level) : std::nullopt, id,
+                                                   level);
 }
 
 std::shared_ptr<MechLevelPropertyConfig> MechRow(int id, int level) {
     const auto table = MechPropertyManager::instance;
-    return RowOrDefault<MechLevelPropertyConfig>(table ? table->GetMechPropertyConfig(id, level) : nullptr, id, level);
+    return RowOrDefault<MechLevelPropertyConfig>(table ? table->GetMechPropertyConfig(id, level) : std::nullopt, id,
+                                                 level);
 }
 
 int ChosenId() { return GameDataManager::getCurrentRoleIndex() + 1; }
@@ -247,9 +249,12 @@ void BulletEmitter::ChangeShootBulletType(int bulletType) {
         damageRangeHigh = high;
     };
     switch (shootBulletType) {
-        case ShootBulletType::传统: return load(traPrefab, tarDamageLow, traDamageHeigh);
-        case ShootBulletType::跟踪: return load(followPrefab, damageRangeLow, damageRangeHigh);
-        case ShootBulletType::点击: return load(clickPrefab, clicDamageLow, clickDamageHigh);
+        case ShootBulletType::传统:
+            return load(traPrefab, tarDamageLow, traDamageHeigh);
+        case ShootBulletType::跟踪:
+            return load(followPrefab, damageRangeLow, damageRangeHigh);
+        case ShootBulletType::点击:
+            return load(clickPrefab, clicDamageLow, clickDamageHigh);
     }
 }
 

@@ -11,8 +11,8 @@
 #include "game/hero/models/PlayerModelController.h"
 #include "game/monsters/bullets/Bullet.h"
 #include "game/monsters/weapons/BulletEmitter.h"
-#include "game/run/flow/Master.h"
 #include "game/obstacles/skills/SkillManager.h"
+#include "game/run/flow/Master.h"
 #include "systems/roles/BulletProperties.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -68,8 +68,10 @@ void BulletEmitter::LateStep() {
 
     if (Input::PointerWentUp()) OnFingerLifted();
     switch (type) {
-        case BulletEmitterType::单粒子弹: return UpdateSingleShot();
-        case BulletEmitterType::自由方向弹幕: return UpdateFreeBullet();
+        case BulletEmitterType::单粒子弹:
+            return UpdateSingleShot();
+        case BulletEmitterType::自由方向弹幕:
+            return UpdateFreeBullet();
         case BulletEmitterType::水平旋转弹幕:
             return shooterType == ShooterType::普通 ? UpdateHorizonDirect() : UpdateHorizonDirectHighAccuracy();
     }
@@ -151,7 +153,7 @@ void BulletEmitter::ReleaseTrigger(std::size_t firstIdleGun) {
 void BulletEmitter::BeginBurst() {
     isFireShuttleBullets = true;
     WithStatistics([this](const auto& row) {
-        needFireNumber = static_cast<int>(row.bulletNumber);
+        needFireNumber = row.bulletNumber;
         shuttleShootRate = row.shootRate;
     });
 }
@@ -181,7 +183,8 @@ Routine BulletEmitter::FireMainShuttleBullets() {
 void BulletEmitter::StartCoolDown() {
     cdtime = CdTime;
     if (IsSweep() && shootBulletType == ShootBulletType::传统) cdtime = MinCdTime;
-    if (IsSweep() && shootBulletType == ShootBulletType::点击) cdtime = std::exchange(isClickLock, true) ? ClickMinTime : MinCdTime;
+    if (IsSweep() && shootBulletType == ShootBulletType::点击)
+        cdtime = std::exchange(isClickLock, true) ? ClickMinTime : MinCdTime;
     minCdTime = MinCdTime;
     isFireShuttleBullets = false;
 }
@@ -230,7 +233,8 @@ Vec3 BulletEmitter::FirstViewTarget() const {
     const std::pair<LayerMask, float> tests[] = {
         {LayerMask::Of({"Monster", "Npc"}), 50}, {LayerMask::Of("Ground"), 50}, {LayerMask::Of("AirWall"), 100}};
     for (const auto& [layers, reach] : tests) {
-        if (const auto hit = engine::Physics::Raycast(Cam->ScreenRay(crossPosition.XY()), reach, layers)) return hit->point;
+        if (const auto hit = engine::Physics::Raycast(Cam->ScreenRay(crossPosition.XY()), reach, layers))
+            return hit->point;
     }
     VelkoLog::Log("空气墙有漏洞，需要加大面积！");
     return AtDepth(crossPosition, laserLength);
