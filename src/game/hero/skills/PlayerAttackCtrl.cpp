@@ -107,7 +107,7 @@ void PlayerAttackCtrl::UpdateAttackInRuning() {
     if (!obstacle || obstacle == preObsComp) return;
 
     preObsComp = obstacle;
-    if (obstacle->triggerData.triggerResult != TriggerResult::碰撞击飞) return;
+    if (obstacle->triggerResult != TriggerResult::碰撞击飞) return;
     if (CameraFollow::Instance) CameraFollow::Instance->ShakeCamera(shakeTime, shakeIntensity);
     AttackAnimID = Random::Int(1, 3);
     GameEventDispatcher::dispatcherEvent(this, CharacterHitEvent(playerControl));
