@@ -61,6 +61,7 @@ public:
     Ref<Node> throwMonsterPos;
     float modelSize = 0;  ///< the radius that other attackers keep clear of
     bool isFly = false;
+    float reach = 0;      ///< above 0, the most that `attackDis` can be: a claw has its length
     float freezTime = 0;  ///< seconds of stiffness after a hit
     float bombRange = 0;  ///< above 0 it blows itself up
     float bombDamage = 0;
@@ -171,6 +172,8 @@ public:
     void RecycleAsset();
     /// The same without a boss's steps. A bomb only stops.
     void RacycleAssetOutWave();
+    /// Returns to the pool unbeaten.
+    void Retire();
 
     // Along the road.
     void InitTrackInfo(Ref<Node> monterTr = {});
@@ -181,6 +184,8 @@ public:
     int GetWaypointIndex(const std::vector<Ref<Node>>& trackNode, Vec3 pos) const;
     Vec3 GetEnemyTrackPosition() const;
     float GetRoadDistanceWithPlayer();
+    /// How far the model is ahead of the hero; negative once he has passed it.
+    float GetLeadOnHero() const;
     void InitRunAfter() {}
     /// One step against the road's direction, at the hero's speed.
     void RunAfter(bool isRush);
@@ -193,7 +198,6 @@ public:
     void SetMoveConfig(Ref<MonsterMovePathConfig> config, const BaseMonsterGenerator& generator);
     bool UpdateMove(float speedPercent);
     bool MoveBack(float backSpeedPercent);
-    using MovementBehaviour::MoveBack;
     bool IsJump() const;
     float GetPlayerCurSpeed() const;
     float GetMonsterCurSpeed() const;
@@ -221,6 +225,8 @@ private:
     void ListenForWaking();
     void StopGraphs();
     void ReportDeath();
+    void Unregister();
+    void HideBossHealth();
 
     /// False when the graph keeps no health.
     bool LowerHealth(engine::BehaviourGraph& graph, float amount);
@@ -244,6 +250,7 @@ private:
     float targetHurtHp = 0;
     bool needResumeTargetProgress = false;
     bool hadRunAfteredInCurFrame = false;
+    bool isShowingBossHealth = false;
 };
 
 }  // namespace lumenar

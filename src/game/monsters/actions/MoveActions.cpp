@@ -1,0 +1,141 @@
+// Graph actions that move a monster along a path, or watch a distance.
+#include "engine/graph/GraphAction.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterMoveComponents.h"
+#include "game/obstacles/motion/MonsterMovePathConfig.h"
+
+namespace lumenar {
+namespace {
+
+using engine::GraphAction, engine::GraphEvent, engine::RegisterAction, engine::Var;
+
+/// Steps a path and turns its end and its change points into events. It never finishes by itself.
+class PathAction : public GraphAction {
+protected:
+    template <class T>
+    static Type<T>& DescribePath(Type<T>& type) {
+        return type.Field("gameObject", &PathAction::gameObject)
+            .Field("speedToward", &PathAction::speedToward)
+            .Field("moveChangeEvent", &PathAction::moveChangeEvent)
+            .Field("moveFinishEvent", &PathAction::moveFinishEvent);
+    }
+
+    /// Listens for one step only: a path may be shared, and may outlive the graph.
+    void DoMove(const std::shared_ptr<PathMoveAttribute>& path, const std::function<void()>& step) {
+        path->SetMoveFinishCallBack([this] { OnMoveFinish(); });
+        path->SetMoveChangeCallBack([this] { OnMoveChange(); });
+        step();
+        path->SetMoveFinishCallBack({});
+        path->SetMoveChangeCallBack({});
+    }
+    void OnMoveFinish() const { Send(moveFinishEvent); }
+    void OnMoveChange() const { Send(moveChangeEvent); }
+
+    Var<Ref<Node>> gameObject;
+    Var<float> speedToward = 1;  ///< a factor on the path's speed
+
+private:
+    GraphEvent moveChangeEvent, moveFinishEvent;
+};
+
+/// Moves an object along the two-point or spline path that a generator gave to a monster without a mover.
+class MonsterMoveAction : public PathAction {
+public:
+    static void Describe(Type<MonsterMoveAction>& type) { DescribePath(type).Field("movePath", &MonsterMoveAction::movePath); }
+
+private:
+    void Step() override {
+        const Ref<MonsterMovePathConfig> config = movePath.Get();
+        const std::shared_ptr<PathMoveAttribute> current = config ? config->ChangePointAttribute() : nullptr;
+        if (!current) return;
+        if (std::exchange(path, current) != current) InitPathConfig();
+        DoMove(path, [this] { path->UpdateMove(speedToward.Get(), false); });
+    }
+
+    void InitPathConfig() {
+        const Ref<Node> mover = NodeOrOwner(gameObject);
+        path->Init(mover, mover);
+        path->Reset();
+    }
+
+    Var<Ref<MonsterMovePathConfig>> movePath;
+    std::shared_ptr<PathMoveAttribute> path;
+};
+
+/// Steps a mover. A static one reports its end at every step.
+class MonsterIdleMoveAction : public PathAction {
+public:
+    static void Describe(Type<MonsterIdleMoveAction>& type) {
+        DescribePath(type)
+            .Field("movePath", &MonsterIdleMoveAction::movePath)
+            .Field("isMoveBack", &MonsterIdleMoveAction::isMoveBack)
+            .Field("needRest", &MonsterIdleMoveAction::needRest);
+    }
+
+private:
+    void OnEnter() override {
+        const Ref<MonsterIdleMoveComponent> mover = movePath.Get();
+        if (!mover) return;
+        if (mover->moveObstacleAttribute) mover->moveObstacleAttribute->GetTotalDis();
+        if (needRest) mover->EnableActive();
+    }
+
+    void Step() override {
+        const Ref<MonsterIdleMoveComponent> mover = movePath.Get();
+        if (!mover) return;
+        const auto step = [&] { mover->UpdateMove(speedToward.Get(), isMoveBack); };
+        if (const std::shared_ptr<PathMoveAttribute> path = mover->PathAttribute()) return DoMove(path, step);
+        mover->SetMoveFinishCallBack([this] { OnMoveFinish(); });
+        step();
+        mover->SetMoveFinishCallBack({});
+    }
+
+    Var<Ref<MonsterIdleMoveComponent>> movePath;
+    bool isMoveBack = false;
+    bool needRest = false;  ///< each entry starts the path anew
+};
+
+/// Sends an event while the target is nearer than `distance`.
+class DistanceCheck : public GraphAction {
+public:
+    static void Describe(Type<DistanceCheck>& type);
+
+private:
+    void OnEnter() override {
+        DoDistanceCheck();
+        if (!everyFrame) Finish();
+    }
+    void Step() override { DoDistanceCheck(); }
+
+    void DoDistanceCheck() const {
+        const Ref<Node> selfObj = NodeOrOwner(gameObject), target = targetObject.Get();
+        if (!selfObj || !target) return;
+        const bool isRoadDis = isCheckRoad.Get() && target == PlayerControl::Instance()->node;
+        const Ref<MonsterControl> monster = isRoadDis ? selfObj->GetInParents<MonsterControl>() : nullptr;
+        const float measured = monster ? monster->GetRoadDistanceWithPlayer() : Distance(selfObj->Position(), target->Position());
+        if (measured < distance.Get()) Send(inDistanceEvent);
+    }
+
+    Var<Ref<Node>> gameObject, targetObject;
+    Var<bool> isCheckRoad = false;  ///< a monster measures its distance to the hero along the road
+    Var<float> distance = 300;
+    bool everyFrame = true;
+    GraphEvent inDistanceEvent;
+};
+
+void DistanceCheck::Describe(Type<DistanceCheck>& type) {
+    type.Field("gameObject", &DistanceCheck::gameObject)
+        .Field("targetObject", &DistanceCheck::targetObject)
+        .Field("isCheckRoad", &DistanceCheck::isCheckRoad)
+        .Field("distance", &DistanceCheck::distance)
+        .Field("everyFrame", &DistanceCheck::everyFrame)
+        .Field("inDistanceEvent", &DistanceCheck::inDistanceEvent);
+}
+
+const RegisterAction<MonsterMoveAction> kMove("MonsterMoveAction");
+const RegisterAction<MonsterIdleMoveAction> kIdleMove("MonsterIdleMoveAction");
+const RegisterAction<DistanceCheck> kDistanceCheck("DistanceCheck");
+
+}  // namespace
+}  // namespace lumenar

@@ -1,0 +1,145 @@
+// How a monster finds the road below it and runs along it.
+#include "game/monsters/control/MonsterControl.h"
+
+#include "core/log/VelkoLog.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/physics/Physics.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/run/buildings/BuildInfo.h"
+#include "game/run/flow/Master.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/ground/GroundUtil.h"
+
+namespace lumenar {
+namespace {
+
+constexpr float kProbeLift = 3;
+constexpr float kProbeLength = 500;
+constexpr float kTurnRate = 5;
+
+}  // namespace
+
+void MonsterControl::InitTrackInfo(Ref<Node> monterTr) {
+    enemyTrackInfo = GetEnemyTrackInfo(monterTr);
+    preTrackPosition = (monterTr ? monterTr : monsterTrans)->Position();
+}
+
+std::shared_ptr<EnemyTrackInfo> MonsterControl::GetEnemyTrackInfo(Ref<Node> monterTr) {
+    const Node& probed = *(monterTr ? monterTr : monsterTrans);
+    const engine::Ray down{probed.Position() + probed.Up() * kProbeLift, -probed.Up()};
+    const auto hit = engine::Physics::Raycast(down, kProbeLength, LayerMask::Of({"Ground", "Default"}));
+    const Ref<Ground> ground = hit ? hit->node->GetInParents<Ground>() : nullptr;
+    if (!ground) return nullptr;
+
+    int pathId = GetPathId(hit->collider);
+    if (pathId == 0) pathId = std::max(ground->curRoadID, 1);
+    if (pathId < 1 || pathId > std::ssize(ground->trackNodes)) return nullptr;
+    const std::vector<Ref<Node>>& nodes = ground->trackNodes[pathId - 1].nodes;
+    const int index = GetWaypointIndex(nodes, hit->point);
+    if (index < 0) return nullptr;
+
+    const auto inPiece = [&](Vec3 world) { return ground->node->InverseTransformPoint(world); };
+    const Vec3 start = inPiece(nodes[index]->Position());
+    const Vec3 wayDir = (inPiece(nodes[index + 1]->Position()) - start).Normalized();
+    const Vec3 offset = inPiece(hit->point) - start;
+    const float along = Dot(offset, wayDir);
+    // To the right of a monster that faces the oncoming hero.
+    const Vec3 across = Cross(wayDir, offset);
+    trackShift = across.y < 0 ? across.Length() : -across.Length();
+    trackHeight = inPiece(probed.Position()).y - (start + wayDir * along).y;
+
+    auto info = std::make_shared<EnemyTrackInfo>();
+    info->curGround = ground;
+    info->curGroundNodes = nodes;
+    info->trackPoint = {index, along};
+    RefreshGroundNode(*info);
+    return info;
+}
+
+int MonsterControl::GetPathId(Ref<engine::Collider> collider, Vec3 /*hitPoint*/) {
+    if (const Ref<BuildPathSelect> marker = collider->Get<BuildPathSelect>()) return marker->pathId;
+    Ref<Node> path = collider->node;
+    const int levels = engine::Contains(path->Name(), "RoadShoulder") ? 3 : 2;
+    for (int level = 0; level < levels && path; ++level) path = path->Parent();
+    return path ? engine::ParseInt(engine::ReplaceAll(path->Name(), "track", "")).value_or(0) : 0;
+}
+
+int MonsterControl::GetWaypointIndex(const std::vector<Ref<Node>>& trackNode, Vec3 pos) const {
+    const float width = defalutCheckWidth;
+    const int last = static_cast<int>(trackNode.size()) - 2;
+    if (last >= 0 && GroundUtil::IsPointInQuad(pos, trackNode[0], trackNode[1], width)) return 0;
+    for (int i = 0; i <= last; ++i) {
+        const Vec3 start = trackNode[i]->Position();
+        const bool holds = i == last ? GroundUtil::IsPointInQuad(pos, start, trackNode[i + 1], width)
+                                     : GroundUtil::IsPointInQuad(pos, start, trackNode[i + 1]->Position(),
+                                                                 trackNode[i + 2]->Position(), width);
+        if (holds) return i;
+    }
+    return -1;
+}
+
+Vec3 MonsterControl::GetEnemyTrackPosition() const {
+    if (!enemyTrackInfo) return monsterTrans->Position();
+    return enemyTrackInfo->GetCurrentPosition() + monsterTrans->Right() * trackShift + monsterTrans->Up() * trackHeight;
+}
+
+float MonsterControl::GetRoadDistanceWithPlayer() {
+    if (!enemyTrackInfo) InitTrackInfo();
+    const PlayerControl& hero = *PlayerControl::Instance();
+    if (!enemyTrackInfo) return Distance(hero.node->Position(), monsterTrans->Position());
+    return std::abs(hero.playerTrackInfo - *enemyTrackInfo);
+}
+
+float MonsterControl::GetLeadOnHero() const {
+    const Node& hero = *PlayerControl::Instance()->node;
+    return Dot(monsterTrans->Position() - hero.Position(), hero.Forward());
+}
+
+void MonsterControl::RunAfter(bool isRush) {
+    const float speed = PlayerControl::Instance()->currentSpeed + (isRush ? towardSpeed : 0);
+    if (!BeginChaseStep(speed)) return;
+    MovementBehaviour::MoveBack(*enemyTrackInfo, speed * Time::Delta(), true);
+    FollowTrack(*monsterTrans);
+}
+
+void MonsterControl::RunForward(bool runSelf) {
+    const float speed = PlayerControl::Instance()->currentSpeed;
+    if (!BeginChaseStep(speed)) return;
+    MoveForward(*enemyTrackInfo, speed * Time::Delta(), true);
+    FollowTrack(runSelf ? *node : *monsterTrans);
+}
+
+bool MonsterControl::BeginChaseStep(float speed) {
+    if (hadRunAfteredInCurFrame || !Master::IsGameRun() || Master::gameMode == GameMode::Defense) return false;
+    if (!enemyTrackInfo) InitTrackInfo();
+    if (!enemyTrackInfo) {
+        VelkoLog::Log(node->Name() + ":没有获取到道路信息！检查追赶起始点位置！");
+        return false;
+    }
+    hadRunAfteredInCurFrame = true;
+    UpdateAnimationSpeed(speed / normalRunAfterSpeed);
+    return true;
+}
+
+void MonsterControl::FollowTrack(Node& runner) {
+    runner.SetPosition(GetEnemyTrackPosition());
+    const Quat heading = Quat::LookRotation(runner.Position() - preTrackPosition);
+    runner.SetRotation(Lerp(runner.Rotation(), heading, Time::Delta() * kTurnRate));
+    preTrackPosition = runner.Position();
+}
+
+void MonsterControl::UpdateAnimationSpeed(float speedRate) {
+    if (!anim) anim = GetInChildren<engine::ClipPlayer>();
+    const std::string clip = GetCurrentPlayingAnimationClip(anim);
+    if (!clip.empty()) anim->State(clip)->speed = speedRate;
+}
+
+std::string MonsterControl::GetCurrentPlayingAnimationClip(Ref<engine::ClipPlayer> animation) {
+    if (!animation) return {};
+    for (const auto& state : animation->States()) {
+        if (state->enabled) return state->Name();
+    }
+    return {};
+}
+
+}  // namespace lumenar
