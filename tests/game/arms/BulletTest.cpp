@@ -1,0 +1,161 @@
+#include "game/monsters/bullets/Bullet.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "game/hero/events/CharacterEvents.h"
+#include "game/monsters/weapons/LaserControl.h"
+#include "game/monsters/weapons/LockRayOnMonster.h"
+#include "game/run/flow/Master.h"
+#include "support/SceneTest.h"
+#include "Dummy.h"
+
+namespace lumenar {
+namespace {
+
+const Register<Dummy> kRegistered;
+
+class BulletTest : public engine::SceneTest {
+public:
+    BulletTest() {
+        Master::SetState(GameState::Running);
+        GameEventDispatcher::addListener(CharacterGetHurtEvent::Name, {this, &BulletTest::OnHeroHurt});
+    }
+    ~BulletTest() override {
+        GameEventDispatcher::removeListener(CharacterGetHurtEvent::Name, {this, &BulletTest::OnHeroHurt});
+    }
+
+    static Ref<Bullet> Make(std::string_view path) {
+        const Ref<Bullet> bullet = Instantiate(Templates::Require(path), Vec3{}, Quat{})->Get<Bullet>();
+        bullet->damage = 10;
+        bullet->damageRangeLow = bullet->damageRangeHigh = 1;
+        return bullet;
+    }
+
+    void OnHeroHurt() { ++heroHurts; }
+
+    int heroHurts = 0;
+};
+
+TEST_F(BulletTest, TheHerosKindsHitByTheirOwnRules) {
+    const struct {
+        const char* path;
+        float bulletHurt, areaHurt;
+    } cases[] = {
+        {"Bullets/Flare", 10, 0},
+        {"Bullets/Rocket", 10, 0},
+        {"Bullets/Laser", 0, 10},
+        {"Bullets/Lightning", 0, 16},  // the bolt, and two links that find nothing else
+        {"Bullets/Tracers/Tracer1", 0, 0},
+    };
+    for (const auto& [path, bulletHurt, areaHurt] : cases) {
+        SCOPED_TRACE(path);
+        const Ref<Dummy> dummy = Dummy::At({0, 0, 20});
+        const Ref<Bullet> bullet = Make(path);
+        bullet->Init({0, 0, 20}, 0, nullptr);
+        RunSeconds(2);
+        EXPECT_EQ(dummy->bulletHurt, bulletHurt);
+        EXPECT_EQ(dummy->areaHurt, areaHurt);
+        EXPECT_FALSE(bullet);
+        dummy->node->DestroyNow();
+    }
+}
+
+TEST_F(BulletTest, AMissileTurnsAfterItsTargetAndForgetsItWhenReused) {
+    const Ref<Dummy> aside = Dummy::At({12, 0, 25});
+    const Ref<Bullet> stale = Make("Bullets/Rocket");
+    stale->SetTarget(aside->node);
+    stale->Init({0, 0, 20}, 0, nullptr);
+    RunSeconds(2);
+    EXPECT_EQ(aside->bulletHurt, 0);
+
+    const Ref<Bullet> homing = Make("Bullets/Rocket");
+    homing->Init({0, 0, 20}, 0, nullptr);
+    homing->SetTarget(aside->node);
+    RunSeconds(2);
+    EXPECT_EQ(aside->bulletHurt, 10);
+}
+
+TEST_F(BulletTest, AHitCanBeCriticalStunSlowSplashAndPassThrough) {
+    const Ref<Dummy> first = Dummy::At({0, 0, 10}), beside = Dummy::At({4, 0, 10}), behind = Dummy::At({0, 0, 40});
+    const Ref<Bullet> bullet = Make("Bullets/Needle");
+    bullet->critChance = bullet->stunChance = bullet->passChance = 100;
+    bullet->bulletBombDamage = 1;
+    bullet->bulletBombRange = 6;
+    bullet->slowInfo = {2, 40};
+    bullet->Init({0, 0, 20}, 0, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return first->bulletHurt > 0; }));
+    EXPECT_EQ(first->bulletHurt, 20);
+    EXPECT_EQ(first->stun, 2);
+    EXPECT_EQ(first->slow.slowPercent, 40);
+    RunSeconds(1);
+    EXPECT_GT(beside->areaHurt, 0);
+    EXPECT_EQ(beside->bulletHurt, 0);
+    EXPECT_GT(behind->bulletHurt, 0);
+}
+
+TEST_F(BulletTest, MonsterShotsHurtOnArrivalUnlessTheyMiss) {
+    const struct {
+        const char* name;
+        bool isMiss;
+        int hurts;
+    } cases[] = {{"Bolt", false, 1},    {"Bolt", true, 0},   {"Mortar", false, 1}, {"Dart", false, 1}, {"Cluster", false, 3},
+                 {"Riser", false, 1},   {"Scythe", false, 1}, {"Scythe", true, 0}, {"Wisp", false, 1}};
+    for (const auto& [name, isMiss, hurts] : cases) {
+        SCOPED_TRACE(name);
+        heroHurts = 0;
+        const Ref<Bullet> bullet = Make(std::string("Bullets/Enemy/") + name);
+        bullet->secondMoveDir = isMiss ? Vec3::Right() : Vec3::Zero();
+        bullet->secondDirDistance = 4;
+        bullet->Init({0, 0, 30}, 0, nullptr);
+        RunFrames(5);
+        EXPECT_EQ(heroHurts, 0);
+        RunSeconds(5);
+        EXPECT_EQ(heroHurts, hurts);
+        EXPECT_TRUE(FindAllInScene<Bullet>().empty());
+    }
+}
+
+TEST_F(BulletTest, AFastDartStopsAtItsWaypointAndCanBeShotDownThere) {
+    const Ref<Bullet> dart = Make("Bullets/Enemy/Dart");
+    dart->speed = 400;
+    dart->Init({0, 0, 30}, 0, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return dart->weakPointObj->IsActive(); }, 1));
+    EXPECT_TRUE(dart->Get<engine::SphereCollider>()->IsEnabled());
+    dart->node->SendUp("OnBulletHurt", 1);
+    RunSeconds(3);
+    EXPECT_EQ(heroHurts, 0);
+}
+
+TEST_F(BulletTest, APauseHoldsBulletsButNotTheirClearing) {
+    const Ref<Bullet> bullet = Make("Bullets/Enemy/Bolt");
+    bullet->Init({0, 0, 30}, 0, nullptr);
+    Master::SetState(GameState::Pause);
+    RunSeconds(1);
+    EXPECT_EQ(bullet->node->Position(), Vec3::Zero());
+    GameEventDispatcher::dispatcherEvent(ClearBulletEvent());
+    RunFrames();
+    EXPECT_FALSE(bullet);
+}
+
+TEST_F(BulletTest, ASweepingLaserKeepsItsLengthAndItsPromisedTime) {
+    const Ref<LaserControl> laser = Spawn("<Node><LaserControl/></Node>")->Get<LaserControl>();
+    const float time = laser->init({Dummy::At({0, 0, 20})->node, Dummy::At({20, 0, 20})->node});
+    EXPECT_FLOAT_EQ(time, 0.6f);
+    const float start = Time::Now();
+    for (; laser; RunFrames()) ASSERT_GT(laser->node->LocalScale().z, 1.9f);
+    EXPECT_NEAR(Time::Now() - start, time, 0.05f);
+}
+
+TEST_F(BulletTest, TheLockRaySlidesOntoTheChest) {
+    const Ref<Node> holder = Spawn(R"(<Node><Node name="Hero" position="0 0 -20"/>
+        <Node name="Ray" extends="Bullets/Enemy/LockRay"><LockRayOnMonster target="../Hero"/></Node></Node>)");
+    const Ref<LockRayOnMonster> ray = holder->GetInChildren<LockRayOnMonster>();
+    RunFrames();
+    EXPECT_FALSE(ray->LockOnTarget());
+    RunSeconds(3);
+    EXPECT_TRUE(ray->LockOnTarget());
+    EXPECT_TRUE(Near(ray->lineRender->points[1], {0, 1.9f, -19}, 0.1f));
+}
+
+}  // namespace
+}  // namespace lumenar

@@ -1,0 +1,171 @@
+#include "Dummy.h"
+#include "core/blackboard/GameDataManager.h"
+#include "engine/clocks/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/hero/control/Healthy.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/models/PlayerModelController.h"
+#include "game/hero/rig/ShipsControl.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
+#include "game/monsters/bullets/Bullet.h"
+#include "game/monsters/weapons/BulletEmitter.h"
+#include "game/monsters/weapons/MechPreViewController.h"
+#include "game/run/flow/Master.h"
+#include "support/RunTest.h"
+#include "systems/roles/BulletProperties.h"
+#include "ui/framework/effects/CharacterLabels.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Input, engine::InputEvent;
+
+constexpr int kHeroes = 7;
+
+class WeaponTest : public RunTest {
+public:
+    WeaponTest() { StartRoad("920_1"); }
+
+    static PlayerModelController& Model() { return *Hero().playerModelCtrl; }
+    static BulletEmitter& Gun() { return *Model().BulletEmitters[0]; }
+
+    static void Become(int role, bool isMech = false) {
+        GameDataManager::setVal(G_DataType::Role_ID, role);
+        isMech ? ShipsControl::instance->CallMech() : ShipsControl::instance->CallRole();
+        RunFrames(2);
+    }
+    static void Arm(BulletEmitterType type) {
+        Hero().isShootMode = true;
+        Hero().EnableBulletEmitter(true);
+        Hero().ChangeShootType(type);
+        Hero().UseTempBullet({}, {}, false);
+    }
+    /// Holds the finger so that the cross covers a point that keeps pace with the hero.
+    static void Hold(Vec3 fromHero, float seconds) {
+        const Vec3 seen = engine::Camera::Main()->WorldToScreen(Hero().node->TransformPoint(fromHero));
+        Input::Push(InputEvent::TouchDown({seen.x, seen.y - 1280 * Gun().crossOffset}));
+        RunSeconds(seconds);
+    }
+    static void Release() {
+        Input::Push(InputEvent::TouchUp(Input::PointerPosition()));
+        RunSeconds(1);
+    }
+};
+
+TEST_F(WeaponTest, EveryHeroAndMechHurtsWhatIsAimedAtInBothKindsOfFire) {
+    const Ref<Dummy> dummy = Dummy::At({0, 2, 20}, Hero().node);
+    for (int model = 0; model < 2 * kHeroes; ++model) {
+        Become(model % kHeroes, model >= kHeroes);
+        for (const auto type : {BulletEmitterType::水平旋转弹幕, BulletEmitterType::自由方向弹幕}) {
+            SCOPED_TRACE(Model().node->Name() + " " + std::string(engine::EnumName(type)));
+            Arm(type);
+            dummy->bulletHurt = dummy->areaHurt = 0;
+            Hold({0, 2, 20}, 1);
+            Release();
+            EXPECT_GT(dummy->bulletHurt + dummy->areaHurt, 0);
+        }
+    }
+}
+
+TEST_F(WeaponTest, SpineAndBarrelFollowTheFinger) {
+    Arm(BulletEmitterType::水平旋转弹幕);
+    for (const float side : {-4.0f, 4.0f}) {
+        Hold({side, 0, 12}, 0.5f);
+        EXPECT_GT(engine::DeltaAngle(0, Gun().bodySpine->LocalEuler().y) * side, 0);
+        const Node& muzzle = *Gun().launchportTrans;
+        EXPECT_LT(Angle(muzzle.Forward(), Gun().fireTargetPos - muzzle.Position()), 20);
+        Release();
+    }
+}
+
+TEST_F(WeaponTest, TappingLeavesNoTracersOrNumbersPilingUp) {
+    Dummy::At({0, 2, 20}, Hero().node);
+    Arm(BulletEmitterType::自由方向弹幕);
+    for (int tap = 0; tap < 20; ++tap) {
+        Hold({0, 2, 20}, 0.3f);
+        Release();
+    }
+    EXPECT_LT(FindAllInScene<Bullet>(Inactive::Include).size(), 10u);
+    EXPECT_THAT(FindAllInScene<TextureLabel>(Inactive::Include).size(), testing::AllOf(testing::Gt(0u), testing::Lt(10u)));
+}
+
+TEST_F(WeaponTest, SingleShotsComeAtTheirRateWithAPauseToReload) {
+    Arm(BulletEmitterType::单粒子弹);
+    Gun().shootRate = 10;
+    Gun().TotalLoadingTime = 5;
+    RunSeconds(0.7f);
+    EXPECT_EQ(FindAllInScene<Bullet>().size(), 4u);
+}
+
+TEST_F(WeaponTest, BadOffsetsAreSkipped) {
+    const auto row = std::make_shared<BulletLevelPropertyConfig>();
+    for (const auto& [text, offsets] : {std::pair{"2,x,-1", std::vector{2.0f, -1.0f}}, std::pair{"", std::vector{0.0f}}}) {
+        row->bulletOffsets = text;
+        Hero().UseTempBullet(row, Templates::Require("Bullets/Shell"), true);
+        EXPECT_EQ(Gun().angleoffsetList, offsets);
+    }
+}
+
+TEST_F(WeaponTest, TheShieldStopsMonsterShotsUntilItRunsOut) {
+    const auto isHurtByShot = [] {
+        const int before = Healthy::instance->HealthyValue();
+        Instantiate(Templates::Require("Bullets/Enemy/Bolt"), HeroPosition() + Vec3{0, 2, 20}, Quat{})->Get<Bullet>()->InitLocal(0);
+        RunSeconds(1);
+        return Healthy::instance->HealthyValue() < before;
+    };
+    RunSeconds(4);
+    Hero().attackCtrl->UseSuperShield();
+    EXPECT_FALSE(isHurtByShot());
+    RunSeconds(Hero().attackCtrl->shieldDuration);
+    EXPECT_TRUE(isHurtByShot());
+}
+
+TEST_F(WeaponTest, EveryShowCallsBackOnceAndHandsTheRunBack) {
+    using Show = void (PlayerModelController::*)(CallBack_Void);
+    for (int role = 0; role < kHeroes; ++role) {
+        Become(role);
+        for (const Show show : {&PlayerModelController::PlayPlayerNewSkillAni, &PlayerModelController::PlayPlayerWeaponSkillAni}) {
+            SCOPED_TRACE(role);
+            int ends = 0;
+            (Model().*show)([&ends] { ++ends; });
+            Model().PlayPlayerSkillAni([&ends] { ends += 100; });
+            RunSeconds(1);
+            EXPECT_EQ(ends, 0);
+            EXPECT_TRUE(Model().SkillCloseUpCamera->IsEnabled());
+            RunSeconds(6);
+            EXPECT_EQ(ends, 1);
+            EXPECT_FALSE(Model().SkillCloseUpCamera->IsEnabled());
+            EXPECT_FALSE(engine::Clock::Named("Root").paused);
+            EXPECT_TRUE(Master::canPause);
+            EXPECT_TRUE(Model().IsPlayRunAni());
+        }
+    }
+}
+
+TEST_F(WeaponTest, AScanThatOutlastsItsShowEndsItOnlyOnce) {
+    Become(1);
+    Model().EndTime = 1;
+    Model().fixZ = 3;
+    int ends = 0;
+    Model().PlayPlayerNewSkillAni([&ends] { ++ends; });
+    RunSeconds(7);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(engine::Near(Model().node->FindChild("Body")->LocalPosition(), {}));
+}
+
+class MechPreviewTest : public engine::SceneTest {};
+
+TEST_F(MechPreviewTest, FiresWithoutARunAndReusesItsShots) {
+    Master::SetState(GameState::LevelComplete);
+    const Ref<Node> stage = Spawn(R"(<Node><MechPreViewController MechContainerCenter="C" MechContainerLeft="L" MechContainerRight="R"/>
+                                     <Node name="C"/><Node name="L"/><Node name="R"/></Node>)");
+    stage->Get<MechPreViewController>()->ShowMechPreView(1, 1);
+    RunSeconds(10);
+    EXPECT_EQ(FindAllInScene<BulletEmitter>().size(), 2u);
+    EXPECT_FALSE(FindAllInScene<Bullet>().empty());
+    EXPECT_LT(FindAllInScene<Bullet>(Inactive::Include).size(), 30u);
+}
+
+}  // namespace
+}  // namespace lumenar
