@@ -31,7 +31,7 @@ public:
     static BulletEmitter& Gun() { return *Model().BulletEmitters[0]; }
 
     static void Become(int role, bool isMech = false) {
-        GameDataManager::setVal(G_DataType::Role_ID, role);
+        GameDataManager::setVal(G_DataType::Role_Id, role);
         isMech ? ShipsControl::instance->CallMech() : ShipsControl::instance->CallRole();
         RunFrames(2);
     }
@@ -87,7 +87,8 @@ TEST_F(WeaponTest, TappingLeavesNoTracersOrNumbersPilingUp) {
         Release();
     }
     EXPECT_LT(FindAllInScene<Bullet>(Inactive::Include).size(), 10u);
-    EXPECT_THAT(FindAllInScene<TextureLabel>(Inactive::Include).size(), testing::AllOf(testing::Gt(0u), testing::Lt(10u)));
+    EXPECT_THAT(FindAllInScene<TextureLabel>(Inactive::Include).size(),
+                testing::AllOf(testing::Gt(0u), testing::Lt(10u)));
 }
 
 TEST_F(WeaponTest, SingleShotsComeAtTheirRateWithAPauseToReload) {
@@ -100,7 +101,8 @@ TEST_F(WeaponTest, SingleShotsComeAtTheirRateWithAPauseToReload) {
 
 TEST_F(WeaponTest, BadOffsetsAreSkipped) {
     const auto row = std::make_shared<BulletLevelPropertyConfig>();
-    for (const auto& [text, offsets] : {std::pair{"2,x,-1", std::vector{2.0f, -1.0f}}, std::pair{"", std::vector{0.0f}}}) {
+    for (const auto& [text, offsets] :
+         {std::pair{"2,x,-1", std::vector{2.0f, -1.0f}}, std::pair{"", std::vector{0.0f}}}) {
         row->bulletOffsets = text;
         Hero().UseTempBullet(row, Templates::Require("Bullets/Shell"), true);
         EXPECT_EQ(Gun().angleoffsetList, offsets);
@@ -110,7 +112,9 @@ TEST_F(WeaponTest, BadOffsetsAreSkipped) {
 TEST_F(WeaponTest, TheShieldStopsMonsterShotsUntilItRunsOut) {
     const auto isHurtByShot = [] {
         const int before = Healthy::instance->HealthyValue();
-        Instantiate(Templates::Require("Bullets/Enemy/Bolt"), HeroPosition() + Vec3{0, 2, 20}, Quat{})->Get<Bullet>()->InitLocal(0);
+        Instantiate(Templates::Require("Bullets/Enemy/Bolt"), HeroPosition() + Vec3{0, 2, 20}, Quat{})
+            ->Get<Bullet>()
+            ->InitLocal(0);
         RunSeconds(1);
         return Healthy::instance->HealthyValue() < before;
     };
@@ -125,7 +129,8 @@ TEST_F(WeaponTest, EveryShowCallsBackOnceAndHandsTheRunBack) {
     using Show = void (PlayerModelController::*)(CallBack_Void);
     for (int role = 0; role < kHeroes; ++role) {
         Become(role);
-        for (const Show show : {&PlayerModelController::PlayPlayerNewSkillAni, &PlayerModelController::PlayPlayerWeaponSkillAni}) {
+        for (const Show show :
+             {&PlayerModelController::PlayPlayerNewSkillAni, &PlayerModelController::PlayPlayerWeaponSkillAni}) {
             SCOPED_TRACE(role);
             int ends = 0;
             (Model().*show)([&ends] { ++ends; });
@@ -158,7 +163,8 @@ class MechPreviewTest : public engine::SceneTest {};
 
 TEST_F(MechPreviewTest, FiresWithoutARunAndReusesItsShots) {
     Master::SetState(GameState::LevelComplete);
-    const Ref<Node> stage = Spawn(R"(<Node><MechPreViewController MechContainerCenter="C" MechContainerLeft="L" MechContainerRight="R"/>
+    const Ref<Node> stage =
+        Spawn(R"(<Node><MechPreViewController MechContainerCenter="C" MechContainerLeft="L" MechContainerRight="R"/>
                                      <Node name="C"/><Node name="L"/><Node name="R"/></Node>)");
     stage->Get<MechPreViewController>()->ShowMechPreView(1, 1);
     RunSeconds(10);
