@@ -1,0 +1,170 @@
+#include "core/blackboard/GameDataManager.h"
+#include "game/hero/camera/CameraEffects.h"
+#include "game/hero/control/Healthy.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/obstacles/components/ObstacleComponent.h"
+#include "game/obstacles/plans/ObstacleContainer.h"
+#include "game/obstacles/plans/ObstacleGroup.h"
+#include "game/obstacles/plans/Obstacles.h"
+#include "game/obstacles/triggers/ObstacleTrigger.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/pool/AssetManager.h"
+#include "game/run/pool/SpawnManager.h"
+#include "game/run/streaming/GroundManager.h"
+#include "road/data/DataSerializer.h"
+#include "road/data/records/ObstacleGroupData.h"
+#include "support/RunTest.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Near;
+
+class ObstacleTest : public RunTest {
+protected:
+    /// Starts a run on a plan of the proving grounds, followed by plain road.
+    void Enter(int piece, int plan) {
+        StartRoad(fmt::format("{}_{} 1_1 1_1 1_1 1_1", piece, plan));
+        ASSERT_TRUE(RunUntil([] { return HeroPosition().z > 52; }));
+        group = Road().curGround->Get<Obstacles>()->obstacleGroup;
+        obstacle = group->obstacleComps.at(0);
+        ASSERT_TRUE(obstacle);
+    }
+    void RunToWithin(float distance) {
+        const float z = obstacle->node->Position().z - distance;
+        ASSERT_TRUE(RunUntil([z] { return HeroPosition().z > z; }));
+    }
+    static int Health() { return Healthy::instance->HealthyValue(); }
+    static int Coins() { return GameDataManager::getVali(PickUpType::金币); }
+
+    Ref<ObstacleGroup> group;
+    Ref<ObstacleComponent> obstacle;
+};
+
+TEST_F(ObstacleTest, OnlyTheRightMovePasses) {
+    using enum SwipeDir;
+    enum Plan { kHurdle = 1, kBar, kBlocker, kRiser = 10 };
+    const std::tuple<Plan, SwipeDir, bool> cases[] = {
+        {kHurdle, Up, true}, {kHurdle, Down, false}, {kBar, Down, true},    {kBar, Up, false},
+        {kBlocker, Left, true}, {kBlocker, Up, false},  {kRiser, Up, false},
+    };
+    for (const auto& [plan, swipe, passes] : cases) {
+        SCOPED_TRACE(fmt::format("plan {}, {}", int{plan}, engine::EnumName(swipe)));
+        Enter(930, plan);
+        const int health = Health();
+        RunToWithin(8);
+        Swipe(swipe);
+        RunToWithin(-1);
+        EXPECT_EQ(health - Health(), passes ? 0 : 3);
+        EXPECT_EQ(obstacle->node->IsActive(), passes);
+        EXPECT_NEAR(Healthy::instance->time, passes ? 0 : 3, 0.2f);
+        EXPECT_EQ(CameraEffects::Instance->shakeLength > 0, !passes);
+    }
+}
+
+TEST_F(ObstacleTest, PadsAndPrizesHelpWithoutHurting) {
+    const std::pair<int, std::function<bool()>> cases[] = {
+        {4, [] { return Hero().character->isAcc; }},
+        {5, [] { return Hero().character->isBounce && HeroPosition().y > 6; }},
+        {6, [] { return Hero().character->isAutoMove && HeroPosition().y > 5; }},
+        {7, [] { return Coins() == 3; }},
+        {8, [] { return Coins() == 10; }},
+        {9, [] { return Hero().character->isAcc; }},
+    };
+    for (const auto& [plan, hasWorked] : cases) {
+        SCOPED_TRACE(plan);
+        Enter(930, plan);
+        const int health = Health();
+        RunToWithin(4);
+        EXPECT_FALSE(hasWorked());
+        EXPECT_TRUE(RunUntil(hasWorked, 2));
+        RunToWithin(-130);
+        EXPECT_EQ(Health(), health);
+        EXPECT_NEAR(HeroPosition().y, 0, 0.3f);
+        EXPECT_FALSE(Hero().character->isAutoMove || Hero().character->isBounce);
+    }
+}
+
+TEST_F(ObstacleTest, EveryKindOfMoveRunsFromItsRecord) {
+    for (int plan = 1; plan <= 9; ++plan) {
+        SCOPED_TRACE(plan);
+        Enter(931, plan);
+        const Vec3 start = obstacle->ObstacleTrans()->Position();
+        EXPECT_TRUE(RunUntil([&] { return Distance(obstacle->ObstacleTrans()->Position(), start) > 0.2f; }, 1));
+    }
+}
+
+TEST_F(ObstacleTest, AnObstacleComesAndGoesByDistance) {
+    StartRoad("933_1");
+    ASSERT_TRUE(RunUntil([] { return HeroPosition().z > 52; }));
+    Healthy::instance->SetInvincible(100);
+    group = Road().curGround->Get<Obstacles>()->obstacleGroup;
+    ASSERT_TRUE(RunUntil([&] { return !group->obstacleObjs.front(); }));
+    EXPECT_NEAR(HeroPosition().z, 48 + 50 + 200, 1);
+    ASSERT_TRUE(RunUntil([&] { return group->obstacleInfoList.at(group->obstacleInfoList.size() - 3).isSpawned; }));
+    EXPECT_NEAR(HeroPosition().z, 48 + 694 - 300, 3);
+}
+
+TEST_F(ObstacleTest, AReusedPieceIsAsGoodAsNew) {
+    Enter(932, 1);
+    const Ref<Obstacles> piece = group->GetInParents<Obstacles>();
+    const Ref<ObstacleGroup> extra = piece->obstacle[1]->Get<ObstacleGroup>();
+    const auto census = [&] {
+        return std::tuple{piece->node->GetAllInChildren<Component>(Inactive::Include).size(), group->node->ChildCount(),
+                          extra->node->ChildCount()};
+    };
+    std::optional<decltype(census())> first;
+    for (int use = 0; use < 3; ++use) {
+        ASSERT_TRUE(RunUntil([&] { return extra->startShow && extra->obstacleObjs.at(0); }, 120));
+        EXPECT_FALSE(group->obstacleContainers[0]) << "it has vanished";
+        ASSERT_TRUE(RunUntil([&] { return piece->isInDisable; }));
+        RunFrames();
+        EXPECT_FALSE(piece->GetInChildren<ObstacleComponent>(Inactive::Include));
+        EXPECT_FALSE(piece->GetInChildren<ObstacleTrigger>(Inactive::Include));
+        EXPECT_TRUE(Near(group->obstacleContainers[1]->node->LocalPosition(), {3, 0, 110}, 0.1f));
+        EXPECT_EQ(census(), first.value_or(census()));
+        first = census();
+    }
+}
+
+TEST_F(ObstacleTest, APlanSavedFromTheSceneIsTheSamePlan) {
+    StartRoad("1_1");
+    const auto reload = [](const ObstacleGroupData& stored) {
+        const auto plan = Node::Create("Plan")->Add<ObstacleGroup>();
+        plan->CreateObstacleGroup(stored, false);
+        plan->DeserializeObstacles();
+        EXPECT_EQ(plan->node->GetAllInChildren<ObstacleComponent>().size(), stored.obstacleInfoList.size());
+        plan->SerializeObstacles();
+        plan->SerializeObstacles();
+        ObstacleGroupData saved;
+        plan->WriteTo(saved);
+        return saved;
+    };
+    const ObstacleGroupData written = *AssetManager::LoadRoadSystemSegment("Road_1_932")->GetObstacles().at(0);
+    ObstacleGroupData once = reload(written), twice = reload(once);
+    EXPECT_EQ(DataSerializer::Serialize(once), DataSerializer::Serialize(twice));
+
+    EXPECT_EQ(once.propSpawnInfos.size(), 1u);
+    EXPECT_EQ(once.obstacleTriggerInfoList.size(), 1u);
+    EXPECT_EQ(once.obstacleContainerList.size(), 2u);
+    EXPECT_EQ(once.pickupGroups.at(1).position, written.pickupGroups.at(1).position);
+    const auto essence = [](const ObstacleComponentFieldInfoData& o) {
+        return std::tuple{o.obstacleID, o.containerId, o.localPosition, o.triggerResult, o.moveType,     o.moveActiveType,
+                          o.PointB,     o.flySpeed,    o.bounceTarget,  o.splineNodePos, o.changePoints, o.activeAnimClips.size()};
+    };
+    for (const auto& original : written.obstacleInfoList) {
+        EXPECT_EQ(std::ranges::count(once.obstacleInfoList, essence(original), essence), 1) << original.localPosition.z;
+    }
+}
+
+TEST_F(ObstacleTest, EachTemplateKnowsItsPlaceInThePool) {
+    StartRoad("1_1");
+    for (int id = 0; const Ref<Template>& entry : SpawnManager::Instance()->prefabs) {
+        ++id;
+        const auto component = entry->Get<ObstacleComponent>();
+        EXPECT_EQ(component ? component->obstacleID : id, id) << entry->Name();
+    }
+}
+
+}  // namespace
+}  // namespace lumenar
