@@ -1,0 +1,192 @@
+#include "engine/scene/Hooks.h"
+#include "engine/storage/Preferences.h"
+#include "platform/PlatformTest.h"
+#include "platform/ads/AdHelper.h"
+#include "platform/ads/DataHelper.h"
+#include "platform/ads/Handler.h"
+#include "platform/ads/InternalHelper.h"
+#include "platform/ads/LAdsAPI.h"
+#include "platform/ads/LoaderManager.h"
+#include "platform/ads/LogHelper.h"
+#include "platform/local/LocalCard.h"
+#include "platform/sdk/qvl/QVLSDK.h"
+
+namespace lumenar::ads {
+namespace {
+
+using engine::JavaBridge;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+
+class AdsTest : public PlatformTest {
+protected:
+    static engine::JavaClass AdSdk() { return JavaBridge::Define(java::kAdApi); }
+
+    static void Configure(Text config) {
+        AdSdk().Method("getAdConfig", [config](Text node, Text method) { JavaBridge::Answer(node, method, config); });
+    }
+
+    /// Starts with an SDK that answers no load by itself.
+    void StartUnanswered(Text pool) {
+        Configure(R"({"status": 1, "data": [)" + pool + "]}");
+        AdSdk().Method("LoadAd", [](int, Text) {});
+        LoaderManager::LoadAdEvent.Add([this](AdType, const AdDetail& unit) { loads += unit.mAdUnitID; });
+        Start();
+    }
+
+    static void AboutVideo(Text method, Text unit) {
+        const std::string event = R"({"revert": {"channel": "local", "pool": 1, "unit": ")" + unit + "\"}}";
+        JavaBridge::Answer("__dynamic_event__", method, event);
+        RunFrames();
+    }
+
+    AdStatus Show(int position) {
+        return LAdsAPI::ShowAd(position, [this](bool played) { results.push_back(played); });
+    }
+
+    AdStatus ShowToItsEnd(int position) {
+        const AdStatus status = Show(position);
+        RunSeconds(3.2f);
+        return status;
+    }
+
+    std::vector<bool> results;
+    std::string loads;
+};
+
+TEST_F(AdsTest, AWatchedVideoPaysOnceAndAClosedOneNothing) {
+    Start();
+    ASSERT_TRUE(QVLSDK::checkCanDisplayVideoEnter(-14));
+    const auto note = [this](bool played, PushType, AdPlayResultCode, int) { results.push_back(played); };
+    QVLSDK::ShowAdAndVideo(-14, note);
+    RunSeconds(2.8f);
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(Time::Scale(), 0);
+    RunSeconds(0.4f);
+    AboutVideo("onPlaySuccess", "video-1");
+    EXPECT_THAT(results, ElementsAre(true));
+
+    QVLSDK::ShowAdAndVideo(-1, note);
+    RunSeconds(1);
+    FindInScene<local::LocalCard>()->Close();
+    RunSeconds(5);
+    EXPECT_THAT(results, ElementsAre(true, false));
+    EXPECT_EQ(AdHelper::GetAdPlayedTimesToDayAtPosition(-1), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(FindInScene<local::LocalCard>());
+}
+
+TEST_F(AdsTest, TheShippedConfigurationNeverRunsOutAndAnswersEveryRequest) {
+    EXPECT_EQ(Show(1), AdStatus::NO_CONFIG);
+    Start();
+    results.clear();
+    for (int round = 0; round < 4; ++round) {
+        for (const int position : {1, 2, 3, -1}) ShowToItsEnd(position);
+    }
+    EXPECT_EQ(results, std::vector<bool>(16, true));
+
+    results.clear();
+    AdSdk().Method("ShowAd", [](int, Text) { throw engine::JavaException("no activity"); });
+    EXPECT_EQ(Show(-1), AdStatus::ERROR);
+    EXPECT_THAT(results, ElementsAre(false));
+}
+
+TEST_F(AdsTest, CapsAndGatesRefuseAtOnce) {
+    Configure(R"({"status": 1, "coverParam": [{"site": "1", "rate": 100, "limit": 1}, {"site": 2, "rate": 0, "limit": 9}],
+        "data": [{"pool_type": 0, "ad_detail": ["local|app||a|0|9|1"]},
+                 {"pool_type": 1, "pos_control": "-3, -7", "ad_detail": ["local|app||v|1|1|1"]}]})");
+    Start();
+    EXPECT_EQ(Show(2), AdStatus::RATE_SKIP);
+    EXPECT_EQ(Show(3), AdStatus::NO_ADVANCE);
+    Show(1);
+    EXPECT_EQ(ShowToItsEnd(1), AdStatus::PLAYING);
+    EXPECT_THAT(results, ElementsAre(false, false, false, true));
+    EXPECT_FALSE(LAdsAPI::canPlayToday(1, AdType::AD));
+    EXPECT_EQ(ShowToItsEnd(1), AdStatus::PLAYING) << "one more than the limit passes";
+    EXPECT_EQ(Show(1), AdStatus::PALY_TIMES_LIMIT);
+
+    __InternalHelper::SetVIP(true);
+    EXPECT_EQ(Show(2), AdStatus::VIP);
+    EXPECT_FALSE(LAdsAPI::checkCanShowEnter(AdType::Video, -5));
+    EXPECT_TRUE(LAdsAPI::checkCanShowEnter(AdType::Video, -7));
+    EXPECT_EQ(ShowToItsEnd(-7), AdStatus::PLAYING);
+    EXPECT_FALSE(LAdsAPI::checkCanShowEnter(AdType::Video, -7));
+    EXPECT_EQ(Show(-7), AdStatus::NO_READY);
+}
+
+TEST_F(AdsTest, UnitsLoadBestFirstAndASilentOneTimesOutUntilItIsGivenUp) {
+    StartUnanswered(R"({"pool_type": 1, "batchSize": 2, "retryTimes": 2, "ad_detail": [
+        "local|||c|1|9|1", "local|||a|1|9|9.5", "local|||b|1|9|5|extra", "other|||x|1|9|99", "local|||y|1|0|99", "local|||z|1|9"]})");
+    EXPECT_EQ(loads, "ab");
+    AboutVideo("onLoadSuccess", "b");
+    AboutVideo("onLoadSuccess", "c");
+    RunSeconds(59);
+    EXPECT_EQ(loads, "abc");
+    RunSeconds(62);
+    EXPECT_EQ(loads, "abca");
+    RunSeconds(200);
+    EXPECT_EQ(loads, "abca");
+    EXPECT_EQ(LoaderManager::getReadyAd(AdType::Video)->mAdUnitID, "b");
+}
+
+TEST_F(AdsTest, ATimeOutThatIsAlreadyQueuedDoesNotFailALoadedUnit) {
+    StartUnanswered(R"({"pool_type": 1, "ad_detail": ["local|||a|1|9|1"]})");
+    RunSeconds(59);
+    for (int frame = 0; frame < 120; ++frame) Handler::ExecuteOnMainThread([] {});
+    RunSeconds(1.5f);
+    AboutVideo("onLoadSuccess", "a");
+    RunSeconds(2);
+    const AdUnit unit = LoaderManager::getReadyAd(AdType::Video);
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(LoaderManager::mLoader().getLoadFailTimes(unit), 0);
+}
+
+TEST_F(AdsTest, AnEmptyConfigurationIsAskedForThreeTimes) {
+    Configure("");
+    int requests = 0;
+    AdSdk().Method("getDefaultAdConfig", [&] {
+        ++requests;
+        return std::string();
+    });
+    Start();
+    RunSeconds(29);
+    EXPECT_EQ(requests, 1);
+    RunSeconds(120);
+    EXPECT_EQ(requests, 3);
+    EXPECT_THAT(Saved("platform/analytics.jsonl"), HasSubstr(R"("message":"empty")"));
+}
+
+TEST_F(AdsTest, CountersSurviveARestartAndResetOnANewDay) {
+    const std::string file = "configs/__sdk_ads.conf";
+    Start();
+    ShowToItsEnd(-3);
+    RunSeconds(30);
+    EXPECT_THAT(Saved(file), HasSubstr(R"("2024-03-05_pushitem_Video_lumenar_video-1":"1")")) << "by the first autosave";
+    ShowToItsEnd(-3);
+    engine::Hooks::ApplicationQuit();
+
+    engine::Preferences::Unload();
+    DataHelper::load();
+    EXPECT_EQ(AdHelper::GetAdPlayedTimesToDayAtPosition(-3), 2);
+
+    engine::WallClock::Advance(engine::TimeSpan::FromDays(1));
+    DataHelper::load();
+    EXPECT_EQ(AdHelper::GetAdPlayedTimesToDayAtPosition(-3), 0);
+    EXPECT_EQ(DataHelper::GetInt("position_-3_2024-03-05", -1), -1);
+    EXPECT_EQ(DataHelper::GetInt("video_success_times__"), 2);
+}
+
+TEST_F(AdsTest, TheAppKeyIsNeverLoggedAndItsCacheIsPrivate) {
+    LogHelper::openLog = true;
+    Configure(R"({"status": 1, "data": [{"pool_type": 1, "ad_detail": ["local|app|s3\"cret|unit|1|9|1", "local|app|s3cret"]}]})");
+    Start();
+    ShowToItsEnd(-1);
+    EXPECT_TRUE(Logged("local|app|***|unit"));
+    EXPECT_FALSE(Logged("cret"));
+    EXPECT_THAT(Saved("platform/analytics.jsonl"), testing::Not(HasSubstr("cret")));
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(DataHelper::SAVER_PATH()).permissions(), owner_read | owner_write);
+}
+
+}  // namespace
+
+}  // namespace lumenar::ads
