@@ -4,7 +4,9 @@
 #include "engine/net/Network.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Label.h"
 #include "platform/PlatformTest.h"
+#include "platform/local/LocalCard.h"
 #include "platform/sdk/PaymentSDK.h"
 #include "platform/sdk/SDKManager.h"
 #include "platform/sdk/ServerData.h"
@@ -139,6 +141,21 @@ TEST_F(SdkTest, RewardsAndSpendsChangeItemsButANegativeSpendDoesNot) {
     EXPECT_THAT(tips, ElementsAre(HasSubstr("x 100\n恭喜你解锁了"), HasSubstr("x 30"), "无效的操作"));
 }
 
+TEST_F(SdkTest, AnSdkPageIsACardThatHoldsTheGameUntilItCloses) {
+    Start();
+    std::vector<int> openDialogs;
+    TarnvikManager::OnSDKDialogShowEvent2.Add([&](bool, int count) { openDialogs.push_back(count); });
+    UserJumpAPI::jumpUserprivacyPage();
+    RunSeconds(5);
+    const auto card = FindInScene<local::LocalCard>();
+    EXPECT_THAT(card->text->PlainText(), HasSubstr("存档"));
+    EXPECT_EQ(Time::Scale(), 0);
+    card->Close();
+    RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(openDialogs, ElementsAre(1, 0));
+}
+
 TEST_F(SdkTest, APageJumpStaysAmongThePanels) {
     Start();
     for (const char* name : {"../Game/Player", "/etc/x", R"(a\\b)", "IPTV/HelpPanel"}) {
@@ -254,6 +271,7 @@ TEST_F(SdkTest, TheErrorLogRotatesOnceAndSurvivesAnUnwritableFile) {
 }
 
 TEST_F(SdkTest, TextsFallBackToTheDefaultChannelWhichTheBlankTableNames) {
+    EXPECT_EQ(FileUtil::loadTable<Localize>("localize").at(0).items.at(0).key, "GameName");
     LocalizeManager::CreateDefault();
     auto table = FileUtil::loadTable<Localize>("localize");
     ASSERT_EQ(table.size(), 2u);

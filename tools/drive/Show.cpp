@@ -48,7 +48,8 @@ const Command kShow("show TEMPLATE OUT.png", "draws one template, model or panel
     camera->background = kBackdrop;
     camera->fieldOfView = 40;
 
-    const bool isPanel = shown->GetInChildren<Graphic>(Inactive::Include) && !shown->GetInChildren<Canvas>(Inactive::Include);
+    const Ref<Canvas> canvas = shown->GetInChildren<Canvas>(Inactive::Include);
+    const bool isPanel = shown->GetInChildren<Graphic>(Inactive::Include) && (!canvas || canvas->mode == CanvasMode::Overlay);
     const Ref<Node> stage = Node::Create("Stage");
     stage->SetActive(false);
     if (isPanel) stage->Add<Canvas>();
