@@ -30,7 +30,9 @@ using testing::UnorderedElementsAre;
 
 class SdkTest : public PlatformTest {
 protected:
-    static void UseChannel(Text id) { JavaBridge::Define(java::kSdkApi).Method("getChannelId", [id] { return id; }); }
+    static void UseChannel(Text id) {
+        JavaBridge::Define(java::kSdkApi).Method("getChannelId", [id] { return id; });
+    }
 
     void StartWithoutPackage() {
         JavaBridge::Define(java::kSdkApi).Method("getPacksListT", [](Text) {});
@@ -88,7 +90,8 @@ TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneReplacesThem) {
 TEST_F(SdkTest, ABadPackageLeavesTheDefaultsAndLogsALine) {
     StartWithoutPackage();
     int warnings = 0;
-    const int listener = engine::Log::AddListener([&](auto level, auto) { warnings += level == engine::LogLevel::Warning; });
+    const int listener =
+        engine::Log::AddListener([&](auto level, auto) { warnings += level == engine::LogLevel::Warning; });
     const std::string packages[] = {
         R"({"status": 1, "param": {"ShowBtUI": 0)",
         R"([1, 2])",
@@ -115,7 +118,14 @@ TEST_F(SdkTest, NoMessageFromJavaCanBreakTheGame) {
     Start();
     CompetitionManager::Instance()->getCompetitionData([](const auto&) {});
     const std::string owned = ItemManager::instance->GetItemDataString();
-    const char* texts[] = {"", "_", "null", "{", "[]", "1_", "99999999999_1", R"({"status":1,"data":{"rank":[1],"myrank":[]}})",
+    const char* texts[] = {"",
+                           "_",
+                           "null",
+                           "{",
+                           "[]",
+                           "1_",
+                           "99999999999_1",
+                           R"({"status":1,"data":{"rank":[1],"myrank":[]}})",
                            R"({"status":1,"data":[null,{}],"param":7,"pageName":null,"revert":{"pool":99}})"};
     for (const char* receiver : {java::kSdkNode, java::kFacadeNode, "__dynamic_event__"}) {
         for (const auto& component : Node::Find(receiver)->GetAll<Component>()) {
@@ -131,6 +141,8 @@ TEST_F(SdkTest, NoMessageFromJavaCanBreakTheGame) {
 }
 
 TEST_F(SdkTest, RewardsAndSpendsChangeItemsButANegativeSpendDoesNot) {
+    Files::Write(PathConfig::getFilePath(ConfigType::XML, "items", true),
+                 R"(<ArrayOfItem><Item itemId="2"/><Item itemId="1150"/></ArrayOfItem>)");
     Start();
     const int coins = Owned(ItemID::Coin);
     FromJava("AddItem", R"({"status": 1, "data": "1_2_100,3_1_7,9_1_1"})");
@@ -179,7 +191,8 @@ TEST_F(SdkTest, ABrokenIconIsDeletedOnlyIfItIsTheGamesOwnDownload) {
         FromJava("activityIconPath", InSave(file));
         EXPECT_TRUE(Files::Exists(InSave(file))) << file;
     }
-    for (const char* file : {"IMG/missing.png", "IMG/broken.png", "IMG/good.png"}) FromJava("activityIconPath", InSave(file));
+    for (const char* file : {"IMG/missing.png", "IMG/broken.png", "IMG/good.png"})
+        FromJava("activityIconPath", InSave(file));
     EXPECT_FALSE(Files::Exists(InSave("IMG/broken.png")));
     EXPECT_THAT(results, ElementsAre(false, false, false, false, false, true));
     Files::Remove(foreign);
@@ -240,7 +253,8 @@ TEST_F(SdkTest, RecordsReachAFileThatIsCappedInSize) {
     LogSender::SaveIntentPayInfo(PayReason::Upgrade_Role, 101, 2, 0, PayPos::选人界面);
     ItemManager::instance->UseItem(ItemID::Diamond, 50);
     LogSender::sendPlayLog(true);
-    EXPECT_THAT(Saved(file), HasSubstr(R"("ConsumeItemId":101,"ConsumeDistance":-9999,"ConsumeDiamondNum":50,"ConsumePath":2)"));
+    EXPECT_THAT(Saved(file),
+                HasSubstr(R"("ConsumeItemId":101,"ConsumeDistance":-9999,"ConsumeDiamondNum":50,"ConsumePath":2)"));
     EXPECT_THAT(Saved(file), HasSubstr(R"("DeathItemCosts":"[)"));
 
     engine::Network::OverrideReachable(false);
@@ -302,7 +316,8 @@ TEST_F(SdkTest, TheToolLibraryAnswersDefaultsUntilItsLinkerExists) {
 TEST_F(SdkTest, TheEditorPostsItsFormsToTheServersOfTheSettings) {
     engine::LoopbackServer server;
     server.Serve("/ranmoth/getPacksList/", R"({"status": 1, "probability": [7]})");
-    server.Serve("/ranmoth/getAddRank/", R"({"status": 1, "data": {"time": 90061, "myrank": {"score": 9, "rank": 4}}})");
+    server.Serve("/ranmoth/getAddRank/",
+                 R"({"status": 1, "data": {"time": 90061, "myrank": {"score": 9, "rank": 4}}})");
     server.Serve("/user/updateUser", R"({"status": 1})");
     for (const char* setting : {"user-server", "api-server"}) engine::Settings::Set(setting, server.Url());
     engine::Platform::SetKind(engine::PlatformKind::Editor);
@@ -319,10 +334,12 @@ TEST_F(SdkTest, TheEditorPostsItsFormsToTheServersOfTheSettings) {
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 3u);
-    EXPECT_THAT(requests[0].fields, UnorderedElementsAre(Pair("app_id", "1"), Pair("channel_id", "7000001"), Pair("uid", "1"),
-                                                         Pair("data", ItemManager::instance->GetItemDataString())));
+    EXPECT_THAT(requests[0].fields,
+                UnorderedElementsAre(Pair("app_id", "1"), Pair("channel_id", "7000001"), Pair("uid", "1"),
+                                     Pair("data", ItemManager::instance->GetItemDataString())));
     EXPECT_EQ(requests[1].body, requests[0].body);
-    EXPECT_THAT(requests[2].body, testing::StartsWith("channel_id=7000001&app_id=1&guid=1&uid=1&version=1&unlock=1&nickname="));
+    EXPECT_THAT(requests[2].body,
+                testing::StartsWith("channel_id=7000001&app_id=1&guid=1&uid=1&version=1&unlock=1&nickname="));
     EXPECT_EQ(requests[2].fields.at("nickname"), "小 狐&");
     EXPECT_EQ(requests[2].fields.at("phone"), "123");
 }
