@@ -1,6 +1,7 @@
 #include "drive/LevelStart.h"
 
 #include "core/blackboard/GameDataManager.h"
+#include "game/run/goals/LevelModelManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
@@ -21,10 +22,10 @@ void LevelStart::OpenScene(int level, std::string_view scene) {
     NXUIInterface::instance->curChId = -1;
     UIManager::instance->HidePanel(PanelNames::GameRun(), true);
     engine::Scenes::Open(scene);
+    // A level that the table lacks still gets its own road.
+    LevelModelManager::Instance()->levelID = std::max(level, 0);
 }
 
-void LevelStart::ShowRunDisplay() {
-    if (Templates::Load("UI/" + PanelNames::GameRun())) UIManager::instance->ShowPanel(PanelNames::GameRun(), 0);
-}
+void LevelStart::ShowRunDisplay() { UIManager::instance->ShowPanel(PanelNames::GameRun(), 0); }
 
 }  // namespace lumenar::drive

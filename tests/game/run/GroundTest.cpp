@@ -1,0 +1,54 @@
+#include "game/hero/movement/TrackInfo.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/ground/GroundUtil.h"
+#include "game/run/pool/AssetManager.h"
+#include "support/SceneTest.h"
+
+namespace lumenar {
+namespace {
+
+using GroundTest = engine::SceneTest;
+
+TEST_F(GroundTest, ASegmentsAreaHoldsItsEdgesAtAnyHeight) {
+    const auto holds = [](Vec3 point) {
+        return GroundUtil::IsPointInQuad(point, {0, 0, 0}, {0, 0, 10}, {0, 0, 20}, 5.0f);
+    };
+    EXPECT_TRUE(holds({0, 100, 5}));
+    EXPECT_TRUE(holds({5.05f, 0, 5}));
+    EXPECT_FALSE(holds({5.25f, 0, 5}));
+    // Rounding makes some of these flat triangles' radicands negative.
+    for (float z = 0; z <= 10; z += 0.013f) ASSERT_TRUE(holds({5, 0, z})) << z;
+}
+
+TEST_F(GroundTest, ALaneBeginsHalfASpacingFromTheMiddle) {
+    const TrackInfo eastward{.start = {10, 0, 0}, .direct = {8, 2, 0}};
+    for (const auto& [z, lane] : {std::pair{0.0f, 0}, {1.49f, 0}, {1.51f, -1}, {-1.51f, 1}, {-9.0f, 1}}) {
+        EXPECT_EQ(Ground::LaneAt({14, 3, z}, eastward, 3), lane) << z;
+    }
+}
+
+TEST_F(GroundTest, ASegmentBecomesAPieceWithOnePathForEachTrack) {
+    Instantiate(Templates::Require("Game/TrackMaterials"));
+    const Ref<AssetManager> loader = Node::Create()->Add<AssetManager>();
+    const Ref<Node> piece = loader->GetRoad(1, 902);
+    Ground& ground = *piece->Get<Ground>();
+    EXPECT_TRUE(piece->FindChild("model/track2/model1/Track"));
+
+    ground.Reset(2);
+    EXPECT_TRUE(Near(ground.EndPoint()->Position(), {20, 0, 80}, 3));
+    EXPECT_EQ(ground.GetWaypointIndex({0, 0, 200}), -1);
+    ground.SetTrackNode(3);
+    EXPECT_EQ(ground.GetWaypointIndex({0, 0, 4}), -1);
+    ground.SetTrackNode(1);
+    EXPECT_EQ(ground.GetWaypointIndex({0, 0, 20}), 2);
+    EXPECT_EQ(ground.KeptRoadID(7), 7);
+
+    loader->addObject(piece);
+    loader->addObject(piece);
+    EXPECT_EQ(loader->GetRoad(1, 902), piece);
+    EXPECT_NE(loader->GetRoad(1, 902), piece);
+    EXPECT_FALSE(loader->GetRoad(1, 999));
+}
+
+}  // namespace
+}  // namespace lumenar

@@ -1,0 +1,125 @@
+#include "core/blackboard/DynamicData.h"
+#include "core/blackboard/GameDataManager.h"
+#include "engine/storage/Preferences.h"
+#include "game/hero/control/Character.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/run/flow/Master.h"
+#include "game/run/goals/LevelModelManager.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/npc/NPCControl.h"
+#include "game/run/npc/NPCManager.h"
+#include "game/run/streaming/GroundManager.h"
+#include "game/run/tutorial/TutorialManager.h"
+#include "support/RunTest.h"
+#include "systems/levels/LevelType.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/run/TutorialUI.h"
+
+namespace lumenar {
+namespace {
+
+class RunFlowTest : public RunTest {
+protected:
+    /// A level whose goal is to run for so long.
+    LevelModelManager& StartTimedLevel(float seconds) {
+        StartRoad("900_1");
+        LevelModelManager& goal = *LevelModelManager::Instance();
+        goal.type = LevelType::HoldTime;
+        goal.minStartNum = seconds;
+        return goal;
+    }
+
+    void StartTutorialLevel() {
+        StartSequence(R"(<Node><MapRandom><mapContentArrList><theme><mapContents>
+            <e type="特殊" mapID="0" speed="1"/><e mapID="900" speed="25"/><e mapID="1" speed="25"/><e mapID="2" speed="25"/>
+        </mapContents></theme></mapContentArrList></MapRandom></Node>)");
+    }
+
+    static std::string FirstPiece() { return Road().FirstGround->Get<Ground>()->nextGround->node->Name(); }
+};
+
+TEST_F(RunFlowTest, TheEndTriggerFinishesALevelWhoseGoalIsMet) {
+    LevelModelManager& goal = StartTimedLevel(2);
+    Spawn(
+        R"(<Node layer="Trigger" position="0 0 120"><BoxCollider size="12 12 1" isTrigger="true"/><LevelEndTrigger/></Node>)");
+    ASSERT_TRUE(RunUntil([] { return Master::GameState() == GameState::LevelComplete; }));
+    EXPECT_TRUE(goal.isComplete);
+    EXPECT_NEAR(goal.showNum, DynamicData::RunTime(), 0.05f);
+    RunSeconds(1.1f);
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+}
+
+TEST_F(RunFlowTest, ALevelEndsOnlyOnce) {
+    LevelModelManager& goal = StartTimedLevel(100);
+    goal.OnLevelEnd(false);
+    goal.minStartNum = 0;
+    goal.OnLevelEnd(false);
+    goal.DoLevelComplete();
+    EXPECT_FALSE(goal.isComplete);
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+}
+
+TEST_F(RunFlowTest, ATutorialPromptSlowsTheGameUntilItsOwnSwipeAndIsSkippedOnceLearned) {
+    engine::Preferences::SetInt("IsTutorial", 1);
+    StartTutorialLevel();
+    EXPECT_EQ(FirstPiece(), "Road_1_900");
+    Swipe(SwipeDir::Left);
+    TutorialManager::Instance()->ShowTutorial(Gesture::Left, nullptr);
+    Swipe(SwipeDir::Right);
+    RunSeconds(1);
+    EXPECT_EQ(Hero().character->trackId, 0);
+    EXPECT_LT(Time::Scale(), 0.6f);
+
+    Swipe(SwipeDir::Left);
+    EXPECT_EQ(Time::Scale(), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Hero().character->trackId, -1);
+    TutorialManager::Instance()->EndTutorial();
+
+    StartTutorialLevel();
+    EXPECT_EQ(FirstPiece(), "Road_1_1");
+}
+
+TEST_F(RunFlowTest, InAnEndlessRunTheSpeedNeverDrops) {
+    StartEndless();
+    RunSeconds(3);
+    float speed = 0;
+    for (int second = 0; second < 60; ++second) {
+        ASSERT_GE(Hero().currentSpeed, speed);
+        speed = Hero().currentSpeed;
+        RunSeconds(1);
+    }
+    EXPECT_EQ(speed, 28);
+    EXPECT_TRUE(Master::IsGameRun());
+}
+
+TEST_F(RunFlowTest, AnActivityIsWonWhenTheScorePassesTheRivals) {
+    GameDataManager::SetGameMode(static_cast<int>(GameModel::活动));
+    GameDataManager::setVal(G_DataType::挑战分数, 150);
+    StartEndless();
+    ASSERT_TRUE(RunUntil([] { return !Master::IsGameRun(); }));
+    EXPECT_GT(DynamicData::RunScore(), 150);
+    EXPECT_LT(DynamicData::RunScore(), 200);
+    RunSeconds(3.1f);
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+}
+
+TEST_F(RunFlowTest, ARivalRunsTheRoadWithoutSteeringTheHeroAndIsCaughtByOvertaking) {
+    StartEndless();
+    const Ref<NPCManager> rivals = NPCManager::Instance();
+    rivals->Init();
+    rivals->CreateNPC();
+    const Ref<NPCControl> rival = rivals->npcControl;
+    RunFrames(2);
+    rival->HandleControl(SwipeDir::Right);
+
+    const float start = rival->node->Position().z;
+    ASSERT_TRUE(RunUntil([&] { return rival->IsCatch(); }));
+    EXPECT_GT(rival->node->Position().z, start + 100);
+    EXPECT_NEAR(Distance(rival->node->Position(), HeroPosition()), 3, 1);
+    EXPECT_EQ(Hero().character->trackId, 0);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Kill_NPC), 1);
+}
+
+}  // namespace
+}  // namespace lumenar

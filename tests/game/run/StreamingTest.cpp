@@ -1,0 +1,192 @@
+#include <malloc.h>
+
+#include "core/blackboard/DynamicData.h"
+#include "engine/input/Input.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Immediate.h"
+#include "game/hero/control/Character.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/obstacles/pickups/RainbowManger.h"
+#include "game/run/flow/Master.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/streaming/GroundManager.h"
+#include "support/RunTest.h"
+#include "ui/bridge/NXUIInterface.h"
+
+namespace lumenar {
+namespace {
+
+constexpr const char* kEveryShape = "1_2_1 2_2_2 4_2_1 6_2_2 7_2_1 5_2_2 3_2_1";
+
+class StreamingTest : public RunTest {
+protected:
+    static bool IsOn(std::string_view piece) { return Road().curGround->node->Name() == piece; }
+    static bool Reaches(std::string_view piece) {
+        return RunUntil([&] { return IsOn(piece); });
+    }
+
+    /// Runs on, and fails when the hero leaves his lane or the floor, or does not get along.
+    static void ExpectSteadyRun(float seconds) {
+        const float start = DynamicData::RunDistance();
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            const Vec3 before = HeroPosition();
+            RunFrames();
+            const Ground& piece = *Road().curGround;
+            const int segment = piece.GetWaypointIndex(HeroPosition());
+            ASSERT_LT(Distance(before, HeroPosition()), 1.5f) << piece.node->Name() << " " << segment;
+            if (segment < 0) continue;
+            const Vec3 offset = piece.trackNode[segment]->InverseTransformPoint(HeroPosition());
+            ASSERT_NEAR(offset.y, 0, 1) << piece.node->Name() << " " << segment;
+            ASSERT_NEAR(std::abs(offset.x), 3.0f * std::abs(Hero().character->trackId), 1.2f)
+                << piece.node->Name() << " " << segment;
+        }
+        EXPECT_GT(DynamicData::RunDistance() - start, seconds * 20);
+    }
+
+    static void Press(std::string_view caption) {
+        const auto buttons = engine::Immediate::ShownButtons();
+        const auto button = std::ranges::find(buttons, caption, &engine::Immediate::ShownButton::caption);
+        ASSERT_NE(button, buttons.end());
+        engine::Input::Push(engine::InputEvent::TouchDown(button->center));
+        engine::Input::Push(engine::InputEvent::TouchUp(button->center));
+        RunFrames(3);
+    }
+
+    void RunToFork() {
+        const auto sequence = [](std::string_view entries) {
+            return fmt::format(
+                "<MapRandom><mapContentArrList><theme><mapContents>{}</mapContents></theme></mapContentArrList></"
+                "MapRandom>",
+                entries);
+        };
+        const auto plain = [](int id) {
+            return fmt::format("<e mapID='{0}' speed='25'/><e mapID='{0}' speed='25'/><e mapID='1' speed='25'/>", id);
+        };
+        StartSequence("<Node>" + sequence("<e type='分叉路' info='0,1'/><e mapID='8' speed='25'/>" + plain(1)) +
+                      "<MapRandomManager mapRandomList='Left, Right'/><Node name='Left'>" + sequence(plain(3)) +
+                      "</Node><Node name='Right'>" + sequence(plain(2)) + "</Node></Node>");
+        ASSERT_TRUE(RunUntil([] { return Master::gameMode == GameMode::PassCGing; }));
+        RunFrames(2);
+    }
+};
+
+TEST_F(StreamingTest, TheHeroHoldsHisLaneThroughBendsSlopesAndSplinesInEveryRun) {
+    for (SwipeDir lane : {SwipeDir::None, SwipeDir::Left}) {
+        StartRoad(kEveryShape);
+        EXPECT_LT(DynamicData::RunDistance(), 60);
+        Swipe(lane);
+        RunSeconds(1);
+        ExpectSteadyRun(60);
+    }
+}
+
+TEST_F(StreamingTest, AFrameAtSpeed25Adds041) {
+    StartRoad("900_1");
+    RunSeconds(8);
+    const float distance = DynamicData::RunDistance(), score = DynamicData::RunScore();
+    RunFrames();
+    EXPECT_NEAR(DynamicData::RunDistance() - distance, 0.41f, 1e-3f);
+    EXPECT_NEAR(DynamicData::RunScore() - score, 0.41f, 1e-3f);
+}
+
+TEST_F(StreamingTest, TenMinutesOnALoopingRoadLeaveNodesAndMemoryFlat) {
+    StartRoad(kEveryShape);
+    const auto runMinutes = [](int minutes) {
+        RunSeconds(60.0f * static_cast<float>(minutes));
+        return std::pair<double, double>(engine::Scenes::NodeCount(), mallinfo2().uordblks);
+    };
+    const auto [nodes, bytes] = runMinutes(3);
+    const auto [laterNodes, laterBytes] = runMinutes(7);
+    EXPECT_GT(DynamicData::RunDistance(), 14000);
+    EXPECT_LT(laterNodes, nodes * 1.03);
+    EXPECT_LE(laterBytes, bytes * 1.03);
+}
+
+TEST_F(StreamingTest, AForkLeadsOnWhicheverWayIsChosen) {
+    for (const auto& [caption, piece] : {std::pair{"<--", "Road_1_3"}, {"-->", "Road_1_2"}, {"^", "Road_1_1"}}) {
+        SCOPED_TRACE(caption);
+        RunToFork();
+        Press(caption);
+        ASSERT_TRUE(Reaches(piece));
+        EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
+        RunSeconds(1);
+        ExpectSteadyRun(12);
+    }
+}
+
+TEST_F(StreamingTest, TheWalkOntoABranchEndsAtTenFramesASecond) {
+    RunToFork();
+    Press("<--");
+    for (int frame = 0; frame < 100; ++frame) engine::World::Step(0.1f);
+    EXPECT_NE(Master::gameMode, GameMode::PassCGing);
+}
+
+TEST_F(StreamingTest, AReversedStretchIsLaidBehindAndHandsTheRunBack) {
+    StartRoad("1_1_1");
+    RunSeconds(16);
+    const float turnedAt = HeroPosition().z;
+    Hero().StartRunBack(true);
+    RunSeconds(12);
+    EXPECT_LT(HeroPosition().z, turnedAt - 200);
+    EXPECT_NEAR(HeroPosition().y, 0, 0.5f);
+
+    Hero().StartRunBack(false);
+    RunSeconds(2);
+    ExpectSteadyRun(20);
+    EXPECT_GT(HeroPosition().z, turnedAt);
+}
+
+TEST_F(StreamingTest, AGuideCarriesTheHeroOverAGapButNotDuringAPause) {
+    StartRoad("901_1_1");
+    ASSERT_TRUE(RunUntil([] { return Hero().isRoadSpline; }));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(NXUIInterface::instance->PauseGame());
+    const Vec3 pausedAt = HeroPosition();
+    RunSeconds(1);
+    EXPECT_TRUE(Near(HeroPosition(), pausedAt));
+
+    NXUIInterface::instance->ResumeGame();
+    ASSERT_TRUE(RunUntil([] { return !Hero().isRoadSpline; }, 2));
+    EXPECT_EQ(Hero().character->trackId, 1);
+    RunSeconds(0.5f);
+    ExpectSteadyRun(2);
+}
+
+TEST_F(StreamingTest, TheRainbowRoadAndTheRoadAfterItLieUnderTheHero) {
+    StartRoad("1_1_1");
+    RainbowManger::instance->GoldLevels = {"900_1"};
+    RunSeconds(3);
+    for (const auto& [isEnter, piece] : {std::pair{true, "Road_1_900"}, {false, "Road_1_1"}}) {
+        Road().EnterRainbowRoad(isEnter);
+        RunSeconds(0.5f);
+        EXPECT_TRUE(IsOn(piece));
+        ExpectSteadyRun(8);
+    }
+}
+
+TEST_F(StreamingTest, ASwitchToAShorterPathStillFindsTheHeroAndMovesTheRoadAhead) {
+    StartRoad("902_1 900_1");
+    ASSERT_TRUE(Reaches("Road_1_902"));
+    Ground& piece = *Road().curGround;
+    piece.startNodeId = 20;
+    Spawn(R"(<Node layer="Trigger"><BoxCollider size="10" isTrigger="true"/><ChangeTrackNode roadID="2"/></Node>)")
+        ->SetPosition(HeroPosition());
+    RunFrames(2);
+    EXPECT_LT(piece.startNodeId, 2);
+    EXPECT_TRUE(Near(piece.nextGround->StartPoint()->Position(), piece.trackNodes[1].nodes.back()->Position()));
+}
+
+TEST_F(StreamingTest, AJumpInTheSequenceReplacesThePieceUnderTheHero) {
+    StartSequence(R"(<Node><MapRandom><mapContentArrList>
+        <theme><mapContents><e mapID="900" speed="25"/><e mapID="900" speed="25"/></mapContents></theme>
+        <theme><mapContents><e mapID="1" speed="25"/><e mapID="2" speed="25"/><e mapID="3" speed="25"/></mapContents></theme>
+    </mapContentArrList></MapRandom></Node>)");
+    ASSERT_TRUE(Reaches("Road_1_900"));
+    Road().ChangeCurGroundByConfig(2, 1, true);
+    EXPECT_TRUE(IsOn("Road_1_1"));
+    ExpectSteadyRun(10);
+    EXPECT_TRUE(IsOn("Road_1_2"));
+}
+
+}  // namespace
+}  // namespace lumenar
