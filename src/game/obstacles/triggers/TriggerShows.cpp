@@ -50,6 +50,7 @@ Routine RidePath(Ref<Node> rig, Ref<MonsterMovePathConfig> path) {
     const Ref<ObstacleMoveComponent> mover = rig->Add<ObstacleMoveComponent>();
     mover->CopyMoveFrom(*path);
     mover->Attribute()->Init(rig, rig);
+    mover->Attribute()->Reset();
     mover->enabled = true;
     while (!mover->isMoveEnd) {
         mover->UpdateMove(1, false);
