@@ -19,7 +19,7 @@ public:
 
     Ref<Node> Effect;
     float EffectDelayTime = 0;
-    Ref<Node> EvoObjA, EvoObjS;
+    Ref<Node> EvoObjB, EvoObjA, EvoObjS;  ///< each is shown at its grade alone
 
     void ShowEffect();
     void HideEffect();

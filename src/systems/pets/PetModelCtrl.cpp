@@ -1,0 +1,60 @@
+#include "systems/pets/PetModelCtrl.h"
+
+#include "systems/pets/PetManager.h"
+
+namespace lumenar {
+
+namespace {
+
+const Register<PetModelCtrl> kRegistered;
+
+constexpr float kGrowthPerStage = 0.15f;
+
+}  // namespace
+
+void PetModelCtrl::Describe(Type<PetModelCtrl>& type) {
+    type.Field("petID", &PetModelCtrl::petID)
+        .Field("LevelModels", &PetModelCtrl::LevelModels)
+        .Field("growTime", &PetModelCtrl::growTime)
+        .Method("AutoFit", &PetModelCtrl::AutoFit)
+        .Method("ShowNextModel", &PetModelCtrl::ShowNextModel);
+}
+
+void PetModelCtrl::AutoFit() {
+    if (LevelModels.size() < MaxPetLevel) LevelModels.resize(MaxPetLevel);
+    if (const Ref<Node> model = node->Child(0)) {
+        for (int stage = 1; stage <= MaxPetLevel; ++stage) LevelModels[stage - 1] = model->FindChild(fmt::format("pet/level{}", stage));
+    }
+    UpdatePetModel(true);
+}
+
+int PetModelCtrl::EvoLevel() const {
+    const Ref<PetManager> manager = PetManager::SharedPetManager();
+    const auto pet = manager ? manager->GetPetAttribute(petID) : nullptr;
+    return pet ? pet->m_EvoLevel : 1;
+}
+
+void PetModelCtrl::ShowNextModel() {
+    isShowNext = true;
+    UpdatePetModelNext(true);
+}
+
+void PetModelCtrl::UpdatePetModelNext(bool quick) { ShowStage(EvoLevel() + 1, 2 - EvoLevel(), quick); }
+void PetModelCtrl::UpdateToLevel(int level, bool quick) { ShowStage(level, 4 - level, quick); }
+
+void PetModelCtrl::ShowStage(int stage, int stepsBelowFullSize, bool quick) {
+    for (int i = 0; i < std::ssize(LevelModels); ++i) {
+        if (LevelModels[i]) LevelModels[i]->SetActive(i == stage - 1);
+    }
+    destScale = 1 - kGrowthPerStage * static_cast<float>(stepsBelowFullSize);
+    if (quick) curScale = destScale;
+}
+
+void PetModelCtrl::Step() {
+    if (curScale == destScale) return;
+    curScale = MoveTowards(curScale, destScale, Time::Delta() * growTime);
+    // The stages are modelled at their sizes, so the shell keeps its own.
+    node->SetLocalScale(Vec3::One());
+}
+
+}  // namespace lumenar

@@ -1,0 +1,166 @@
+#include "systems/pets/PetModelManager.h"
+
+#include "engine/net/Bundle.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Settings.h"
+#include "systems/common/Models.h"
+#include "systems/pets/PetAnimsCtrl.h"
+#include "systems/pets/PetManager.h"
+
+namespace lumenar {
+
+namespace {
+
+const Register<PetModelManager> kRegistered;
+
+constexpr std::string_view kLoadOne = "LoadPetAsset", kLoadAll = "InitAllPetPrefab_Cor";
+
+int IndexOf(int id) { return PetManager::GetPetItemId(id) - ItemID::Pet1; }
+
+/// Resources number the pets from 1.
+std::string Numbered(std::string_view folder, std::string_view name, int index) { return fmt::format("{}{}{}", folder, name, index + 1); }
+
+Ref<Node> Named(Ref<Node> figure, std::string_view name) {
+    if (figure) figure->SetName(name);
+    return figure;
+}
+
+}  // namespace
+
+void PetModelManager::Describe(Type<PetModelManager>& type) {
+    type.Field("isLoadLocal", &PetModelManager::isLoadLocal)
+        .Field("m_PetSpines", &PetModelManager::m_PetSpines)
+        .Method("LoadPetAsset", &PetModelManager::LoadPetAsset)
+        .Method("CancelDownLoadPetAsset", &PetModelManager::CancelDownLoadPetAsset);
+}
+
+void PetModelManager::OnCreated() {
+    m_Instance = this;
+    node->KeepAcrossScenes();
+}
+
+void PetModelManager::Initialize() {
+    const PetConfigs& configs = PetManager::SharedPetManager()->m_PetConfigs;
+    m_ServerURL = engine::Settings::Get("pet-server", configs.ServerURL) + VERSION + "/";
+    if (pets.empty()) pets.resize(configs.m_TotalPetCount());
+    StartRoutine(InitPetPrefab_Cor());
+}
+
+Routine PetModelManager::InitPetPrefab_Cor() {
+    const Ref<PetManager> manager = PetManager::SharedPetManager();
+    for (int index = 0; HasSlot(index); ++index) {
+        LoadShells(index);
+        if (!isLoadLocal) curLoadId = index + ItemID::Pet1;
+        const auto pet = manager->GetPetAttribute(index);
+        if (isLoadLocal || index == 0) {
+            LoadLocalModels(index);
+        } else if (manager->IsPetAtlasLoad() || (pet && pet->m_Age > 0)) {
+            co_await Download(index);
+        }
+    }
+}
+
+void PetModelManager::LoadShells(int index) {
+    pets[index].uiShell = Templates::Load(Numbered(Pet_PREFAB_PATH, "Pet_UI_", index));
+    pets[index].gameShell = Templates::Load(Numbered(Pet_PREFAB_PATH, "Pet_Game_", index));
+}
+
+void PetModelManager::LoadLocalModels(int index) {
+    pets[index].uiModel = pets[index].gameModel = Templates::Load(Numbered(Model_PATH, "Pet_Game_", index));
+}
+
+std::string PetModelManager::GetPetAssetBundleFileName(int petId) { return Numbered("", "pet", IndexOf(petId)) + engine::Bundle::kExtension; }
+
+Routine PetModelManager::Download(int index) {
+    const auto config = PetManager::SharedPetManager()->GetPetConfig(index);
+    if (!config || !HasSlot(index)) co_return;
+    const std::string address = m_ServerURL + GetPetAssetBundleFileName(index);
+    const auto bundle = m_PetAssetFromWWW = engine::Bundle::Load(address, config->m_Version);
+    co_await bundle->Finished();
+    if (bundle->Failed()) {
+        engine::Log::Error(fmt::format("LoadFromCache ----->{} Error. {}", address, bundle->Error()));
+        co_return;
+    }
+    pets[index].uiModel = bundle->LoadTemplate(Numbered("", "Pet_UI_", index));
+    pets[index].gameModel = bundle->LoadTemplate(Numbered("", "Pet_Game_", index));
+}
+
+RoutineHandle PetModelManager::StartLoadPetAsset(int petID) { return StartRoutine(kLoadOne, LoadPetAsset(petID)); }
+
+Routine PetModelManager::LoadPetAsset(int petID) {
+    cancellableRoutine = kLoadOne;
+    co_await Download(IndexOf(petID));
+}
+
+void PetModelManager::InitAllPetPrefabs(LoadModelCallBack callBack) {
+    m_LoadModelcb = std::move(callBack);
+    StartRoutine(kLoadAll, InitAllPetPrefab_Cor());
+}
+
+Routine PetModelManager::InitAllPetPrefab_Cor() {
+    loadIndex = 0;
+    for (int index = 0; HasSlot(index); ++index) {
+        if (pets[index].uiModel) continue;
+        cancellableRoutine = kLoadAll;
+        co_await Download(index);
+        ++loadIndex;
+    }
+    if (const LoadModelCallBack callback = m_LoadModelcb) callback();
+}
+
+void PetModelManager::CancelDownLoadPetAsset() {
+    if (m_PetAssetFromWWW) m_PetAssetFromWWW->Cancel();
+    if (!cancellableRoutine.empty()) StopRoutine(std::exchange(cancellableRoutine, {}));
+}
+
+bool PetModelManager::IsLoadPetModel(int petId) const {
+    const int index = petId - ItemID::Pet1;
+    return HasSlot(index) && pets[index].gameModel;
+}
+
+int PetModelManager::GetNullModelCount() const {
+    return static_cast<int>(std::ranges::count_if(pets, [](const PetTemplates& pet) { return !pet.uiModel; }));
+}
+
+Ref<Node> PetModelManager::GetPetModel(int id, ModelType type) {
+    const int index = IndexOf(id);
+    if (!HasSlot(index) || !pets[index].uiModel || !pets[index].gameModel) return nullptr;
+    const Ref<Node> shell = PlaceModel(type == ModelType::UI ? pets[index].uiShell : pets[index].gameShell);
+    if (!shell) return nullptr;
+    InitChildModelTransform(Instantiate(pets[index].gameModel, shell));
+    if (type == ModelType::GAME) {
+        shell->Send("AutoFit");
+        return shell;
+    }
+    if (const auto animations = shell->Get<PetAnimsCtrl>()) animations->Init();
+    InitUIModel(shell);
+    return shell;
+}
+
+Ref<Node> PetModelManager::GetCurPetModel() { return GetUIPetModel(PetManager::SharedPetManager()->GetSelectedPetId()); }
+
+Ref<Node> PetModelManager::GetPetModelInLevel(int id, ModelType type) {
+    return IsLoadPetModel(PetManager::GetPetItemId(id)) ? GetPetModel(id, type) : GetUIPetShadow(id);
+}
+
+void PetModelManager::InitChildModelTransform(Ref<Node> model) { model->SetLocalPose({}, {}, Vec3::One()); }
+
+void PetModelManager::InitUIModel(Ref<Node> model) {
+    if (const Ref<Node> cushion = model->Child(0)->FindChild("cushion")) {
+        if (const auto renderer = cushion->Get<engine::Renderer>()) renderer->SetEnabled(true);
+    }
+    model->SetLayerWithChildren(Layers::Index("UI"));
+}
+
+Ref<Node> PetModelManager::MakeEgg(std::string_view name) { return Named(PlaceModel(fmt::format("{}{}", PREFAB_PATH, name)), "PetEgg"); }
+
+Ref<Node> PetModelManager::GetPetShadowModel(int id) { return MakeEgg(Numbered("", "PetEgg", IndexOf(id))); }
+Ref<Node> PetModelManager::GetUIPetShadow(int id) { return MakeEgg(Numbered("", "Pet_UI_Egg_", IndexOf(id))); }
+
+Ref<Node> PetModelManager::getPetSpine(int id) {
+    const int index = id > ItemID::Pet1 ? id - ItemID::Pet1 : id;
+    const Ref<Template> authored = EntryOr(m_PetSpines, index, {});
+    return Named(authored ? PlaceModel(authored) : PlaceModel(Numbered(PetSpine_PATH, "pet", index)), "PetSpine");
+}
+
+}  // namespace lumenar
