@@ -2,6 +2,7 @@
 
 #include "core/blackboard/DynamicData.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Immediate.h"
 #include "game/hero/control/Character.h"
@@ -36,7 +37,9 @@ protected:
             ASSERT_LT(Distance(before, HeroPosition()), 1.5f) << piece.node->Name() << " " << segment;
             if (segment < 0) continue;
             const Vec3 offset = piece.trackNode[segment]->InverseTransformPoint(HeroPosition());
-            ASSERT_NEAR(offset.y, 0, 1) << piece.node->Name() << " " << segment;
+            const auto floor =
+                engine::Physics::Raycast({HeroPosition() + Vec3::Up(), Vec3::Down()}, 2, Road().groundLayer);
+            ASSERT_NEAR(floor ? floor->distance : 0, 1, 0.4f) << piece.node->Name() << " " << segment;
             ASSERT_NEAR(std::abs(offset.x), 3.0f * std::abs(Hero().character->trackId), 1.2f)
                 << piece.node->Name() << " " << segment;
         }
@@ -125,11 +128,13 @@ TEST_F(StreamingTest, AReversedStretchIsLaidBehindAndHandsTheRunBack) {
     StartRoad("1_1_1");
     RunSeconds(16);
     const float turnedAt = HeroPosition().z;
+    Road().ReverseMoveDirection(true);
     Hero().StartRunBack(true);
     RunSeconds(12);
     EXPECT_LT(HeroPosition().z, turnedAt - 200);
     EXPECT_NEAR(HeroPosition().y, 0, 0.5f);
 
+    Road().ReverseMoveDirection(false);
     Hero().StartRunBack(false);
     RunSeconds(2);
     ExpectSteadyRun(20);

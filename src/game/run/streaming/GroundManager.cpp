@@ -79,6 +79,7 @@ void GroundManager::Initialize() {
     OpenFirstGround();
     ShowStartRoad();
     AddNextRoad();
+    if (newMapGround == curGround && curforkMapConfig) AddNextRoad();
     // The scene's first piece serves every level, and takes the pace of the level's own first piece.
     if (curGround->moveSpeed == 0) curGround->moveSpeed = newMapGround->moveSpeed;
     PlayerControl::Instance()->currentSpeed = curGround->Speed();

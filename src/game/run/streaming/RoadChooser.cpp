@@ -23,7 +23,7 @@ constexpr float kArrived = 0.2f;
 
 // In pixels of a screen of the design's width.
 constexpr Vec2 kButtonSize{200, 120};
-constexpr Vec2 kHeadingSize{380, 90};
+constexpr Vec2 kHeadingSize{380, 64};
 constexpr float kMargin = 24;
 constexpr float kCaptionSize = 60;
 
