@@ -1,0 +1,191 @@
+#include "core/blackboard/GameDataManager.h"
+#include "engine/clocks/Clock.h"
+#include "engine/render/Material.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Renderer.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
+#include "game/monsters/MonsterTest.h"
+#include "game/monsters/actions/MonsterAttack.h"
+#include "game/monsters/bullets/Bullet.h"
+#include "game/monsters/control/MonsterObstacleControl.h"
+#include "game/monsters/drops/MonsterDrops.h"
+#include "game/monsters/health/HPBarCtrl.h"
+
+namespace lumenar {
+namespace {
+
+TEST_F(MonsterTest, HitsShowATrailingBarAndAKillCountsOnce) {
+    StartStanding();
+    const Ref<MonsterControl> beetle = Place("Beetle", {0, 0, 25});
+    RunSeconds(1);
+    EXPECT_FALSE(beetle->HPBar->node->IsActive());
+
+    beetle->OnBulletHurt(40);
+    RunFrames(3);
+    const auto bar = beetle->HPBar->rendererHP->OwnMaterial();
+    EXPECT_TRUE(beetle->HPBar->node->IsActive());
+    EXPECT_NEAR(bar->GetFloat("_FillAmount1"), 0.6f, 1e-3f);
+    EXPECT_GT(bar->GetFloat("_FillAmount2"), 0.8f);
+
+    for (int shot = 0; shot < 5; ++shot) beetle->OnBulletHurt(40);
+    RunSeconds(1);
+    beetle->RecycleAsset();
+    EXPECT_EQ(beetle->curHealth, 0);
+    EXPECT_EQ(Registry().monsterKilledNum, 1);
+    EXPECT_TRUE(Registry().monsters.empty());
+    EXPECT_EQ(Place("Beetle", {0, 0, 25}), beetle);
+    EXPECT_EQ(Registry().monsters.size(), 1u);
+}
+
+TEST_F(MonsterTest, ASleeperWakesWithinItsRadiusInEveryLife) {
+    StartStanding();
+    for (int life = 0; life < 2; ++life) {
+        const Ref<MonsterControl> sleeper = Take("Sleeper", {0, 0, 30});
+        sleeper->isNeedAwake = true;
+        sleeper->AwakeDistance = 29;
+        sleeper->Init();
+        GameEventDispatcher::dispatcherEvent(Hero().node, MonsterAwakeEvent());
+        RunSeconds(0.5f);
+        EXPECT_EQ(StateOf(sleeper), "Sleep");
+
+        sleeper->AwakeDistance = 31;
+        GameEventDispatcher::dispatcherEvent(Hero().node, MonsterAwakeEvent());
+        RunFrames(2);
+        EXPECT_EQ(StateOf(sleeper), "Wake");
+        sleeper->Retire();
+    }
+}
+
+TEST_F(MonsterTest, BitesAndShotsHurtUnlessTheShieldIsUp) {
+    StartStanding();
+    for (const char* kind : {"Beetle", "Turret", "Moth"}) {
+        SCOPED_TRACE(kind);
+        const Ref<MonsterControl> monster = Place(kind, {0, 0, 15});
+        monster->SetFsmFloat("hitRate", 1);
+        blows = 0;
+        PlayerAttackCtrl::Instance()->UseSuperShield();
+        RunSeconds(7);
+        EXPECT_EQ(blows, 0);
+        PlayerAttackCtrl::Instance()->isShield = false;
+        EXPECT_TRUE(RunUntil([&] { return blows > 0; }, 6));
+        monster->Retire();
+        Master::SetState(GameState::Running);
+    }
+}
+
+TEST_F(MonsterTest, AttackersFromOnePointSpreadOut) {
+    StartStanding();
+    PlayerAttackCtrl::Instance()->UseSuperShield();
+    for (const char* kind : {"Turret", "Turret", "Turret", "Moth", "Moth"}) Place(kind, {0, kind[0] == 'M' ? 4.0f : 0, 20});
+    RunSeconds(6);
+    for (Ref<MonsterControl> one : Registry().monsters) {
+        for (Ref<MonsterControl> other : Registry().monsters) {
+            if (one == other) continue;
+            EXPECT_GT(Distance(one->monsterCenterTrans->Position(), other->monsterCenterTrans->Position()),
+                      0.95f * (one->modelSize + other->modelSize));
+        }
+    }
+}
+
+TEST_F(MonsterTest, TheClockFreezesMonstersAndTheirGraphs) {
+    StartStanding();
+    const Ref<MonsterControl> beetle = Place("Beetle", {0, 0, 30});
+    RunSeconds(1.5f);
+    engine::Clock::Named("Root").paused = true;
+    RunFrames(1);
+    const Ref<Node> leg = beetle->node->FindDescendant("Leg1_R");
+    const Vec3 position = leg->TransformPoint(Vec3::One());
+    RunSeconds(5);
+    EXPECT_EQ(leg->TransformPoint(Vec3::One()), position);
+    engine::Clock::Named("Root").paused = false;
+    EXPECT_TRUE(RunUntil([&] { return blows > 0; }, 8));
+}
+
+TEST_F(MonsterTest, TheBossFlashesAndBrokenWeakPointsInterruptIt) {
+    StartStanding();
+    PlayerAttackCtrl::Instance()->UseSuperShield();
+    const Ref<MonsterControl> boss = Place("Colossus", {0, 0, 30}, 1000);
+    RunFrames(2);
+    boss->OnBulletHurt(100);
+    EXPECT_EQ(boss->curHealth, 1000) << "it is immune while it arrives";
+    const Ref<engine::OutlineFlash> flash = boss->GetInChildren<engine::OutlineFlash>();
+    EXPECT_TRUE(flash->isOn);
+    ASSERT_TRUE(RunUntil([&] { return boss->isShowWeakPoint; }));
+    EXPECT_FALSE(flash->isOn);
+
+    const std::vector<Ref<Node>> points = boss->weakPointObjs;
+    ASSERT_EQ(points.size(), 2u);
+    for (int shot = 0; shot < 3; ++shot) points[0]->Send("OnBulletHurt", 20);
+    EXPECT_EQ(StateOf(boss), "Charge");
+    boss->DestroyAllWeakPoint();
+    EXPECT_EQ(StateOf(boss), "Stagger");
+    EXPECT_FLOAT_EQ(boss->curHealth, 880);
+
+    // An interruption in the middle of the slam's slow motion must not leave it slow.
+    engine::Clock& clock = boss->GetInChildren<engine::LocalClock>()->GetClock();
+    ASSERT_TRUE(RunUntil([&] { return clock.localScale < 0.6f; }));
+    boss->OnSkillHit();
+    EXPECT_FLOAT_EQ(boss->curHealth, 660);
+    EXPECT_EQ(clock.localScale, 1);
+
+    boss->weakPointCfg.resize(1);
+    boss->OnBulletHurt(160);
+    boss->skillHurtProtectedTime = 0;
+    boss->OnSkillHit();
+    EXPECT_FLOAT_EQ(boss->curHealth, 500) << "below every band a skill must not heal it";
+}
+
+TEST_F(MonsterTest, AChaserKeepsItsLaneAndItsLead) {
+    StartPlan(kChaser);
+    ASSERT_TRUE(RunUntil([] { return !Registry().monsters.empty() && StateOf(Registry().monsters[0]) == "Pace"; }));
+    const Ref<MonsterControl> hopper = Registry().monsters[0];
+    RunSeconds(2.5f);
+    EXPECT_NEAR(hopper->GetLeadOnHero(), 24, 4);
+    EXPECT_NEAR(hopper->monsterTrans->Position().x, 3, 0.3f);
+    EXPECT_TRUE(RunUntil([&] { return !hopper->node->IsActive(); }, 6));
+    EXPECT_EQ(Registry().monsterKilledNum, 0);
+}
+
+TEST_F(MonsterTest, AnObstacleMonsterDiesOnceAndGivesTheTimeBack) {
+    StartPlan(kChaser);
+    ASSERT_TRUE(RunUntil([] { return bool(FindInScene<MonsterObstacleControl>()); }));
+    const Ref<MonsterObstacleControl> sentry = FindInScene<MonsterObstacleControl>();
+    sentry->DieTimeScale = 0.5f;
+    sentry->DieTimeScaleTime = 10;
+    sentry->OnBulletHurt(15);
+    EXPECT_NEAR(sentry->HPBar->rendererHP->OwnMaterial()->GetFloat("_FillAmount1"), 0.5f, 1e-3f);
+    sentry->OnBulletHurt(50);
+    sentry->CheckDie();
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(sentry);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Registry().monsterKilledNum, 1);
+}
+
+TEST_F(MonsterTest, TheAttackComponentsMissesDoNotHurt) {
+    StartStanding();
+    const Ref<MonsterControl> turret = Take("Turret", {0, 0, 15});
+    const Ref<MonsterAttack> attack = turret->node->Add<MonsterAttack>();
+    attack->monsterAnim = turret->anim;
+    attack->firePoint = turret->node->FindDescendant("Muzzle");
+    attack->bulletPrefab = Templates::Require("Bullets/Enemy/Bolt");
+    for (int isAimed : {0, 1}) {
+        attack->hitRate = static_cast<float>(isAimed);
+        attack->CreateBullet();
+        RunSeconds(1.5f);
+        EXPECT_EQ(blows, isAimed);
+    }
+}
+
+TEST_F(MonsterTest, ADropFliesToTheHeroAndPaysEveryEntry) {
+    StartStanding();
+    const int coins = GameDataManager::getVali(PickUpType::金币);
+    const Ref<Node> drop = Instantiate(Templates::Require("Monsters/Parts/CoinAward"), HeroPosition() + Vec3(0, 0, 20), {});
+    drop->Get<MonsterDropSpawn>()->spawnID = 3;
+    EXPECT_TRUE(RunUntil([&] { return !drop->IsActive(); }, 3));
+    EXPECT_EQ(GameDataManager::getVali(PickUpType::金币), coins + 5);
+}
+
+}  // namespace
+}  // namespace lumenar

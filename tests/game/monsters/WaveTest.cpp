@@ -1,0 +1,92 @@
+#include "game/hero/camera/CameraFollow.h"
+#include "game/monsters/MonsterTest.h"
+#include "game/monsters/waves/MonsterGeneratorManager.h"
+#include "game/run/goals/LevelModelManager.h"
+#include "game/run/streaming/GroundManager.h"
+
+namespace lumenar {
+namespace {
+
+bool HeroStands() { return Master::gameMode == GameMode::Defense; }
+
+void HurtAll(float damage) {
+    for (Ref<MonsterControl> monster : std::vector(MonsterTest::Registry().monsters)) monster->OnBulletHurt(damage);
+}
+
+TEST_F(MonsterTest, WavesStopTheHeroAndHandTheRunBack) {
+    StartPlan(kAmbush);
+    ASSERT_TRUE(RunUntil(HeroStands));
+    EXPECT_TRUE(RunUntil([] { return HurtAll(1), !HeroStands(); }));
+    EXPECT_EQ(Registry().monsterKilledNum, 7);
+    const Vec3 stop = HeroPosition();
+    RunSeconds(2);
+    EXPECT_GT(Distance(HeroPosition(), stop), 20);
+}
+
+TEST_F(MonsterTest, WavesEndHoweverTheirMonstersLeave) {
+    StartPlan(kLeavers);
+    ASSERT_TRUE(RunUntil(HeroStands));
+    // The first three waves vanish at the ends of their paths; the last comes from behind the camera.
+    ASSERT_TRUE(RunUntil([] { return Registry().monsters.size() == 2; }));
+    EXPECT_EQ(Registry().monsterKilledNum, 3);
+    Registry().ClearMonsterBehindRole(0);
+    EXPECT_TRUE(RunUntil([] { return !HeroStands(); }, 3));
+}
+
+TEST_F(MonsterTest, AWaveWaitsForItsCallbackButNotForMissingMonsters) {
+    StartStanding();
+    const auto runner = Spawn(R"(<Node><Node name="A"/><MonsterGeneratorManager finishDelyTime="2"/></Node>)")->Get<MonsterGeneratorManager>();
+    std::vector<MonsterGeneratorConfigInfo> waves(2);
+    waves[0].generators = {{.createPointName = "A", .MonsterID = 999, .maxNum = 1}};
+    waves[1].generators = {{.createPointName = "Nowhere", .MonsterID = 1, .maxNum = 1}};
+    runner->DeSerialize(waves);
+
+    bool mayGoOn = false;
+    std::vector<float> ends;
+    runner->Init([&](float delay) { ends.push_back(delay); }, [&](int) { return mayGoOn; });
+    RunSeconds(5);
+    EXPECT_TRUE(runner->isWaveFinish());
+    EXPECT_EQ(runner->waveID, 0);
+    mayGoOn = true;
+    RunSeconds(5);
+    EXPECT_EQ(ends, std::vector{2.0f});
+}
+
+TEST_F(MonsterTest, EitherBossFightEndsTheLevel) {
+    for (Plan plan : {kBossFight, kBossChase}) {
+        SCOPED_TRACE(plan);
+        StartPlan(plan);
+        ASSERT_TRUE(RunUntil([] { return !Registry().monsters.empty(); }));
+        RunSeconds(4);
+        EXPECT_NEAR(Registry().monsters.at(0)->GetLeadOnHero(), 21, 2);
+        EXPECT_EQ(Road().RoadLoop, plan == kBossChase);
+        EXPECT_TRUE(RunUntil([] { return HurtAll(20), LevelModelManager::Instance()->HasEnded(); }, 15));
+        EXPECT_EQ(Registry().monsterKilledNum, 1);
+    }
+}
+
+TEST_F(MonsterTest, ShowsGiveTheCameraBack) {
+    StartStanding();
+    const Ref<engine::BehaviourGraph> graph = Spawn(R"(<Node position="5 20 60"><BehaviourGraph enabled="false"/></Node>)")->Get<engine::BehaviourGraph>();
+    graph->chart = engine::GraphChart::Parse(R"(<Graph>
+        <State name="Fly"><MainCameraMoveAndRot targetObj="." moveTime="0.5" GoBackAfterFinish="true" waitTime="0.5"
+                                                moveBackTime="0.5" finishEvent="Change"/></State>
+        <State name="Change"><CameraChange distance="3" fieldOfView="40" farClipPlane="300" needBack="true" waitTime="9"
+                                           needBackOnExit="true" backAniSpeed="1"/><On event="Again" to="Fly"/></State>
+      </Graph>)");
+    graph->SetEnabled(true);
+    const CameraFollow& rig = *CameraFollow::Instance;
+    const float distance = rig.targetparam.distance;
+    for (int show = 0; show < 2; ++show) {
+        RunSeconds(0.75f);
+        EXPECT_TRUE(engine::Near(Node::FindWithTag("MainCamera")->Position(), {5, 20, 60}));
+        RunSeconds(1);
+        EXPECT_TRUE(rig.Enable);
+        EXPECT_EQ(rig.targetparam.distance, 3);
+        graph->SendEvent("Again");
+        EXPECT_EQ(rig.targetparam.distance, distance);
+    }
+}
+
+}  // namespace
+}  // namespace lumenar
