@@ -1,6 +1,7 @@
 #include "core/items/ItemManager.h"
 #include "drive/LevelStart.h"
 #include "drive/Script.h"
+#include "engine/render/Camera.h"
 #include "game/run/flow/Master.h"
 #include "ui/framework/panels/UIManager.h"
 
@@ -16,15 +17,17 @@ ItemManager& Items(int itemId) {
 
 const Item& ItemOf(Arguments words) { return Items(words.Whole(0)).GetItem(words.Whole(0)); }
 
-/// "start N" ends when the hero runs; "start N opening" at once, with the scene still loading.
+/// "start N" ends when the hero runs; "start N opening" when the opening cut-scene begins.
 const Verb kStart("start", [](Session& session, Arguments words) {
     LevelStart::StayOutOfMenu();
     session.Frame();
     LevelStart::OpenScene(words.Whole(0));
-    session.Frame();
+    // The opening cut-scene begins by switching the main camera off.
+    if (!session.WaitUntil([] { return !engine::Camera::Main(); }, kLongestBoot))
+        throw Failure("the level did not load");
+    LevelStart::ShowRunDisplay();
     if (words.Count() > 1 && words.Text(1) == "opening") return;
     if (!session.WaitUntil(Master::IsGameRun, kLongestBoot)) throw Failure("the run did not start");
-    LevelStart::ShowRunDisplay();
 });
 
 const Verb kGive("give",

@@ -6,6 +6,7 @@
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
+#include "ui/run/GameRunUI.h"
 
 namespace lumenar::drive {
 
@@ -26,6 +27,6 @@ void LevelStart::OpenScene(int level, std::string_view scene) {
     LevelModelManager::Instance()->levelID = std::max(level, 0);
 }
 
-void LevelStart::ShowRunDisplay() { UIManager::instance->ShowPanel(PanelNames::GameRun(), 0); }
+void LevelStart::ShowRunDisplay() { GameRunUI::Show(); }
 
 }  // namespace lumenar::drive
