@@ -1,0 +1,300 @@
+#include "core/blackboard/GameDataManager.h"
+#include "core/text/LanguageManager.h"
+#include "engine/clocks/Clock.h"
+#include "game/hero/camera/CameraEffects.h"
+#include "game/hero/camera/CameraFadeControl.h"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/AnimatorEvent.h"
+#include "game/hero/models/PlayerModelController.h"
+#include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterManager.h"
+#include "game/monsters/weapons/BulletEmitter.h"
+#include "game/obstacles/plans/ObstacleGroupTransition.h"
+#include "game/obstacles/triggers/ObstacleTrigger.h"
+#include "game/obstacles/triggers/ObstacleTriggerInfo.h"
+#include "game/run/flow/Master.h"
+#include "game/run/goals/LevelModelManager.h"
+#include "game/run/streaming/GroundManager.h"
+#include "support/RunTest.h"
+
+namespace lumenar {
+namespace {
+
+using enum ExecuteType;
+
+ExecuteConfig Step(ExecuteType type, float time = 0, void (*arguments)(ExecuteConfig&) = nullptr) {
+    ExecuteConfig step;
+    step.executeType = type;
+    step.startTime = time;
+    if (arguments) arguments(step);
+    return step;
+}
+
+ExecuteQueue Queue(std::vector<ExecuteConfig> steps) { return std::make_shared<std::vector<ExecuteConfig>>(steps); }
+
+BaseMovePathInfo PathNamed(std::string name, Vec3 position) {
+    BaseMovePathInfo path;
+    path.createPointName = name;
+    path.localCreatePos = position;
+    return path;
+}
+
+class LevelScriptTest : public RunTest {
+public:
+    LevelScriptTest() {
+        StartRoad("940_1");
+        info.localScale = Vec3::One();
+    }
+
+    /// A trigger from `info`, just ahead of the hero.
+    void Place() {
+        info.localPosition = HeroPosition() + Vec3(0, 0, 3);
+        trigger = Instantiate(Templates::Require("Game/Trigger"))->Get<ObstacleTrigger>();
+        trigger->DeSerialize(info);
+        trigger->Init();
+    }
+    /// Returns in the frame of the contact.
+    void Enter(std::vector<ExecuteConfig> steps) {
+        info.executeQuene = Queue(steps);
+        Place();
+        ASSERT_TRUE(RunUntil([&] { return trigger->IsTriggered(); }, 1));
+    }
+    static void KillMonsters() {
+        for (const auto& monster : std::vector(MonsterManager::Instance()->monsters)) monster->OnSkillKilled();
+    }
+
+    ObstacleTriggerInfo info;
+    Ref<ObstacleTrigger> trigger;
+};
+
+TEST_F(LevelScriptTest, StepsRunAtTheirTimesAndHoldWhileTheRunIsPaused) {
+    Enter({Step(开始射击), Step(开始跑酷, 1), Step(射击不检测无UV路段, 0.5f)});
+    EXPECT_FALSE(Hero().isShootMode) << "no step runs during the contact";
+    RunFrames(2);
+    EXPECT_TRUE(Hero().isShootMode);
+
+    engine::Clock::Named("Root").paused = true;
+    RunSeconds(2);
+    engine::Clock::Named("Root").paused = false;
+    RunSeconds(0.9f);
+    EXPECT_TRUE(Hero().isShootMode);
+    EXPECT_FALSE(Hero().ShootDontCheckNoUV) << "an earlier time does not overtake";
+
+    ASSERT_TRUE(RunUntil([] { return !Hero().isShootMode; }, 0.2f));
+    EXPECT_TRUE(Hero().ShootDontCheckNoUV);
+}
+
+TEST_F(LevelScriptTest, PairedStepsSwitchOnAndOff) {
+    const struct {
+        ExecuteType on, off;
+        bool (*isOn)();
+    } cases[] = {
+        {开始射击, 开始跑酷, [] { return Hero().isShootMode; }},
+        {允许开火, 停止开火, [] { return Hero().playerModelCtrl->BulletEmitters.at(0)->IsEnabled(); }},
+        {开启人物随引导线旋转, 关闭人物随引导线旋转, [] { return Hero().NeedSplineRunRot; }},
+        {射击不检测无UV路段, 射击检测无UV路段, [] { return Hero().ShootDontCheckNoUV; }},
+        {停止射击镜头拉近效果, 启用射击镜头拉近效果, [] { return CameraFollow::Instance->stopCameraFocus; }},
+        {显示坦克, 切换到自由射击, [] { return Hero().playerModelCtrl->driveOnTank; }},
+        {反向跑, 正向跑, [] { return Road().isReverse; }},
+    };
+    Place();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(engine::EnumName(each.on));
+        trigger->Execute(Step(each.on));
+        RunFrames(2);
+        EXPECT_TRUE(each.isOn());
+        trigger->Execute(Step(each.off));
+        RunFrames(2);
+        EXPECT_FALSE(each.isOn());
+    }
+}
+
+TEST_F(LevelScriptTest, StepsReachTheCameraAndTheHero) {
+    Enter({Step(跟随人物移动),
+           Step(震屏, 0, [](ExecuteConfig& step) { step.shakeTime = 3, step.shakeIntensity = 0.5f; }),
+           Step(相机淡出, 0, [](ExecuteConfig& step) { step.color = Color::Red(), step.durationTime = 1; })});
+    RunSeconds(0.5f);
+    EXPECT_TRUE(engine::Near(trigger->node->Position(), HeroPosition()));
+    EXPECT_EQ(CameraEffects::Instance->shakeLength, 3);
+    EXPECT_EQ(CameraEffects::Instance->shakeIntensity, 0.5f);
+    const Ref<CameraFadeControl> fade = FindInScene<CameraFadeControl>();
+    const float cover = fade->colorLerp.a;
+    RunSeconds(0.3f);
+    EXPECT_GT(fade->colorLerp.a, cover);
+}
+
+TEST_F(LevelScriptTest, NoStepFailsForWantOfACompanionOrAnArgument) {
+    Place();
+    LanguageManager::AddString("Tip", "提示");
+    for (int kind = -1; kind <= 51; ++kind) {
+        ExecuteConfig step = Step(static_cast<ExecuteType>(kind));
+        step.tutorialTextString = "Tip";
+        trigger->Execute(step);
+        RunFrames(2);
+        EXPECT_EQ(TakeFaults(), std::vector<std::string>()) << kind;
+    }
+}
+
+TEST_F(LevelScriptTest, HandingBackUndoesTheTurnsOfTheQueue) {
+    static std::vector<int> turns;
+    void (*listen)(const AnimatorEvent&) = [](const AnimatorEvent& event) {
+        if (event.eventType == AnimatorEventType::Up轴转向) turns.push_back(event.param);
+    };
+    GameEventDispatcher::addListener(AnimatorEvent::Name, listen);
+    const auto turn = [](ExecuteConfig& step) { step.aniType = AnimatorEventType::Up轴转向, step.aniparam = 45; };
+    Enter({Step(发送人物动画事件, 0, turn), Step(发送人物动画事件, 0, turn), Step(切换到自由射击)});
+    RunFrames(2);
+    GameEventDispatcher::removeListener(AnimatorEvent::Name, listen);
+    EXPECT_EQ(turns, std::vector({45, 45, -90}));
+}
+
+TEST_F(LevelScriptTest, CameraSwitchCanBeSkippedOnceAndRestored) {
+    info.useChangeCameraAttri = true;
+    info.changeCameraAttris.emplace_back().distance = 77;
+    const auto named = [](ExecuteConfig& step) { step.cameraName = "相机参数"; };
+    const auto wanted = [] { return CameraFollow::Instance->targetparam.distance; };
+    const float normal = wanted();
+    Place();
+
+    trigger->Execute(Step(跳过下次镜头切换));
+    trigger->Execute(Step(镜头切换, 0, named));
+    EXPECT_EQ(wanted(), normal);
+    trigger->Execute(Step(镜头切换, 0, named));
+    EXPECT_EQ(wanted(), 77);
+    trigger->Execute(Step(恢复摄像机参数));
+    EXPECT_EQ(wanted(), normal);
+}
+
+TEST_F(LevelScriptTest, HeroStopsForTheGivenTime) {
+    Enter({Step(人物停止, 0, [](ExecuteConfig& step) { step.durationTime = 1; })});
+    RunFrames(2);
+    const Vec3 stand = HeroPosition();
+    RunSeconds(0.9f);
+    EXPECT_TRUE(engine::Near(HeroPosition(), stand));
+    RunSeconds(0.5f);
+    EXPECT_GT(HeroPosition().z, stand.z + 3);
+}
+
+TEST_F(LevelScriptTest, SlowMotionComesBackFromAStandstillAndFromBeingCutOff) {
+    const auto freeze = [](ExecuteConfig& step) { step.timeScale = 0, step.timeScaleTime = 1; };
+    Enter({Step(慢镜头, 0, freeze)});
+    RunSeconds(0.8f);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(Master::canPause);
+    RunSeconds(0.8f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Master::canPause);
+
+    trigger->Execute(Step(慢镜头, 0, freeze));
+    RunSeconds(0.4f);
+    trigger->node->SetActive(false);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Master::canPause);
+}
+
+TEST_F(LevelScriptTest, CameraShowRidesItsPathAndGivesTheRunBack) {
+    BaseMovePathInfo& sweep = info.movePathInfos.emplace_back(PathNamed("Sweep", {0, 6, -5}));
+    sweep.MoveType = ObstacleMoveType::两点移动;
+    sweep.PointA = sweep.pointA = {};
+    sweep.PointB = sweep.pointB = {6, 0, 0};
+    sweep.isLoop = false;
+    info.movePathInfos.push_back(PathNamed("Still", {0, 6, -5}));
+    info.camPathNames = {"Missing", "Sweep", "Still"};
+    Place();
+
+    for (int path : {2, 3}) {
+        ExecuteConfig show = Step(启动摄像机展示);
+        show.pathId = path;
+        trigger->Execute(show);
+        EXPECT_EQ(Master::gameMode, GameMode::PassCGing);
+        float furthest = 0;
+        EXPECT_TRUE(RunUntil([&] {
+            furthest = std::max(furthest, CameraFollow::Instance->tr->Position().x);
+            return Master::gameMode == GameMode::NormalRun;
+        }));
+        EXPECT_NEAR(furthest, path == 2 ? 6 : 0, 0.6f);
+        EXPECT_TRUE(CameraFollow::Instance->Enable);
+    }
+}
+
+TEST_F(LevelScriptTest, HeroWaitsUntilTheSpawnedTargetsAreKilled) {
+    info.movePathInfos = {PathNamed("Nest", {0, 0, 40})};
+    info.useSimpleMonsterGenerator = true;
+    SimpleMonsterGeneratorInfo& nest = info.smgInfos.emplace_back();
+    nest.createPointName = "Nest";
+    nest.isMonster = true;
+    nest.MonsterID = 1;
+    nest.maxNum = 2;
+    nest.duration = 1;
+    nest.health = 1000;
+    Enter({Step(简单出怪),
+           Step(停下来消灭特定怪物, 0, [](ExecuteConfig& step) { step.TargetNum = 2, step.TargetIDs = "x,1"; })});
+
+    for (const std::size_t count : {1u, 2u, 2u}) {
+        RunSeconds(count == 1 ? 0.5f : 1);
+        EXPECT_EQ(MonsterManager::Instance()->monsters.size(), count);
+    }
+    EXPECT_EQ(Master::gameMode, GameMode::Defense);
+    KillMonsters();
+    EXPECT_TRUE(RunUntil([] { return Master::gameMode == GameMode::NormalRun; }, 3));
+}
+
+TEST_F(LevelScriptTest, BattleRunsTheStepsAfterItsWaveAndAfterItsEnd) {
+    info.movePathInfos = {PathNamed("Nest", {0, 0, 40})};
+    info.useMonsterGeneratorManager = true;
+    MonsterGeneratorConfigInfo wave;
+    wave.interval = 0;
+    wave.generators = {{.createPointName = "Nest", .MonsterID = 1, .duration = 0, .maxNum = 1, .health = 1000}};
+    info.mgCfgs = {wave, wave};
+    info.afterWaveDefenseExecuteQuene =
+        Queue({Step(射击不检测无UV路段, 0, [](ExecuteConfig& step) { step.waveId = 1; })});
+    info.afterDefenseExecuteQuene = Queue({Step(开启人物随引导线旋转)});
+    Enter({Step(复杂出怪), Step(开始射击, 25)});
+    EXPECT_EQ(Master::gameMode, GameMode::Defense);
+
+    ASSERT_TRUE(RunUntil([] { return KillMonsters(), Hero().ShootDontCheckNoUV; }, 10));
+    EXPECT_EQ(Master::gameMode, GameMode::Defense);
+    ASSERT_TRUE(RunUntil([] { return KillMonsters(), Hero().NeedSplineRunRot; }, 10));
+    EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
+    RunSeconds(25);
+    EXPECT_FALSE(Hero().isShootMode) << "the battle's end cuts the main queue off";
+}
+
+TEST_F(LevelScriptTest, StoredScriptsShowAPlanChangeTheSpeedAndEndTheLevel) {
+    StartRoad("940_5 940_6");
+    ASSERT_TRUE(RunUntil([] { return Hero().currentSpeed == 12; }, 5));
+    ASSERT_TRUE(RunUntil([] { return LevelModelManager::Instance()->HasEnded(); }, 40));
+    EXPECT_EQ(GameDataManager::getVali(PickUpType::金币), 10);
+}
+
+TEST_F(LevelScriptTest, RecordSurvivesTheSceneAndTheStoredForm) {
+    info.executeQuene = Queue({Step(震屏, 2), Step(启动摄像机展示, 1, [](ExecuteConfig& step) { step.pathId = 1; })});
+    info.movePathInfos = {PathNamed("Nest", {1, 2, 3})};
+    info.camPathNames = {"Nest"};
+    info.useChangeCameraAttri = info.useMonsterGeneratorManager = info.useRoadChooser = info.useLeftRoad = true;
+    info.changeCameraAttris.emplace_back().aniSpeed = 4;
+    info.mgCfgs.emplace_back().generators = {{.createPointName = "Nest", .MonsterID = 1, .maxNum = 7}};
+    info.RC_LeftName = "Left";
+    info.RC_LeftLocalPos = {-9, 0, 20};
+    info.finishDelyTime = 1.5f;
+    Place();
+
+    ObstacleTriggerInfoData stored;
+    ObstacleGroupTransition::TransObstacleTriggerData(stored,
+                                                      ObstacleTriggerInfo::CreateObstacleTriggerFieldInfo(*trigger));
+    ObstacleTriggerInfo loaded;
+    ObstacleGroupTransition::TransObstacleTrigger(loaded, stored);
+
+    EXPECT_EQ(loaded.executeQuene->at(0).pathId, 1) << "saving sorts by time";
+    EXPECT_EQ(loaded.executeQuene->at(1).executeType, 震屏);
+    EXPECT_EQ(loaded.camPathNames, info.camPathNames);
+    EXPECT_EQ(loaded.movePathInfos.at(0).localCreatePos, Vec3(1, 2, 3));
+    EXPECT_EQ(loaded.changeCameraAttris.at(0).aniSpeed, 4);
+    EXPECT_EQ(loaded.mgCfgs.at(0).generators.at(0).maxNum, 7);
+    EXPECT_EQ(loaded.RC_LeftLocalPos, info.RC_LeftLocalPos);
+    EXPECT_EQ(loaded.finishDelyTime, 1.5f);
+}
+
+}  // namespace
+}  // namespace lumenar

@@ -1,0 +1,158 @@
+#include "core/blackboard/GameDataManager.h"
+#include "engine/physics/Collider.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/monsters/control/MonsterTypes.h"
+#include "game/obstacles/pickups/CoinWaterFall.h"
+#include "game/obstacles/pickups/DropItems.h"
+#include "game/obstacles/pickups/ObjectSpawn.h"
+#include "game/obstacles/pickups/PickupSpawnGroup.h"
+#include "game/obstacles/pickups/PropSpawn.h"
+#include "game/obstacles/pickups/RainbowManger.h"
+#include "game/obstacles/pickups/SpawnCreater.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/pool/SpawnManager.h"
+#include "game/run/streaming/GroundManager.h"
+#include "support/RunTest.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Near;
+
+class PickupTest : public RunTest {
+public:
+    static int Coins() { return GameDataManager::getVali(PickUpType::金币); }
+    /// To that distance along the first piece.
+    static void RunTo(float distance) {
+        ASSERT_TRUE(RunUntil([=] { return HeroPosition().z > 48 + distance; }));
+    }
+    static Ref<PickupSpawnGroup> NewGroup() {
+        const Ref<PickupSpawnGroup> group = Node::Create("Group")->Add<PickupSpawnGroup>();
+        group->spawnID = 1;
+        return group;
+    }
+};
+
+TEST_F(PickupTest, HeroCollectsOnlyTheCoinsInHisLane) {
+    StartRoad("940_2 940_1");
+    RunTo(120);
+    EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(PickupTest, MagnetDrawsCoinsFromOtherLanesWhileItLasts) {
+    StartRoad("940_3 940_1");
+    RunTo(220);
+    EXPECT_EQ(Coins(), 6);
+}
+
+TEST_F(PickupTest, FlyerLeadsOverTheRainbowRoadAndBack) {
+    StartRoad("940_4 940_1 940_1 940_1 940_1 940_1 940_1");
+    const auto isOverRainbow = [] { return Road().curGround->node->Name() == "Road_1_99"; };
+    ASSERT_TRUE(RunUntil(isOverRainbow, 4));
+    RunSeconds(2);
+    EXPECT_NEAR(HeroPosition().y - Road().curGround->node->Position().y, 10, 1);
+
+    ASSERT_TRUE(RunUntil([&] { return !isOverRainbow(); }, 4));
+    EXPECT_GT(Coins(), 5);
+    RunSeconds(3);
+    EXPECT_FALSE(Hero().character->isDead);
+    EXPECT_NEAR(HeroPosition().y, Road().curGround->node->Position().y, 0.5f);
+
+    RainbowManger::instance->GoldLevels = {"99"};
+    for (int theme : {0, 1, 2}) EXPECT_FALSE(RainbowManger::instance->GetGoldLevelMapConfig(theme));
+}
+
+TEST_F(PickupTest, TriggerGroupLaysOneSetHoweverOftenItIsEntered) {
+    StartRoad("940_1");
+    const Ref<PickupSpawnGroup> group = NewGroup();
+    group->position = {{3, 1, 50}, {3, 1, 53}};
+    group->node->SetLayer(Layers::Index("Item"));
+    group->node->Add<engine::BoxCollider>()->SetTrigger(true);
+    for (int pass = 0; pass < 2; ++pass) {
+        group->node->SetPosition(HeroPosition() + Vec3(0, 1, 3));
+        RunSeconds(0.5f);
+        EXPECT_EQ(group->node->ChildCount(), 2);
+    }
+    for (int slot : {0, 1}) group->HidePickup(slot);
+    EXPECT_EQ(group->node->ChildCount(), 0);
+}
+
+TEST_F(PickupTest, DropsCatchTheRunningHero) {
+    StartRoad("940_1");
+    const Ref<EnemyLostItemGroup> fan = EnemyLostItemManager::instance->lostItemGroups.at(2);
+    for (int id : {1, 999, -1}) fan->CreateItems(HeroPosition() + Vec3(4, 0, 20), {}, DropType::收集物, id);
+    Spawn(R"(<Node><DropItems dropItemPrefab="@Pickups/CoinDrop" dropNumLow="4" dropNumHigh="5"/></Node>)")
+        ->Get<DropItems>()
+        ->DoDropItem(HeroPosition() + Vec3(0, 0, 30));
+    RunSeconds(5);
+    EXPECT_EQ(Coins(), 5) << "only the layout's coins are credited";
+    EXPECT_EQ(SpawnManager::Instance()->FreeCount("CoinDrop"), 4);
+}
+
+TEST_F(PickupTest, FountainsGiftsAreActiveAndLeaveWithTheirPiece) {
+    StartRoad("940_1");
+    ASSERT_TRUE(RunUntil([] { return Road().curGround->nextGround != nullptr; }));
+    const Ref<Node> piece = Road().curGround->nextGround->node;
+    const Ref<Node> fountain = Instantiate(Templates::Require("Skills/CoinFountain"), {100, 0, 0}, {});
+    fountain->Get<CoinWaterFall>()->Init();
+    EXPECT_EQ(piece->GetAllInChildren<PropSpawn>().size(), 2u);
+    EXPECT_EQ(FindAllInScene<PropSpawn>(Inactive::Include).size(), 2u + SpawnManager::Instance()->FreeCount("Magnet"));
+
+    RunSeconds(6.1f);
+    EXPECT_FALSE(fountain);
+    ASSERT_TRUE(RunUntil([&] { return !piece->IsActive(); }, 60));
+    RunFrames();
+    EXPECT_FALSE(piece->GetInChildren<SpawnBase>(Inactive::Include));
+}
+
+TEST_F(PickupTest, ObjectSpawnFillsAPoseEachFrameAndHandsThemBack) {
+    StartRoad("940_1");
+    const Ref<Node> spawner =
+        Spawn(R"(<Node position="100 0 0"><ObjectSpawn type="1" objPosition="0 0 1, 0 0 2, 0 0 3"/></Node>)");
+    spawner->Send("CreateObject");
+    EXPECT_EQ(spawner->ChildCount(), 1);
+    RunFrames(3);
+    EXPECT_EQ(spawner->Child(2)->Position(), Vec3(100, 0, 3));
+    spawner->Send("DestroySpawn");
+    RunFrames(3);
+    EXPECT_EQ(spawner->ChildCount(), 0);
+}
+
+TEST_F(PickupTest, CoinStringFollowsItsCurveFromTwoPointsOn) {
+    StartRoad("940_1");
+    const struct {
+        std::vector<Vec3> points;
+        float second;
+    } cases[] = {{{{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, 4.375f}, {{{0, 0, 0}, {20, 0, 0}}, 4.0625f}};
+    for (const auto& each : cases) {
+        const Ref<PickupSpawnGroup> group = NewGroup();
+        const Ref<SpawnCreater> tool = group->node->Add<SpawnCreater>();
+        tool->splinePointsPos = each.points;
+        tool->goldNum = 5;
+        tool->ShowSpineController();
+        ASSERT_TRUE(tool->CreateSpawn());
+        group->Serialize();
+
+        ASSERT_EQ(group->position.size(), 5u);
+        EXPECT_TRUE(Near(group->position[1], {each.second, 0, 0}));
+        EXPECT_TRUE(Near(group->position[4], {20, 0, 0}));
+        EXPECT_EQ(group->splinePointsPos, each.points);
+        EXPECT_EQ(group->node->ChildCount(), 0);
+    }
+}
+
+TEST(SpawnSplineTest, ClosedCurveReturnsToItsStartAndThenRefusesChanges) {
+    SpawnSplineInterpolator curve;
+    curve.Reset();
+    float time = 0;
+    for (Vec3 point : {Vec3(0, 0, 0), Vec3(10, 0, 0), Vec3(10, 0, 10)}) curve.AddPoint(point, {}, time++, {0, 1});
+    curve.SetAutoCloseMode(time);
+    curve.StartInterpolation(true, SpawnWrapMode::LOOP);
+
+    EXPECT_TRUE(Near(curve.GetHermiteAtTime(2), {10, 0, 10}));
+    EXPECT_TRUE(Near(curve.GetHermiteAtTime(2.999f), {}, 0.05f));
+    EXPECT_THROW(curve.AddPoint({}, {}, 9, {0, 1}), std::logic_error);
+}
+
+}  // namespace
+}  // namespace lumenar
