@@ -1,0 +1,249 @@
+#include "SystemsTest.h"
+
+#include "engine/ui/Label.h"
+#include "systems/eggs/OpenEggManager.h"
+#include "systems/equipment/DeviceManager.h"
+#include "systems/equipment/EquipManagerV2.h"
+#include "systems/equipment/UIArmorManager.h"
+#include "systems/equipment/WingsManager.h"
+#include "systems/levels/ModelLevelManager.h"
+#include "systems/pets/PetManager.h"
+#include "systems/roles/BulletProperties.h"
+#include "systems/roles/RoleManager.h"
+#include "systems/roles/RolePropertyManager.h"
+#include "systems/spending/PayConfigManager.h"
+#include "systems/spending/PayLogicManager.h"
+#include "systems/spending/PriceItem.h"
+#include "ui/framework/panels/ImageUtil.h"
+
+namespace lumenar {
+
+namespace {
+
+constexpr PayPos kPos = PayPos::None;
+constexpr int kRich = 50'000'000;
+
+class Growth : public SystemsTest {
+protected:
+    static void Buy(int itemId, int priceId) { PayTools::BuyItem(itemId, priceId, 1, kPos, {}); }
+
+    static void GrowToTop(EvolvingItem& item) {
+        for (int step = 0; step < 100; ++step) item.IsEvolvable() ? item.AddEvoLevel(kPos) : item.OnBuyUpgradeCount();
+    }
+
+    /// The hero, his weapon and his device.
+    static void GrowHero(int index) {
+        const int hero = 100 + index;
+        const auto device = DeviceManager::instance->GetDeviceConfig(index);
+        const auto weapon = EquipManagerV2::instance->GetEquipAttribute(index);
+        Buy(hero, RoleManager::instance().getRoleAttr(index)->unlockPayConfigId);
+        Buy(device->m_DeviceId, device->payConfigId);
+        Buy(850 + index, weapon->m_Config->payConfigId);
+        for (int level = 1; level < 5; ++level) {
+            PayTools::UpgradeItem(hero, RoleManager::instance().getRoleLevelAttr(hero, level)->upgradePayConfigId,
+                                  level + 1, kPos, {});
+            PayTools::UpgradeItem(device->m_DeviceId, device->GetLevelUpgradePrice(level), level + 1, kPos, {});
+        }
+        GrowToTop(*weapon);
+    }
+
+    static void GrowPet(int index) {
+        const auto pet = PetManager::SharedPetManager()->GetPetAttribute(index);
+        Buy(31 + index, pet->m_Config->payConfigId);
+        GrowToTop(*pet);
+    }
+
+    static void GrowExtras(int index) {
+        const auto wings = WingsManager::instance->GetWingsConfig(index);
+        Buy(wings->m_WingsId, wings->payConfigId);
+        for (int level = 1; level < 5; ++level) {
+            PayTools::UpgradeItem(wings->m_WingsId, wings->GetLevelUpgradePrice(level), level + 1, kPos, {});
+            EquipManagerV2::instance->BuyImbueLevel(850 + index);
+        }
+    }
+
+    static void GrowMech(int id) {
+        UIArmorManager& mechs = *UIArmorManager::instance;
+        Buy(id, mechs.GetArmorConfig(id)->buyPrice);
+        for (int step = 0; step < 100; ++step)
+            mechs.IsEvolve(id) ? mechs.OnBuyEvoLevel(id, kPos) : mechs.OnBuyUpgradeCount(id, kPos);
+    }
+
+    static void GrowEverything() {
+        for (int i = 0; i < 7; ++i) {
+            GrowHero(i);
+            GrowExtras(i);
+            if (i < 6) GrowPet(i);
+            if (i < 5) GrowMech(1100 + i);
+        }
+    }
+
+    static void UsePrices() {
+        ReplaceTable("pay_config", R"(<ArrayOfPayConfigItem>
+            <Row id="1" priceInDiamond="50" buyInFragmentId="1040" priceInFragment="10"/>
+            <Row id="2" buyInFragmentId="1040" priceInFragment="10"/>
+            <Row id="3" priceInCoin="1000" priceInDiamond="20"/>
+            <Row id="4"/>
+        </ArrayOfPayConfigItem>)");
+        PayConfigManager::Initialize();
+    }
+};
+
+TEST_F(Growth, EverythingReachesItsTopAndSurvivesARestart) {
+    Own(ItemID::Coin, kRich);
+    GrowEverything();
+    Restart();
+
+    EXPECT_TRUE(RoleManager::instance().IsAllRoleUnlock() && EquipManagerV2::instance->IsAllWeaponGot());
+    EXPECT_TRUE(DeviceManager::instance->IsAllDeviceGot() && WingsManager::instance->IsAllWingsGot());
+    EXPECT_TRUE(PetManager::SharedPetManager()->IsAllPetGot() && UIArmorManager::instance->IsGetAllArmor());
+    for (int i = 0; i < 7; ++i) {
+        for (const int first : {100, 300, 500}) EXPECT_EQ(Holdings::LevelOf(first + i), 5) << first + i;
+        const auto weapon = EquipManagerV2::instance->GetEquipAttribute(i);
+        EXPECT_EQ(std::pair(weapon->ELevel(), weapon->m_EvoLevel), std::pair(15, 3));
+        EXPECT_GT(weapon->GetSkillCD(-1), 5);
+        EXPECT_TRUE(EquipManagerV2::instance->IsImbueMax(850 + i));
+    }
+    for (const auto& pet : PetManager::SharedPetManager()->m_PetAttributeArr) {
+        EXPECT_EQ(std::pair(pet->Level(), pet->m_EvoLevel), std::pair(15, 3));
+        EXPECT_GT(pet->GetSkillCD(-1, 0), 5);
+    }
+    for (int id = 1100; id < 1105; ++id) {
+        EXPECT_EQ(std::pair(UIArmorManager::instance->GetArmorLevel(id), Holdings::LevelOf(id)), std::pair(15, 3));
+    }
+    EXPECT_FALSE(Logged("There is no price"));
+}
+
+TEST_F(Growth, WithoutMoneyNothingChanges) {
+    Own(ItemID::Coin, 1);
+    Own(ItemID::Diamond, 1);
+    GrowHero(0);
+    const std::string before = ItemManager::instance->GetItemDataString();
+    for (int i = 1; i < 5; ++i) {
+        GrowHero(i);
+        GrowExtras(i);
+        GrowPet(i);
+        GrowMech(1100 + i);
+        EquipManagerV2::instance->GetEquipAttribute(i)->OneKeyUpgradeEquip(kPos);
+        EquipManagerV2::instance->OneKeyImbue(850 + i);
+        UIArmorManager::instance->OnBuyOneKeyEvole(1100 + i);
+        for (const int first : {31, 100, 300, 500, 850, 1100}) EXPECT_EQ(Holdings::LevelOf(first + i), 1);
+        EXPECT_EQ(EquipManagerV2::instance->GetImbueLevel(850 + i), 1);
+    }
+    EXPECT_EQ(ItemManager::instance->GetItemDataString(), before);
+}
+
+TEST_F(Growth, OneStarOnEveryLevelPaysForTheFirstHerosKit) {
+    for (int level = 1; level <= 30; ++level) {
+        ModelLevelManager::instance()->SetCurLevelID(level);
+        ModelLevelManager::instance()->gameOverAndGetReward(
+            ModelLevelManager::instance()->getModelLevelMessage()->getStarCondition().front());
+    }
+    GrowHero(0);
+    GrowPet(0);
+    for (const auto& [item, top] : {std::pair{100, 5}, {300, 5}, {850, 15}, {31, 15}})
+        EXPECT_EQ(Holdings::LevelOf(item), top);
+}
+
+TEST_F(Growth, OneKeyJumpsToTheNextGradeAndChargesNothingAtTheTop) {
+    Own(ItemID::Diamond, kRich);
+    const auto weapon = EquipManagerV2::instance->GetEquipAttribute(850);
+    weapon->SetELevel(3);
+    int diamonds = 0;
+    for (const auto& expected : {std::pair{6, 2}, {11, 3}, {11, 3}}) {
+        diamonds = Count(ItemID::Diamond);
+        weapon->OneKeyUpgradeEquip(kPos);
+        UIArmorManager::instance->OnBuyOneKeyEvole(1100);
+        EXPECT_EQ(std::pair(weapon->ELevel(), weapon->m_EvoLevel), expected);
+        EXPECT_EQ(std::pair(UIArmorManager::instance->GetArmorLevel(1100), Holdings::LevelOf(1100)), expected);
+    }
+    EXPECT_EQ(Count(ItemID::Diamond), diamonds);
+    EXPECT_EQ(EquipAttribute(std::make_shared<EquipConfigV2>()).GetEvoTargetLevel(2), 10) << "the default is \"10_1\"";
+}
+
+TEST_F(Growth, ABuyTakesFragmentsFirstAndThenOneCurrency) {
+    UsePrices();
+    const struct {
+        int item, price;
+        std::array<int, 3> before, after;  // fragments, diamonds, coins
+        std::optional<bool> answer;
+    } cases[] = {
+        {21, 1, {10, 50, 0}, {0, 50, 0}, true},      {21, 1, {9, 50, 0}, {9, 0, 0}, true},
+        {21, 1, {9, 49, 0}, {9, 49, 0}, false},      {21, 2, {9, 99, 99}, {9, 99, 99}, {}},
+        {21, 3, {0, 99, 999}, {0, 99, 999}, false},  {21, 4, {0, 0, 0}, {0, 0, 0}, true},
+        {21, 77, {10, 99, 99}, {10, 99, 99}, false}, {7777, 1, {10, 50, 0}, {10, 50, 0}, false},
+    };
+    for (const auto& test : cases) {
+        Own(21, 0);
+        Own(1040, test.before[0]);
+        Own(ItemID::Diamond, test.before[1]);
+        Own(ItemID::Coin, test.before[2]);
+        std::optional<bool> answer;
+        PayTools::BuyItem(test.item, test.price, 1, kPos, [&](bool result) { answer = result; });
+        EXPECT_EQ(answer, test.answer) << test.price;
+        EXPECT_EQ((std::array{Count(1040), Count(ItemID::Diamond), Count(ItemID::Coin)}), test.after) << test.price;
+        EXPECT_EQ(Count(21), test.answer == true ? 1 : 0);
+    }
+
+    Own(ItemID::Coin, 1000);
+    PayTools::UpgradeItem(7777, 3, 2, kPos, [](bool) { ADD_FAILURE(); });
+    PayLogicManager::dealUnlock(PayConfigManager::getPayConfig(3), 104, 1, kPos, {});
+    EXPECT_EQ(std::pair(Count(104), Count(ItemID::Coin)), std::pair(1, 0));
+}
+
+TEST_F(Growth, APriceReadsFreeOnlyWhenItIs) {
+    UsePrices();
+    Own(1040, 3);
+    const auto widget = Spawn(R"(<Node><PriceItem num="N" icon="I" fragObj="F" fragNumText="F"/>
+        <Node name="N"><Label/></Node><Node name="I"><Picture/></Node><Node name="F"><Label/></Node></Node>)")
+                            ->Get<PriceItem>();
+    for (const auto& [price, text, hasFragments] :
+         {std::tuple{3, "1000", false}, {4, "免费", false}, {77, "", false}, {2, "", true}}) {
+        widget->Refresh(price);
+        EXPECT_EQ(widget->num->text, text);
+        EXPECT_EQ(widget->fragObj->IsActive(), hasFragments);
+    }
+    EXPECT_EQ(widget->fragNumText->text, "3/10");
+}
+
+TEST_F(Growth, PropertiesStopAtTheirTopAndReportAnUnpaidUpgrade) {
+    const auto hero = RolePropertyManager::instance->GetRoleProperty(106);
+    hero->AddExperence(1'000'000);
+    EXPECT_EQ(std::pair(hero->GetRoleLevel(), hero->Experience()), std::pair(hero->MaxLvel(), 3900));
+    EXPECT_FALSE(hero->OnekeyUpgradeProperty(106, kPos));
+    Own(ItemID::Coin, kRich);
+    EXPECT_TRUE(hero->OnekeyUpgradeProperty(106, kPos));
+    hero->AddUpgradeCount(9, RolePropertyId::attack);
+    EXPECT_EQ(hero->GetPropertyLevel(RolePropertyId::attack), hero->MaxLvel());
+}
+
+TEST_F(Growth, EveryGunHasARowAndEveryItemAnIcon) {
+    for (int owner = 1; owner <= 7; ++owner) {
+        for (int level = 1; level <= 15; ++level) {
+            EXPECT_GT(MechPropertyManager::instance->GetMechPropertyConfig(owner, level).value().minCdTime, 0);
+            EXPECT_EQ(RoleBulletPropertyManager::instance->GetBulletPropertyConfig(owner, level).has_value(),
+                      level <= 5);
+        }
+    }
+    for (const Item& item : ItemManager::instance->getItems())
+        EXPECT_TRUE(ImageUtil::HasImage(item.spriteName)) << item.name;
+}
+
+TEST_F(Growth, TenDrawsGoRoundAcrossRestartsAndShortEntriesAreRead) {
+    ReplaceTable("openEggCfg",
+                 R"(<Rows><Row id="1" itemId="1"/><Row id="2" itemId="1" content="0_1_1,2_100_x"/></Rows>)");
+    ReplaceTable("openEggPriceCfg", R"(<Rows><Row priceInNormal="1"/><Row/></Rows>)");
+    for (const int currency : {1, 2, 1}) {
+        Restart();
+        const auto draw = OpenEggManager::Instance().GetOpenEggItem(0, 1);
+        ASSERT_EQ(draw->items.size(), 1u);
+        EXPECT_EQ(draw->items[0].itemId, currency);
+    }
+    EXPECT_EQ(PlayerUtils::GetInt("open_egg_cursor_NONE__1____"), 1);
+    EXPECT_EQ(OpenEggManager::Instance().priceMap.at(0)->normalPrice.Count(), 0);
+    EXPECT_FALSE(OpenEggManager::Instance().GetSingleItem(0));
+}
+
+}  // namespace
+
+}  // namespace lumenar

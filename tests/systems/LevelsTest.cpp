@@ -1,0 +1,73 @@
+#include "SystemsTest.h"
+
+#include "systems/levels/ModelLevelCompleteManager.h"
+#include "systems/levels/ModelLevelManager.h"
+#include "systems/levels/StoryManager.h"
+#include "systems/spending/ConfigAnalyse.h"
+
+namespace lumenar {
+
+namespace {
+
+class Levels : public SystemsTest {
+protected:
+    static ModelLevelManager& Map() { return *ModelLevelManager::instance(); }
+    static ModelLevelCompleteManager& Records() { return ModelLevelCompleteManager::instance(); }
+};
+
+TEST_F(Levels, StarsPayOnceAndOpenTheNextLevel) {
+    ReplaceTable("ModelLevelData", R"(<Rows><Row levelID="1" levelType="6" Star_Condition_Str="100#200#300"
+        Star_Reward_Str="2_1#2_10#2_100" level_reward_items_Str="1_1" level_reward_probability_Str="100"/><Row levelID="2"/></Rows>)");
+    Restart();
+    Own(ItemID::Diamond, 0);
+    Map().SetCurLevelID(2);
+    EXPECT_EQ(Map().enterGame(), EnterGameResult::Last_Level_Not_Complete);
+    Map().SetCurLevelID(1);
+    for (const auto& [result, stars, coins, diamonds] :
+         {std::tuple{99, 0, 0, 0}, {100, 1, 1, 1}, {300, 3, 111, 2}, {100, 1, 111, 3}}) {
+        EXPECT_EQ(Map().gameOverAndGetReward(result).starNumber, stars);
+        EXPECT_EQ(std::pair(Count(ItemID::Coin), Count(ItemID::Diamond)), std::pair(coins, diamonds));
+    }
+    EXPECT_EQ(Map().challengeFailed(150).remainNeedToComplete, 50);
+    EXPECT_EQ(Map().challengeFailed(350).remainNeedToComplete, 0);
+    Restart();
+    EXPECT_EQ(std::pair(Map().getNextChanllegeLevel(), Map().getLevelStarNumer(1)), std::pair(2, 3));
+}
+
+TEST_F(Levels, ADeathIsNeverTheBestTime) {
+    Map().SetCurLevelID(1);
+    for (const auto& [result, best] : {std::pair{-1, 0}, {90, 90}, {95, 90}, {-1, 90}, {80, 80}}) {
+        Records().UpdateMessage(result, 0, true, false);
+        EXPECT_EQ(Records().completeMessages[0].BestScore(), best);
+    }
+}
+
+TEST_F(Levels, ADamagedRecordOrUnknownLevelLeavesTheRest) {
+    PlayerUtils::Save("complete_message", "1,1,3,1200#2,1,x#3,1,2,50");
+    Restart();
+    Map().SetCurLevelID(201);
+    EXPECT_FALSE(Map().gameOverAndGetReward(10).Full_Message);
+    EXPECT_EQ(Records().completeMessages.size(), 30u);
+    EXPECT_EQ(std::pair(Map().getLevelStarNumer(2), Map().getLevelStarNumer(3)), std::pair(0, 2));
+}
+
+TEST_F(Levels, DrawsOfOneMomentDiffer) {
+    int hits = 0;
+    for (int draw = 0; draw < 1000; ++draw) hits += ConfigAnalyse::Probability(49);
+    EXPECT_NEAR(hits, 500, 100);
+}
+
+TEST_F(Levels, EveryChapterHasItsStoriesAndItsChallenge) {
+    for (int chapter = 1; chapter <= 6; ++chapter) {
+        for (const int level : {Map().FirstLevelInChapter(chapter), Map().GetLastLevelInChapter(chapter)}) {
+            EXPECT_FALSE(StoryManager::instance->GetStory(level, 1)->contentArry.empty()) << level;
+        }
+        EXPECT_TRUE(ItemManager::instance->HasItem(Map().GetSpecialMessage(chapter)->MainRewardId));
+    }
+    EXPECT_TRUE(StoryClass({1, 1, "a_b", "0,0", "x,y", "0", "0_0"}).contentArry.empty());
+    EXPECT_TRUE(Logged("上下位置"));
+}
+
+}  // namespace
+
+}  // namespace lumenar

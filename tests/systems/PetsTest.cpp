@@ -1,0 +1,113 @@
+#include "SystemsTest.h"
+
+#include "engine/net/Bundle.h"
+#include "engine/net/BundleArchive.h"
+#include "engine/storage/Settings.h"
+#include "support/LoopbackServer.h"
+#include "systems/pets/PetAnimsCtrl.h"
+#include "systems/pets/PetManager.h"
+#include "systems/pets/PetModelManager.h"
+#include "systems/pets/PetRewardManager.h"
+
+namespace lumenar {
+
+namespace {
+
+using engine::BundleArchive;
+
+class Pets : public SystemsTest {
+protected:
+    static PetModelManager& Models() { return *PetModelManager::SharedPetModelManager(); }
+
+    static void FetchFrom(const engine::LoopbackServer& server) {
+        engine::Settings::Set("pet-server", server.Url("/"));
+        Spawn("<Node><PetModelManager/></Node>")->Get<PetModelManager>()->Initialize();
+    }
+
+    static void OpenSecondEgg() {
+        bool isOpen = false;
+        EXPECT_FALSE(PetRewardManager::SharedPetRewardManager()->OpenEgg(1, [&] { isOpen = true; }));
+        EXPECT_TRUE(engine::RunUntilAnswered([&] { return isOpen; }));
+    }
+
+    const std::string kAddress = "/V1/pet2.bundle";
+    const std::string kBundle =
+        BundleArchive::Pack({{"Fetched/Pet_UI_2.xml", "<Node/>"}, {"Fetched/Pet_Game_2.xml", "<Node/>"}});
+};
+
+TEST_F(Pets, ABundleIsFetchedOnceAndLoads) {
+    engine::LoopbackServer server;
+    server.Serve(kAddress, kBundle);
+    FetchFrom(server);
+    EXPECT_EQ(Models().GetNullModelCount(), 5);
+    EXPECT_EQ(Models().GetPetModelInLevel(32, ModelType::UI)->Name(), "PetEgg");
+    OpenSecondEgg();
+    EXPECT_TRUE(Models().GetUIPetModel(32));
+
+    FetchFrom(server);
+    EXPECT_TRUE(RunUntil([] { return Models().IsLoadPetModel(32); }));
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(Pets, ABadBundleInstallsNothing) {
+    engine::LoopbackServer server;
+    FetchFrom(server);
+    std::string corrupt = kBundle;
+    corrupt[corrupt.size() / 2] ^= 0x55;
+    const engine::LoopbackServer::Response answers[] = {
+        {kBundle, 200, true},
+        {corrupt},
+        {std::string(65 << 20, 'x')},
+        {BundleArchive::Pack({{"../Pet_Game_2.xml", "<Node/>"}})},
+    };
+    for (const auto& answer : answers) {
+        server.Handle(kAddress, [&answer](const auto&) { return answer; });
+        OpenSecondEgg();
+        EXPECT_TRUE(Models().m_PetAssetFromWWW->Failed());
+        EXPECT_FALSE(Models().IsLoadPetModel(32) || engine::Bundle::IsCached(server.Url(kAddress), 1));
+    }
+    EXPECT_TRUE(Logged("LoadFromCache ----->"));
+}
+
+TEST_F(Pets, ACancelledPassNeverCallsBack) {
+    const engine::LoopbackServer server;
+    FetchFrom(server);
+    Models().InitAllPetPrefabs([] { ADD_FAILURE(); });
+    Models().CancelDownLoadPetAsset();
+    RunSeconds(1);
+    EXPECT_EQ(Models().GetLoadIndex(), 0);
+}
+
+TEST_F(Pets, EveryShippedPetShowsItsGradeAndItsSkill) {
+    for (int index = 0; index < 6; ++index) {
+        const Ref<Node> shell = Models().GetUIPetModel(index);
+        shell->Get<PetAnimsCtrl>()->ShowEvoPart(PetEvoQuality::A);
+        EXPECT_FALSE(shell->FindDescendant("level1")->IsActive());
+        EXPECT_TRUE(shell->FindDescendant("level2")->IsActive());
+        bool isOver = false;
+        shell->Get<PetAnimsCtrl>()->PlaySkill(index, [&] { isOver = true; });
+        EXPECT_TRUE(RunUntil([&] { return isOver; }, 5));
+    }
+    EXPECT_FALSE(Models().getPetSpine(31)) << "the download panel asks for it";
+    EXPECT_TRUE(Models().getPetSpine(0));
+}
+
+TEST_F(Pets, AtItsGateAPetMustEvolveBeforeItEats) {
+    PetManager& pets = *PetManager::SharedPetManager();
+    Own(ItemID::Fish1, 9);
+    EXPECT_EQ(pets.FeedPet(31), FeedResult::Success);
+    EXPECT_EQ(pets.PetEvolve(31, EvoMode::Normal), EvoResult::NonQualified);
+    pets.PetLevelUpTo(31, 5);
+    EXPECT_EQ(pets.FeedPet(31), FeedResult::EvoLimited);
+    EXPECT_EQ(pets.PetEvolve(31, EvoMode::Normal), EvoResult::InsufficientPet);
+    Own(1040, 5);
+    EXPECT_EQ(pets.PetEvolve(31, EvoMode::Normal), EvoResult::Success);
+    EXPECT_EQ(std::pair(Count(1040), Count(ItemID::Fish1)), std::pair(0, 8));
+
+    PlayerUtils::Save("showPetId", "junk");
+    EXPECT_EQ(pets.m_OnBoatPetId(), -1);
+}
+
+}  // namespace
+
+}  // namespace lumenar

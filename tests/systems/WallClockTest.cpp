@@ -1,0 +1,87 @@
+#include "SystemsTest.h"
+
+#include "systems/beasts/KillBeastManager.h"
+#include "systems/common/SavedTime.h"
+#include "systems/levels/ModelLevelManager.h"
+#include "systems/levels/Online_Reward_Mananger.h"
+#include "systems/levels/PhysicalSystem.h"
+#include "systems/vip/VipManager.h"
+
+namespace lumenar {
+
+namespace {
+
+using engine::DateTime;
+using PassingTime = SystemsTest;
+
+TEST_F(PassingTime, StaminaComesBackAndIsCreditedOnce) {
+    const struct {
+        int seconds, points, remaining;
+    } cases[] = {{100, 50, 20}, {700, 52, 20}, {86'400, 100, 300}, {-3600, 50, 120}};
+    for (const auto& test : cases) {
+        Own(ItemID::Physical, 50);
+        PlayerUtils::Save(PhysicalSystem::Save_Remain, 120);
+        SavedTime::WriteTicks(PhysicalSystem::Save_LastChange, DateTime::Now());
+        PassSeconds(test.seconds);
+        // The second start follows an exit that saved nothing.
+        for (PhysicalSystem stamina : {PhysicalSystem(), PhysicalSystem()}) {
+            stamina.Read();
+            EXPECT_EQ(stamina.getPhysicalPoint(), test.points) << test.seconds;
+            EXPECT_EQ(stamina.getPhysicalRecoverRemainTime(), test.remaining) << test.seconds;
+        }
+    }
+    PlayerUtils::Save(PhysicalSystem::Save_LastChange, "junk");
+    EXPECT_EQ(ModelLevelManager::instance()->getPhysicalNumber(), 50);
+}
+
+TEST_F(PassingTime, OnlineRewardsFollowEachOtherAndStartOverEachDay) {
+    const auto rewards = Spawn("<Node><Online_Reward_Mananger/></Node>")->Get<Online_Reward_Mananger>();
+    EXPECT_EQ(rewards->getToday(), "202631");
+    EXPECT_EQ(rewards->GetTimeShow(), "领取");
+    rewards->SetRewardState();
+    PassSeconds(1);
+    EXPECT_EQ(rewards->GetTimeShow(), "04:59");
+    PassSeconds(-3600);
+    EXPECT_FALSE(rewards->GetCanGetReward());
+    PassSeconds(3600 + 299);
+    EXPECT_TRUE(rewards->GetCanGetReward());
+    rewards->SetRewardState();
+    PassDays(1);
+    EXPECT_EQ(rewards->GetReward(0).at(0).Count(), 100);
+}
+
+TEST_F(PassingTime, VipLastsItsDaysAcrossRestarts) {
+    VipManager::instance->levelUp();
+    EXPECT_FALSE(VipManager::instance->getDailyReward().empty());
+    EXPECT_FALSE(VipManager::instance->isTodayCanGetDailyReward());
+    for (const auto& [days, level] : {std::pair{-5, 1}, {34, 1}, {1, 0}}) {
+        PassDays(days);
+        Restart();
+        EXPECT_EQ(VipManager::instance->getVipLevel(), level) << days;
+        EXPECT_TRUE(VipManager::instance->isTodayCanGetDailyReward());
+    }
+}
+
+TEST_F(PassingTime, DailyLimitsAndTheBeastsWaitEndWithTheirTime) {
+    VipManager::instance->levelUp();
+    VipManager::instance->SetTodayFreeResurrectCount(3);
+    VipManager::instance->SetLastFreeResurrectTime(DateTime::Now());
+    ModelLevelManager::instance()->SetSpecialLvChCount(0);
+    KillBeastManager::instance->SetLastEnterBeastGame(DateTime::Now());
+    KillBeastManager::instance->SetLastRecoverTime(DateTime::Now());
+    EXPECT_EQ(KillBeastManager::instance->GetRefreshCycleTime(), 0);
+    KillBeastManager::instance->SetCycleTimeIndex(7);
+    for (const bool isNewDay : {false, true}) {
+        PassDays(0.3);
+        Restart();
+        EXPECT_EQ(VipManager::instance->CanVipResurrectToday(), isNewDay);
+        EXPECT_EQ(ModelLevelManager::instance()->SpecialLvChCount(), isNewDay ? 1 : 0);
+        EXPECT_EQ(KillBeastManager::instance->IsFirstEnterBeastToday(), isNewDay);
+    }
+    EXPECT_EQ(KillBeastManager::instance->LastRecoverTime(), DateTime(2026, 3, 1, 12));
+    EXPECT_EQ(KillBeastManager::instance->GetRefreshCycleTime(), 4 * 3'600'000);
+}
+
+}  // namespace
+
+}  // namespace lumenar
