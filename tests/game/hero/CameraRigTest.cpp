@@ -1,0 +1,103 @@
+#include "engine/clocks/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "game/hero/camera/CameraFadeControl.h"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/camera/CameraParameterRecorder.h"
+#include "support/SceneTest.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Near;
+
+class CameraRig : public engine::SceneTest {
+protected:
+    CameraRig() {
+        Spawn(R"(<Node name="Player"><Node name="cameraTarget"/></Node>)");
+        rig = Instantiate(Templates::Require("Game/CameraRig"))->Get<CameraFollow>();
+        RunSeconds(2);
+    }
+
+    Ref<CameraFollow> rig;
+};
+
+TEST_F(CameraRig, StandsTwiceTheDistanceBehindAndRestoresToItsFirstSet) {
+    const Vec3 home = rig->node->Position();
+    const Vec3 feet = rig->cam->WorldToViewport({});
+    EXPECT_NEAR(feet.y, 0.25f, 0.08f) << "the hero belongs low in the picture";
+
+    ChangeCameraAttri change(rig->targetparam);
+    change.distance = 10;
+    change.height = 5;
+    change.targetPos = {};
+    rig->ChanageCameraAttri(change);
+    rig->ChanageCameraAttri(change);
+    RunSeconds(2);
+    EXPECT_TRUE(Near(rig->node->Position(), {0, 5, -20}, 0.01f));
+
+    rig->RestoreCameraAttri();
+    RunSeconds(4);
+    EXPECT_TRUE(Near(rig->node->Position(), home, 0.01f));
+}
+
+TEST_F(CameraRig, ZoomsOnceAndIgnoresAStopWithoutAZoom) {
+    const float wide = rig->fieldOfView;
+    rig->StopCameraFocus();
+    EXPECT_EQ(rig->fieldOfView, wide);
+    rig->StartCameraFocus();
+    rig->StartCameraFocus();
+    EXPECT_EQ(rig->fieldOfView, wide * rig->viewFocusPercent);
+    rig->StopCameraFocus();
+    EXPECT_EQ(rig->fieldOfView, wide);
+}
+
+TEST_F(CameraRig, AShakeEndsWhereItBegan) {
+    const Vec3 home = rig->node->Position();
+    rig->ShakeCamera();
+    RunSeconds(0.1f);
+    EXPECT_GT(Distance(rig->node->Position(), home), 0.01f);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(Near(rig->node->Position(), home));
+}
+
+TEST_F(CameraRig, TheSkyTakesOverFromAFogThatIsStillClosing) {
+    rig->ShowFog(0);
+    RunSeconds(1);
+    ASSERT_TRUE(engine::RenderSettings::Current().fog);
+    rig->ShowSkyBox();
+    RunSeconds(1.2f);
+    EXPECT_FALSE(engine::RenderSettings::Current().fog);
+}
+
+TEST_F(CameraRig, FliesARecordersPathAndThenFollowsAgain) {
+    const Vec3 home = rig->node->Position();
+    const auto recorder = Spawn(R"(<Node><CameraParameterRecorder useSpline="true" moveType="1" mTransforms="A, B"/>
+                                     <Node name="A" position="20 0 0"/><Node name="B" position="20 0 10"/></Node>)")
+                              ->Get<CameraParameterRecorder>();
+    recorder->TriggerResult();
+    EXPECT_FALSE(rig->cameraSplineEvt) << "a path without durations is skipped";
+
+    recorder->duration = {1};
+    recorder->TriggerResult();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Near(rig->cam->node->Position(), {20, 0, 5}, 0.5f));
+    RunSeconds(1);
+    EXPECT_FALSE(rig->cameraSplineEvt);
+    EXPECT_TRUE(Near(rig->cam->node->Position(), home, 0.01f));
+}
+
+TEST_F(CameraRig, AFadeStandsStillInAPauseAndRemovesItself) {
+    const auto fade = Node::Create()->Add<CameraFadeControl>();
+    fade->Init(Color::Black(), 1, 0.5f, true);
+    RunSeconds(0.5f);
+    engine::Clock::Named("Root").paused = true;
+    RunSeconds(2);
+    EXPECT_NEAR(fade->colorLerp.a, 0.5f, 0.03f);
+    engine::Clock::Named("Root").paused = false;
+    RunSeconds(1.1f);
+    EXPECT_FALSE(fade);
+}
+
+}  // namespace
+}  // namespace lumenar

@@ -1,0 +1,97 @@
+#include "core/blackboard/GameDataManager.h"
+#include "engine/clocks/Clock.h"
+#include "engine/physics/Collider.h"
+#include "game/hero/control/Healthy.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/CharacterEventReceiver.h"
+#include "game/monsters/control/MonsterEvents.h"
+#include "game/obstacles/components/ObstacleComponent.h"
+#include "game/run/flow/Master.h"
+#include "support/RunTest.h"
+#include "ui/bridge/NXUIInterface.h"
+
+namespace lumenar {
+namespace {
+
+class HeroHealth : public RunTest {
+public:
+    void CountKill() { ++kills; }
+
+protected:
+    static int Health() { return Hero().character->healthy->HealthyValue(); }
+    static void Hurt(float damage) { GameEventDispatcher::dispatcherEvent(CharacterGetHurtEvent(damage, true)); }
+
+    int kills = 0;
+};
+
+TEST_F(HeroHealth, DeathPausesAfterASecondAndAHalfAndARevivalClearsWhatIsNear) {
+    StartRoad("910_1");
+    const int full = Health();
+    const auto obstacle = Spawn(R"(<Node tag="Obstacle" layer="Obstacle" position="0 0 -100"><ObstacleComponent/>
+                                     <BoxCollider isTrigger="true"/></Node>)");
+    obstacle->SetPosition(HeroPosition() + Vec3(0, 1, 6));
+    Hurt(1000);
+    const Vec3 place = HeroPosition();
+    RunSeconds(1.4f);
+    EXPECT_EQ(Master::GameState(), GameState::Die);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+    EXPECT_TRUE(engine::Clock::Named("Root").paused);
+    EXPECT_TRUE(Logged("ShowResurrect"));
+    EXPECT_EQ(HeroPosition(), place);
+
+    NXUIInterface::instance->mInf->Resurrection();
+    Hurt(1);
+    EXPECT_EQ(Health(), full);
+    RunFrames(5);
+    EXPECT_TRUE(Master::IsGameRun());
+    EXPECT_FALSE(obstacle && obstacle->IsActive());
+}
+
+TEST_F(HeroHealth, TheSixthHeroRevivesOnceByHimself) {
+    beforeBoot = [] { GameDataManager::setVal(G_DataType::Role_Id, 105); };
+    StartRoad("910_1");
+    for (const GameState afterwards : {GameState::Running, GameState::Pause}) {
+        Hurt(1000);
+        ASSERT_EQ(Master::GameState(), GameState::Die);
+        RunSeconds(5);
+        EXPECT_EQ(Master::GameState(), afterwards);
+    }
+}
+
+TEST_F(HeroHealth, AFallRevivesHimBeyondTheGap) {
+    StartRoad("912_1_1", 15);
+    ASSERT_TRUE(RunUntil([] { return Master::GameState() == GameState::Pause; }));
+    Hero().Resurrection();
+    RunSeconds(1);
+    EXPECT_TRUE(Master::IsGameRun());
+    EXPECT_NEAR(HeroPosition().y, 0, 0.1f);
+    EXPECT_GT(HeroPosition().z, 48 + 100);
+}
+
+TEST_F(HeroHealth, OtherRunnersNeitherRepeatNorCauseHisHurts) {
+    StartRoad("910_1");
+    const auto runner = Spawn(R"(<Node position="0 0 -50"><Character playerCtrl="."/><CharacterControl/>
+                                   <CharacterEventReceiver/></Node>)")->Get<CharacterControl>();
+    const auto bomb = Spawn(R"(<Node tag="Bomb" position="0 90 0"><BoxCollider/></Node>)")->Get<engine::Collider>();
+    RunFrames();
+    const int full = Health();
+    Hurt(1.9f);
+    runner->HandleContact(bomb);
+    EXPECT_EQ(Health(), full - 1);
+    Hero().HandleContact(bomb);
+    EXPECT_EQ(Health(), full - 2);
+}
+
+TEST_F(HeroHealth, AnObstacleCountedAsAMonsterIsOneKill) {
+    StartRoad("910_1");
+    const auto body = Spawn(R"(<Node tag="Obstacle" position="0 90 0"><BoxCollider/>
+                                 <ObstacleComponent staticsticsType="1" triggerResult="2"/></Node>)");
+    GameEventDispatcher::addListener(MonsterDieEvent::name, {this, &HeroHealth::CountKill});
+    for (int touch = 0; touch < 2; ++touch) Hero().HandleContact(body->Get<engine::Collider>());
+    GameEventDispatcher::removeListener(MonsterDieEvent::name, {this, &HeroHealth::CountKill});
+    EXPECT_EQ(kills, 1);
+}
+
+}  // namespace
+}  // namespace lumenar

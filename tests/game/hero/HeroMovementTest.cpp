@@ -1,0 +1,258 @@
+#include "core/blackboard/DynamicData.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/control/PlayerInput.h"
+#include "game/hero/events/AnimatorEvent.h"
+#include "game/hero/movement/Running.h"
+#include "game/hero/movement/SplineRun.h"
+#include "game/hero/rig/AnimatorControl.h"
+#include "game/hero/rig/ShipsControl.h"
+#include "game/hero/triggers/HeroTriggers.h"
+#include "game/run/flow/Master.h"
+#include "game/run/ground/Ground.h"
+#include "support/RunTest.h"
+#include "ui/bridge/NXUIInterface.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Input, engine::InputEvent, engine::Key, engine::Near;
+
+class HeroMovement : public RunTest {
+protected:
+    static Character& Flags() { return *Hero().character; }
+
+    static std::string Pose() {
+        engine::Animator& animator = *Hero().playerAnimCtrl->animator;
+        return std::string((animator.IsInTransition() ? animator.Next() : animator.Current()).name);
+    }
+
+    static void Press(Key key) {
+        Input::Push(InputEvent::KeyDown(key));
+        Input::Push(InputEvent::KeyUp(key));
+        RunFrames(2);
+    }
+
+    static void MoveFinger(InputEvent event) {
+        Input::Push(std::move(event));
+        RunFrames();
+    }
+
+    static float SecondsWhile(const bool& flag) {
+        const float start = Time::Now();
+        EXPECT_TRUE(RunUntil([&] { return !flag; }, 5));
+        return Time::Now() - start;
+    }
+};
+
+TEST_F(HeroMovement, KeysJumpRollAndChangeLanesWithTheirAnimations) {
+    StartRoad("910_1");
+    Press(Key::W);
+    EXPECT_THAT(Pose(), testing::StartsWith("Jump"));
+    RunSeconds(0.3f);
+    EXPECT_NEAR(HeroPosition().y, 3.3f, 0.15f);
+    EXPECT_NEAR(SecondsWhile(Flags().isJump), 0.35f, 0.06f);
+
+    Press(Key::S);
+    EXPECT_THAT(Pose(), testing::StartsWith("Roll"));
+    EXPECT_NEAR(SecondsWhile(Flags().isRoll), 0.68f, 0.05f);
+    RunSeconds(0.2f);
+
+    const struct {
+        Key key;
+        const char* pose;
+        float x;
+    } turns[] = {{Key::A, "TurnLeft", -3}, {Key::A, "TurnLeft", -3}, {Key::D, "TurnRight", 0}, {Key::D, "TurnRight", 3}};
+    for (const auto& turn : turns) {
+        Press(turn.key);
+        EXPECT_EQ(Pose(), turn.pose);
+        RunSeconds(0.18f);
+        EXPECT_NEAR(HeroPosition().x, turn.x, 0.05f);
+    }
+}
+
+TEST_F(HeroMovement, ALaneChangeInAJumpIsNotPlayedAfterTheLanding) {
+    StartRoad("910_1");
+    Press(Key::W);
+    Press(Key::A);
+    EXPECT_FALSE(RunUntil([] { return Pose() == "TurnLeft"; }, 1.5f));
+    EXPECT_NEAR(HeroPosition().x, -3, 0.05f);
+}
+
+TEST_F(HeroMovement, ADragActsOnceAndBeforeItsRelease) {
+    StartRoad("910_1");
+    Flags().trackId = -1;
+    MoveFinger(InputEvent::TouchDown({200, 600}));
+    MoveFinger(InputEvent::TouchMove({215, 600}));
+    EXPECT_EQ(Flags().trackId, -1) << "too short for a swipe";
+    MoveFinger(InputEvent::TouchMove({300, 620}));
+    EXPECT_EQ(Flags().trackId, 0);
+    MoveFinger(InputEvent::TouchMove({600, 620}));
+    MoveFinger(InputEvent::TouchUp({600, 620}));
+    EXPECT_EQ(Flags().trackId, 0);
+
+    EXPECT_EQ(Hero().playerInput->AnalyzeSwipe({.end = {200, 0, 0}, .start = {0, 200, 0}}), SwipeDir::Down);
+}
+
+TEST_F(HeroMovement, LevelSwitchesMirrorAndDropSwipes) {
+    StartRoad("910_1");
+    Hero().playerInput->ReserveHorizon();
+    Hero().playerInput->SetVerticleMove(false);
+    Swipe(SwipeDir::Left);
+    Swipe(SwipeDir::Up);
+    EXPECT_EQ(Flags().trackId, 1);
+    EXPECT_FALSE(Flags().isJump);
+}
+
+TEST_F(HeroMovement, AFrameAtSpeed25Earns41HundredthsUnlessPausedOrStunned) {
+    StartRoad("910_1");
+    RunSeconds(2);
+    const float distance = DynamicData::RunDistance(), score = DynamicData::RunScore();
+    RunFrames();
+    EXPECT_NEAR(DynamicData::RunDistance() - distance, 0.41f, 1e-3f);
+    EXPECT_NEAR(DynamicData::RunScore() - score, 0.41f, 1e-3f);
+
+    const Vec3 place = HeroPosition();
+    ASSERT_TRUE(NXUIInterface::instance->PauseGame());
+    RunSeconds(1);
+    NXUIInterface::instance->ResumeGame();
+    Hero().node->Send("OnStun", 2);
+    Press(Key::W);
+    RunSeconds(1.9f);
+    EXPECT_EQ(HeroPosition(), place);
+    EXPECT_NEAR(DynamicData::RunDistance() - distance, 0.41f, 1e-3f);
+    RunSeconds(0.3f);
+    EXPECT_GT(HeroPosition().z, place.z);
+}
+
+TEST_F(HeroMovement, KeepsHisLaneAndPaceThroughBendsSlopesAndASpline) {
+    StartRoad("911_1", 30);
+    RunSeconds(1);
+    Swipe(SwipeDir::Right);
+    bool ranSpline = false;
+    for (int frame = 0; frame < 60 * 18; ++frame) {
+        const Vec3 before = HeroPosition();
+        RunFrames();
+        ranSpline |= Hero().IsSplineRun();
+        ASSERT_LT(Distance(before, HeroPosition()), 1.5f) << frame;
+        ASSERT_EQ(Flags().trackId, 1) << frame;
+    }
+    EXPECT_TRUE(ranSpline);
+    EXPECT_FALSE(Hero().IsSplineRun());
+    EXPECT_NEAR(Hero().GetCurrentSpeed(), 30, 0.1f);
+}
+
+TEST_F(HeroMovement, AFlightBegunInAJumpOnASplineGoesOnAndSurvivesAStop) {
+    StartRoad("911_1", 30);
+    ASSERT_TRUE(RunUntil([] { return Hero().IsSplineRun(); }));
+    Swipe(SwipeDir::Up);
+    Flags().isFly = true;
+    Flags().flyHeight = 5;
+    Flags().flySpeed = 30;
+    RunSeconds(1);
+    EXPECT_TRUE(Flags().isFly);
+    EXPECT_EQ(Hero().splineRun->height, 5);
+
+    Hero().currentSpeed = 0;
+    RunFrames();
+    EXPECT_EQ(CharacterState::speedMultiplier, 1);
+}
+
+TEST_F(HeroMovement, AShortDropFromAFlightStillLands) {
+    StartRoad("910_1");
+    Hero().ResetPosition(HeroPosition().WithY(4));
+    Flags().isJump = true;
+    GameEventDispatcher::dispatcherEvent(&Hero(), AnimatorEvent(AnimatorEventType::Rise_To_Air));
+    RunSeconds(1.2f);
+    EXPECT_FALSE(Flags().isInArir);
+    EXPECT_THAT(Pose(), testing::StartsWith("Run"));
+}
+
+TEST_F(HeroMovement, AChargeDoesNotRaiseLaterAccelerations) {
+    StartRoad("910_1");
+    Running& running = *Hero().running;
+    running.StartHitAcc(1, 80);
+    RunSeconds(0.9f);
+    EXPECT_GT(running.speed, 75);
+    RunSeconds(0.5f);
+    running.StartAcc(2, nullptr, true);
+    RunSeconds(1.9f);
+    EXPECT_NEAR(running.speed, 40, 0.1f);
+}
+
+TEST_F(HeroMovement, ABounceLandsOnItsTargetAndInItsLane) {
+    EXPECT_EQ(Running::GetBounceSpeedY({}, {0, 0, 20}, 10, 20), 20);
+    EXPECT_EQ(Running::GetBounceSpeedY({}, {0, 0, 20}, 5, 20), 0);
+    EXPECT_EQ(Running::GetBounceSpeedY({}, {0, 8, 0}, 10, 20), 0);
+
+    StartRoad("910_1");
+    const Vec3 target = HeroPosition() + Vec3(3, 0, 40);
+    Flags().isCanShift = false;
+    Hero().running->BounceToPosition(HeroPosition(), target, 30, 30, nullptr);
+    SecondsWhile(Flags().isBounce);
+    EXPECT_TRUE(Near(HeroPosition(), target, 1));
+    EXPECT_EQ(Flags().trackId, 1);
+}
+
+TEST_F(HeroMovement, ARideSeatsHimForbidsJumpsAndLiftsThePetOnce) {
+    StartRoad("910_1");
+    ShipsControl& container = *Hero().playerContainer;
+    const Vec3 petPlace = container.PetContainer->LocalPosition();
+    container.startRide();
+    container.startRide();
+    container.endRide();
+    EXPECT_TRUE(Near(container.PetContainer->LocalPosition(), petPlace));
+
+    float duration = 0;
+    RunSeconds(1);
+    ASSERT_TRUE(NXUIInterface::instance->mInf->UseProp(PropType::StartRideShark, duration));
+    RunSeconds(0.5f);
+    Swipe(SwipeDir::Up);
+    EXPECT_FALSE(Flags().isJump);
+    EXPECT_EQ(Pose(), "Ride");
+    EXPECT_TRUE(container.Driver);
+
+    ASSERT_TRUE(RunUntil([&] { return !container.Driver; }, 12));
+    RunSeconds(0.3f);
+    EXPECT_THAT(Pose(), testing::StartsWith("Run"));
+    Swipe(SwipeDir::Up);
+    EXPECT_TRUE(Flags().isJump);
+}
+
+TEST_F(HeroMovement, TwoFallTriggersDoNotStopTime) {
+    StartRoad("910_1");
+    for (const float ahead : {3.0f, 4.0f}) {
+        Spawn(R"(<Node layer="Trigger" position="0 0 -100"><BoxCollider size="9 9 1" isTrigger="true"/><StartFalloff/></Node>)")
+            ->SetPosition(HeroPosition() + Vec3(0, 0, ahead));
+    }
+    EXPECT_FALSE(RunUntil([] { return Time::Scale() < 0.45f; }, 4));
+    EXPECT_NEAR(Time::Scale(), 3.05f, 0.01f);
+}
+
+using TrackPlaces = engine::SceneTest;
+
+TEST_F(TrackPlaces, AreMeasuredAcrossNeighbouringPiecesOnly) {
+    std::vector<Ref<Ground>> pieces;
+    for (int piece = 0; piece < 3; ++piece) {
+        pieces.push_back(Node::Create("Piece")->Add<Ground>());
+        for (int index = 0; index < 4; ++index) {
+            const Ref<Node> point = Node::Create();
+            point->SetPosition({0, 0, 12.0f * piece + 4.0f * index});
+            pieces.back()->trackNode.push_back(point);
+        }
+        if (piece > 0) pieces[piece]->preGround = pieces[piece - 1];
+    }
+    const auto at = [&](int piece, int index, float past) {
+        return EnemyTrackInfo{.trackPoint = {index, past}, .curGround = pieces[piece], .curGroundNodes = pieces[piece]->trackNode, .wayPointDis = 4};
+    };
+    EXPECT_EQ(at(0, 1, 1) - at(0, 1, 3), -2);
+    EXPECT_EQ(at(0, 2, 1) - at(0, 0, 3), 6);
+    EXPECT_EQ(at(0, 0, 3) - at(0, 2, 1), -6);
+    EXPECT_EQ(at(1, 1, 1) - at(0, 1, 3), 10);
+    EXPECT_EQ(at(0, 1, 3) - at(1, 1, 1), -10);
+    EXPECT_TRUE(std::isnan(at(2, 0, 0) - at(0, 0, 0)));
+}
+
+}  // namespace
+}  // namespace lumenar
