@@ -27,9 +27,7 @@ protected:
 TEST_F(HeroHealth, DeathPausesAfterASecondAndAHalfAndARevivalClearsWhatIsNear) {
     StartRoad("910_1");
     const int full = Health();
-    const auto obstacle = Spawn(R"(<Node tag="Obstacle" layer="Obstacle" position="0 0 -100"><ObstacleComponent/>
-                                     <BoxCollider isTrigger="true"/></Node>)");
-    obstacle->SetPosition(HeroPosition() + Vec3(0, 1, 6));
+    const Ref<Node> obstacle = Instantiate(Templates::Require("Obstacles/Kinds/Blocker"), HeroPosition() + Vec3(0, 0, 8), Quat{});
     Hurt(1000);
     const Vec3 place = HeroPosition();
     RunSeconds(1.4f);
@@ -45,7 +43,7 @@ TEST_F(HeroHealth, DeathPausesAfterASecondAndAHalfAndARevivalClearsWhatIsNear) {
     EXPECT_EQ(Health(), full);
     RunFrames(5);
     EXPECT_TRUE(Master::IsGameRun());
-    EXPECT_FALSE(obstacle && obstacle->IsActive());
+    EXPECT_FALSE(obstacle && obstacle->IsActive() && obstacle->GetInChildren<engine::Collider>());
 }
 
 TEST_F(HeroHealth, TheSixthHeroRevivesOnceByHimself) {

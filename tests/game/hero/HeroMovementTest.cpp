@@ -9,6 +9,7 @@
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/hero/rig/ShipsControl.h"
 #include "game/hero/triggers/HeroTriggers.h"
+#include "game/obstacles/skills/SkillControl.h"
 #include "game/run/flow/Master.h"
 #include "game/run/ground/Ground.h"
 #include "support/RunTest.h"
@@ -147,6 +148,7 @@ TEST_F(HeroMovement, AFlightBegunInAJumpOnASplineGoesOnAndSurvivesAStop) {
     StartRoad("911_1", 30);
     ASSERT_TRUE(RunUntil([] { return Hero().IsSplineRun(); }));
     Swipe(SwipeDir::Up);
+    Flags().skillCtrl->SetEnabled(false);  // its clock would end a flight that it did not start
     Flags().isFly = true;
     Flags().flyHeight = 5;
     Flags().flySpeed = 30;
