@@ -4,6 +4,7 @@
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/CharacterEventReceiver.h"
+#include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterEvents.h"
 #include "game/obstacles/components/ObstacleComponent.h"
 #include "game/run/flow/Master.h"
@@ -25,9 +26,14 @@ protected:
 };
 
 TEST_F(HeroHealth, DeathPausesAfterASecondAndAHalfAndARevivalClearsWhatIsNear) {
-    StartRoad("910_1");
+    StartRoad("910_2");
     const int full = Health();
-    const Ref<Node> obstacle = Instantiate(Templates::Require("Obstacles/Kinds/Blocker"), HeroPosition() + Vec3(0, 0, 8), Quat{});
+    Ref<MonsterControl> monster;
+    ASSERT_TRUE(RunUntil([&] {
+        monster = FindInScene<MonsterControl>();
+        return monster && Distance(monster->node->Position(), HeroPosition()) < 5;
+    }));
+    ASSERT_GT(monster->curHealth, 0);
     Hurt(1000);
     const Vec3 place = HeroPosition();
     RunSeconds(1.4f);
@@ -43,7 +49,7 @@ TEST_F(HeroHealth, DeathPausesAfterASecondAndAHalfAndARevivalClearsWhatIsNear) {
     EXPECT_EQ(Health(), full);
     RunFrames(5);
     EXPECT_TRUE(Master::IsGameRun());
-    EXPECT_FALSE(obstacle && obstacle->IsActive() && obstacle->GetInChildren<engine::Collider>());
+    EXPECT_LE(monster->curHealth, 0);
 }
 
 TEST_F(HeroHealth, TheSixthHeroRevivesOnceByHimself) {
