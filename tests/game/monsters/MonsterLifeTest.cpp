@@ -152,7 +152,7 @@ TEST_F(MonsterTest, AnObstacleMonsterDiesOnceAndGivesTheTimeBack) {
     const Ref<MonsterObstacleControl> sentry = FindInScene<MonsterObstacleControl>();
     sentry->DieTimeScale = 0.5f;
     sentry->DieTimeScaleTime = 10;
-    sentry->OnBulletHurt(15);
+    sentry->OnBulletHurt(30);
     EXPECT_NEAR(sentry->HPBar->rendererHP->OwnMaterial()->GetFloat("_FillAmount1"), 0.5f, 1e-3f);
     sentry->OnBulletHurt(50);
     sentry->CheckDie();

@@ -6,6 +6,7 @@
 #include "game/hero/movement/SplineRun.h"
 #include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/pickups/PropSpawn.h"
+#include "game/monsters/bullets/Bullet.h"
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterEvents.h"
 #include "ui/menu/unlocks/AchievementManager.h"
@@ -110,6 +111,8 @@ bool CharacterControl::Evades(const ObstacleComponent& obstacle) const {
 }
 
 void CharacterControl::TouchMonster(Ref<Node> body) {
+    // A shot is on that layer only to be shot down: whether it hurts is up to its aim and to the shield.
+    if (body->GetInParents<Bullet>()) return;
     const auto monster = body->GetInParents<MonsterControl>();
     if (!monster) {
         HurtIfHero(kBombDamage);

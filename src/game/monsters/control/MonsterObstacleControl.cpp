@@ -173,7 +173,10 @@ void MonsterObstacleControl::CheckDie() {
         Time::SetScale(DieTimeScale);
         CallAfter("RestoreTimeScale", DieTimeScaleTime);
     }
-    GameEventDispatcher::dispatcherEvent(this, MonsterDieEvent(Get<ObstacleComponent>()));
+    // The hero may have run into it first, which counts too.
+    const Ref<ObstacleComponent> obstacle = Get<ObstacleComponent>();
+    if (obstacle && std::exchange(obstacle->isKillCounted, true)) return;
+    GameEventDispatcher::dispatcherEvent(this, MonsterDieEvent(obstacle));
 }
 
 Routine MonsterObstacleControl::ChangeModelScale() {
