@@ -82,7 +82,9 @@ void TextureLabel::CreateLabel() {
     }
     node->SetPosition(node->Position() + RandomOffset(startOX, startOY));
     floating.Kill();
-    floating = engine::Tweens::Move(node, node->Position() + RandomOffset(offsetX, offsetY), lifeTime);
+    // In its parent's frame, so that a number keeps pace with a moving one.
+    const Vec3 goal = node->Position() + RandomOffset(offsetX, offsetY);
+    floating = engine::Tweens::MoveLocal(node, node->Parent() ? node->Parent()->InverseTransformPoint(goal) : goal, lifeTime);
 }
 
 Vec3 TextureLabel::RandomOffset(float across, float up) const {
