@@ -5,10 +5,13 @@
 #include "engine/render/Camera.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/AnimatorEvent.h"
 #include "game/hero/models/PlayerModelController.h"
 #include "game/hero/rig/ShipsControl.h"
 #include "game/hero/skills/PlayerAttackCtrl.h"
+#include "game/monsters/bullets/AreaHurt.h"
 #include "game/monsters/bullets/Bullet.h"
+#include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/weapons/BulletEmitter.h"
 #include "game/monsters/weapons/MechPreViewController.h"
 #include "game/run/flow/Master.h"
@@ -157,6 +160,41 @@ TEST_F(WeaponTest, AScanThatOutlastsItsShowEndsItOnlyOnce) {
     RunSeconds(7);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(engine::Near(Model().node->FindChild("Body")->LocalPosition(), {}));
+}
+
+TEST_F(WeaponTest, AScanMarksEachObstacleInViewOnceAndSparesThoseBehind) {
+    Become(1);
+    const auto place = [](float ahead) {
+        const Ref<Node> obstacle = Spawn(R"(<Node layer="Obstacle"><ObstacleComponent/>
+            <Node name="Model"><BoxCollider isTrigger="true"/><SphereCollider isTrigger="true"/></Node></Node>)");
+        obstacle->SetPosition(HeroPosition() + Vec3{0, 6, ahead});
+        return obstacle;
+    };
+    place(40);
+    place(-60);
+    Master::SetState(GameState::Pause);
+    Model().PlayPlayerNewSkillAni({});
+    RunSeconds(1.9f);
+    const auto isMark = [](Ref<Node> node) { return node->Name() == "ScanMark(Clone)"; };
+    EXPECT_EQ(std::ranges::count_if(engine::Scenes::Roots(), isMark), 1);
+}
+
+TEST_F(WeaponTest, LightningAndLaserHurtAnOrdinaryMonster) {
+    const Ref<MonsterControl> beetle = Instantiate(Templates::Require("Monsters/Beetle"))->Get<MonsterControl>();
+    beetle->Init();
+    RunFrames(2);
+    const float before = beetle->curHealth;
+    HurtAnyEnemy(*beetle->node, 1);
+    EXPECT_EQ(beetle->curHealth, before - 1);
+}
+
+TEST_F(WeaponTest, TheHerosModelIgnoresAnotherRunnersEvents) {
+    const AnimatorEvent reverse(AnimatorEventType::人物反向);
+    const Ref<Node> other = Spawn(R"(<Node active="false"><CharacterControl/></Node>)");
+    GameEventDispatcher::dispatcherEvent(other->Get<CharacterControl>(), reverse);
+    EXPECT_FALSE(Model().doPlayerReverse);
+    GameEventDispatcher::dispatcherEvent(other, reverse);
+    EXPECT_TRUE(Model().doPlayerReverse);
 }
 
 class MechPreviewTest : public engine::SceneTest {};

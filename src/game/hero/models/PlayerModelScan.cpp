@@ -6,9 +6,9 @@
 #include "engine/render/Screen.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/models/PlayerModelController.h"
-#include "game/monsters/weapons/LaserControl.h"
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterManager.h"
+#include "game/monsters/weapons/LaserControl.h"
 #include "game/obstacles/components/ObstacleComponent.h"
 
 namespace lumenar {
@@ -22,7 +22,9 @@ constexpr int kRandomShots = 5;
 constexpr float kRandomShotInterval = 0.05f;
 constexpr float kRandomShotDepth = 100;
 
-Ref<Node> CenterOf(const ObstacleComponent& obstacle) { return obstacle.modelCenter ? obstacle.modelCenter : obstacle.node; }
+Ref<Node> CenterOf(const ObstacleComponent& obstacle) {
+    return obstacle.modelCenter ? obstacle.modelCenter : obstacle.ObstacleTrans();
+}
 
 }  // namespace
 
@@ -45,9 +47,10 @@ PlayerModelController::ScanTargets PlayerModelController::FindScanTargets() cons
     if (!hero || !mainCamera) return targets;
 
     const Vec3 center = hero->node->Position();
-    for (const auto& collider : engine::Physics::OverlapSphere(center, mainCamera->farClip, LayerMask::Of("Obstacle"))) {
+    for (const auto& collider :
+         engine::Physics::OverlapSphere(center, mainCamera->farClip, LayerMask::Of("Obstacle"))) {
         const Ref<ObstacleComponent> obstacle = collider->GetInParents<ObstacleComponent>();
-        if (!obstacle || obstacle->cannotBeHitFly || !IsOnScreen(obstacle->node->Position())) continue;
+        if (!obstacle || obstacle->cannotBeHitFly || !IsOnScreen(obstacle->ObstacleTrans()->Position())) continue;
         if (std::ranges::find(targets.obstacles, obstacle) != targets.obstacles.end()) continue;
         targets.obstacles.push_back(obstacle);
         targets.points.push_back(CenterOf(*obstacle));
@@ -72,7 +75,8 @@ bool PlayerModelController::IsOnScreen(Vec3 point) const {
 Routine PlayerModelController::MarkAndShoot(std::vector<Ref<Node>> points) {
     const auto count = static_cast<float>(points.size());
     for (const Ref<Node>& point : points) {
-        if (point && biaojiPrefab) Instantiate(biaojiPrefab, point->Position(), Quat::Identity())->Destroy(kMarkingTime);
+        if (point && biaojiPrefab)
+            Instantiate(biaojiPrefab, point->Position(), Quat::Identity())->Destroy(kMarkingTime);
         co_await Seconds(kMarkingTime / count);
     }
     for (const Ref<Node>& point : points) {

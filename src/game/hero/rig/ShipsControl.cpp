@@ -8,17 +8,17 @@
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/models/DriverModelController.h"
+#include "game/hero/models/PetModelController.h"
+#include "game/hero/models/PlayerModelController.h"
 #include "game/hero/movement/CharacterState.h"
 #include "game/hero/rig/AnimatorControl.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
+#include "game/monsters/weapons/BulletEmitter.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
-#include "ui/bridge/NXUIInterface.h"
-#include "game/hero/skills/PlayerAttackCtrl.h"
-#include "game/hero/models/PlayerModelController.h"
-#include "game/hero/models/PetModelController.h"
-#include "game/hero/models/DriverModelController.h"
 #include "systems/pets/PetModelManager.h"
-#include "game/monsters/weapons/BulletEmitter.h"
+#include "ui/bridge/NXUIInterface.h"
 
 namespace lumenar {
 
@@ -117,7 +117,9 @@ void ShipsControl::CreatePetOffsetPos() {
     PlayerControl::Instance()->petOffsetTrans = point;
 }
 
-bool ShipsControl::IsMechShown() const { return playerObj && playerObj->Name() == MechName(GameDataManager::getCurrentRoleIndex()); }
+bool ShipsControl::IsMechShown() const {
+    return playerObj && playerObj->Name() == MechName(GameDataManager::getCurrentRoleIndex());
+}
 
 Routine ShipsControl::CreateMech() {
     const bool isNew = !IsMechShown();
@@ -212,6 +214,8 @@ Routine ShipsControl::DriveAirShip() {
     if (!AirShip || !playerObj) co_return;
 
     AirShip->SetParent(DriverContainer);
+    // The hero may have run on while he boarded.
+    AirShip->SetLocalPose({}, {}, Vec3::One());
     Seat(*playerObj, AirShip, {0, airShipHeight, 0});
     co_await Seconds(kSettleTime);
     Master::SetState(GameState::Running);
