@@ -1,6 +1,10 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/monsters/MonsterTest.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
+#include "game/monsters/weapons/BulletEmitter.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/streaming/GroundManager.h"
 
@@ -9,14 +13,30 @@ namespace {
 
 bool HeroStands() { return Master::gameMode == GameMode::Defense; }
 
-void HurtAll(float damage) {
-    for (Ref<MonsterControl> monster : std::vector(MonsterTest::Registry().monsters)) monster->OnBulletHurt(damage);
+/// Holds a finger so that the cross lies on an open weak point, or else on the oldest monster in range.
+void Aim() {
+    Ref<Node> target;
+    for (Ref<MonsterControl> monster : MonsterTest::Registry().monsters) {
+        const float lead = monster->GetLeadOnHero();
+        if (!target && monster->curHealth > 0 && lead > 2 && lead < 50) target = monster->monsterCenterTrans;
+        for (Ref<Node> point : monster->weakPointObjs) target = point ? point : target;
+    }
+    if (!target) return;
+    const float lift = FindInScene<BulletEmitter>()->crossOffset * engine::Screen::Height();
+    const Vec2 finger = engine::Camera::Main()->WorldToScreen(target->Position()).XY() - Vec2{0, lift};
+    using engine::Input, engine::InputEvent;
+    Input::Push(Input::IsPointerHeld() ? InputEvent::TouchMove(finger) : InputEvent::TouchDown(finger));
+}
+
+TEST_F(MonsterTest, AFingerClearsTheShootingSection) {
+    StartPlan(kShootingSection);
+    EXPECT_TRUE(RunUntil([] { return Aim(), Registry().monsterKilledNum == 6; }, 14)) << Registry().monsterKilledNum;
 }
 
 TEST_F(MonsterTest, WavesStopTheHeroAndHandTheRunBack) {
     StartPlan(kAmbush);
     ASSERT_TRUE(RunUntil(HeroStands));
-    EXPECT_TRUE(RunUntil([] { return HurtAll(1), !HeroStands(); }));
+    EXPECT_TRUE(RunUntil([] { return Aim(), !HeroStands(); }));
     EXPECT_EQ(Registry().monsterKilledNum, 7);
     const Vec3 stop = HeroPosition();
     RunSeconds(2);
@@ -35,7 +55,8 @@ TEST_F(MonsterTest, WavesEndHoweverTheirMonstersLeave) {
 
 TEST_F(MonsterTest, AWaveWaitsForItsCallbackButNotForMissingMonsters) {
     StartStanding();
-    const auto runner = Spawn(R"(<Node><Node name="A"/><MonsterGeneratorManager finishDelyTime="2"/></Node>)")->Get<MonsterGeneratorManager>();
+    const auto runner = Spawn(R"(<Node><Node name="A"/><MonsterGeneratorManager finishDelyTime="2"/></Node>)")
+                            ->Get<MonsterGeneratorManager>();
     std::vector<MonsterGeneratorConfigInfo> waves(2);
     waves[0].generators = {{.createPointName = "A", .MonsterID = 999, .maxNum = 1}};
     waves[1].generators = {{.createPointName = "Nowhere", .MonsterID = 1, .maxNum = 1}};
@@ -60,14 +81,17 @@ TEST_F(MonsterTest, EitherBossFightEndsTheLevel) {
         RunSeconds(4);
         EXPECT_NEAR(Registry().monsters.at(0)->GetLeadOnHero(), 21, 2);
         EXPECT_EQ(Road().RoadLoop, plan == kBossChase);
-        EXPECT_TRUE(RunUntil([] { return HurtAll(20), LevelModelManager::Instance()->HasEnded(); }, 15));
+        const Ref<MonsterControl> boss = Registry().monsters.at(0);
+        EXPECT_TRUE(RunUntil([&] { return Aim(), StateOf(boss) == "Stagger"; }, 10));
+        EXPECT_TRUE(RunUntil([] { return Aim(), LevelModelManager::Instance()->HasEnded(); }, 30));
         EXPECT_EQ(Registry().monsterKilledNum, 1);
     }
 }
 
 TEST_F(MonsterTest, ShowsGiveTheCameraBack) {
     StartStanding();
-    const Ref<engine::BehaviourGraph> graph = Spawn(R"(<Node position="5 20 60"><BehaviourGraph enabled="false"/></Node>)")->Get<engine::BehaviourGraph>();
+    const Ref<engine::BehaviourGraph> graph =
+        Spawn(R"(<Node position="5 20 60"><BehaviourGraph enabled="false"/></Node>)")->Get<engine::BehaviourGraph>();
     graph->chart = engine::GraphChart::Parse(R"(<Graph>
         <State name="Fly"><MainCameraMoveAndRot targetObj="." moveTime="0.5" GoBackAfterFinish="true" waitTime="0.5"
                                                 moveBackTime="0.5" finishEvent="Change"/></State>
