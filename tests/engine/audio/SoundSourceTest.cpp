@@ -1,12 +1,7 @@
 #include "engine/audio/SoundSource.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <thread>
-
-#include "engine/audio/Audio.h"
 #include "engine/resources/Assets.h"
+#include "support/Recording.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -16,22 +11,9 @@ class SoundSourceTest : public SceneTest {
 protected:
     /// The loudest sample that reaches the device while `copies` of the hum start together.
     float RecordPeak(int copies) {
-        const std::string file = testing::TempDir() + "recording-" + std::to_string(getpid());
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        EXPECT_TRUE(Audio::Open());
-        for (int i = 0; i < copies; ++i) source->PlayOneShot(hum);
-        const std::uintmax_t enough = std::filesystem::file_size(file) + 60000;
-        while (std::filesystem::file_size(file) < enough) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        Audio::Close();
-
-        float peak = 0;
-        std::ifstream recording(file, std::ios::binary);
-        for (float sample; recording.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
-            peak = std::max(peak, std::abs(sample));
-        }
-        std::filesystem::remove(file);
-        return peak;
+        return LoudestSample([&] {
+            for (int i = 0; i < copies; ++i) source->PlayOneShot(hum);
+        });
     }
 
     std::shared_ptr<SoundClip> hum = Resources::Require<SoundClip>("Sounds/Hum");

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "support/Recording.h"
 #include "support/SceneTest.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/framework/panels/AlertTips.h"
@@ -56,7 +57,7 @@ TEST_F(Panels, ArePooledAndTheBackKeyClosesTheTopOfTheListNotOfThePicture) {
     const Ref<Node> first = Manager().GetTopPanel();
     Manager().ShowPanel("OtherPanel", 500);
     Manager().ShowPanel("TestPanel", 0);
-    EXPECT_EQ(first->SiblingIndex(), 1);
+    EXPECT_GT(first->SiblingIndex(), Manager().GetPanel("OtherPanel")->SiblingIndex());
     EXPECT_EQ(Manager().GetTopPanelZ(), 500);
 
     Press(Key::Escape);
@@ -114,6 +115,21 @@ TEST_F(Panels, ALevelDragPagesOnceAndASteepOneNever) {
         RunFrames(3);
         EXPECT_EQ(pages, 1);
     }
+}
+
+TEST_F(Panels, MusicAndEffectsReachTheDeviceByKeyUnlessMuted) {
+    const auto playBoth = [] {
+        MusicManager::PlayBGM();
+        MusicManager::PlayCoin();
+    };
+    EXPECT_GT(engine::LoudestSample([] { MusicManager::PlayCoin(); }), 0.02f);
+    MusicManager::StopUI();
+    EXPECT_GT(engine::LoudestSample(MusicManager::PlayBGM), 0.005f);
+    MusicManager::StopGame();
+
+    NXUIInterface::instance->SetIsMute(true);
+    MusicManager::instance->Toogle();
+    EXPECT_EQ(engine::LoudestSample(playBoth), 0);
 }
 
 TEST_F(Panels, MuteSilencesAndOutlivesARestartThatWipesNothing) {

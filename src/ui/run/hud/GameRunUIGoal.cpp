@@ -22,15 +22,17 @@ void GameRunUI::ShowTarget() {
     if (message.starConditions.empty()) return;
     TaskTarget->SetActive(true);
     ImageUtil::SetSprite(TargetIcon, message.iconSpriteName);
-    TaskDescription->text = WithCount(message.description, message.starConditions[std::min<std::size_t>(2, message.starConditions.size() - 1)]);
+    TaskDescription->text = WithCount(
+        message.description, message.starConditions[std::min<std::size_t>(2, message.starConditions.size() - 1)]);
     for (const auto& tween : SideTweens()) tween->PlayForward();
     for (const auto& tween : CenterTweens()) tween->PlayForward();
-    if (message.levelType == LevelType::KillSpecialEnemy || message.levelType == LevelType::GetPickUp) StartRoutine(ShowProgressLater());
+    if (message.levelType == LevelType::KillSpecialEnemy || message.levelType == LevelType::GetPickUp)
+        StartRoutine(ShowProgressLater());
     refreshSkillBtns();
 }
 
 Routine GameRunUI::ShowProgressLater() {
-    collectionCoinNumOrKillNum->text = "0";
+    collectionCoinNumOrKillNum->text = '0';
     co_await Seconds(targetProgressWaitTimeShow);
     TargetProgress->SetActive(true);
     ImageUtil::SetSprite(TargetProgressIcon, message.iconSpriteName);
@@ -93,7 +95,8 @@ void GameRunUI::CountTowardsGoal(int count) {
 void GameRunUI::StepProgress() {
     if (!TargetProgress->IsActiveSelf()) return;
     TargetProgressSlider->fill->node->SetActive(targetSliderValue > 0);
-    TargetProgressSlider->SetValue(Lerp(TargetProgressSlider->GetValue(), targetSliderValue, Time::Delta() * SliderSpeed));
+    TargetProgressSlider->SetValue(
+        Lerp(TargetProgressSlider->GetValue(), targetSliderValue, Time::Delta() * SliderSpeed));
 }
 
 }  // namespace lumenar
