@@ -1,13 +1,15 @@
 // The cost of a frame that is not drawn. Build it with optimisation.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 
-#include "support/Floor.h"
 #include "engine/clocks/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
+#include "support/Floor.h"
 #include "support/SceneTest.h"
 
 namespace engine {
