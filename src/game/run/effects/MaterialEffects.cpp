@@ -8,8 +8,7 @@ namespace {
 
 using engine::Material, engine::Renderer;
 
-const Register<PallexMaterial, RenderQueueSetter, RenderBeyondParent, CameraTexture, CurveViewManager, ParticleFixScale>
-    kRegistered;
+const Register<PallexMaterial, RenderQueueSetter, RenderBeyondParent, CurveViewManager, ParticleFixScale> kRegistered;
 
 std::shared_ptr<Material> OwnMaterialOf(Ref<Node> node) {
     const Ref<Renderer> renderer = node ? node->Get<Renderer>() : nullptr;
@@ -56,12 +55,6 @@ void RenderBeyondParent::OnStarted() {
     constexpr int kLead = 100;
     const auto own = OwnMaterialOf(node), parents = OwnMaterialOf(node->Parent());
     if (own && parents) own->renderQueue = parents->renderQueue + kLead;
-}
-
-void CameraTexture::Describe(Type<CameraTexture>& type) { type.Field("t", &CameraTexture::t); }
-
-void CameraTexture::Step() {
-    if (const auto material = OwnMaterialOf(node)) material->mainTexture = t;
 }
 
 void CurveViewManager::Describe(Type<CurveViewManager>& type) {

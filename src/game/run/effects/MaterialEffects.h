@@ -43,17 +43,6 @@ class RenderBeyondParent : public Component {
     void OnStarted() override;
 };
 
-/// Shows what a camera draws into `t`.
-class CameraTexture : public Component {
-public:
-    static void Describe(Type<CameraTexture>& type);
-
-    std::shared_ptr<engine::RenderTarget> t;
-
-private:
-    void Step() override;
-};
-
 /// Bends the world: feeds shared materials, on which the values stay, a bend that may sway from side to side.
 class CurveViewManager : public Component {
 public:

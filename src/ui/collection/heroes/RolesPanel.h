@@ -5,10 +5,19 @@
 
 namespace lumenar {
 
+class UIAnimatorControl;
+
 /// The hub of the heroes.
 class RolesPanel : public IptvPanel {
 public:
+    static inline Ref<RolesPanel> instance;
+
+    Ref<UIAnimatorControl> roleAnimCtl;
+    float tempPlayTime = 0;
+    bool IsInUpgradeIdle = false;
+
     static void Show(int /*roleId*/, bool /*showAni*/) {}
+    void PlayBottBtnInitAni() {}
 };
 
 }  // namespace lumenar

@@ -1,16 +1,24 @@
 #pragma once
-#include "core/Callbacks.h"
 #include "core/Vocabulary.h"
 
 namespace lumenar {
 
-/// The menu's backdrop with its model slots. It outlives the scenes.
+/// The root of the menu's backdrop. It is carried into the run, for the panels that can be opened there; the one that
+/// the menu scene brings replaces it.
 class UIDemo1SceneMgr : public Component {
 public:
+    static void Describe(Type<UIDemo1SceneMgr>& type);
+
     static inline Ref<UIDemo1SceneMgr> instance;
-    
-    void SetVisible(bool isShow) { node->SetActive(isShow); }
+
+    std::vector<Ref<Node>> ClearPos;  ///< slots emptied whenever the visibility is set
+    Ref<Node> objNormalBG, objIptvBG;
+
+    void SetVisible(bool isShow);
     void Reset() { node->Destroy(); }
+
+private:
+    void OnCreated() override;
 };
 
 }  // namespace lumenar

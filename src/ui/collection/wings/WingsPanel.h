@@ -1,0 +1,17 @@
+#pragma once
+#include "core/Vocabulary.h"
+#include "ui/framework/panels/IptvPanel.h"
+
+namespace lumenar {
+
+class UIAnimatorControl;
+
+/// The catalogue of the wings.
+class WingsPanel : public IptvPanel {
+public:
+    static inline Ref<WingsPanel> instance;
+
+    Ref<UIAnimatorControl> roleAniCtr;
+};
+
+}  // namespace lumenar
