@@ -1,0 +1,185 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "support/RunTest.h"
+#include "systems/common/Holdings.h"
+#include "systems/equipment/DeviceManager.h"
+#include "ui/collection/showroom/DemoSceneManager.h"
+#include "ui/collection/showroom/DragModelRotateItem.h"
+#include "ui/collection/showroom/PreviewBox.h"
+#include "ui/collection/showroom/PreviewPanel.h"
+#include "ui/collection/showroom/ShowSkillMoveCtr.h"
+#include "ui/collection/showroom/UIAnimatorControl.h"
+#include "ui/collection/showroom/UIDemo1SceneMgr.h"
+#include "ui/collection/showroom/UIObstacleCtr.h"
+#include "ui/collection/widgets/Hearts.h"
+#include "ui/collection/widgets/ItemPrefab.h"
+#include "ui/framework/panels/ImageUtil.h"
+#include "ui/framework/panels/UIManager.h"
+
+namespace lumenar {
+namespace {
+
+class ShowroomTest : public RunTest {
+protected:
+    ShowroomTest() { OpenMenu(); }
+
+    static void OpenMenu() {
+        engine::Scenes::Open("Scenes/Menu");
+        RunFrames(2);
+    }
+    static DemoSceneManager& Room() { return *DemoSceneManager::instance; }
+    static float Yaw() { return Room().playerPos->LocalEuler().y; }
+    static void StandIdle(int roleId) {
+        Room().SetChoiceRole(roleId, false);
+        RunSeconds(0.7f);
+        ASSERT_TRUE(RunUntil([] { return Room().canRotateModel(); }, 3));
+    }
+};
+
+TEST_F(ShowroomTest, OnlyTheNewestHeroRemainsHoweverFastThePlayerPages) {
+    for (const float gap : {0.05f, 0.25f, 0.45f, 0.8f}) {
+        for (int role = 100; role <= 106; ++role) {
+            Room().SetChoiceRole(role, false);
+            RunSeconds(gap);
+        }
+        RunSeconds(0.7f);
+        ASSERT_EQ(Room().playerPos->ChildCount(), 1) << gap;
+        EXPECT_EQ(Room().playerModel->Name(), "PlayerPrefab7(Clone)");
+        EXPECT_TRUE(Room().playerModel->IsActive());
+    }
+}
+
+TEST_F(ShowroomTest, AHeroShowsTheEquipmentThatHeOwns) {
+    ItemManager::instance->AddItem(851, 1);
+    ItemManager::instance->AddItem(501, 1);
+    for (const auto& [role, isEquipped] : {std::pair{101, true}, {102, false}}) {
+        StandIdle(role);
+        EXPECT_EQ(Room().playerAni->weaponObjs.at(0)->IsActive(), isEquipped);
+        EXPECT_EQ(Room().playerAni->WingAniCtr->node->IsActive(), isEquipped);
+        EXPECT_EQ(Room().playerAni->rolePars.at(0)->IsActive(), !isEquipped);
+        EXPECT_TRUE(Room().playerAni->effect);
+    }
+}
+
+TEST_F(ShowroomTest, AHeroOnHisWayInDoesNotJoinTheWeapon) {
+    Room().SetChoiceRole(100, false);
+    Room().SetChoiceWeapon(850, DemoSceneManager::kParticlesAlternating);
+    RunSeconds(1);
+    EXPECT_EQ(Room().playerPos->ChildCount(), 0);
+    EXPECT_TRUE(Room().weaponModel->IsActive());
+}
+
+TEST_F(ShowroomTest, StepsEndAllTheWayRoundInBothDirections) {
+    StandIdle(100);
+    for (const bool clockwise : {true, false}) {
+        for (int step = 1; step <= 10; ++step) {
+            Room().rotateModel(clockwise);
+            RunFrames(20);
+            ASSERT_FALSE(Room().isRotate) << step;
+            EXPECT_NEAR(engine::DeltaAngle(Yaw(), 180 + (clockwise ? 36.0f : -36.0f) * step), 0, 0.01f);
+        }
+    }
+}
+
+TEST_F(ShowroomTest, ADragTurnsTheHeroWhoSpinsOnAndStops) {
+    StandIdle(100);
+    const auto area = Spawn("<Node><DragModelRotateItem/></Node>")->Get<DragModelRotateItem>();
+    area->OnBeginDrag({.position = {300, 0}});
+    area->OnDrag({.position = {250, 0}});
+    EXPECT_NEAR(Yaw(), 230, 0.01f);
+    area->OnEndDrag({.position = {250, 0}});
+    RunSeconds(0.4f);
+    EXPECT_FALSE(Room().isAutoRotate);
+    EXPECT_NEAR(Yaw(), 270, 2);
+}
+
+TEST_F(ShowroomTest, EveryWayBackFromARunLeavesOneVisibleBackdrop) {
+    for (const bool isReset : {true, false}) {
+        Room().HideScCamera();
+        UIDemo1SceneMgr::instance->SetVisible(false);
+        StartLevel(2);
+        ASSERT_TRUE(UIDemo1SceneMgr::instance);
+        if (isReset) UIDemo1SceneMgr::instance->Reset();
+        OpenMenu();
+        EXPECT_THAT(FindAllInScene<UIDemo1SceneMgr>(Inactive::Include),
+                    testing::ElementsAre(UIDemo1SceneMgr::instance));
+        EXPECT_TRUE(Room().scCamera->IsActiveAndEnabled());
+    }
+}
+
+TEST_F(ShowroomTest, EveryDemoFellsADummyLoopsAndIsClearedAway) {
+    PreviewBox& stage = *Room().PrevBox;
+    const auto dummies = [] { return FindAllInScene<UIObstacleCtr>().size(); };
+    const std::tuple<void (PreviewBox::*)(int), int, int> kinds[] = {
+        {&PreviewBox::ShowWeapon, 850, 7}, {&PreviewBox::ShowDevice, 300, 7}, {&PreviewBox::ShowPet, 31, 6}};
+    for (const auto& [show, first, count] : kinds) {
+        for (int id = first; id < first + count; ++id) {
+            SCOPED_TRACE(id);
+            (stage.*show)(id);
+            RunSeconds(3);
+            EXPECT_LT(dummies(), 3u);
+            EXPECT_TRUE(RunUntil([&] { return dummies() == 3; }, 6));
+            RunSeconds(1.2f);
+            stage.Reset();
+            RunFrames();
+            EXPECT_THAT(FindAllInScene<ShowSkillMoveCtr>(Inactive::Include), testing::IsEmpty());
+            EXPECT_EQ(stage.RolePos->ChildCount() + stage.PetPos->ChildCount(), 0);
+        }
+    }
+}
+
+TEST_F(ShowroomTest, AMissingModelLeavesTheStageIdle) {
+    PreviewBox& stage = *Room().PrevBox;
+    stage.ShowPet(48);
+    EXPECT_FALSE(stage.loopAni);
+    stage.CreatePet(48, false);
+    stage.RefreshEvoState(false, 1);
+    stage.CreateWeapon(899, true, false);
+    Room().SetChoicePet(48);
+    Room().SetChoiceWeapon(899, DemoSceneManager::kParticlesShown);
+    EXPECT_FALSE(Room().canRotatePet());
+    EXPECT_FALSE(Room().weaponModel);
+}
+
+TEST_F(ShowroomTest, ThePreviewSellsADeviceThenItsTopLevelThenNothing) {
+    for (const int currency : {1, 2}) ItemManager::instance->AddItem(currency, 1000000);
+    PreviewPanel::Show(301, PreviewType::预览Glimrod, 700, OpenUIFrom::UISelectRole, {});
+    for (const char* caption : {"立即购买", "一键满级", "已满级"}) {
+        EXPECT_EQ(PreviewPanel::instance->BtnText->text, caption);
+        const int wealth = Holdings::Of(1).Count() + Holdings::Of(2).Count();
+        const bool isAtTop = DeviceManager::instance->IsDeviceMaxLevel(301);
+        PreviewPanel::instance->OnBuyClick();
+        EXPECT_EQ(Holdings::Of(1).Count() + Holdings::Of(2).Count() == wealth, isAtTop);
+    }
+    // Closed before its entry has ended.
+    PreviewPanel::instance->OnClose();
+    RunSeconds(1);
+    EXPECT_FALSE(PreviewPanel::instance);
+    EXPECT_FALSE(Room().PrevBox->loopAni);
+}
+
+TEST_F(ShowroomTest, HeartsAndRewardsShowTheirCounts) {
+    const Ref<Node> root = UIManager::instance->UIRoot;
+    const auto hearts = Instantiate(Templates::Require("UI/Widgets/Hearts"), root)->Get<Hearts>();
+    for (const auto& [count, filled] : {std::pair{7, 5}, {2, 2}, {0, 0}}) {
+        hearts->UpdateHearts(count);
+        const auto isFilled = [](Ref<engine::Picture> icon) {
+            return icon->sprite == ImageUtil::GetSprite("heart_on");
+        };
+        EXPECT_EQ(std::ranges::count_if(hearts->node->GetAllInChildren<engine::Picture>(), isFilled), filled);
+    }
+
+    const auto reward = Instantiate(Templates::Require("UI/Widgets/ItemPrefab"), root)->Get<ItemPrefab>();
+    reward->Init(ItemManager::instance->CloneItem(ItemID::Coin, 12));
+    EXPECT_EQ(reward->count->text, "x12");
+    reward->ShowGetRewardAni({0, 400, 0});
+    RunSeconds(0.55f);
+    EXPECT_GT(reward->aniObj->LocalPosition().y, 100);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(reward->aniObj);
+}
+
+}  // namespace
+}  // namespace lumenar
