@@ -3,6 +3,7 @@
 #include "drive/Script.h"
 #include "engine/render/Camera.h"
 #include "game/run/flow/Master.h"
+#include "systems/pets/PetManager.h"
 #include "ui/framework/panels/UIManager.h"
 
 namespace lumenar::drive {
@@ -18,10 +19,12 @@ ItemManager& Items(int itemId) {
 const Item& ItemOf(Arguments words) { return Items(words.Whole(0)).GetItem(words.Whole(0)); }
 
 /// "start N" ends when the hero runs; "start N opening" when the opening cut-scene begins.
+/// "start N on TEMPLATE" plays the level's goal on another road.
 const Verb kStart("start", [](Session& session, Arguments words) {
     LevelStart::StayOutOfMenu();
     session.Frame();
     LevelStart::OpenScene(words.Whole(0));
+    if (words.Count() > 1 && words.Text(1) == "on") LevelStart::UseProvingGround(words.Whole(0), words.Text(2));
     // The opening cut-scene begins by switching the main camera off.
     if (!session.WaitUntil([] { return !engine::Camera::Main(); }, kLongestBoot))
         throw Failure("the level did not load");
@@ -32,6 +35,8 @@ const Verb kStart("start", [](Session& session, Arguments words) {
 
 const Verb kGive("give",
                  [](Session&, Arguments words) { Items(words.Whole(0)).AddItem(words.Whole(0), words.Whole(1)); });
+
+const Verb kPet("pet", [](Session&, Arguments words) { PetManager::SharedPetManager()->SetSelectedPetId(words.Whole(0)); });
 
 const Condition kState("state", [](Arguments words) {
     const std::optional<GameState> state = engine::EnumFromName<GameState>(words.Text(0));

@@ -1,7 +1,9 @@
 #include "drive/LevelStart.h"
 
 #include "core/blackboard/GameDataManager.h"
+#include "engine/storage/Preferences.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "game/run/streaming/GroundManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
@@ -25,6 +27,11 @@ void LevelStart::OpenScene(int level, std::string_view scene) {
     engine::Scenes::Open(scene);
     // A level that the table lacks still gets its own road.
     LevelModelManager::Instance()->levelID = std::max(level, 0);
+}
+
+void LevelStart::UseProvingGround(int level, std::string_view sequence) {
+    engine::Preferences::SetInt("IsTutorial", 0);
+    Instantiate(Templates::Require(sequence), GroundManager::Instance()->node)->SetName(fmt::format("Level{}", level));
 }
 
 void LevelStart::ShowRunDisplay() { GameRunUI::Show(); }

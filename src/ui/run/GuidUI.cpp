@@ -38,6 +38,7 @@ void RaiseWithParents(Ref<Node> widget) {
 void GuidUI::Describe(Type<GuidUI>& type) {
     type.Field("textArea", &GuidUI::textArea)
         .Field("ShowMessage", &GuidUI::ShowMessage)
+        .Field("isTipByKind", &GuidUI::isTipByKind)
         .Field("talkLab", &GuidUI::talkLab)
         .Field("ClickPanel", &GuidUI::ClickPanel)
         .Field("LeftRightMoveFinger", &GuidUI::LeftRightMoveFinger)
@@ -57,7 +58,8 @@ void GuidUI::Show(UITutorialType type, Ref<Node> target, Vec3 clickOffset, Ref<e
     }
     isGuiding = true;
     node->SetAsLastSibling();
-    if (!ShowMessage.empty()) ShowTip(ShowMessage[std::min<std::size_t>(ShowTimes, ShowMessage.size() - 1)]);
+    const int tip = isTipByKind ? static_cast<int>(type) - static_cast<int>(UITutorialType::Shoot) : ShowTimes;
+    if (!ShowMessage.empty()) ShowTip(ShowMessage[std::min<std::size_t>(tip, ShowMessage.size() - 1)]);
     ++ShowTimes;
     StartRoutine(kSlowDown, SlowDown());
 }

@@ -27,6 +27,7 @@ public:
 
     Ref<Node> textArea;
     std::vector<std::string> ShowMessage;  ///< a tip for each guide in turn; the last one serves all later guides
+    bool isTipByKind = false;  ///< the tips are those of Shoot, Skill and Enengy instead, in whatever order they come
     Ref<engine::Label> talkLab;
     UITutorialType tutorialType = UITutorialType::None;
     Ref<Node> ClickPanel;

@@ -1,0 +1,122 @@
+#include "core/events/GameEventDispatcher.h"
+#include "engine/app/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/hero/control/PlayerControl.h"
+#include "support/RunTest.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/run/GameRunUI.h"
+#include "ui/run/GuidUI.h"
+#include "ui/run/KillMosterEvent.h"
+#include "ui/run/hud/HudWidgets.h"
+#include "ui/run/hud/PropItem.h"
+
+namespace lumenar {
+namespace {
+
+class DisplayTest : public RunTest {
+protected:
+    void StartEmptyRoad() { StartRoad("970_1_1", 25, 2); }
+
+    GameRunUI& RevealedDisplay() {
+        showsDisplay = true;
+        StartEmptyRoad();
+        RunSeconds(4.1f);
+        return *GameRunUI::instance;
+    }
+};
+
+TEST(GoalBar, GivesEachStarItsShareAndFillsAtTheLast) {
+    const std::array thresholds{10, 20, 30};
+    EXPECT_FLOAT_EQ(GameRunUI::ProgressFor(5, thresholds, 0), 0.165f);
+    EXPECT_FLOAT_EQ(GameRunUI::ProgressFor(15, thresholds, 1), 0.495f);
+    EXPECT_FLOAT_EQ(GameRunUI::ProgressFor(30, thresholds, 2), 1);
+    EXPECT_FLOAT_EQ(GameRunUI::ProgressFor(1, std::array{0, 20, 30}, 0), 0.33f);
+}
+
+TEST_F(DisplayTest, OnlyShootingShowsPartOfAHeart) {
+    GameRunUI& display = RevealedDisplay();
+    const auto hearts = [&] {
+        float sum = 0;
+        for (const auto& pip : display.RoleHp) sum += pip->node->IsActiveSelf() ? pip->fillAmount : 0;
+        return sum;
+    };
+    EXPECT_FLOAT_EQ(hearts(), 3);
+    display.OnPlayerHurt(7);
+    EXPECT_FLOAT_EQ(hearts(), 2);
+    Hero().isShootMode = true;
+    display.OnPlayerHurt(7);
+    EXPECT_FLOAT_EQ(hearts(), 7.0f / 3);
+    display.OnPlayerHurt(-2);
+    EXPECT_FLOAT_EQ(hearts(), 0);
+}
+
+TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {
+    GameRunUI& display = RevealedDisplay();
+    const auto showsAfter = [&](bool isShot, float seconds) {
+        GameEventDispatcher::dispatcherEvent(KillMosterEvent({}, isShot));
+        RunSeconds(seconds);
+        return display.comboObject->IsActive();
+    };
+    EXPECT_FALSE(showsAfter(false, 0.1f));
+    EXPECT_TRUE(showsAfter(true, 1.9f));
+    EXPECT_TRUE(showsAfter(true, 1.9f));
+    EXPECT_FALSE(showsAfter(false, 0.2f));
+}
+
+TEST_F(DisplayTest, NothingToDivideByShowsAnEmptyFill) {
+    GameRunUI& display = RevealedDisplay();
+    display.UpdateBossHealth(5, 0, BossType::Boss1);
+    RunSeconds(5);
+    EXPECT_EQ(display.BossHealthSlider->GetValue(), 0);
+
+    PropItem prop;
+    prop.cdIcon = display.RoleHp.front();
+    prop.Update(0.1f);
+    EXPECT_EQ(prop.cdIcon->fillAmount, 0);
+}
+
+TEST_F(DisplayTest, FightsMayBeReportedWithoutADisplay) {
+    StartEmptyRoad();
+    NXUIInterface::instance->OnPlayerHurt(3);
+    NXUIInterface::instance->SetBossHealth(1, 2, BossType::Boss1);
+    NXUIInterface::instance->ShowBossHurtInfo({});
+    EXPECT_FALSE(GameRunUI::instance);
+}
+
+TEST_F(DisplayTest, ClearsThePanelsOfTheTvEdition) {
+    engine::Platform::SetTv(true);
+    StartEmptyRoad();
+    UIManager::instance->ShowPanel(PanelNames::GamePausePanel(), 0);
+    const Ref<Node> leftOver = UIManager::instance->GetPanel(PanelNames::GamePausePanel());
+    ASSERT_TRUE(leftOver);
+    GameRunUI::Show();
+    RunSeconds(1);
+    EXPECT_FALSE(leftOver);
+    EXPECT_TRUE(GameRunUI::instance->node->IsActive());
+}
+
+TEST_F(DisplayTest, EveryWeakPointGuideShowsItsOwnTipAndWaitsItsTime) {
+    StartEmptyRoad();
+    GuidUI& guide = *GuidUI::Instance;
+    const Ref<Node> weakPoint = Spawn(R"(<Node name="WeakPoint"/>)");
+    for (int round = 0; round < 2; ++round) {
+        bool hasEnded = false;
+        guide.Show(UITutorialType::Enengy, weakPoint, {}, engine::Camera::Main(), [&] { hasEnded = true; });
+        ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }));
+        RunSeconds(1.8f);
+        EXPECT_FALSE(hasEnded);
+        EXPECT_EQ(guide.talkLab->text, guide.ShowMessage[2]);
+        RunSeconds(0.4f);
+        EXPECT_TRUE(hasEnded);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(weakPoint->Layer(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace lumenar
