@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Pointer.h"
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -48,7 +49,8 @@ void GuidUI::Describe(Type<GuidUI>& type) {
         .Field("WaitTimesForEnergy", &GuidUI::WaitTimesForEnergy);
 }
 
-void GuidUI::Show(UITutorialType type, Ref<Node> target, Vec3 clickOffset, Ref<engine::Camera> camera, CallBack_Void callback) {
+void GuidUI::Show(UITutorialType type, Ref<Node> target, Vec3 clickOffset, Ref<engine::Camera> camera,
+                  CallBack_Void callback) {
     tutorialType = type;
     endCallback = std::move(callback);
     if (!Present(target, clickOffset, camera)) {
@@ -57,6 +59,8 @@ void GuidUI::Show(UITutorialType type, Ref<Node> target, Vec3 clickOffset, Ref<e
         return;
     }
     isGuiding = true;
+    // Any other button would act on a run whose time stands still.
+    Background->Get<engine::Picture>()->blocksInput = type == UITutorialType::Skill;
     node->SetAsLastSibling();
     const int tip = isTipByKind ? static_cast<int>(type) - static_cast<int>(UITutorialType::Shoot) : ShowTimes;
     if (!ShowMessage.empty()) ShowTip(ShowMessage[std::min<std::size_t>(tip, ShowMessage.size() - 1)]);

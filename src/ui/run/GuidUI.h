@@ -40,10 +40,12 @@ public:
     float WaitTimesForEnergy = 2;
 
     /// Shoot takes no target; Skill takes a button; Enengy a node of the scene, and the camera that sees it.
-    void Show(UITutorialType type, Ref<Node> target, Vec3 clickOffset, Ref<engine::Camera> camera, CallBack_Void callback);
+    void Show(UITutorialType type, Ref<Node> target, Vec3 clickOffset, Ref<engine::Camera> camera,
+              CallBack_Void callback);
     void ShowTextPanel(UITutorialType type);
     void ShowTip(const std::string& tip);
     void InitShowCount() { ShowTimes = 0; }
+    bool IsGuiding() const { return isGuiding; }
     /// Takes down a guide whose run is over, without calling back.
     void Abandon();
 

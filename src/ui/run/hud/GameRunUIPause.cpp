@@ -6,6 +6,7 @@
 #include "ui/framework/effects/SimpleTweenAni.h"
 #include "ui/framework/sound/MusicManager.h"
 #include "ui/run/GameRunUI.h"
+#include "ui/run/GuidUI.h"
 #include "ui/run/RunPanelTools.h"
 #include "ui/run/panels/PauseUI.h"
 
@@ -27,7 +28,8 @@ void GameRunUI::OnClose() {
 void GameRunUI::OnApplicationPaused(bool) { Pause(); }
 
 void GameRunUI::Pause() {
-    // Before the reveal the countdown could not run to its end.
+    // Before the reveal, and while a guide holds time, the countdown could not run to its end.
+    if (GuidUI::Instance && GuidUI::Instance->IsGuiding()) return;
     if (!isRevealed || !Game().IsGameRunState() || curHealth == 0 || Game().isTutorial() || !Game().PauseGame()) return;
     ShowPausePanel();
     PlayAdvert(kPauseAdPosition, {});
@@ -36,7 +38,8 @@ void GameRunUI::Pause() {
 void GameRunUI::ShowPausePanel() {
     TellChannelOfPause();
     PauseBanner();
-    const int hearts = static_cast<int>(std::ranges::count_if(RoleHp, [](const auto& pip) { return pip->node->IsActiveSelf(); }));
+    const int hearts =
+        static_cast<int>(std::ranges::count_if(RoleHp, [](const auto& pip) { return pip->node->IsActiveSelf(); }));
     PauseUI::Show(EnterPauseType::PauseSuccess, std::max(hearts, 1));
 }
 
