@@ -1,0 +1,69 @@
+#include "drive/pilot/Aiming.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/monsters/bullets/Bullet.h"
+#include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterObstacleControl.h"
+#include "game/monsters/health/AttackPointCtrl.h"
+#include "game/monsters/weapons/BulletEmitter.h"
+
+namespace lumenar::drive {
+namespace {
+
+using engine::Screen;
+
+constexpr float kSightRange = 90;
+
+/// The most pressing first.
+enum class Urgency { AimedShot, WeakPoint, Monster, Boss, Immune };
+
+/// None for what is not worth a shot.
+std::optional<Urgency> Judge(Node& body) {
+    if (body.GetInParents<AttackPointCtrl>()) return Urgency::WeakPoint;
+    if (const auto shot = body.GetInParents<Bullet>()) {
+        const bool willHit = shot->owner != BulletOwner::玩家 && shot->secondMoveDir == Vec3{} && !shot->isNoDamage;
+        return willHit ? std::optional(Urgency::AimedShot) : std::nullopt;
+    }
+    if (const auto guard = body.GetInParents<MonsterObstacleControl>())
+        return guard->curHealth > 0 ? std::optional(Urgency::Monster) : std::nullopt;
+    if (body.Layer() != Layers::Index("Monster")) return {};
+    const auto monster = body.GetInParents<MonsterControl>();
+    if (!monster) return Urgency::Monster;
+    if (monster->curHealth <= 0) return {};
+    if (monster->isInvincible || (monster->isBoss && !monster->bossCanBeHurt)) return Urgency::Immune;
+    return monster->isBoss ? Urgency::Boss : Urgency::Monster;
+}
+
+bool IsOnScreen(Vec3 point) {
+    return point.z > 0 && point.x > 0 && point.x < Screen::Width() && point.y > 0 && point.y < Screen::Height();
+}
+
+}  // namespace
+
+std::optional<Vec2> AimPoint(const PlayerControl& hero) {
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!camera) return {};
+    const Vec3 position = hero.node->Position();
+    std::optional<Vec2> target;
+    std::pair<Urgency, float> best;
+    for (const auto& collider : engine::Physics::OverlapSphere(position, kSightRange, LayerMask::Everything())) {
+        const std::optional<Urgency> urgency = Judge(*collider->node);
+        if (!urgency) continue;
+        const Vec3 centre = collider->WorldBounds().center, point = camera->WorldToScreen(centre);
+        // What has come between the hero and the camera is past shooting.
+        if (!IsOnScreen(point) || Dot(centre - position, camera->node->Forward().WithY(0)) < 0) continue;
+        const std::pair rank{*urgency, Distance(centre, position)};
+        if (target && rank >= best) continue;
+        best = rank;
+        target = point.XY();
+    }
+    const Ref<BulletEmitter> gun = hero.node->GetInChildren<BulletEmitter>();
+    if (target && gun) target->y -= gun->crossOffset * Screen::Height();
+    return target;
+}
+
+}  // namespace lumenar::drive

@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+
+#include "engine/math/Vector.h"
+
+namespace lumenar {
+class PlayerControl;
+}
+
+namespace lumenar::drive {
+
+/// Where a finger puts the cross on the most pressing target in view, in screen pixels; none without a target.
+std::optional<engine::Vec2> AimPoint(const PlayerControl& hero);
+
+}  // namespace lumenar::drive

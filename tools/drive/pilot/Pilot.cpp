@@ -1,0 +1,122 @@
+#include "drive/pilot/Pilot.h"
+
+#include "drive/Script.h"
+#include "drive/WidgetSearch.h"
+#include "drive/pilot/Aiming.h"
+#include "drive/pilot/Steering.h"
+#include "engine/ui/Canvas.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/control/PlayerInput.h"
+#include "game/run/flow/Master.h"
+#include "game/run/streaming/GroundManager.h"
+#include "game/run/streaming/RoadChooser.h"
+#include "game/run/tutorial/TutorialManager.h"
+#include "ui/run/GuidUI.h"
+#include "ui/run/TutorialUI.h"
+
+namespace lumenar::drive {
+namespace {
+
+using engine::Canvas, engine::Input, engine::InputEvent;
+
+constexpr const char* kActionName = "pilot";
+constexpr float kSwipeLength = 200;  ///< canvas units
+
+const std::map<SwipeDir, Vec2> kSwipeWays{
+    {SwipeDir::Up, {0, 1}}, {SwipeDir::Down, {0, -1}}, {SwipeDir::Left, {-1, 0}}, {SwipeDir::Right, {1, 0}}};
+const std::map<Gesture, SwipeDir> kLessonAnswers{{Gesture::Left, SwipeDir::Left},
+                                                 {Gesture::Right, SwipeDir::Right},
+                                                 {Gesture::Up, SwipeDir::Up},
+                                                 {Gesture::Down, SwipeDir::Down}};
+
+const Verb kPilot("pilot", [](Session& session, Arguments words) {
+    if (words.Text(0) != "on" && words.Text(0) != "off") throw Failure("expected on or off");
+    words.Text(0) == "on" ? Pilot::Engage(session) : Pilot::Disengage(session);
+});
+
+}  // namespace
+
+void Pilot::Engage(Session& session) {
+    if (session.GetOptions().idle) return;
+    session.beforeFrame[kActionName] = [pilot = std::make_shared<Pilot>(session.GetOptions().seed)] { pilot->Step(); };
+}
+
+void Pilot::Disengage(Session& session) {
+    if (session.beforeFrame.erase(kActionName) == 0 || !Input::IsPointerHeld()) return;
+    Input::Push(InputEvent::TouchUp(Input::PointerPosition()));
+    session.Frame();
+}
+
+void Pilot::Step() {
+    const Ref<PlayerControl> hero =
+        Master::IsGameRun() && GroundManager::Instance() ? PlayerControl::Instance() : nullptr;
+    const std::vector<Sighting> sightings = hero ? road.Look(*hero, kPlanSeconds) : std::vector<Sighting>();
+    if (gesture.empty() && !AnswerGuide() && !(PlayerControl::instance && ChooseFork())) {
+        if (hero && hero->isShootMode) {
+            Shoot(*hero);
+        } else if (!Lift() && hero && !AnswerLesson()) {
+            Swipe(Steer(*hero, sightings));
+        }
+    }
+    if (gesture.empty()) return;
+    Input::Push(std::move(gesture.front()));
+    gesture.pop_front();
+}
+
+bool Pilot::AnswerGuide() {
+    const UITutorialType guide = GuidUI::Instance ? GuidUI::Instance->tutorialType : UITutorialType::None;
+    if (guide == UITutorialType::None) return false;
+    if (Lift()) return true;
+    const std::optional<Vec2> point =
+        guide == UITutorialType::Skill ? FindTouchPoint("GameRunUI.UseWeaponSkill") : Canvas::ToScreen({});
+    if (point) Tap(*point);
+    return true;
+}
+
+bool Pilot::AnswerLesson() {
+    const Ref<TutorialManager> lesson = TutorialManager::Instance();
+    if (!lesson || !lesson->IsTutorial) return false;
+    if (lesson->isShowUI && kLessonAnswers.contains(lesson->showGesture)) Swipe(kLessonAnswers.at(lesson->showGesture));
+    return true;
+}
+
+bool Pilot::ChooseFork() {
+    if (std::ranges::none_of(FindAllInScene<RoadChooser>(), [](Ref<RoadChooser> fork) { return fork->enable; }))
+        return false;
+    if (Lift()) return true;
+    std::vector<Vec2> ways;
+    for (const char* caption : {"^", "<--", "-->"}) {
+        if (const std::optional<Vec2> button = FindTouchPoint(caption)) ways.push_back(*button);
+    }
+    if (!ways.empty()) Tap(ways[forkTurn++ % ways.size()]);
+    return true;
+}
+
+void Pilot::Shoot(const PlayerControl& hero) {
+    const std::optional<Vec2> point = AimPoint(hero);
+    if (!point) {
+        Lift();
+        return;
+    }
+    gesture.push_back(std::exchange(isAiming, true) ? InputEvent::TouchMove(*point) : InputEvent::TouchDown(*point));
+}
+
+void Pilot::Tap(Vec2 point) {
+    gesture = {InputEvent::TouchDown(point), InputEvent::TouchMove(point), InputEvent::TouchUp(point)};
+}
+
+void Pilot::Swipe(SwipeDir dir) {
+    if (dir == SwipeDir::None) return;
+    Vec2 way = kSwipeWays.at(dir) * kSwipeLength;
+    if (PlayerControl::Instance()->playerInput->isHorizonReverse) way.x = -way.x;
+    const Vec2 end = Canvas::ToScreen(way);
+    gesture = {InputEvent::TouchDown(Canvas::ToScreen({})), InputEvent::TouchMove(end), InputEvent::TouchUp(end)};
+}
+
+bool Pilot::Lift() {
+    if (!std::exchange(isAiming, false)) return false;
+    gesture = {InputEvent::TouchUp(Input::PointerPosition())};
+    return true;
+}
+
+}  // namespace lumenar::drive

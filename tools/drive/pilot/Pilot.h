@@ -1,0 +1,43 @@
+#pragma once
+#include <deque>
+
+#include "drive/pilot/RoadAhead.h"
+#include "engine/input/Input.h"
+#include "game/hero/control/SwipeDir.h"
+
+namespace lumenar::drive {
+
+class Session;
+
+/// Plays a run with one finger. It reads the scene to decide, and changes nothing in it. Like a player on a phone it
+/// cannot steer while touches aim, and it uses a skill only when a guide asks for it.
+class Pilot {
+public:
+    /// Lets a pilot play the session's runs from now on, unless the session is idle.
+    static void Engage(Session& session);
+    static void Disengage(Session& session);
+
+    /// The seed chooses the way at forks.
+    explicit Pilot(std::uint64_t seed) : forkTurn(seed) {}
+
+    /// Call it before each frame.
+    void Step();
+
+private:
+    bool AnswerGuide();
+    bool AnswerLesson();
+    bool ChooseFork();
+    void Shoot(const PlayerControl& hero);
+
+    void Tap(Vec2 point);
+    void Swipe(SwipeDir dir);
+    /// False if the finger was up already.
+    bool Lift();
+
+    RoadAhead road;
+    std::deque<engine::InputEvent> gesture;  ///< an event for each of the coming frames
+    std::uint64_t forkTurn;
+    bool isAiming = false;
+};
+
+}  // namespace lumenar::drive
