@@ -70,6 +70,22 @@ bool Image::SavePng(const std::filesystem::path& file) const {
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
+std::string Image::EncodeOpaquePng() const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width, height, 32,
+                                                             width * sizeof(Color32), SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface) return {};
+    const Surface opaque(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
+    // Room for the headers and for pixels that do not pack at all.
+    std::string bytes(pixels.size() * sizeof(Color32) + height + 4096, '\0');
+    SDL_RWops* const stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return {};
+    const bool isWritten = opaque && IMG_SavePNG_RW(opaque.get(), stream, 0) == 0;
+    bytes.resize(isWritten ? SDL_RWtell(stream) : 0);
+    SDL_RWclose(stream);
+    return bytes;
+}
+
 void Image::Paste(const Image& source, int x, int y) {
     for (int row = std::max(0, -y); row < std::min(source.height, height - y); ++row) {
         for (int column = std::max(0, -x); column < std::min(source.width, width - x); ++column) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Image {
     static std::optional<Image> Load(std::string_view path);
 
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+    /// The bytes of a 24-bit PNG file; empty if it cannot be made.
+    std::string EncodeOpaquePng() const;
 
     Color32& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color32 At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

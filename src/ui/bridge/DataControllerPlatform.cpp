@@ -5,6 +5,8 @@
 #include "platform/sdk/TarnvikSDK.h"
 #include "ui/bridge/DataController.h"
 #include "ui/framework/panels/UIManager.h"
+#include "ui/menu/launch/PlatSwitchManager.h"
+#include "ui/menu/title/MainUI.h"
 
 namespace lumenar {
 
@@ -17,6 +19,16 @@ void DataController::ShowAlertTip(const std::string& message) { UIManager::insta
 void DataController::ShowPanel(const std::string& panelName, int depth) { UIManager::instance->ShowPanel(panelName, depth); }
 
 Ref<Node> DataController::getPanel(const std::string& panelName) { return UIManager::instance->GetPanel(panelName); }
+
+void DataController::ShowCommentView() {
+    const std::string commentCount = ServerData::GetStringParam("commentCount", "0");
+    if (commentCount != "0") PlatSwitchManager::ShowCommentView(commentCount);
+}
+
+void DataController::OnLogin(bool isSuccess) {
+    s_Is_LoginSuccess = isSuccess;
+    if (isSuccess && MainUI::instance) MainUI::instance->CheckLoginBtn();
+}
 
 bool DataController::IsIos() {
     if (!engine::Platform::IsEditor()) return engine::Platform::IsIos();
