@@ -7,6 +7,7 @@ namespace lumenar {
 /// Plays the advert of a position.
 class QVLSDKAssist : public Component {
 public:
+    static void InitSDK() {}
     static void AndroidPlayVideo(int /*pos*/, int /*itemId*/, int /*itemCount*/, CallBack_Void_B /*callBack*/) {}
 };
 
