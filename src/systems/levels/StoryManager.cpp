@@ -28,6 +28,14 @@ void StoryConfig::Describe(Type<StoryConfig>& type) {
         .Field("sounds", &StoryConfig::sounds);
 }
 
+void TalkContent::Describe(Type<TalkContent>& type) {
+    type.Field("content", &TalkContent::content)
+        .Field("modelId", &TalkContent::modelId)
+        .Field("RoleName", &TalkContent::RoleName)
+        .Field("offset", &TalkContent::offset)
+        .Field("soundId", &TalkContent::soundId);
+}
+
 StoryClass::StoryClass(const StoryConfig& row) : levelId(row.levelID), storyPosition(row.storyPosition) {
     using engine::Split;
     const auto lines = Split(row.storyContent, '_'), models = Split(row.modelIds, ','), names = Split(row.RoleName, ',');

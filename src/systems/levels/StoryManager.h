@@ -18,6 +18,8 @@ struct StoryConfig {
 
 /// A line of a story.
 struct TalkContent {
+    static void Describe(Type<TalkContent>& type);
+
     std::string content;
     std::vector<std::string> contentArr;  ///< `content`, split at "#"
     int modelId = 0;

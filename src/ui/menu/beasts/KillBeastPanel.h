@@ -1,0 +1,12 @@
+#pragma once
+#include "ui/framework/panels/IptvPanel.h"
+
+namespace lumenar {
+
+/// The beast hunt.
+class KillBeastPanel : public IptvPanel {
+public:
+    static void Show(int /*depth*/) {}
+};
+
+}  // namespace lumenar

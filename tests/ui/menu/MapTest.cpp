@@ -1,0 +1,111 @@
+#include "core/items/ItemManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "support/RunTest.h"
+#include "systems/levels/ModelLevelManager.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/menu/map/DemoStartUI.h"
+#include "ui/menu/map/DragPagePanel.h"
+#include "ui/menu/map/GameLevelsPanel.h"
+#include "ui/menu/map/LevelItem.h"
+#include "ui/menu/story/StoryItem.h"
+#include "ui/menu/story/StoryPanel.h"
+
+namespace lumenar {
+namespace {
+
+class MapTest : public RunTest {
+protected:
+    MapTest() { StoryManager::instance->SetLastStoryFrontLevel(ModelLevelManager::m_SetLevelCount); }
+
+    static void OpenLevelsUpTo(int level) {
+        ItemManager& items = *ItemManager::instance;
+        items.AddItem(ItemID::GameLevel, level - items.GetItem(ItemID::GameLevel).Count());
+    }
+    static Ref<LevelItem> Level(int id) { return GameLevelsPanel::instance->GetLvelItem(id); }
+    static Ref<Node> StartPage() { return UIManager::instance->GetPanel(PanelNames::DemoStartPanel()); }
+};
+
+TEST(MapWay, PointsFromItsStartToItsEnd) {
+    const std::pair<Vec2, float> cases[] = {{{0, 5}, 0},  {{0, -5}, 180}, {{-5, 0}, 90}, {{5, 0}, 270},
+                                            {{5, 5}, 315}, {{-5, 5}, 45},  {{-5, -5}, 135}};
+    const Vec2 start{1, 100};
+    for (const auto& [way, angle] : cases) EXPECT_NEAR(LevelItem::GetAngle(start, start + way), angle, 0.01f);
+}
+
+TEST_F(MapTest, LightsTheWayFromTheClearedLevelInAnyChapter) {
+    for (const int cleared : {1, 7, 10, 23}) {
+        OpenLevelsUpTo(cleared + 1);
+        ModelLevelManager::instance()->SetCurLevelID(cleared);
+        ModelLevelManager::instance()->uiShowLevelId = cleared;
+        GameLevelsPanel::Show();
+        EXPECT_EQ(GameLevelsPanel::instance->curPageIndex, (cleared + 9) / 10);
+        EXPECT_TRUE(Level(cleared)->openLine1);
+        EXPECT_TRUE(Level(cleared + 1)->closeObj->IsActive());
+
+        ASSERT_TRUE(RunUntil([&] { return !Level(cleared)->openLine1; }, 5));
+        EXPECT_FALSE(Level(cleared + 1)->closeObj->IsActive());
+        EXPECT_TRUE(Level(cleared + 1)->rotBac);
+        EXPECT_FALSE(Level(cleared)->rotBac);
+
+        GameLevelsPanel::Hide();
+        GameLevelsPanel::Show();
+        EXPECT_FALSE(Level(cleared)->openLine1);
+    }
+}
+
+TEST_F(MapTest, OnlyALongDragTurnsThePage) {
+    GameLevelsPanel::Show();
+    RunFrames();
+    DragPagePanel& pages = *GameLevelsPanel::instance->pagePanel;
+    const std::pair<float, int> drags[] = {{100, 1}, {-99, 1}, {-100, 2}, {-100, 3}, {-100, 3}, {100, 2}};
+    for (const auto& [travel, page] : drags) {
+        pages.endPosition = pages.startPosition + Vec3{travel, 0, 0};
+        pages.SetDeagPosition();
+        EXPECT_EQ(pages.pageId, page);
+    }
+    EXPECT_EQ(pages.targetPosition.x, -pages.dragWidth / 6);
+}
+
+TEST_F(MapTest, EveryOpenLevelHasAStartPageAndNoLockedOne) {
+    GameLevelsPanel::Show();
+    Level(2)->StartGame();
+    EXPECT_FALSE(StartPage());
+
+    GameLevelsPanel::instance->UnLockAllLevel();
+    for (const Ref<LevelItem>& level : GameLevelsPanel::instance->newLevels) {
+        level->StartGame();
+        const Ref<DemoStartUI> page = StartPage()->Get<DemoStartUI>();
+        EXPECT_EQ(page->showMessage.id, level->levelId);
+        EXPECT_EQ(page->targetText->text.find_first_of("xX"), std::string::npos);
+        EXPECT_EQ(level->BossModelPos->Children().size(), level->levelId % 5 == 0 ? 1u : 0u);
+        page->OnClose();
+        RunFrames();
+    }
+}
+
+TEST_F(MapTest, SpeakersTakeTurnsAndATouchCompletesASentence) {
+    int endings = 0;
+    StoryManager::instance->OnStoryFinished = [&] { ++endings; };
+    UIManager::instance->ShowPanel(PanelNames::StoryPanel(), 0);
+    const Ref<StoryPanel> story = StoryPanel::instance;
+    story->Refresh(*StoryManager::instance->GetStory(30, 1));
+    for (const bool isLeft : {true, false, true}) {
+        RunSeconds(0.3f);
+        EXPECT_EQ(!!story->leftItem->curModel, isLeft);
+        EXPECT_EQ(!!story->rightItem->curModel, !isLeft);
+        const Ref<engine::Label> words = isLeft ? story->talkLabel : story->talkLabel2;
+        EXPECT_NE(words->text, story->talkString);
+        story->Advance();
+        RunSeconds(0.3f);
+        EXPECT_EQ(words->text, story->talkString);
+        story->Advance();
+    }
+    RunFrames();
+    EXPECT_FALSE(story);
+    EXPECT_EQ(endings, 1);
+}
+
+}  // namespace
+}  // namespace lumenar
