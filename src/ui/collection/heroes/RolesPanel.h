@@ -18,6 +18,7 @@ public:
 
     static void Show(int /*roleId*/, bool /*showAni*/) {}
     void PlayBottBtnInitAni() {}
+    void ShowMidBtnDelay() {}
 };
 
 }  // namespace lumenar

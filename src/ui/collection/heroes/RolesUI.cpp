@@ -109,12 +109,14 @@ void RolesUI::OnCreated() {
     instance = this;
     RolesNum = NXUIInterface::GetRolesNum();
     GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, {this, &RolesUI::OnRoleUpgradeEvent});
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &RolesUI::OnRoleUnlockEvent});
+    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                     {this, &RolesUI::OnRoleUnlockEvent});
 }
 
 void RolesUI::OnDestroyed() {
     GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, {this, &RolesUI::OnRoleUpgradeEvent});
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &RolesUI::OnRoleUnlockEvent});
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                        {this, &RolesUI::OnRoleUnlockEvent});
 }
 
 void RolesUI::Show(int roleId, int depth) {
@@ -143,11 +145,12 @@ void RolesUI::RefreshPage(const std::map<std::string, std::string>& values) {
 }
 
 void RolesUI::SelectRandomRole() {
-    if (IsPlainChannel() || Random::Value() <= kChanceToKeepRole) return;
+    if (IsPlainChannel() || Random::Float() <= kChanceToKeepRole) return;
     if (ModelLevelManager::instance()->lastLevelIndex() == 1) {
         NXUIInterface::instance->SelectRole(ItemID::Role1);
     } else {
-        NXUIInterface::instance->SelectRole(Holdings::Owns(ItemID::Role5) ? Random::Int(0, NXUIInterface::GetRolesNum()) : ItemID::Role5);
+        NXUIInterface::instance->SelectRole(Holdings::Owns(ItemID::Role5) ? Random::Int(0, NXUIInterface::GetRolesNum())
+                                                                          : ItemID::Role5);
     }
 }
 
@@ -271,10 +274,13 @@ void RolesUI::UpdatePayInfo() {
     area.labFragment->node->SetActive(takesCurrency || !takesFragments);
     area.spCurrency->node->SetActive(takesCurrency);
     if (takesFragments) {
-        area.labPriceInFragment->SetText(fmt::format("{}/{}", Holdings::Of(price->buyInFragmentId).Count(), price->priceInFragment));
+        area.labPriceInFragment->SetText(
+            fmt::format("{}/{}", Holdings::Of(price->buyInFragmentId).Count(), price->priceInFragment));
     }
-    if (takesCurrency) ImageUtil::SetSprite(area.spCurrency, Holdings::Of(takesCoins ? ItemID::Coin : ItemID::Diamond).spriteName);
-    area.labPrice->SetText(takesCurrency ? engine::ToText(takesCoins ? price->priceInCoin : price->priceInDiamond) : "免费购买");
+    if (takesCurrency)
+        ImageUtil::SetSprite(area.spCurrency, Holdings::Of(takesCoins ? ItemID::Coin : ItemID::Diamond).spriteName);
+    area.labPrice->SetText(takesCurrency ? engine::ToText(takesCoins ? price->priceInCoin : price->priceInDiamond)
+                                         : "免费购买");
 }
 
 void RolesUI::RefreshCurrency() {

@@ -12,6 +12,9 @@ public:
     static inline Ref<WingsPanel> instance;
 
     Ref<UIAnimatorControl> roleAniCtr;
+
+    /// `showType` 0 returns to the hub, 1 to the fight-value page.
+    static void Show(int /*roleId*/, int /*depth*/, int /*showType*/) {}
 };
 
 }  // namespace lumenar
