@@ -16,7 +16,8 @@ namespace {
 
 using engine::Screen;
 
-constexpr float kSightRange = 90;
+constexpr float kSightRange = 120;
+constexpr float kSmallFryRange = 50;  ///< further off, a player could not pick out an ordinary monster
 
 /// The most pressing first.
 enum class Urgency { AimedShot, WeakPoint, Monster, Boss, Immune };
@@ -57,7 +58,7 @@ std::optional<Vec2> AimPoint(const PlayerControl& hero) {
         // What has come between the hero and the camera is past shooting.
         if (!IsOnScreen(point) || Dot(centre - position, camera->node->Forward().WithY(0)) < 0) continue;
         const std::pair rank{*urgency, Distance(centre, position)};
-        if (target && rank >= best) continue;
+        if ((target && rank >= best) || (*urgency == Urgency::Monster && rank.second > kSmallFryRange)) continue;
         best = rank;
         target = point.XY();
     }

@@ -29,7 +29,7 @@ std::string HeroPlace() {
     const float along = piece->StartPoint()
                             ? Distance(piece->StartPoint()->Position(), PlayerControl::Instance()->node->Position())
                             : 0;
-    return fmt::format("{:.0f} from the start of {}, lane {}", along, piece->key,
+    return fmt::format("{:.0f} from the start of {}, lane {}", along, piece->node->Name(),
                        PlayerControl::Instance()->character->trackId);
 }
 
@@ -61,6 +61,10 @@ void PlayLevel(Session& session, const std::vector<std::string>& arguments) {
     if (!session.WaitUntil([&] { return stars() > 0; }, 30)) throw Failure("the win earned no star");
     session.Note("stars", stars());
 }
+
+const Verb kWin("win", [](Session& session, Arguments) {
+    if (!PlayRun(session).isWon) throw Failure("the level was not won");
+});
 
 const Command kLevel("level N", "the pilot plays a level, on the save of a player who has reached it", &PlayLevel);
 

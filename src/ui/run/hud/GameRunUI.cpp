@@ -103,6 +103,7 @@ void GameRunUI::Describe(Type<GameRunUI>& type) {
         .Method("Flush", &GameRunUI::Flush)
         .Method("OnPlayerHurt", &GameRunUI::OnPlayerHurt)
         .Method("HideDoor", &GameRunUI::HideDoor)
+        .Method("showLevelTargetAni", &GameRunUI::ShowTarget)
         .Method("PlayTargetAnim2", &GameRunUI::PlayTargetAnim2)
         .Method("OnClose", &GameRunUI::OnClose)
         .Method("ShowPauseCountAni", &GameRunUI::ShowPauseCountAni)
@@ -177,7 +178,8 @@ void GameRunUI::PreparePage() {
     CameraBoxObj = Node::Find("CameraBox");
     // Shooting may have begun during the opening.
     cross->SetActive(Is_ShootLevel);
-    for (const Ref<Node>& part : {TimeCountObj, BossHealthObj, PetSkillBtn, WeaponSkillBtn, DeviceSkillBtn, CallRobotBtn, PushPetObj, objDoubleShootGift}) {
+    for (const Ref<Node>& part : {TimeCountObj, BossHealthObj, PetSkillBtn, WeaponSkillBtn, DeviceSkillBtn,
+                                  CallRobotBtn, PushPetObj, objDoubleShootGift}) {
         part->SetActive(false);
     }
     Flush();
@@ -213,10 +215,13 @@ void GameRunUI::OnPlayerHurt(int health) {
     }
 }
 
-void GameRunUI::ShowCollectCoinAni() { CoinNum->text = engine::ToText(GameDataManager::getVali(G_DataType::Coin_Collection)); }
+void GameRunUI::ShowCollectCoinAni() {
+    CoinNum->text = engine::ToText(GameDataManager::getVali(G_DataType::Coin_Collection));
+}
 
 void GameRunUI::OnCoinCollectEvent() {
-    if (message.levelType == LevelType::GetPickUp) CountTowardsGoal(GameDataManager::getVali(G_DataType::Coin_Collection));
+    if (message.levelType == LevelType::GetPickUp)
+        CountTowardsGoal(GameDataManager::getVali(G_DataType::Coin_Collection));
     ShowCollectCoinAni();
 }
 
@@ -265,7 +270,8 @@ void GameRunUI::CallAssitLeft() {
 void GameRunUI::AdjustCallArry(std::vector<int>& ids) const {
     const int protectedIndex = Game().GetDefenseObjCurPlayerIndex();
     engine::Log::Info(fmt::format(" fobid+{}", protectedIndex));
-    std::vector<int> taken{GameDataManager::getCurrentRoleId(), GameDataManager::getCurrentRoleIndex() + ItemID::WeaponStart,
+    std::vector<int> taken{GameDataManager::getCurrentRoleId(),
+                           GameDataManager::getCurrentRoleIndex() + ItemID::WeaponStart,
                            protectedIndex + ItemID::Role1};
     const auto isTaken = [&](int id) { return std::ranges::count(taken, id) > 0; };
     for (int& id : ids) {
