@@ -1,0 +1,122 @@
+#include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemManager.h"
+#include "core/preferences/MD5Code.h"
+#include "engine/render/Image.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
+#include "platform/sdk/TarnvikSDK.h"
+#include "support/SceneTest.h"
+#include "systems/spending/PayConfigManager.h"
+#include "systems/spending/PriceItem.h"
+#include "systems/vip/VipManager.h"
+#include "ui/bridge/DataController.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/framework/sound/MusicManager.h"
+#include "ui/menu/dialogs/NoticeUI.h"
+#include "ui/menu/launch/LoadingGameUI.h"
+#include "ui/menu/title/MainUI.h"
+#include "ui/menu/widgets/MenuWidgets.h"
+
+namespace lumenar {
+namespace {
+
+using testing::ElementsAre;
+
+class TitleTest : public engine::SceneTest {
+protected:
+    TitleTest() {
+        engine::Scenes::Open("Scenes/Launch");
+        EXPECT_TRUE(RunUntil([] { return MainUI::instance && !Node::Find("Launcher"); }));
+    }
+
+    void Ask(std::shared_ptr<const PayConfigItem> price = nullptr) {
+        NoticeUI::Show("?", [this](bool isConfirmed) { answers.push_back(isConfirmed); }, price, false, 500);
+    }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(TitleTest, TheLaunchLeavesOnlyTheTitleShownAndTheHeavyPanelsPooled) {
+    EXPECT_THAT(UIManager::instance->ShownPanels(), ElementsAre(MainUI::instance->node));
+    EXPECT_TRUE(UIManager::instance->GetPanel(PanelNames::GameLevelsPanel()));
+    EXPECT_FALSE(LoadingGameUI::Is_Preload);
+}
+
+TEST_F(TitleTest, TheLoginDayIsDueUnlessTodaysWasShownAndSurvivesDamage) {
+    const std::string today = engine::ToText(engine::DateTime::Now().Day());
+    EXPECT_TRUE(LoadingGameUI::ShowLoginDay());
+    for (const auto& [stored, isDue] : std::vector<std::pair<std::string, bool>>{{today + "_1_1", false}, {today + "_1_0", true}, {today, true}, {today + "_1_x", true}, {"", true}}) {
+        engine::Preferences::SetString("loginDay", MD5Code::Encode(stored));
+        EXPECT_EQ(LoadingGameUI::ShowLoginDay(), isDue) << stored;
+    }
+}
+
+TEST_F(TitleTest, TheSoundButtonSwitchesTheMusicAndTheSavedSettingTogether) {
+    for (const bool isMuted : {true, false}) {
+        MainUI::instance->OnSoundButtonClick();
+        EXPECT_EQ(NXUIInterface::instance->IsMute(), isMuted);
+        EXPECT_NE(MusicManager::IsMusicOn(), isMuted);
+    }
+}
+
+TEST_F(TitleTest, AChannelsLoginButtonShowsUntilTheLoginSucceeds) {
+    GameDataManager::setVal(G_DataType::GAME_CHANNEL, static_cast<int>(GameChannel::QIHOO));
+    DataController::s_Is_LoginSuccess = false;
+    MainUI::instance->CheckLoginBtn();
+    EXPECT_TRUE(MainUI::instance->objQihooLoginBtn->IsActive());
+    EXPECT_FALSE(MainUI::instance->objAnZhiLoginBtn->IsActive());
+    TarnvikSDK::OnChannelLoginListener(true);
+    EXPECT_FALSE(MainUI::instance->objQihooLoginBtn->IsActive());
+}
+
+TEST_F(TitleTest, AVipGetsTheDailyItemsOnce) {
+    VipManager::instance->levelUp();
+    MainUI::instance->ShowVipContents();
+    ASSERT_FALSE(MainUI::instance->DailyRewards.empty());
+    const Item& reward = ItemManager::instance->GetItem(MainUI::instance->DailyRewards.front().itemId);
+    const int count = reward.Count();
+    RunSeconds(3);
+    MainUI::instance->ShowVipContents();
+    EXPECT_EQ(reward.Count(), count);
+}
+
+TEST_F(TitleTest, ANoticeAnswersOnceHoweverItEnds) {
+    for (const auto end : {&NoticeUI::OnConfirm, &NoticeUI::Close, &NoticeUI::OnClose}) {
+        Ask();
+        EXPECT_FALSE(NoticeUI::instance->priceItem->node->IsActive());
+        (*NoticeUI::instance.*end)();
+        RunFrames(3);
+        EXPECT_FALSE(NoticeUI::instance->node->IsActive());
+    }
+    EXPECT_THAT(answers, ElementsAre(true, false, false));
+}
+
+TEST_F(TitleTest, ANoticeOpenedByTheAnswerToAnotherStaysOpen) {
+    NoticeUI::Show("?", [this](bool) { Ask(PayConfigManager::getPayConfig(68)); }, nullptr, false, 500);
+    NoticeUI::instance->Close();
+    RunFrames(3);
+    EXPECT_TRUE(NoticeUI::instance->priceItem->node->IsActive());
+    EXPECT_EQ(NoticeUI::instance->btnText->text, "购买");
+    EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(TitleTest, ThePurseFollowsCoinsAndDiamonds) {
+    const auto purse = Spawn(R"(<Node><PlayerAssetUI textCoin="A" textDiamond="B"/>
+                                  <Node name="A"><Label/></Node><Node name="B"><Label/></Node></Node>)")->Get<PlayerAssetUI>();
+    for (const auto& [item, label] : {std::pair{ItemID::Coin, purse->textCoin}, {ItemID::Diamond, purse->textDiamond}}) {
+        ItemManager::instance->AddItem(item, 7);
+        EXPECT_EQ(label->text, engine::ToText(ItemManager::instance->GetItem(item).Count()));
+    }
+}
+
+TEST(BugReport, ItsScreenshotIsAnOpaquePng) {
+    const auto decoded = engine::Image::Decode(engine::Image(3, 2, {10, 20, 30, 40}).EncodeOpaquePng());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->At(2, 1).g, 20);
+    EXPECT_EQ(decoded->At(2, 1).a, 255);
+}
+
+}  // namespace
+}  // namespace lumenar
