@@ -1,0 +1,72 @@
+#include "core/blackboard/GameDataManager.h"
+#include "engine/ui/Label.h"
+#include "support/RunTest.h"
+#include "systems/common/Holdings.h"
+#include "systems/pets/PetManager.h"
+#include "systems/roles/RolePropertyManager.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/collection/heroes/UIFightValuePanel.h"
+#include "ui/framework/panels/UIManager.h"
+
+namespace lumenar {
+namespace {
+
+constexpr int kHero = 100, kPet = 31, kDevice = 300, kWings = 500, kWeapon = 850;
+
+class FightValueTest : public RunTest {
+protected:
+    FightValueTest() {
+        engine::Scenes::Open("Scenes/Menu");
+        RunFrames(2);
+        GameDataManager::setVal(G_DataType::Role_Id, kHero);
+    }
+
+    static UIFightValuePanel& Open() {
+        UIFightValuePanel::Show(kHero, false);
+        return *UIFightValuePanel::instance;
+    }
+};
+
+TEST_F(FightValueTest, ABareHeroCountsUpToHisBaseValue) {
+    UIFightValuePanel& page = Open();
+    RunSeconds(0.2f);
+    EXPECT_LT(page.curFightValue, page.targetFightValue);
+    page.ShowWeaponUI();
+    ASSERT_TRUE(UIManager::instance->GetPanel(PanelNames::UIFightValuePanel())) << "the links wait for the entrance";
+
+    RunSeconds(3);
+    EXPECT_EQ(page.curFightValue, page.FConfig->GetBaseValue(1));
+    for (const Ref<Node> lack : {page.LackPet, page.LackWeapon, page.LackDevice, page.LackWing}) EXPECT_TRUE(lack->IsActive());
+    EXPECT_FALSE(page.BtnOneKeyMaxWing->IsActive());
+}
+
+TEST_F(FightValueTest, TheShortCutsFillTheDialAndThenCostNothing) {
+    for (const int piece : {kPet, kDevice, kWings, kWeapon}) ItemManager::instance->AddItem(piece, 1);
+    ItemManager::instance->AddItem(ItemID::Diamond, 100000);
+    PetManager::SharedPetManager()->SetSelectedPetId(kPet);
+    UIFightValuePanel& page = Open();
+    const auto pressAll = [&] {
+        page.OnMaxUpgrade();
+        page.OnEvoPet();
+        page.OnEvoWeapon();
+        page.OnMaxDevice();
+        page.OnMaxWing();
+        RunSeconds(4);
+    };
+
+    pressAll();
+    EXPECT_TRUE(page.BtnOneKeyEvoPet->IsActive()) << "one grade at a time";
+    pressAll();
+    EXPECT_EQ(page.PercentLbl->text, "100%");
+    EXPECT_EQ(page.curFightValue, page.FConfig->GetTotalValue());
+    for (const Ref<Node> button : {page.BtnOneKeyMax, page.BtnOneKeyEvoPet, page.BtnOneKeyEvoWeapon, page.BtnOneKeyMaxDevice, page.BtnOneKeyMaxWing}) {
+        EXPECT_FALSE(button->IsActive());
+    }
+
+    const std::string diamonds = page.DiamondCount->text;
+    pressAll();
+    EXPECT_EQ(engine::ToText(Holdings::Of(ItemID::Diamond).Count()), diamonds);
+}
+
+}  // namespace
+}  // namespace lumenar

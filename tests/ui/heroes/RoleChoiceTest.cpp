@@ -1,0 +1,64 @@
+#include "core/blackboard/GameDataManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
+#include "support/RunTest.h"
+#include "systems/common/Holdings.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/collection/heroes/RolesUI.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Input, engine::InputEvent;
+
+class RoleChoiceTest : public RunTest {
+protected:
+    RoleChoiceTest() {
+        engine::Scenes::Open("Scenes/Menu");
+        RunFrames(2);
+        RolesUI::Show(0, 0);
+    }
+
+    static RolesUI& Panel() { return *RolesUI::instance; }
+};
+
+TEST_F(RoleChoiceTest, ASidewaysSwipePagesOnceAndTheEndsJoin) {
+    const Vec2 start{300, 700};
+    const std::pair<Vec2, int> swipes[] = {{{19, 0}, 100}, {{40, 40}, 100}, {{20, 0}, 105}, {{-60, 10}, 100}, {{-60, 0}, 101}};
+    for (const auto& [travel, roleId] : swipes) {
+        Input::Push(InputEvent::TouchDown(start));
+        RunFrames(2);
+        Input::Push(InputEvent::TouchMove(start + travel));
+        RunSeconds(2.5f);
+        Input::Push(InputEvent::TouchUp(start + travel));
+        RunFrames(3);
+        EXPECT_EQ(Panel().curRoleId, roleId);
+    }
+}
+
+TEST_F(RoleChoiceTest, ARefreshBlocksPagingForASecondOnly) {
+    Panel().RefreshPage({{"roleId", "103"}});
+    Panel().NextBtnClick();
+    EXPECT_EQ(Panel().curRoleId, 103);
+    RunSeconds(1.1f);
+    Panel().NextBtnClick();
+    EXPECT_EQ(Panel().curRoleId, 104);
+}
+
+TEST_F(RoleChoiceTest, ABoughtHeroLosesHisPriceAndSetsOut) {
+    Panel().NextBtnClick();
+    EXPECT_TRUE(Panel().mRolesUIPayArea.rlContent->IsActive());
+    ItemManager::instance->AddItem(ItemID::Coin, 100000);
+    ItemManager::instance->AddItem(ItemID::Diamond, 100000);
+    Panel().OnBuy();
+    EXPECT_FALSE(Panel().mRolesUIPayArea.rlContent->IsActive());
+    EXPECT_EQ(Panel().mButtonArea.labNums->text, "4");
+
+    Panel().node->FindChild("StartLevel2")->Get<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(GameDataManager::getCurrentRoleId(), 101);
+    EXPECT_EQ(NXUIInterface::instance->gameModel, GameModel::LevelModel);
+}
+
+}  // namespace
+}  // namespace lumenar
