@@ -4,10 +4,10 @@
 
 namespace lumenar {
 
-/// Plays the advert of a position on iOS.
-class IosFreeVideoManager : public Component {
+/// QVLSDKAssist::AndroidPlayVideo for the iOS paths.
+class IosFreeVideoManager {
 public:
-    static void PlayVideo(int /*pos*/, int /*itemId*/, int /*itemCount*/, CallBack_Void_B /*callBack*/) {}
+    static void PlayVideo(int pos, int itemId, int itemCount, CallBack_Void_B callBack);
 };
 
 }  // namespace lumenar
