@@ -62,13 +62,17 @@ std::vector<engine::Vec2> AllTouchPoints() {
     return points;
 }
 
-std::string DescribeScreen() {
+std::vector<std::string> TappableHandlers() {
     std::vector<std::string> handlers;
     for (const Ref<Node>& node : Widgets::Visible()) {
         const std::vector<std::string> bound = HandlersOf(node);
         if (!bound.empty() && Widgets::TouchPointOf(node)) handlers.insert(handlers.end(), bound.begin(), bound.end());
     }
-    return fmt::format("  can be tapped: {}\n  texts: {}", engine::Join(handlers, " "),
+    return handlers;
+}
+
+std::string DescribeScreen() {
+    return fmt::format("  can be tapped: {}\n  texts: {}", engine::Join(TappableHandlers(), " "),
                        engine::Join(Widgets::VisibleTexts(), " | "));
 }
 

@@ -15,6 +15,9 @@ std::optional<engine::Vec2> FindTouchPoint(std::string_view widget);
 /// A point on every widget that a touch would set off.
 std::vector<engine::Vec2> AllTouchPoints();
 
+/// In drawing order.
+std::vector<std::string> TappableHandlers();
+
 /// The handlers that can be tapped and the texts that can be read.
 std::string DescribeScreen();
 

@@ -6,7 +6,6 @@
 #include "drive/LevelStart.h"
 #include "drive/Script.h"
 #include "drive/pilot/Pilot.h"
-#include "engine/base/Strings.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
@@ -20,7 +19,7 @@ namespace lumenar::drive {
 namespace {
 
 constexpr float kLongestRun = 300;
-constexpr int kFirstHero = 100;
+constexpr float kLongestFinish = 30;
 /// The levels by which one star on each has paid for the first hero's levels 2 to 5.
 constexpr int kHeroUpgradesAt[] = {4, 7, 12, 18};
 
@@ -36,8 +35,7 @@ std::string HeroPlace() {
 void SetUpSave(int level) {
     ItemManager& items = *ItemManager::instance;
     items.AddItem(ItemID::GameLevel, std::max(0, level - ModelLevelManager::instance()->getNextChanllegeLevel()));
-    const int heroLevel =
-        1 + static_cast<int>(std::ranges::count_if(kHeroUpgradesAt, [&](int at) { return at <= level; }));
+    const int heroLevel = HeroLevelAt(level);
     if (heroLevel > items.GetItem(kFirstHero).Level()) items.UpgradeItemTo(kFirstHero, heroLevel);
 }
 
@@ -57,9 +55,7 @@ void PlayLevel(Session& session, const std::vector<std::string>& arguments) {
     session.Note("hits", outcome.hits);
     session.Note("seconds", outcome.seconds);
     if (!outcome.isWon) throw Failure("the level was not won");
-    const auto stars = [&] { return ModelLevelManager::instance()->getLevelStarNumer(level); };
-    if (!session.WaitUntil([&] { return stars() > 0; }, 30)) throw Failure("the win earned no star");
-    session.Note("stars", stars());
+    session.Note("stars", AwaitStars(session, level));
 }
 
 const Verb kWin("win", [](Session& session, Arguments) {
@@ -69,6 +65,16 @@ const Verb kWin("win", [](Session& session, Arguments) {
 const Command kLevel("level N", "the pilot plays a level, on the save of a player who has reached it", &PlayLevel);
 
 }  // namespace
+
+int HeroLevelAt(int level) {
+    return 1 + static_cast<int>(std::ranges::count_if(kHeroUpgradesAt, [&](int at) { return at <= level; }));
+}
+
+int AwaitStars(Session& session, int level) {
+    const auto stars = [&] { return ModelLevelManager::instance()->getLevelStarNumer(level); };
+    if (!session.WaitUntil([&] { return stars() > 0; }, kLongestFinish)) throw Failure("the win earned no star");
+    return stars();
+}
 
 LevelOutcome PlayRun(Session& session) {
     Pilot::Engage(session);

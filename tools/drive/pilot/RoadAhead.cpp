@@ -171,6 +171,7 @@ std::vector<Sighting> RoadAhead::Look(PlayerControl& hero, float seconds) {
 
         seen->ahead = place.along - own.along;
         seen->side = place.side;
+        seen->top = place.lift + bounds.extents.y;
         seen->halfLength = HalfSize(*collider, place.forward);
         seen->halfWidth = HalfSize(*collider, place.right);
         seen->closingSpeed = speed - Dot(velocity, place.forward);

@@ -19,6 +19,7 @@ struct Sighting {
     float worth = 0;  ///< of a prize, in coins
     float ahead = 0, side = 0;
     float halfLength = 0, halfWidth = 0;
+    float top = 0;  ///< above the road
     float closingSpeed = 0, sideSpeed = 0;
 };
 

@@ -14,6 +14,7 @@ constexpr int kLanes = 3, kTicks = 32;
 constexpr float kTick = kPlanSeconds / kTicks;
 constexpr int kShiftTicks = 5;  ///< a swipe and the lane change
 constexpr float kBodyRadius = 0.75f;
+constexpr float kJumpHeight = 3.1f;
 constexpr float kSlowestClosing = 1;
 constexpr float kDrift = 0.6f;  ///< how far off a mover's forecast may be, as a share of its way
 
@@ -102,7 +103,9 @@ int BestShift(const Grid& grid, int ownLane) {
 const Sighting* DueFeat(std::span<const Sighting> sightings, float side) {
     const Sighting* due = nullptr;
     for (const Sighting& seen : sightings) {
-        if (seen.kind == Kind::Wall || seen.kind == Kind::Prize || seen.closingSpeed < kSlowestClosing) continue;
+        // A low wall that could not be dodged, such as a mine that follows the hero, is jumped.
+        const bool isTooHigh = seen.kind == Kind::Wall && seen.top > kJumpHeight;
+        if (isTooHigh || seen.kind == Kind::Prize || seen.closingSpeed < kSlowestClosing) continue;
         const float seconds = SecondsToFront(seen);
         if (SecondsToBack(seen) < 0 || seconds > (seen.kind == Kind::Gap ? kGapLead : kFeatLead)) continue;
         if (Clearance(seen, side, seconds) < 0 && (!due || seconds < SecondsToFront(*due))) due = &seen;

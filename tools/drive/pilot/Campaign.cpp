@@ -1,0 +1,88 @@
+// The whole game from an empty save, through the menus.
+
+#include <fmt/core.h>
+
+#include "core/items/ItemManager.h"
+#include "drive/Script.h"
+#include "drive/WidgetSearch.h"
+#include "drive/pilot/LevelPlay.h"
+#include "engine/base/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "game/run/flow/Master.h"
+#include "game/run/goals/LevelModelManager.h"
+#include "systems/levels/ModelLevelManager.h"
+
+namespace lumenar::drive {
+namespace {
+
+constexpr float kSecondsBetweenTaps = 1;
+constexpr int kMostTaps = 120;  ///< from one level to the next
+constexpr int kMostUpgradeTaps = 4;
+constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a level takes
+
+bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
+    for (const std::string& widget : widgets) {
+        if (const std::optional<Vec2> point = FindTouchPoint(widget)) {
+            session.Touch(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Closes an offer or a notice. A story has no button, and goes on at a touch.
+void Dismiss(Session& session) {
+    std::vector<std::string> closers = TappableHandlers();
+    std::erase_if(closers, [](const std::string& handler) { return handler.find("Close") == std::string::npos; });
+    // The panel in front comes last.
+    std::ranges::reverse(closers);
+    if (!TapFirstOf(session, closers)) session.Touch(engine::Canvas::ToScreen({}));
+}
+
+bool HasRunBegun() {
+    const Ref<LevelModelManager> goal = FindInScene<LevelModelManager>();
+    return goal && !goal->HasEnded() && Master::IsGameRun();
+}
+
+/// From wherever the game is, taps whatever leads on, and on the way buys the hero the level that is due.
+void GoToLevel(Session& session, int level) {
+    const std::vector<std::string> wayOn{
+        "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
+        "GameLevelsPanel.OnNextPage", "UIFightValuePanel.StartGame", "RolesPanel.StartGame",
+        "RolesUI.OnStartGameClick",   "MainUI.StartWidthModel"};
+    int upgradeTaps = 0;
+    for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
+        if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
+        const bool isUpgradeDue = ItemManager::instance->GetItem(kFirstHero).Level() < HeroLevelAt(level);
+        if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps &&
+            TapFirstOf(session, {"RolesPanel.OnUpgrade", "RolesPanel.OnBuy"})) {
+            ++upgradeTaps;
+        } else if (!TapFirstOf(session, wayOn)) {
+            Dismiss(session);
+        }
+    }
+    if (const int started = LevelModelManager::Instance()->levelID; started != level)
+        throw Failure(fmt::format("level {} began instead of {}", started, level));
+}
+
+void PlayCampaign(Session& session, const std::vector<std::string>&) {
+    session.Launch();
+    session.Frame();
+    for (int level = 1; level <= ModelLevelManager::instance()->getLevelNumber(); ++level) {
+        session.Note("level", level);
+        session.Note("won", false);
+        GoToLevel(session, level);
+        const LevelOutcome outcome = PlayRun(session);
+        if (!outcome.isWon) throw Failure(fmt::format("level {} was not won", level));
+        fmt::print("level {}: {} stars, {} hits, {} s, hero level {}\n", level, AwaitStars(session, level),
+                   outcome.hits, outcome.seconds, ItemManager::instance->GetItem(kFirstHero).Level());
+        session.Note("won", true);
+        session.Note("stars", ModelLevelManager::instance()->getAllStarNumbers());
+        engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kBreakSeconds));
+    }
+}
+
+const Command kCampaign("campaign", "the pilot plays every level in turn, through the menus", &PlayCampaign);
+
+}  // namespace
+}  // namespace lumenar::drive
