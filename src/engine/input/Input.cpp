@@ -161,6 +161,12 @@ float Input::Wheel() { return state.wheel; }
 
 bool Input::IsHeld(Key key) { return state.held[Bit(key)]; }
 bool Input::WentDown(Key key) { return state.wentDown[Bit(key)]; }
+bool Input::TakePress(Key key) {
+    const bool wentDown = WentDown(key);
+    state.wentDown[Bit(key)] = false;
+    return wentDown;
+}
+
 bool Input::WentUp(Key key) { return state.wentUp[Bit(key)]; }
 
 float Input::GetAxis(Axis axis) {

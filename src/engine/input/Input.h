@@ -47,6 +47,8 @@ public:
     static bool IsHeld(Key key);
     static bool WentDown(Key key);
     static bool WentUp(Key key);
+    /// `WentDown`, after which nobody else sees that press.
+    static bool TakePress(Key key);
     /// From -1 to 1: the arrow keys and W, A, S, D, eased, or a pad's left stick.
     static float GetAxis(Axis axis);
     /// What was typed in this frame.

@@ -9,7 +9,8 @@ namespace lumenar::local {
 const Register<LocalCard> kRegistered;
 
 void LocalCard::Describe(Type<LocalCard>& type) {
-    type.Field("title", &LocalCard::title)
+    // Before the panels, which must not get the back key that closes the card.
+    type.StepOrder(-100).Field("title", &LocalCard::title)
         .Field("text", &LocalCard::text)
         .Field("progress", &LocalCard::progress)
         .Field("duration", &LocalCard::duration)
@@ -38,7 +39,7 @@ void LocalCard::ShowPage(const std::string& heading, const std::string& body, Ca
 }
 
 void LocalCard::Step() {
-    if (engine::Input::WentDown(engine::Key::Escape)) return Close();
+    if (engine::Input::TakePress(engine::Key::Escape)) return Close();
     if (duration <= 0) return;
     elapsed += Time::UnscaledDelta();
     progress->SetValue(elapsed / duration);
