@@ -85,7 +85,9 @@ struct Slot {
         button->SetActive(!isAtTop);
         if (!isAtTop) price->Refresh(priceId);
     }
-    void ShowOwned(const EvolvingItem& piece) const { ShowOwned(piece.m_EvoLevel >= piece.GetMaxEvoLevel(), piece.GetOneKeyEvoPrice()); }
+    void ShowOwned(const EvolvingItem& piece) const {
+        ShowOwned(piece.m_EvoLevel >= piece.GetMaxEvoLevel(), piece.GetOneKeyEvoPrice());
+    }
 };
 
 }  // namespace
@@ -166,16 +168,20 @@ void UIFightValuePanel::Hide() {
 
 void UIFightValuePanel::OnEnabled() {
     IptvPanel::OnEnabled();
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &UIFightValuePanel::OnItemCountChange});
-    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, {this, &UIFightValuePanel::OnItemUpgrade});
+    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                     {this, &UIFightValuePanel::OnItemCountChange});
+    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+                                     {this, &UIFightValuePanel::OnItemUpgrade});
     GameEventDispatcher::addListener(PetUpgradeChangeEvent::Evt_Tag, {this, &UIFightValuePanel::OnPetUpgrade});
     GameEventDispatcher::addListener(EquipUpgradeEvent::Evt_Tag, {this, &UIFightValuePanel::OnWeaponUpgrade});
 }
 
 void UIFightValuePanel::OnDisabled() {
     IptvPanel::OnDisabled();
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &UIFightValuePanel::OnItemCountChange});
-    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, {this, &UIFightValuePanel::OnItemUpgrade});
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                        {this, &UIFightValuePanel::OnItemCountChange});
+    GameEventDispatcher::removeListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG,
+                                        {this, &UIFightValuePanel::OnItemUpgrade});
     GameEventDispatcher::removeListener(PetUpgradeChangeEvent::Evt_Tag, {this, &UIFightValuePanel::OnPetUpgrade});
     GameEventDispatcher::removeListener(EquipUpgradeEvent::Evt_Tag, {this, &UIFightValuePanel::OnWeaponUpgrade});
 }
@@ -213,7 +219,8 @@ void UIFightValuePanel::RefreshCurrency() {
 void UIFightValuePanel::RefreshPage() {
     FConfig = RolePropertyManager::instance->GetFightValueConfig(roleId);
     if (!FConfig) return;
-    targetFightValue = FConfig->GetBaseValue(Holdings::LevelOf(roleId)) + RefreshPet() + RefreshWeapon() + RefreshDevice() + RefreshWings();
+    targetFightValue = FConfig->GetBaseValue(Holdings::LevelOf(roleId)) + RefreshPet() + RefreshWeapon() +
+                       RefreshDevice() + RefreshWings();
     targetPercentValue = targetFightValue / FConfig->GetTotalValue();
     RefreshHero();
     checkGifts();
@@ -302,15 +309,19 @@ void UIFightValuePanel::createModel(Ref<Node> pos, CreateType type) {
     pos->SetActive(true);
     UI_TransformExtension::DeleteAllChild(pos);
     switch (type) {
-        case CreateType::PetModel: return CreatePet(pos);
-        case CreateType::WeaponModel: return CreateWeapon(pos);
-        case CreateType::DeviceModel: return CreateDevice(pos);
+        case CreateType::PetModel:
+            return CreatePet(pos);
+        case CreateType::WeaponModel:
+            return CreateWeapon(pos);
+        case CreateType::DeviceModel:
+            return CreateDevice(pos);
         case CreateType::WingModel:
             ImageUtil::SetSprite(wingIcon, Holdings::Of(WingsManager::GetWingsIdByRole(roleId)).spriteName);
             wingIcon->node->SetActive(true);
             wingTypeIcon->node->SetActive(true);
             return;
-        case CreateType::RoleModel: return;
+        case CreateType::RoleModel:
+            return;
     }
 }
 
@@ -333,7 +344,8 @@ void UIFightValuePanel::CreateWeapon(Ref<Node> pos) {
     weaponAniCtr = model->Get<UIWeaponModelController>();
     if (!weaponAniCtr) return;
     weaponAniCtr->SetPars(false);
-    weaponAniCtr->ShowEvoState(static_cast<int>(WeaponOf(roleId)->m_EvoLevel == 1 ? WeaponEvoQuality::B : WeaponEvoQuality::S));
+    weaponAniCtr->ShowEvoState(
+        static_cast<int>(WeaponOf(roleId)->m_EvoLevel == 1 ? WeaponEvoQuality::B : WeaponEvoQuality::S));
 }
 
 void UIFightValuePanel::CreateDevice(Ref<Node> pos) {
@@ -371,7 +383,7 @@ void UIFightValuePanel::OnClose() {
     Hide();
     DemoSceneManager::instance->ToggleCameraAni(false, true);
     RolesPanel::Show(GameDataManager::getCurrentRoleId(), true);
-    if (RolesPanel::instance) RolesPanel::instance->ShowMidBtnDelay();
+    if (RolesPanel::instance()) RolesPanel::instance()->ShowMidBtnDelay();
 }
 
 void UIFightValuePanel::StartGame() {
@@ -413,7 +425,8 @@ void UIFightValuePanel::ShowWingUI() {
 void UIFightValuePanel::OpenGift() {
     LogButton("Lumenar武装按钮");
     MusicManager::PlayBtnClick();
-    if (!Holdings::Owns(ItemID::RideShard)) RobotGiftPanel::Show({}, UIManager::instance->GetTopPanelZ() + kGiftDepthStep);
+    if (!Holdings::Owns(ItemID::RideShard))
+        RobotGiftPanel::Show({}, UIManager::instance->GetTopPanelZ() + kGiftDepthStep);
 }
 
 void UIFightValuePanel::OnMaxUpgrade() {
@@ -447,9 +460,10 @@ void UIFightValuePanel::OnMaxWing() {
     const int wingsId = WingsManager::GetWingsIdByRole(roleId);
     const auto wings = WingsManager::instance->GetWingsConfig(wingsId);
     if (!wings || !Holdings::Owns(wingsId) || WingsManager::instance->IsWingsMaxLevel(wingsId)) return;
-    PayTools::UpgradeMaxItem(wingsId, wings->OneKeyPriceId, WingsManager::WingsMaxLevel(), kWingsPosition, [](bool isPaid) {
-        if (isPaid && instance) instance->RefreshPage();
-    });
+    PayTools::UpgradeMaxItem(wingsId, wings->OneKeyPriceId, WingsManager::WingsMaxLevel(), kWingsPosition,
+                             [](bool isPaid) {
+                                 if (isPaid && instance) instance->RefreshPage();
+                             });
 }
 
 void UIFightValuePanel::OnLeftRotate() {

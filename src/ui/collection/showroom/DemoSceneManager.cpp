@@ -156,7 +156,7 @@ void DemoSceneManager::NextPlayerIn() {
     // One who never took over would be forgotten in the slot.
     if (lastPlayer && lastPlayer != playerModel) lastPlayer->Destroy();
     if (!AddRoleModel(roleId)) return;
-    if (const Ref<RolesPanel> hub = RolesPanel::instance) {
+    if (const Ref<RolesPanel> hub = RolesPanel::instance()) {
         hub->roleAnimCtl = lastPlayerAni;
         hub->tempPlayTime = lastPlayerAni->LoopSelectInterval;
         hub->IsInUpgradeIdle = false;
@@ -322,7 +322,7 @@ void DemoSceneManager::ShowBuyMode() { Tweens::MoveLocalAxis(modelPos, 0, 0, kSl
 void DemoSceneManager::ShowUpgradeModel() { Tweens::MoveLocalAxis(modelPos, 0, kUpgradeSlideX, kSlideTime); }
 
 void DemoSceneManager::OnBottAniEnd() {
-    if (RolesPanel::instance) RolesPanel::instance->PlayBottBtnInitAni();
+    if (RolesPanel::instance()) RolesPanel::instance()->PlayBottBtnInitAni();
 }
 
 void DemoSceneManager::StartGame() {
