@@ -4,6 +4,7 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
 #include "game/hero/events/AnimatorEvent.h"
+#include "game/hero/movement/RailMove.h"
 #include "game/hero/movement/Running.h"
 #include "game/hero/movement/SplineRun.h"
 #include "game/hero/rig/AnimatorControl.h"
@@ -12,6 +13,7 @@
 #include "game/obstacles/skills/SkillControl.h"
 #include "game/run/flow/Master.h"
 #include "game/run/ground/Ground.h"
+#include "road/track/curves/SRSplineRail.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
 
@@ -64,7 +66,8 @@ TEST_F(HeroMovement, KeysJumpRollAndChangeLanesWithTheirAnimations) {
         Key key;
         const char* pose;
         float x;
-    } turns[] = {{Key::A, "TurnLeft", -3}, {Key::A, "TurnLeft", -3}, {Key::D, "TurnRight", 0}, {Key::D, "TurnRight", 3}};
+    } turns[] = {
+        {Key::A, "TurnLeft", -3}, {Key::A, "TurnLeft", -3}, {Key::D, "TurnRight", 0}, {Key::D, "TurnRight", 3}};
     for (const auto& turn : turns) {
         Press(turn.key);
         EXPECT_EQ(Pose(), turn.pose);
@@ -225,7 +228,8 @@ TEST_F(HeroMovement, ARideSeatsHimForbidsJumpsAndLiftsThePetOnce) {
 TEST_F(HeroMovement, TwoFallTriggersDoNotStopTime) {
     StartRoad("910_1");
     for (const float ahead : {3.0f, 4.0f}) {
-        Spawn(R"(<Node layer="Trigger" position="0 0 -100"><BoxCollider size="9 9 1" isTrigger="true"/><StartFalloff/></Node>)")
+        Spawn(
+            R"(<Node layer="Trigger" position="0 0 -100"><BoxCollider size="9 9 1" isTrigger="true"/><StartFalloff/></Node>)")
             ->SetPosition(HeroPosition() + Vec3(0, 0, ahead));
     }
     EXPECT_FALSE(RunUntil([] { return Time::Scale() < 0.45f; }, 4));
@@ -246,7 +250,10 @@ TEST_F(TrackPlaces, AreMeasuredAcrossNeighbouringPiecesOnly) {
         if (piece > 0) pieces[piece]->preGround = pieces[piece - 1];
     }
     const auto at = [&](int piece, int index, float past) {
-        return EnemyTrackInfo{.trackPoint = {index, past}, .curGround = pieces[piece], .curGroundNodes = pieces[piece]->trackNode, .wayPointDis = 4};
+        return EnemyTrackInfo{.trackPoint = {index, past},
+                              .curGround = pieces[piece],
+                              .curGroundNodes = pieces[piece]->trackNode,
+                              .wayPointDis = 4};
     };
     EXPECT_EQ(at(0, 1, 1) - at(0, 1, 3), -2);
     EXPECT_EQ(at(0, 2, 1) - at(0, 0, 3), 6);
@@ -254,6 +261,27 @@ TEST_F(TrackPlaces, AreMeasuredAcrossNeighbouringPiecesOnly) {
     EXPECT_EQ(at(1, 1, 1) - at(0, 1, 3), 10);
     EXPECT_EQ(at(0, 1, 3) - at(1, 1, 1), -10);
     EXPECT_TRUE(std::isnan(at(2, 0, 0) - at(0, 0, 0)));
+}
+
+TEST_F(HeroMovement, ARailCarriesHimAboveTheRoadAndHandsHimBack) {
+    StartRoad("940_1");
+    const Ref<Node> rail = Spawn(R"(<Node><SRSplineRail splineType="Hermit" Width="0.5" Height="0.2" points="A, B, C"/>
+        <Node name="A"/><Node name="B" position="0 4 20"/><Node name="C" position="0 0.3 40"/></Node>)");
+    const Vec3 start = HeroPosition();
+    rail->SetPosition(start);
+    const Ref<RailMove> ride = Hero().node->GetOrAdd<RailMove>();
+    ride->StartMovingOnRail(rail->Get<SRSplineRail>(), 0);
+    Hero().SetCharacterState(Ref<CharacterState>(ride));
+
+    ASSERT_TRUE(RunUntil([&] { return HeroPosition().z > start.z + 20; }, 2));
+    EXPECT_NEAR(HeroPosition().y, start.y + 4, 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return !ride->movingOnRail; }, 2));
+    RunSeconds(2);
+    EXPECT_GT(HeroPosition().z, start.z + 70);
+    EXPECT_TRUE(Near(HeroPosition().WithZ(0), start.WithZ(0), 0.3f));
+    Swipe(SwipeDir::Left);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(HeroPosition().x, start.x - 3, 0.3f);
 }
 
 }  // namespace

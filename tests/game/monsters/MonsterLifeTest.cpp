@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/blackboard/GameDataManager.h"
 #include "engine/clocks/Clock.h"
 #include "engine/render/Material.h"
@@ -10,6 +12,9 @@
 #include "game/monsters/control/MonsterObstacleControl.h"
 #include "game/monsters/drops/MonsterDrops.h"
 #include "game/monsters/health/HPBarCtrl.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/run/GameRunUI.h"
 
 namespace lumenar {
 namespace {
@@ -76,7 +81,8 @@ TEST_F(MonsterTest, BitesAndShotsHurtUnlessTheShieldIsUp) {
 TEST_F(MonsterTest, AttackersFromOnePointSpreadOut) {
     StartStanding();
     PlayerAttackCtrl::Instance()->UseSuperShield();
-    for (const char* kind : {"Turret", "Turret", "Turret", "Moth", "Moth"}) Place(kind, {0, kind[0] == 'M' ? 4.0f : 0, 20});
+    for (const char* kind : {"Turret", "Turret", "Turret", "Moth", "Moth"})
+        Place(kind, {0, kind[0] == 'M' ? 4.0f : 0, 20});
     RunSeconds(6);
     for (Ref<MonsterControl> one : Registry().monsters) {
         for (Ref<MonsterControl> other : Registry().monsters) {
@@ -181,10 +187,67 @@ TEST_F(MonsterTest, TheAttackComponentsMissesDoNotHurt) {
 TEST_F(MonsterTest, ADropFliesToTheHeroAndPaysEveryEntry) {
     StartStanding();
     const int coins = GameDataManager::getVali(PickUpType::金币);
-    const Ref<Node> drop = Instantiate(Templates::Require("Monsters/Parts/CoinAward"), HeroPosition() + Vec3(0, 0, 20), {});
+    const Ref<Node> drop =
+        Instantiate(Templates::Require("Monsters/Parts/CoinAward"), HeroPosition() + Vec3(0, 0, 20), {});
     drop->Get<MonsterDropSpawn>()->spawnID = 3;
     EXPECT_TRUE(RunUntil([&] { return !drop->IsActive(); }, 3));
     EXPECT_EQ(GameDataManager::getVali(PickUpType::金币), coins + 5);
+}
+
+TEST_F(MonsterTest, ThePauseButtonFreezesMonstersGraphsAndBullets) {
+    showsDisplay = true;
+    StartRoad("950_1", 25, 2);
+    RunSeconds(4.1f);
+    Master::gameMode = GameMode::Defense;
+    RunFrames(2);
+    const Ref<MonsterControl> turret = Place("Turret", {0, 0, 15});
+    turret->SetFsmFloat("hitRate", 1);
+    ASSERT_TRUE(RunUntil([] { return bool(FindInScene<Bullet>()); }, 8));
+    const Ref<MonsterControl> beetle = Place("Beetle", {3, 0, 40});
+    RunSeconds(0.5f);
+    const Ref<Bullet> bullet = FindInScene<Bullet>();
+    const auto snapshot = [&] {
+        return std::tuple(bullet->node->Position(), beetle->node->FindDescendant("Leg1_R")->TransformPoint(Vec3::One()),
+                          StateOf(turret), StateOf(beetle));
+    };
+
+    GameRunUI::instance->node->Send("OnClose");
+    RunFrames(1);
+    const auto paused = snapshot();
+    RunSeconds(5);
+    ASSERT_TRUE(bullet);
+    EXPECT_EQ(snapshot(), paused);
+    EXPECT_EQ(blows, 0);
+
+    UIManager::instance->GetPanel(PanelNames::GamePausePanel())->Send("ContinueGame");
+    EXPECT_TRUE(RunUntil([&] { return blows > 0; }, 6));
+}
+
+TEST_F(MonsterTest, ShootersShowEveryFlightAndHurtOnlyAfterLockingOn) {
+    using enum BulletType;
+    const std::pair<std::string, std::set<BulletType>> cases[] = {
+        {"Turret", {直线, 抛物线}}, {"Moth", {水平曲线, 曲线}}, {"Colossus", {直线, 曲折移动, 分裂, 升高再直线}}};
+    for (const auto& [kind, expected] : cases) {
+        SCOPED_TRACE(kind);
+        StartStanding();
+        const Ref<MonsterControl> monster = Place(kind, {0, 0, 15});
+        const Ref<Node> ray = monster->node->FindDescendant("Ray");
+        if (!ray) PlayerAttackCtrl::Instance()->UseSuperShield();
+        std::set<BulletType> seen;
+        bool hasLocked = false;
+        blows = 0;
+        RunUntil(
+            [&] {
+                if (const auto bullet = FindInScene<Bullet>()) seen.insert(bullet->type);
+                if (!ray) PlayerAttackCtrl::Instance()->isShield = true;
+                hasLocked |= ray && ray->IsActive();
+                return ray ? blows > 0 : seen == expected;
+            },
+            40);
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(hasLocked, bool(ray));
+        EXPECT_EQ(blows, ray ? 1 : 0);
+    }
 }
 
 }  // namespace

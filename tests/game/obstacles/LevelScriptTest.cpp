@@ -1,6 +1,11 @@
 #include "core/blackboard/GameDataManager.h"
+#include "core/log/Log.h"
+#include "core/preferences/PlayerPrefsWrapper.h"
 #include "core/text/LanguageManager.h"
 #include "engine/clocks/Clock.h"
+#include "engine/graph/BehaviourGraph.h"
+#include "engine/render/Camera.h"
+#include "game/hero/camera/CameraBlur.h"
 #include "game/hero/camera/CameraEffects.h"
 #include "game/hero/camera/CameraFadeControl.h"
 #include "game/hero/camera/CameraFollow.h"
@@ -10,13 +15,21 @@
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/monsters/weapons/BulletEmitter.h"
+#include "game/obstacles/parts/OtherAniEvent.h"
 #include "game/obstacles/plans/ObstacleGroupTransition.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
 #include "game/obstacles/triggers/ObstacleTriggerInfo.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "game/run/ground/Ground.h"
 #include "game/run/streaming/GroundManager.h"
+#include "game/run/streaming/RoadChooser.h"
+#include "game/run/tutorial/TutorialManager.h"
 #include "support/RunTest.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/run/GameRunUI.h"
+#include "ui/run/TutorialUI.h"
 
 namespace lumenar {
 namespace {
@@ -294,6 +307,158 @@ TEST_F(LevelScriptTest, RecordSurvivesTheSceneAndTheStoredForm) {
     EXPECT_EQ(loaded.mgCfgs.at(0).generators.at(0).maxNum, 7);
     EXPECT_EQ(loaded.RC_LeftLocalPos, info.RC_LeftLocalPos);
     EXPECT_EQ(loaded.finishDelyTime, 1.5f);
+}
+
+TEST_F(LevelScriptTest, CameraPathCarriesTheCameraWhileTheHeroRunsOn) {
+    BaseMovePathInfo& path = info.movePathInfos.emplace_back(PathNamed("Crane", {}));
+    path.MoveType = ObstacleMoveType::主相机曲线移动;
+    path.isLocal = true;
+    path.splineNodePos = {{0, 0, 0}, {4, 2, 0}, {8, 0, 0}};
+    path.splineNodeRot.resize(3);
+    path.durations = {1, 1, 1};
+    info.camPathNames = {"Crane"};
+    Enter({Step(启动摄像机展示, 0, [](ExecuteConfig& step) { step.pathId = 1; })});
+    const Ref<Node> camera = CameraFollow::Instance->cam->node;
+    const float start = HeroPosition().z;
+
+    RunSeconds(1);
+    EXPECT_TRUE(engine::Near(camera->LocalPosition(), {4, 2, 0}, 0.5f));
+    EXPECT_GT(HeroPosition().z, start + 10);
+    RunSeconds(5);
+    EXPECT_TRUE(engine::Near(camera->LocalPosition(), {}));
+    EXPECT_NEAR(camera->Position().x, 0, 0.5f) << "it follows again";
+    EXPECT_NEAR(camera->Position().z, HeroPosition().z, 20);
+}
+
+TEST_F(LevelScriptTest, AnimationStepsCarryTheirArguments) {
+    static std::vector<std::string> heard;
+    void (*others)(const OtherAniEvent&) = [](const OtherAniEvent& event) {
+        heard.push_back(fmt::format("{} {} {}", event.id, event.name, event.limitDis));
+    };
+    void (*hero)(const AnimatorEvent&) = [](const AnimatorEvent& event) {
+        heard.emplace_back(engine::EnumName(event.eventType));
+    };
+    Place();
+    GameEventDispatcher::addListener(OtherAniEvent::Name, others);
+    GameEventDispatcher::addListener(AnimatorEvent::Name, hero);
+    trigger->Execute(Step(发送其他动画事件, 0,
+                          [](ExecuteConfig& step) { step.ID = 4, step.aniname = "open", step.aniSecondParam = 30; }));
+    trigger->Execute(Step(人物反向));
+    GameEventDispatcher::removeListener(OtherAniEvent::Name, others);
+    GameEventDispatcher::removeListener(AnimatorEvent::Name, hero);
+    EXPECT_THAT(heard, testing::ElementsAre("4 open 30", "人物反向"));
+}
+
+TEST_F(LevelScriptTest, HandingBackUndoesTheShootChangeAndAppliesWhatWasDecided) {
+    info.useChangeShootAttri = info.changeShootType = info.useTankAfterAll = info.useFireAfterAll = true;
+    info.shootType = 1;
+    Place();
+    PlayerModelController& model = *Hero().playerModelCtrl;
+    const Ref<BulletEmitter> gun = model.BulletEmitters.at(0);
+    const BulletEmitterType normal = gun->type;
+    const auto isArmed = [&] {
+        return std::ranges::any_of(model.BulletEmitters, [](auto each) { return each->IsEnabled(); });
+    };
+
+    trigger->Execute(Step(射击参数变化));
+    EXPECT_EQ(static_cast<int>(gun->type), 1);
+    for (ExecuteType type : {停止开火, 切换到自由射击}) trigger->Execute(Step(type));
+    EXPECT_EQ(gun->type, normal);
+    EXPECT_FALSE(model.driveOnTank || isArmed());
+
+    for (ExecuteType type : {结束后是否用坦克, 结束后是否允许开火, 切换到自由射击}) trigger->Execute(Step(type));
+    RunFrames(2);
+    EXPECT_TRUE(model.driveOnTank);
+    EXPECT_TRUE(isArmed());
+}
+
+TEST_F(LevelScriptTest, AForkStopsTheHeroAndOffersItsWays) {
+    info.useRoadChooser = info.useLeftRoad = true;
+    Enter({Step(分叉路选择)});
+    RunFrames(2);
+    const Vec3 stand = HeroPosition();
+    RunSeconds(1);
+    EXPECT_TRUE(trigger->roadChooser->enable);
+    EXPECT_TRUE(engine::Near(HeroPosition(), stand));
+}
+
+TEST_F(LevelScriptTest, APathStepSelectsThatPathOfThePiece) {
+    Place();
+    const Ref<Ground> piece = Road().curGround;
+    piece->trackNodes.push_back(GroundTrackNode(piece->trackNodes.at(0)));
+    trigger->Execute(Step(修改路径ID, 0, [](ExecuteConfig& step) { step.ID = 2; }));
+    EXPECT_EQ(piece->curRoadID, 2);
+}
+
+TEST_F(LevelScriptTest, StepsEndABattleEarlyAndReachItsMonsters) {
+    info.movePathInfos = {PathNamed("Ahead", {0, 0, 60}), PathNamed("Behind", {0, 0, -60})};
+    info.useMonsterGeneratorManager = true;
+    MonsterGeneratorConfigInfo& wave = info.mgCfgs.emplace_back();
+    wave.interval = 0;
+    wave.generators = {{.createPointName = "Ahead", .MonsterID = 1, .duration = 0, .maxNum = 1, .health = 1000},
+                       {.createPointName = "Behind", .MonsterID = 2, .duration = 0, .maxNum = 1, .health = 1000}};
+    Enter({Step(复杂出怪)});
+    const auto& monsters = MonsterManager::Instance()->monsters;
+    ASSERT_TRUE(RunUntil([&] { return monsters.size() == 2; }, 5));
+    RunFrames(2);
+
+    trigger->Execute(Step(清除人物身后怪物));
+    ASSERT_EQ(monsters.size(), 1u);
+    const auto graph = monsters[0]->aiFSMs.back().aiFSM;
+    for (int id : {2, 1}) {
+        ExecuteConfig die = Step(发送怪物状态机事件);
+        die.ID = id;
+        die.aniname = "Die";
+        trigger->Execute(die);
+        EXPECT_EQ(graph->StateName() == "Dead", id == 1);
+    }
+
+    EXPECT_EQ(Master::gameMode, GameMode::Defense);
+    trigger->Execute(Step(结束复杂生怪));
+    EXPECT_TRUE(RunUntil([] { return Master::gameMode == GameMode::NormalRun; }, 1));
+}
+
+TEST_F(LevelScriptTest, StepsFadeInAndBlurThePicture) {
+    Place();
+    trigger->Execute(Step(相机淡入, 0, [](ExecuteConfig& step) { step.color = Color::Red(), step.durationTime = 1; }));
+    trigger->Execute(
+        Step(开启镜头模糊, 0, [](ExecuteConfig& step) { step.aniSecondParam = 2, step.durationTime = 0.4f; }));
+    RunSeconds(0.25f);
+    EXPECT_NEAR(FindInScene<CameraFadeControl>()->colorLerp.a, 0.75f, 0.1f);
+    const Ref<CameraBlur> blur = CameraEffects::Instance->BlurEffect;
+    EXPECT_TRUE(blur->IsEnabled());
+    EXPECT_EQ(blur->sampleDist, 2);
+    EXPECT_EQ(blur->noeffectRange, 0.4f);
+    trigger->Execute(Step(关闭镜头模糊));
+    EXPECT_FALSE(blur->IsEnabled());
+}
+
+TEST_F(LevelScriptTest, StepsTeachAndReport) {
+    showsDisplay = true;
+    StartRoad("940_1", 25, 2);
+    Place();
+    RunSeconds(4.1f);
+    trigger->Execute(Step(显示BOSS预警));
+    EXPECT_TRUE(GameRunUI::instance->BossWarningObj->IsActive());
+
+    UIManager::instance->ShowPanel(PanelNames::TutorialPanel(), 0);
+    RunFrames(2);
+    LanguageManager::AddString("Tip", "提示");
+    trigger->Execute(Step(跑酷新手引导, 0,
+                          [](ExecuteConfig& step) { step.gesture = Gesture::Up, step.tutorialTextString = "Tip"; }));
+    RunSeconds(0.5f);
+    EXPECT_LT(Time::Scale(), 1) << "the prompt waits for its swipe";
+    trigger->Execute(Step(结束跑酷新手引导));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Log::SetPrintLogTypes(PrintLogLevel::ALL);
+    trigger->Execute(
+        Step(发送游戏中日志, 0, [](ExecuteConfig& step) { step.aniname = "gate", step.cameraName = "passed"; }));
+    EXPECT_TRUE(Logged("第2关:gate__passed"));
+
+    PlayerPrefsWrapper::SetInt("TutorialStep_1", 0);
+    trigger->Execute(Step(射击新手引导));
+    EXPECT_TRUE(RunUntil([] { return Time::Scale() < 0.5f; }, 2)) << "the guide holds the run";
 }
 
 }  // namespace
