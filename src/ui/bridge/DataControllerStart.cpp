@@ -15,6 +15,7 @@
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/framework/panels/IptvManager.h"
+#include "ui/menu/hosts/SystemHosts.h"
 #include "ui/run/LevelModelInterface.h"
 #include "ui/run/offers/UIPushManager.h"
 
@@ -22,9 +23,9 @@ namespace lumenar {
 
 void DataController::OnStarted() {
     GameDataManager::Initialize();
-    PetManager::SharedPetManager()->Initialize(std::make_unique<DefaultPetInfImpl>());
-    EquipManagerV2::instance->Initialize(std::make_unique<EquipInf>());
-    OpenEggManager::Instance().Initialize(std::make_unique<OpenEggInf>());
+    PetManager::SharedPetManager()->Initialize(std::make_unique<PetInfImpl>());
+    EquipManagerV2::instance->Initialize(std::make_unique<EquipInfImpl>());
+    OpenEggManager::Instance().Initialize(std::make_unique<OpenEggInfImpl>());
     RoleManager::instance().Initialize();
     PayConfigManager::Initialize();
     ModelLevelManager::instance()->Initialize();
@@ -32,6 +33,7 @@ void DataController::OnStarted() {
     VipManager::instance->Initialize();
     TarnvikManager::instance->RegisterUIInf(this);
     StoryManager::instance->Initialize();
+    KillBeastManager::instance->SetBeastInf(std::make_unique<BeastImp>());
     RolePropertyManager::instance->Initialize();
     UIPushManager::instance->Initialize();
     UISkillManager::instance->Iniatialize();

@@ -22,6 +22,7 @@ public:
     static void Show(int /*itemId*/, OpenUIFrom, int /*depth*/, CallBack_Void callback) {
         if (callback) callback();
     }
+    void RefreshBuyAttribute() {}
 };
 
 }  // namespace lumenar

@@ -7,6 +7,10 @@ namespace lumenar {
 class KillBeastPanel : public IptvPanel {
 public:
     static void Show(int /*depth*/) {}
+
+    static inline Ref<KillBeastPanel> instance;
+
+    void ShowCoinNumTips(int /*num*/, Vec3 /*fromPos*/) {}
 };
 
 }  // namespace lumenar

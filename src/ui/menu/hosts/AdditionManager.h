@@ -1,16 +1,23 @@
 #pragma once
-#include "core/Callbacks.h"
-#include "core/Vocabulary.h"
 
 namespace lumenar {
 
-/// The bonuses on a run's coins and score.
+/// What the hero, the pet on board and the VIP status add to a run's rewards and power-ups.
 class AdditionManager {
 public:
+    static AdditionManager& instance();
+
     static float GetCoinPercentAddition() { return 0; }
-    static float GetScorePercentAddition() { return 0; }
-    static void AddVipCoinAddition(float& /*additioner*/, bool /*isPercent*/) {}
-    static void AddVipScoreAddition(float& /*additioner*/, bool /*isPercent*/) {}
+    static float GetScorePercentAddition();
+    static float GetShieldTimeAddition();
+    static float GetMagnetTimeAddition();
+    static float ItemDropAddition();
+    /// 0 unless the pet on board has that buff.
+    static float GetPetBuffAdd(int buffId);
+
+    /// These add a hundredth of the VIP bonus, if its being written with "%" agrees with `isPercent`.
+    static void AddVipCoinAddition(float& additioner, bool isPercent);
+    static void AddVipScoreAddition(float& additioner, bool isPercent);
 };
 
 }  // namespace lumenar

@@ -1,0 +1,167 @@
+#include "core/items/ItemManager.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/base/DateTime.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Label.h"
+#include "platform/local/LocalCard.h"
+#include "support/LoopbackServer.h"
+#include "support/RunTest.h"
+#include "systems/levels/ModelLevelManager.h"
+#include "systems/spending/PayTools.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/framework/sound/MusicManager.h"
+#include "ui/menu/offers/CommonPushPanel.h"
+#include "ui/menu/unlocks/AchieveItem.h"
+#include "ui/menu/unlocks/AchieveSwitchManager.h"
+#include "ui/menu/videos/CrossPromotion.h"
+#include "ui/menu/videos/QVLSDKAssist.h"
+#include "ui/run/LevelModelInterface.h"
+
+namespace lumenar {
+namespace {
+
+int Owned(int itemId) { return ItemManager::instance->GetItem(itemId).Count(); }
+
+class VideosTest : public RunTest {
+protected:
+    VideosTest() { RunSeconds(2); }
+
+    static float Volume() { return MusicManager::instance->Get<engine::SoundSource>()->volume; }
+    /// Ten diamonds for a video; returns when its card is up.
+    Ref<local::LocalCard> StartVideo() {
+        QVLSDKAssist::AndroidPlayVideo(-14, ItemID::Diamond, 10, [this](bool played) { answers.push_back(played); });
+        EXPECT_TRUE(RunUntil([] { return bool(FindInScene<local::LocalCard>()); }, 2));
+        return FindInScene<local::LocalCard>();
+    }
+
+    std::vector<bool> answers;
+    const int diamonds = Owned(ItemID::Diamond);
+};
+
+TEST_F(VideosTest, AWatchedVideoPaysOnceAndTheSoundReturns) {
+    StartVideo();
+    EXPECT_EQ(Volume(), 0);
+    RunSeconds(6);
+    EXPECT_EQ(answers, std::vector{true});
+    EXPECT_EQ(Owned(ItemID::Diamond), diamonds + 10);
+    EXPECT_EQ(AchievementManager::GetVideoCount(), 1);
+    EXPECT_EQ(Volume(), 1);
+}
+
+TEST_F(VideosTest, AClosedVideoPaysNothingAndTwoDropTheConditions) {
+    for (const bool keepsConditions : {true, false}) {
+        StartVideo()->Close();
+        RunSeconds(5);
+        EXPECT_EQ(Volume(), 1);
+        EXPECT_EQ(AchieveSwitchManager::isShowAchieveCondition, keepsConditions);
+        engine::WallClock::Advance(engine::TimeSpan::FromSeconds(10));
+    }
+    EXPECT_EQ(answers, (std::vector{false, false}));
+    EXPECT_EQ(Owned(ItemID::Diamond), diamonds);
+    EXPECT_EQ(AchievementManager::GetVideoCount(), 0);
+}
+
+TEST_F(VideosTest, AMutedGameStaysSilent) {
+    NXUIInterface::instance->SetIsMute(true);
+    StartVideo();
+    RunSeconds(6);
+    EXPECT_EQ(answers, std::vector{true});
+    EXPECT_EQ(Volume(), 0);
+}
+
+using UnlocksTest = RunTest;
+
+TEST_F(UnlocksTest, OnlyAMetConditionSpendsTheCounters) {
+    const AchieveBuy condition{.killCount = 20, .rollCount = 1};
+    AchievementManager::AddKillCount(25);
+    EXPECT_FALSE(AchieveItem::IsCanBuy(condition));
+    EXPECT_EQ(AchievementManager::GetKillCount(), 25);
+    AchievementManager::AddRollCount(1);
+    EXPECT_TRUE(AchieveItem::IsCanBuy(condition));
+    EXPECT_EQ(AchievementManager::GetKillCount(), 5);
+    EXPECT_FALSE(AchieveItem::GetAchieveBuyData(101).IsEmpty());
+    EXPECT_TRUE(AchieveItem::GetAchieveBuyData(9999).IsEmpty());
+}
+
+TEST_F(UnlocksTest, TheTextsNameEveryRequirement) {
+    const auto item = Spawn(R"(<Node><Label/><AchieveItem conditionText="."/></Node>)")->Get<AchieveItem>();
+    item->ShowBuyCondition(1, 0, 3, 1);
+    EXPECT_EQ(item->conditionText->text, "解锁条件：完成0/1次击杀\n解锁条件：完成0/3次观看视频\n");
+    const std::tuple<int, int, int, const char*> cases[] = {
+        {1, 2, 3, "(购买条件:需完成0/1次击杀,0/2次下滑障碍物0/3次观看视频）"},
+        {1, 0, 0, "(购买条件:需完成0/1次击杀。)"},
+        {1, 2, 0, "(购买条件:需完成0/1次击杀,0/2次下滑障碍物。)"},
+        {0, 0, 3, "(购买条件:需完成0/3次观看视频）"},
+        {0, 0, 0, ""}};
+    for (const auto& [kills, rolls, videos, text] : cases) {
+        item->CopyToNumText(kills, rolls, videos);
+        EXPECT_EQ(item->conditionText->text, text);
+    }
+}
+
+class OffersTest : public RunTest {
+protected:
+    struct FixedOffer : LevelModelInterface {
+        std::optional<PushMessage> GetPushMessage(int, int) override { return offer; }
+        PushMessage offer;
+    };
+
+    static Ref<CommonPushPanel> Offer(PushMessageType type, int itemId) {
+        auto host = std::make_unique<FixedOffer>();
+        host->offer.pushType = type;
+        host->offer.itemIdOrDegree = itemId;
+        ModelLevelUIController::ModelLevelImpl = std::move(host);
+        const auto panel = Spawn(R"(<Node extends="UI/Widgets/PushOffer"/>)")->Get<CommonPushPanel>();
+        panel->Init(0);
+        return panel;
+    }
+};
+
+TEST_F(OffersTest, EveryOfferCostsWhatItShowsUntilNothingIsLeft) {
+    using enum PushMessageType;
+    RunSeconds(1);
+    for (const int currency : {ItemID::Diamond, ItemID::Coin}) ItemManager::instance->AddItem(currency, 1000000);
+    const std::pair<PushMessageType, int> cases[] = {
+        {buyRole, 101},   {upgradeRole, 101},   {buyEquipment, 301}, {upgradeEquipment, 301},
+        {buyWeapon, 851}, {upgradeWeapon, 851}, {buyPet, 32},        {upgradePet, 32}};
+    for (const auto& [type, itemId] : cases) {
+        SCOPED_TRACE(engine::EnumName(type));
+        const auto panel = Offer(type, itemId);
+        ASSERT_TRUE(panel->buyButton->IsActive());
+        for (int press = 0; press < 3 && panel->buyButton->IsActive(); ++press) {
+            const PayPrice price = PayTools::GetPrice(panel->pushPricericeId);
+            const int before = Owned(price.itemId);
+            panel->OnPushBuyClick();
+            EXPECT_EQ(before - Owned(price.itemId), price.payNum);
+        }
+        EXPECT_FALSE(panel->buyButton->IsActive());
+        RunSeconds(1);
+        panel->node->SetActive(false);
+    }
+}
+
+TEST_F(OffersTest, AnItemOutsideItsFamilyHasNoVoiceAndNoFault) {
+    Offer(PushMessageType::buyRole, ItemID::Diamond);
+    RunSeconds(2);
+    EXPECT_TRUE(Logged("对应的模型!"));
+}
+
+TEST_F(VideosTest, APromotionsPictureIsDownloadedOnceAndThenComesFromTheCache) {
+    engine::LoopbackServer server;
+    server.Serve("/poster", engine::Image(4, 4).EncodeOpaquePng());
+    GameShowData entry;
+    entry.img = server.Url("/poster");
+    entry.title = "Poster";
+    for (int start = 0; start < 2; ++start) {
+        NXAdDetilUI::Show(NXAdPos::选人界面, entry);
+        EXPECT_TRUE(engine::RunUntilAnswered([] { return NXAdDetilUI::instance->textDescribe->text == "Poster"; }));
+        NXAdDetilUI::instance->OnClose();
+        TextureTool::Instance()->node->Destroy();
+        RunFrames(2);
+    }
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(DownTextureVO("abc", "").Path(), "96354");
+}
+
+}  // namespace
+}  // namespace lumenar
