@@ -55,7 +55,7 @@ void GoToLevel(Session& session, int level) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(kFirstHero).Level() < HeroLevelAt(level);
         if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps &&
-            TapFirstOf(session, {"RolesPanel.OnUpgrade", "RolesPanel.OnBuy"})) {
+            TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {
             ++upgradeTaps;
         } else if (!TapFirstOf(session, wayOn)) {
             Dismiss(session);
