@@ -54,8 +54,7 @@ void GoToLevel(Session& session, int level) {
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(kFirstHero).Level() < HeroLevelAt(level);
-        if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps &&
-            TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {
+        if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps && TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {
             ++upgradeTaps;
         } else if (!TapFirstOf(session, wayOn)) {
             Dismiss(session);
@@ -67,11 +66,14 @@ void GoToLevel(Session& session, int level) {
 
 void PlayCampaign(Session& session, const std::vector<std::string>&) {
     session.Launch();
-    session.Frame();
+    RunLine(session, "until widget MainPanel/Consent");
+    RunLine(session, "wait 1");
+    RunLine(session, "tap MainPanel/Consent");
     for (int level = 1; level <= ModelLevelManager::instance()->getLevelNumber(); ++level) {
         session.Note("level", level);
         session.Note("won", false);
         GoToLevel(session, level);
+        session.Note("hero_level", ItemManager::instance->GetItem(kFirstHero).Level());
         const LevelOutcome outcome = PlayRun(session);
         if (!outcome.isWon) throw Failure(fmt::format("level {} was not won", level));
         fmt::print("level {}: {} stars, {} hits, {} s, hero level {}\n", level, AwaitStars(session, level),
