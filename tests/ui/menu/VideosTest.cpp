@@ -126,6 +126,7 @@ TEST_F(OffersTest, EveryOfferCostsWhatItShowsUntilNothingIsLeft) {
         {buyWeapon, 851}, {upgradeWeapon, 851}, {buyPet, 32},        {upgradePet, 32}};
     for (const auto& [type, itemId] : cases) {
         SCOPED_TRACE(engine::EnumName(type));
+        if (type == upgradeWeapon) ItemManager::instance->UpgradeItemTo(itemId, 5);  // where its first evolution opens
         const auto panel = Offer(type, itemId);
         ASSERT_TRUE(panel->buyButton->IsActive());
         for (int press = 0; press < 3 && panel->buyButton->IsActive(); ++press) {
