@@ -1,5 +1,6 @@
 #include "road/compiler/Compiler.h"
 
+#include <algorithm>
 #include <deque>
 #include <set>
 
@@ -28,6 +29,8 @@ public:
         if (site.plansNeeded > std::ssize(segment.obstacles))
             Reject("a step shows plan {}, which is missing", site.plansNeeded);
         if (segment.endPathID < 0 || segment.endPathID >= std::ssize(road.tracks)) Reject("'endPathID' names no track");
+        if (!pits.empty() && segment.builds.empty()) Reject("'pits' need a scenery to join");
+        for (const auto& scenery : segment.builds) std::ranges::copy(pits, std::back_inserter(scenery->deadZone));
         for (const Course& track : road.tracks) segment.chunks.emplace_back(track.Chunks());
         std::string bytes = DataSerializer::Serialize(segment, SegmentFactory::Instance());
         if (bytes.empty()) Reject("the segment holds too many different texts");
@@ -41,6 +44,8 @@ private:
             segment.obstacles.push_back(std::make_shared<ObstacleGroupData>(BuildPlan(command, site, Distances())));
         } else if (verb == "scenery") {
             segment.builds.push_back(std::make_shared<BuildGroupData>(BuildScenery(command, site, Distances())));
+        } else if (verb == "pits") {
+            std::ranges::move(BuildScenery(command, site, Distances()).deadZone, std::back_inserter(pits));
         } else if (!segment.obstacles.empty() || !segment.builds.empty()) {
             Reject("only 'plan' and 'scenery' can follow a plan, not '{}'", verb);
         } else if (verb == "track") {
@@ -77,6 +82,7 @@ private:
     Road road;
     Site site;
     std::vector<Argument> marks;
+    std::vector<DeadTriggerData> pits;  ///< dead zones that every scenery gets
 };
 
 class FileCompiler {
