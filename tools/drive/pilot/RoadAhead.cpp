@@ -1,6 +1,8 @@
 #include "drive/pilot/RoadAhead.h"
 
 #include "engine/physics/Physics.h"
+#include "game/bosses/petboss/BossHurtBomb.h"
+#include "game/bosses/petboss/PetBossFireCtrl.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/triggers/HeroTriggers.h"
 #include "game/monsters/bullets/Bullet.h"
@@ -39,7 +41,7 @@ std::optional<Sighting> Judge(const ObstacleComponent& obstacle) {
         case TriggerResult::加速攻击:
             return Prize(kPadWorth);
         default:
-            return Prize(kBreakableWorth);
+            return Prize(obstacle.GetInChildren<BossHurtBomb>() ? kPadWorth : kBreakableWorth);
     }
 }
 
@@ -54,7 +56,7 @@ std::optional<Sighting> Judge(Node& body) {
         const auto obstacle = body.GetInParents<ObstacleComponent>();
         return obstacle ? Judge(*obstacle) : std::nullopt;
     }
-    if (body.HasTag("Bomb")) return Sighting{};
+    if (body.HasTag("Bomb") || body.Get<PetBossFireCtrl>()) return Sighting{};
     if (body.Layer() != Layers::Index("Monster") || body.GetInParents<Bullet>()) return {};
     const auto monster = body.GetInParents<MonsterControl>();
     if (monster && (monster->isBoss || monster->curHealth <= 0)) return {};

@@ -217,6 +217,10 @@ protected:
     void OnDestroyed() override;
     void Step() override { StepFrame(); }
 
+    /// False when it may not move now.
+    bool BeginChaseStep(float speed);
+    void FollowTrack(Node& runner);
+
 private:
     void InitTarget(Ref<Node> target);
     void FeedGraphs();
@@ -237,10 +241,6 @@ private:
     /// Null when it has no bands.
     const WeakPointConfig* CurrentBand() const;
     void HurtWeakPoints(float damage);
-
-    /// False when it may not move now.
-    bool BeginChaseStep(float speed);
-    void FollowTrack(Node& runner);
 
     std::vector<Ref<engine::OutlineFlash>> hos;
     Ref<MonsterMovePathConfig> ownPath;

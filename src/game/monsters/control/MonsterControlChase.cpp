@@ -5,16 +5,14 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Physics.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/monsters/control/RoadProbe.h"
 #include "game/run/buildings/BuildInfo.h"
 #include "game/run/flow/Master.h"
-#include "game/run/ground/Ground.h"
-#include "game/run/ground/GroundUtil.h"
 
 namespace lumenar {
 namespace {
 
 constexpr float kProbeLift = 3;
-constexpr float kProbeLength = 500;
 constexpr float kTurnRate = 5;
 
 }  // namespace
@@ -27,33 +25,11 @@ void MonsterControl::InitTrackInfo(Ref<Node> monterTr) {
 std::shared_ptr<EnemyTrackInfo> MonsterControl::GetEnemyTrackInfo(Ref<Node> monterTr) {
     const Node& probed = *(monterTr ? monterTr : monsterTrans);
     const engine::Ray down{probed.Position() + probed.Up() * kProbeLift, -probed.Up()};
-    const auto hit = engine::Physics::Raycast(down, kProbeLength, LayerMask::Of({"Ground", "Default"}));
-    const Ref<Ground> ground = hit ? hit->node->GetInParents<Ground>() : nullptr;
-    if (!ground) return nullptr;
-
-    int pathId = GetPathId(hit->collider);
-    if (pathId == 0) pathId = std::max(ground->curRoadID, 1);
-    if (pathId < 1 || pathId > std::ssize(ground->trackNodes)) return nullptr;
-    const std::vector<Ref<Node>>& nodes = ground->trackNodes[pathId - 1].nodes;
-    const int index = GetWaypointIndex(nodes, hit->point);
-    if (index < 0) return nullptr;
-
-    const auto inPiece = [&](Vec3 world) { return ground->node->InverseTransformPoint(world); };
-    const Vec3 start = inPiece(nodes[index]->Position());
-    const Vec3 wayDir = (inPiece(nodes[index + 1]->Position()) - start).Normalized();
-    const Vec3 offset = inPiece(hit->point) - start;
-    const float along = Dot(offset, wayDir);
-    // To the right of a monster that faces the oncoming hero.
-    const Vec3 across = Cross(wayDir, offset);
-    trackShift = across.y < 0 ? across.Length() : -across.Length();
-    trackHeight = inPiece(probed.Position()).y - (start + wayDir * along).y;
-
-    auto info = std::make_shared<EnemyTrackInfo>();
-    info->curGround = ground;
-    info->curGroundNodes = nodes;
-    info->trackPoint = {index, along};
-    RefreshGroundNode(*info);
-    return info;
+    const RoadPlace place = ProbeRoad(down, probed.Position(), defalutCheckWidth);
+    if (!place.trackInfo) return nullptr;
+    trackShift = place.shift;
+    trackHeight = place.height;
+    return place.trackInfo;
 }
 
 int MonsterControl::GetPathId(Ref<engine::Collider> collider, Vec3 /*hitPoint*/) {
@@ -65,17 +41,7 @@ int MonsterControl::GetPathId(Ref<engine::Collider> collider, Vec3 /*hitPoint*/)
 }
 
 int MonsterControl::GetWaypointIndex(const std::vector<Ref<Node>>& trackNode, Vec3 pos) const {
-    const float width = defalutCheckWidth;
-    const int last = static_cast<int>(trackNode.size()) - 2;
-    if (last >= 0 && GroundUtil::IsPointInQuad(pos, trackNode[0], trackNode[1], width)) return 0;
-    for (int i = 0; i <= last; ++i) {
-        const Vec3 start = trackNode[i]->Position();
-        const bool holds = i == last ? GroundUtil::IsPointInQuad(pos, start, trackNode[i + 1], width)
-                                     : GroundUtil::IsPointInQuad(pos, start, trackNode[i + 1]->Position(),
-                                                                 trackNode[i + 2]->Position(), width);
-        if (holds) return i;
-    }
-    return -1;
+    return FindWaypoint(trackNode, pos, defalutCheckWidth);
 }
 
 Vec3 MonsterControl::GetEnemyTrackPosition() const {

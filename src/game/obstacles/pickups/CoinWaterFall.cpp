@@ -1,17 +1,13 @@
 #include "game/obstacles/pickups/CoinWaterFall.h"
 
 #include "core/log/VelkoLog.h"
+#include "game/obstacles/pickups/RoadLitter.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/streaming/GroundManager.h"
 
 namespace lumenar {
 
 namespace {
-
-/// No plan knows what the fountain drops, so each removes itself when it is collected or its road piece is parked.
-class FountainGift : public Component {
-    void OnDisabled() override { node->Destroy(); }
-};
 
 const Register<CoinWaterFall> kRegistered;
 
@@ -22,7 +18,7 @@ void DropOnNextPiece(Ref<Template> prefab, Ref<Node> point) {
     }
     const Ref<Node> gift = Instantiate(prefab, point->Position(), point->Rotation(), current->nextGround->node);
     gift->SetActive(true);
-    gift->Add<FountainGift>();
+    gift->Add<RoadLitter>();
 }
 
 }  // namespace

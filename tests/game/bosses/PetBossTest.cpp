@@ -1,0 +1,139 @@
+#include "core/blackboard/GameDataManager.h"
+#include "game/bosses/petboss/BossHurtBomb.h"
+#include "game/bosses/petboss/PetBossCtrl.h"
+#include "game/bosses/petboss/PetBossFireCtrl.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/CharacterEvents.h"
+#include "game/monsters/control/MonsterManager.h"
+#include "game/obstacles/components/ObstacleComponent.h"
+#include "game/run/flow/Master.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/streaming/GroundManager.h"
+#include "support/RunTest.h"
+#include "ui/bridge/NXUIInterface.h"
+
+namespace lumenar {
+namespace {
+
+class PetBossTest : public RunTest {
+protected:
+    /// On an empty road, past its entrance, and without attacks until it is given some or is hurt.
+    void StartFight() {
+        StartRoad("1_1");
+        RunSeconds(1);
+        boss = Place("PetBoss", 30)->Get<PetBossCtrl>();
+        boss->curHealth = boss->health = 200;
+        boss->Init();
+        boss->curArrayConfig.reset();
+        RunSeconds(4);
+    }
+
+    static Ref<Node> Place(const std::string& name, float ahead) {
+        const Ref<Template> kind = Templates::Load("Bosses/PetBoss/" + name);
+        return Instantiate(kind, HeroPosition() + Vec3::Forward() * ahead, Quat::Identity());
+    }
+
+    void Charge(float damage) {
+        GameEventDispatcher::dispatcherEvent(boss, CharacterAccHitEvent(true, &Hero(), 1, damage, 55));
+    }
+
+    static void ExpectSoundRun() {
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(Hero().EnableInput);
+        EXPECT_TRUE(NXUIInterface::instance->skillAvailable);
+        EXPECT_FALSE(Road().RoadLoop);
+    }
+
+    Ref<PetBossCtrl> boss;
+};
+
+TEST_F(PetBossTest, ABandOwnsItsUpperEndAndRestartsTheAttacks) {
+    StartFight();
+    boss->orderConfig = {{1, 0.5f, 1}, {0.5f, 0, 2}};
+    boss->ChangeOrderConfig(1);
+    boss->curAttackIndex = 1;
+    boss->ChangeOrderConfig(0.51f);
+    EXPECT_EQ(boss->curAttackIndex, 1);
+    boss->ChangeOrderConfig(0.5f);
+    EXPECT_EQ(boss->curArrayConfig->arrayConfigId, 2);
+    EXPECT_EQ(boss->curAttackIndex, 0);
+}
+
+TEST_F(PetBossTest, AMeleeAndAttacksWithoutTemplatesPassToTheNext) {
+    StartFight();
+    boss->skillAnimTime = 1;
+    boss->curArrayConfig = {
+        1,
+        0,
+        {{1, BossAttackType::近身攻击, ""}, {2, BossAttackType::释放技能, "1,x"}, {3, BossAttackType::制造障碍, "0"}}};
+    RunSeconds(0.5f);
+    EXPECT_EQ(boss->stats, PetBossStatus::近身攻击);
+    RunSeconds(2);
+    EXPECT_EQ(boss->stats, PetBossStatus::制造障碍);
+    EXPECT_FALSE(FindInScene<PetBossSkillPar>());
+    RunSeconds(0.7f);
+    EXPECT_EQ(boss->curAttackIndex, 0);
+    EXPECT_NEAR(boss->node->Position().z - HeroPosition().z, boss->normalDistance, 2);
+}
+
+TEST_F(PetBossTest, AKnockedBallHurtsOnceAndSkillsWaitTheirTurn) {
+    StartFight();
+    const Ref<ObstacleComponent> ball = Place("LightBall", 10)->Get<ObstacleComponent>();
+    ball->triggerResult = TriggerResult::碰撞击飞;
+    ball->triggerData.flySpeed = 75;
+    ball->triggerData.shiftAngle = 0;
+    RunSeconds(1.5f);
+    EXPECT_EQ(boss->curHealth, 190);
+    EXPECT_FALSE(ball);
+
+    boss->OnSkillHurt();
+    boss->OnSkillHurt();
+    EXPECT_EQ(boss->curHealth, 190 - boss->roleSkillDamage);
+}
+
+TEST_F(PetBossTest, AFireRollsBackOntoThePreviousPiece) {
+    StartFight();
+    const Ref<Ground> next = Road().curGround->nextGround;
+    const Ref<Node> fire = Place("Fire", 0);
+    fire->SetPosition(next->StartPoint()->Position() + Vec3{3, 1, 1});
+    fire->SetActive(true);
+    const Vec3 start = fire->Position();
+    fire->Get<PetBossFireCtrl>()->StartRoll();
+    RunSeconds(1);
+    EXPECT_LT(Distance(fire->Position(), start - Vec3::Forward() * 4), 0.2f);
+}
+
+TEST_F(PetBossTest, TheLastChargeSlowsTimeAndTheKillCountsOnce) {
+    StartFight();
+    EXPECT_TRUE(Road().RoadLoop);
+    boss->deadRewardPre = nullptr;
+    Charge(200);
+    RunSeconds(1);
+    EXPECT_LT(Time::Scale(), 0.4f);
+    EXPECT_FALSE(Hero().EnableInput);
+
+    // It falls during a pause, and is hidden before its slow motion is over.
+    boss->BossDeadDelyTime = 0;
+    Master::SetState(GameState::Pause);
+    RunSeconds(3);
+    Master::SetState(GameState::Running);
+    Charge(200);
+    RunSeconds(4);
+    ExpectSoundRun();
+    EXPECT_FALSE(boss);
+    EXPECT_TRUE(MonsterManager::Instance()->monsters.empty());
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Kill_NPC_Batter), 1);
+}
+
+TEST_F(PetBossTest, LeavingInTheSlowMotionLeavesTheNextRunSound) {
+    StartFight();
+    Charge(200);
+    RunSeconds(0.5f);
+    ASSERT_LT(Time::Scale(), 1);
+    StartRoad("1_1");
+    ExpectSoundRun();
+    EXPECT_FALSE(PetBossCtrl::Instance());
+}
+
+}  // namespace
+}  // namespace lumenar
