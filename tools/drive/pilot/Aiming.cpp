@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/bosses/taphit/TapAttack.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/monsters/bullets/Bullet.h"
 #include "game/monsters/control/MonsterControl.h"
@@ -17,6 +18,7 @@ namespace {
 using engine::Screen;
 
 constexpr float kSightRange = 120;
+constexpr float kTapRange = 32;
 constexpr float kSmallFryRange = 50;  ///< further off, a player could not pick out an ordinary monster
 
 /// The most pressing first.
@@ -65,6 +67,15 @@ std::optional<Vec2> AimPoint(const PlayerControl& hero) {
     const Ref<BulletEmitter> gun = hero.node->GetInChildren<BulletEmitter>();
     if (target && gun) target->y -= gun->crossOffset * Screen::Height();
     return target;
+}
+
+std::optional<Vec2> TapEnemyPoint() {
+    for (const Ref<TapAttack>& enemy : FindAllInScene<TapAttack>()) {
+        if (!enemy->IsActiveAndEnabled() || !enemy->isJump || enemy->IsBeaten() || !enemy->Cam) continue;
+        const Vec3 point = enemy->Cam->WorldToScreen(enemy->Get<engine::Collider>()->WorldBounds().center);
+        if (IsOnScreen(point) && point.z < kTapRange) return point.XY();
+    }
+    return {};
 }
 
 }  // namespace lumenar::drive

@@ -56,6 +56,7 @@ void Pilot::Step() {
             Shoot(*hero);
         } else if (!Lift() && hero && !AnswerLesson()) {
             Swipe(Steer(*hero, sightings));
+            if (const std::optional<Vec2> enemy = TapEnemyPoint(); enemy && gesture.empty()) Tap(*enemy);
         }
     }
     if (gesture.empty()) return;

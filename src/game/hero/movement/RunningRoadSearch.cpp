@@ -3,6 +3,7 @@
 #include "core/math/MathUtils.h"
 #include "engine/physics/Physics.h"
 #include "game/run/ground/Ground.h"
+#include "game/run/streaming/GroundManager.h"
 #include "road/data/authoring/EditorView.h"
 #include "road/data/records/DormantRecords.h"
 
@@ -81,7 +82,8 @@ void Running::GetGroundPointNormal() {
 
 void Running::GetGroundPointReverse() {
     const int end = FindOwnSegment(LastNode(*selfGround), 0, -1);
-    const Ref<Ground> before = selfGround->preGround;
+    // A reversed road links its pieces in the order in which they are run.
+    const Ref<Ground> before = GroundManager::IsRoadReversed() ? selfGround->nextGround : selfGround->preGround;
     if (end >= 1) {
         ownTrackInfo.nextDirect = Heading(*selfGround, end, end - 1);
     } else if (IsWalkable(before)) {

@@ -1,0 +1,238 @@
+#include "game/bosses/drask/BossDraskCtrl.h"
+
+#include "core/blackboard/GameDataManager.h"
+#include "core/log/VelkoLog.h"
+#include "engine/animation/Animator.h"
+#include "game/bosses/drask/BossDraskStoneCtrl.h"
+#include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/CharacterEvents.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
+#include "game/run/flow/GameControl.h"
+#include "game/run/flow/Master.h"
+#include "game/run/goals/LevelModelManager.h"
+#include "game/run/streaming/GroundManager.h"
+#include "ui/bridge/NXUIInterface.h"
+
+namespace lumenar {
+namespace {
+
+const Register<BossDraskMoveCtrl, BossDraskCtrl, BossDraskAnimReceiver> kRegistered;
+
+constexpr int kTutorialLevel = 2;
+
+}  // namespace
+
+void BossDraskMoveCtrl::Describe(Type<BossDraskMoveCtrl>& type) {
+    type.Field("distanceChangeSpeed", &BossDraskMoveCtrl::distanceChangeSpeed);
+}
+
+void BossDraskMoveCtrl::OnUpdate() {
+    if (!Master::IsGameRun()) return;
+    curDistance = Lerp(curDistance, targetDistance, Clamp01(Time::Delta() * distanceChangeSpeed));
+    UpdateMove(curDistance, 1);
+}
+
+void BossDraskMoveCtrl::SetDistance(float dis, bool isInit) {
+    targetDistance = dis;
+    if (isInit) curDistance = dis;
+}
+
+void BossDraskCtrl::Describe(Type<BossDraskCtrl>& type) {
+    type.Field("FinishedCGPrefab", &BossDraskCtrl::FinishedCGPrefab)
+        .Field("completeCameraAnimID", &BossDraskCtrl::completeCameraAnimID)
+        .Field("tutorialAttackID", &BossDraskCtrl::tutorialAttackID)
+        .Field("tutorialAPCorssID", &BossDraskCtrl::tutorialAPCorssID)
+        .Field("shakeCamInterval", &BossDraskCtrl::shakeCamInterval)
+        .Field("shakeCamIntensity", &BossDraskCtrl::shakeCamIntensity)
+        .Field("shakeCamLength", &BossDraskCtrl::shakeCamLength)
+        .Field("attackPrepareTime", &BossDraskCtrl::attackPrepareTime);
+}
+
+void BossDraskCtrl::OnEnabled() {
+    BossDraskBase::OnEnabled();
+    moveCtrl = Get<BossDraskMoveCtrl>();
+    moveCtrl->SetEnabled(false);
+    RecoverTime();
+    Get<Character>()->isReverse = true;
+    GameEventDispatcher::addListener(CharacterDieEvent::Name, {this, &BossDraskCtrl::OnCharacterDie});
+    isShowTutorial = GameControl::IsLevelRun() && LevelModelManager::Instance()->levelID == kTutorialLevel && NXUIInterface::instance;
+}
+
+void BossDraskCtrl::OnDestroyed() {
+    GameEventDispatcher::removeListener(CharacterDieEvent::Name, {this, &BossDraskCtrl::OnCharacterDie});
+}
+
+void BossDraskCtrl::Step() {
+    if (!Master::IsGameRun()) return;
+    switch (stats) {
+        case DraskStats::初始: return CheckShow();
+        case DraskStats::出场: return UpdateShowAnim();
+        case DraskStats::靠近: return MoveToPlayer();
+        case DraskStats::受伤: return UpdateMove(HurtDistance);
+        case DraskStats::死亡:
+        case DraskStats::停止: return;
+        default: return UpdateFight();
+    }
+}
+
+void BossDraskCtrl::UpdateShowAnim() {
+    if (IsAppearing() || !PlayerControl::Instance()->attackCtrl->isEnableWeapon) return;
+    stats = DraskStats::靠近;
+    moveCtrl->SetEnabled(true);
+    moveCtrl->SetDistance(NormalDistance, true);
+    GroundManager::Instance()->RoadLoop = true;
+}
+
+void BossDraskCtrl::MoveToPlayer() {
+    if (!IsAtNormalDistance()) return;
+    stats = DraskStats::移动;
+    const Ref<PlayerControl> hero = PlayerControl::Instance();
+    if (!hero->character->isRunBack) hero->RunBackAndFreeShoot();
+}
+
+void BossDraskCtrl::UpdateFight() {
+    if (stats == DraskStats::移动 && Master::gameMode == GameMode::Defense) PlayerControl::Instance()->RunBackAndFreeShoot();
+    UpdateMove(WantedDistance());
+    UpdateHealth();
+    switch (stats) {
+        case DraskStats::移动: CheckAttackPrepare(); break;
+        case DraskStats::攻击准备: CheckAttack(); break;
+        case DraskStats::释放技能:
+        case DraskStats::近身攻击: UpdateSkillCastTime(); break;
+        case DraskStats::投掷石块: UpdateStones(); break;
+        default: break;
+    }
+}
+
+void BossDraskCtrl::UpdateMove(float distance) {
+    moveCtrl->SetDistance(distance, false);
+    UpdateShakeCamera();
+}
+
+void BossDraskCtrl::UpdateShakeCamera() {
+    shakeCamTimer += Time::Delta();
+    if (shakeCamTimer <= shakeCamInterval) return;
+    shakeCamTimer = 0;
+    CameraFollow::Instance->ShakeCamera(shakeCamLength, shakeCamIntensity);
+}
+
+void BossDraskCtrl::UpdateHealth() {
+    ShowHealth();
+    if (health > deadHealth) return;
+    health = deadHealth;
+    OnBossDead();
+}
+
+void BossDraskCtrl::ShowHealth() const {
+    if (!NXUIInterface::instance) return;
+    NXUIInterface::instance->UpdateBossBlood(health, Health);
+    NXUIInterface::instance->SetBossHealth(health, Health, BossType::Boss1);
+}
+
+int BossDraskCtrl::GetAttackIDByHealthPercent() const {
+    return isShowTutorial ? tutorialAttackID : BossDraskBase::GetAttackIDByHealthPercent();
+}
+
+AttackPointData BossDraskCtrl::ChooseAttackPoints() {
+    if (!isShowTutorial) return BossDraskBase::ChooseAttackPoints();
+    if (NXUIInterface::instance) NXUIInterface::instance->ShowBossGuidUI();
+    return attackPointCtrl->GetSet(tutorialAPCorssID);
+}
+
+void BossDraskCtrl::OnAttackAnimStart(int attackId) {
+    BossDraskBase::OnAttackAnimStart(attackId);
+    if (attackId == kMelee) SlowTime();
+}
+
+void BossDraskCtrl::OnAttackAnimEnd() {
+    BossDraskBase::OnAttackAnimEnd();
+    if (AttackID != kMelee) return;
+    HideAttackPointCross();
+    RecoverTime();
+}
+
+void BossDraskCtrl::CreateLaser() {
+    if (stats != DraskStats::受伤 && stats != DraskStats::死亡) {
+        BossDraskBase::CreateLaser();
+    } else if (AttackID == kCastSkill) {
+        ShowLaser();
+    }
+}
+
+void BossDraskCtrl::GetHurtAfterAttackPointDestroyed() {
+    BossDraskBase::GetHurt();
+    health = std::max(health, deadHealth);
+    ShowHealth();
+    RecoverTime();
+    CloseGuide();
+    isShowTutorial = false;
+}
+
+void BossDraskCtrl::HideAttackPointCross() {
+    BossDraskBase::HideAttackPointCross();
+    CloseGuide();
+}
+
+void BossDraskCtrl::SlowTime() {
+    if (attackPointData.duration > 0) bossAnim->speed = 1 / attackPointData.duration;
+}
+
+void BossDraskCtrl::RecoverTime() { bossAnim->speed = 1; }
+
+void BossDraskCtrl::CloseGuide() const {
+    if (isShowTutorial && NXUIInterface::instance) NXUIInterface::instance->CloseBossGuidUI();
+}
+
+void BossDraskCtrl::OnCharacterDie(const EventSender& sender, const GameEvent&) {
+    if (sender.To<Ref<Node>>().value_or(nullptr) == PlayerControl::Instance()->node) CloseGuide();
+}
+
+void BossDraskCtrl::OnBossDead() {
+    CameraFollow::Instance->completeAnimID = completeCameraAnimID;
+    if (NXUIInterface::instance) NXUIInterface::instance->HideBossHealth();
+    const int role = GameDataManager::getCurrentRoleIndex();
+    const bool hasCutScene = role >= 0 && role < std::ssize(FinishedCGPrefab);
+    if (!hasCutScene) {
+        VelkoLog::Error(fmt::format("生成结束CG动画出错！ FinishedCGPrefab : {} templates RoleID : {}", FinishedCGPrefab.size(), role));
+    }
+    PlayFinish(hasCutScene ? FinishedCGPrefab[role] : nullptr);
+}
+
+void BossDraskCtrl::OnVictoryCGEnd() {
+    for (const Ref<BossDraskStoneCtrl>& stone : stoneCtrls) {
+        if (stone) stone->node->Destroy();
+    }
+    GroundManager::Instance()->RoadLoop = false;
+    BossDraskBase::OnVictoryCGEnd();
+    if (!GameControl::IsLevelRun()) return;
+    // A boss level counts this cell. The cut-scene has taken the place of the level's own finish.
+    GameDataManager::addVal(G_DataType::Kill_NPC_Batter, 1);
+    LevelModelManager::Instance()->OnLevelEnd(/*dontShowFinishCG=*/true);
+}
+
+void BossDraskAnimReceiver::Describe(Type<BossDraskAnimReceiver>& type) {
+    type.Field("bossCtrl", &BossDraskAnimReceiver::bossCtrl)
+        .Method("DoAttack", &BossDraskAnimReceiver::DoAttack)
+        .Method("StartAttack", &BossDraskAnimReceiver::StartAttack)
+        .Method("DoHurt", &BossDraskAnimReceiver::DoHurt)
+        .Method("EndAttack", &BossDraskAnimReceiver::EndAttack)
+        .Method("EndHurt", &BossDraskAnimReceiver::EndHurt)
+        .Method("CreateLaser", &BossDraskAnimReceiver::CreateLaser)
+        .Method("PlayDeadAudio", &BossDraskAnimReceiver::PlayDeadAudio)
+        .Method("PlayRoarAudio", &BossDraskAnimReceiver::PlayRoarAudio);
+}
+
+void BossDraskAnimReceiver::DoAttack(int attackId) {
+    VelkoLog::Log(fmt::format("DoAttack : {}", attackId));
+    bossCtrl->OnAttackAnimStart(attackId);
+}
+
+void BossDraskAnimReceiver::DoHurt(int damage) {
+    if (bossCtrl->stats == DraskStats::死亡) return;
+    CameraFollow::Instance->MediumCameraShake();
+    GameEventDispatcher::dispatcherEvent(this, CharacterGetHurtEvent(static_cast<float>(damage), false));
+    if (bossCtrl->AttackID == BossDraskCtrl::kMelee && NXUIInterface::instance) NXUIInterface::instance->PlayBossAttact();
+}
+
+}  // namespace lumenar
