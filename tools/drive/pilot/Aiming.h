@@ -13,6 +13,6 @@ namespace lumenar::drive {
 std::optional<engine::Vec2> AimPoint(const PlayerControl& hero);
 
 /// Where a tap beats an enemy that has leapt up.
-std::optional<Vec2> TapEnemyPoint();
+std::optional<engine::Vec2> TapEnemyPoint();
 
 }  // namespace lumenar::drive

@@ -14,6 +14,8 @@
 namespace lumenar {
 namespace {
 
+const Register<BossDraskBase> kRegistered;
+
 constexpr float kApproachTolerance = 2;
 constexpr float kAttackTolerance = 1;
 constexpr int kRoarOdds = 4;
@@ -84,16 +86,24 @@ void BossDraskBase::CheckShow() {
 
 bool BossDraskBase::IsAppearing() const { return bossAnim->Current().IsTag("Start"); }
 
-bool BossDraskBase::IsAtNormalDistance() const { return std::abs(NormalDistance - DistanceToHero()) < kApproachTolerance; }
+bool BossDraskBase::IsAtNormalDistance() const {
+    return std::abs(NormalDistance - DistanceToHero()) < kApproachTolerance;
+}
 
 float BossDraskBase::WantedDistance() const {
     switch (stats) {
-        case DraskStats::攻击准备: return MoveDistance;
-        case DraskStats::释放技能: return CastSkillDistance;
-        case DraskStats::近身攻击: return AttackDistance;
-        case DraskStats::投掷石块: return ThrowStoneDistance;
-        case DraskStats::受伤: return HurtDistance;
-        default: return NormalDistance;
+        case DraskStats::攻击准备:
+            return MoveDistance;
+        case DraskStats::释放技能:
+            return CastSkillDistance;
+        case DraskStats::近身攻击:
+            return AttackDistance;
+        case DraskStats::投掷石块:
+            return ThrowStoneDistance;
+        case DraskStats::受伤:
+            return HurtDistance;
+        default:
+            return NormalDistance;
     }
 }
 
@@ -116,7 +126,8 @@ void BossDraskBase::StartAttackPrepare() {
 
 int BossDraskBase::GetAttackIDByHealthPercent() const {
     const float percent = health * 100 / Health;
-    const auto found = std::ranges::find_if(HealthPercent, [percent](int bound) { return percent > static_cast<float>(bound); });
+    const auto found =
+        std::ranges::find_if(HealthPercent, [percent](int bound) { return percent > static_cast<float>(bound); });
     const auto band = found == HealthPercent.end() ? 0 : found - HealthPercent.begin();
     const std::vector<int> attacks = ParseIdList(band < std::ssize(AttackConfigs) ? AttackConfigs[band] : "");
     return attacks.empty() ? 0 : attacks[Random::Int(0, static_cast<int>(attacks.size()))];
@@ -134,10 +145,14 @@ bool BossDraskBase::CheckAttack() {
         return true;
     };
     switch (AttackID) {
-        case kCastSkill: return begin(DraskStats::释放技能, "释放技能");
-        case kMelee: return begin(DraskStats::近身攻击, "近身攻击");
-        case kThrowStones: return begin(DraskStats::投掷石块, "投掷石块");
-        default: return false;
+        case kCastSkill:
+            return begin(DraskStats::释放技能, "释放技能");
+        case kMelee:
+            return begin(DraskStats::近身攻击, "近身攻击");
+        case kThrowStones:
+            return begin(DraskStats::投掷石块, "投掷石块");
+        default:
+            return false;
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using engine::Input;
 
-const Register<TapAttack, TapAttackLocal> kRegistered;
+const Register<TapTarget, TapAttack, TapAttackLocal> kRegistered;
 
 constexpr float kFlightSeconds = 2;
 constexpr float kReach = 100;
@@ -65,8 +65,7 @@ void TapTarget::PlayLoop(std::string_view clip) {
 }
 
 void TapAttack::Describe(Type<TapAttack>& type) {
-    type.Field("gap", &TapAttack::gap)
-        .Field("JumpFromWater", &TapAttack::JumpFromWater);
+    type.Field("gap", &TapAttack::gap).Field("JumpFromWater", &TapAttack::JumpFromWater);
 }
 
 void TapAttack::OnStarted() {
