@@ -6,6 +6,7 @@
 #include "drive/LevelStart.h"
 #include "drive/Script.h"
 #include "drive/pilot/Pilot.h"
+#include "game/bosses/defense/DefenseProtectObj.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
@@ -88,7 +89,8 @@ LevelOutcome PlayRun(Session& session) {
             ++outcome.hits;
             fmt::print(stderr, "{} s: health {} -> {}, {}\n", outcome.seconds, before, health, HeroPlace());
         }
-        return goal->HasEnded() || Master::GameState() == GameState::Die;
+        const bool isWardDead = DefenseProtectObj::instance && DefenseProtectObj::instance->isDead;
+        return goal->HasEnded() || goal->isComplete || isWardDead || Master::GameState() == GameState::Die;
     };
     if (!session.WaitUntil(isOver, kLongestRun)) fmt::print(stderr, "time is up, {}\n", HeroPlace());
     Pilot::Disengage(session);

@@ -3,6 +3,7 @@
 #include "engine/physics/Physics.h"
 #include "game/bosses/petboss/BossHurtBomb.h"
 #include "game/bosses/petboss/PetBossFireCtrl.h"
+#include "game/bosses/robot/ChildRobotCtrl.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/triggers/HeroTriggers.h"
 #include "game/monsters/bullets/Bullet.h"
@@ -50,6 +51,10 @@ std::optional<Sighting> Judge(Node& body) {
     if (const auto pickup = body.GetInParents<PickupSpawn>()) {
         const int count = pickup->pickupDatas.empty() ? 1 : pickup->pickupDatas.front().num;
         return Prize(std::min(static_cast<float>(count), kMostPickupWorth));
+    }
+    if (const auto robot = body.Get<ChildRobotCtrl>()) {
+        if (!robot->isMove || robot->fly2Boss) return {};
+        return robot->isBomb ? Prize(kPropWorth) : Sighting{};
     }
     if (body.HasTag("Prop")) return Prize(kPropWorth);
     if (body.HasTag("Obstacle") || body.HasTag("Obstacle_Interective")) {

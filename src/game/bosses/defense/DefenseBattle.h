@@ -1,0 +1,43 @@
+#pragma once
+#include "core/Vocabulary.h"
+
+namespace lumenar {
+
+class DefenseProtectObj;
+class DefenseTowerCtrl;
+class MonsterGeneratorManager;
+
+/// A mark among a road piece's scenery: the scene of a defense level is set up here when the hero comes near.
+class DefenseSite : public Component {
+public:
+    static void Describe(Type<DefenseSite>& type);
+
+    int levelID = 1;  ///< a row of the DefenseLevelConfigManager
+
+private:
+    void Step() override;
+};
+
+/// Directs a defense scene, whose root it lies on: stops the hero there, starts the battle with the ward's call for
+/// help, and ends the level with the rescue. While the tower stands, kills earn missiles.
+class DefenseBattle : public Component {
+public:
+    static void Describe(Type<DefenseBattle>& type);
+
+    Ref<DefenseProtectObj> ward;
+    Ref<DefenseTowerCtrl> tower;
+    Ref<MonsterGeneratorManager> waves;
+    int killsPerMissile = 5;
+    int leaderID = 0;  ///< the monster whose health is shown as a boss's; no missile falls while it lives
+
+private:
+    void OnStarted() override { StartRoutine(Direct()); }
+
+    Routine Direct();
+    Routine AwaitHero(float distance);
+    void StepBattle();
+
+    int killsAtLastMissile = 0;
+};
+
+}  // namespace lumenar
