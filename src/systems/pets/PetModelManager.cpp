@@ -18,7 +18,9 @@ constexpr std::string_view kLoadOne = "LoadPetAsset", kLoadAll = "InitAllPetPref
 int IndexOf(int id) { return PetManager::GetPetItemId(id) - ItemID::Pet1; }
 
 /// Resources number the pets from 1.
-std::string Numbered(std::string_view folder, std::string_view name, int index) { return fmt::format("{}{}{}", folder, name, index + 1); }
+std::string Numbered(std::string_view folder, std::string_view name, int index) {
+    return fmt::format("{}{}{}", folder, name, index + 1);
+}
 
 Ref<Node> Named(Ref<Node> figure, std::string_view name) {
     if (figure) figure->SetName(name);
@@ -69,7 +71,9 @@ void PetModelManager::LoadLocalModels(int index) {
     pets[index].uiModel = pets[index].gameModel = Templates::Load(Numbered(Model_PATH, "Pet_Game_", index));
 }
 
-std::string PetModelManager::GetPetAssetBundleFileName(int petId) { return Numbered("", "pet", IndexOf(petId)) + engine::Bundle::kExtension; }
+std::string PetModelManager::GetPetAssetBundleFileName(int petId) {
+    return Numbered("", "pet", IndexOf(petId)) + engine::Bundle::kExtension;
+}
 
 Routine PetModelManager::Download(int index) {
     const auto config = PetManager::SharedPetManager()->GetPetConfig(index);
@@ -77,6 +81,7 @@ Routine PetModelManager::Download(int index) {
     const std::string address = m_ServerURL + GetPetAssetBundleFileName(index);
     const auto bundle = m_PetAssetFromWWW = engine::Bundle::Load(address, config->m_Version);
     co_await bundle->Finished();
+    if (bundle == m_PetAssetFromWWW) settledDownload = bundle;
     if (bundle->Failed()) {
         engine::Log::Error(fmt::format("LoadFromCache ----->{} Error. {}", address, bundle->Error()));
         co_return;
@@ -110,6 +115,7 @@ Routine PetModelManager::InitAllPetPrefab_Cor() {
 
 void PetModelManager::CancelDownLoadPetAsset() {
     if (m_PetAssetFromWWW) m_PetAssetFromWWW->Cancel();
+    settledDownload = m_PetAssetFromWWW;
     if (!cancellableRoutine.empty()) StopRoutine(std::exchange(cancellableRoutine, {}));
 }
 
@@ -137,7 +143,9 @@ Ref<Node> PetModelManager::GetPetModel(int id, ModelType type) {
     return shell;
 }
 
-Ref<Node> PetModelManager::GetCurPetModel() { return GetUIPetModel(PetManager::SharedPetManager()->GetSelectedPetId()); }
+Ref<Node> PetModelManager::GetCurPetModel() {
+    return GetUIPetModel(PetManager::SharedPetManager()->GetSelectedPetId());
+}
 
 Ref<Node> PetModelManager::GetPetModelInLevel(int id, ModelType type) {
     return IsLoadPetModel(PetManager::GetPetItemId(id)) ? GetPetModel(id, type) : GetUIPetShadow(id);
@@ -152,7 +160,9 @@ void PetModelManager::InitUIModel(Ref<Node> model) {
     model->SetLayerWithChildren(Layers::Index("UI"));
 }
 
-Ref<Node> PetModelManager::MakeEgg(std::string_view name) { return Named(PlaceModel(fmt::format("{}{}", PREFAB_PATH, name)), "PetEgg"); }
+Ref<Node> PetModelManager::MakeEgg(std::string_view name) {
+    return Named(PlaceModel(fmt::format("{}{}", PREFAB_PATH, name)), "PetEgg");
+}
 
 Ref<Node> PetModelManager::GetPetShadowModel(int id) { return MakeEgg(Numbered("", "PetEgg", IndexOf(id))); }
 Ref<Node> PetModelManager::GetUIPetShadow(int id) { return MakeEgg(Numbered("", "Pet_UI_Egg_", IndexOf(id))); }

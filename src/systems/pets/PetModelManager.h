@@ -56,6 +56,8 @@ public:
     /// Fetches every pet that is not there. A cancelled pass does not call back.
     void InitAllPetPrefabs(LoadModelCallBack callBack);
     void CancelDownLoadPetAsset();
+    /// The latest download has been installed, has failed or was cancelled; its done flag comes earlier.
+    bool IsDownloadSettled() const { return m_PetAssetFromWWW == settledDownload; }
     static std::string GetPetAssetBundleFileName(int petId);
 
     /// Downloads finished in the current pass.
@@ -82,6 +84,7 @@ private:
     static inline Ref<PetModelManager> m_Instance;
 
     std::vector<PetTemplates> pets;
+    std::shared_ptr<engine::Bundle> settledDownload;
     std::string m_ServerURL;
     std::string_view cancellableRoutine;
     LoadModelCallBack m_LoadModelcb;

@@ -14,8 +14,10 @@
 #include "systems/vip/VipManager.h"
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/collection/vip/VipShowPanel.h"
 #include "ui/framework/panels/IptvManager.h"
 #include "ui/menu/hosts/SystemHosts.h"
+#include "ui/menu/login/LoginManager.h"
 #include "ui/run/LevelModelInterface.h"
 #include "ui/run/offers/UIPushManager.h"
 
@@ -33,9 +35,11 @@ void DataController::OnStarted() {
     VipManager::instance->Initialize();
     TarnvikManager::instance->RegisterUIInf(this);
     StoryManager::instance->Initialize();
+    VipManager::instance->SetVipInf(std::make_unique<VipImp>());
     KillBeastManager::instance->SetBeastInf(std::make_unique<BeastImp>());
     RolePropertyManager::instance->Initialize();
     UIPushManager::instance->Initialize();
+    LoginManager::instance()->Initialize();
     UISkillManager::instance->Iniatialize();
     TarnvikSDK::OnChannelLoginListener.Add([self = Ref(this)](bool isSuccess) {
         if (self) self->OnLogin(isSuccess);

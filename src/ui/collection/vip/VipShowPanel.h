@@ -1,14 +1,71 @@
 #pragma once
-#include "core/Callbacks.h"
-#include "core/Vocabulary.h"
+#include "systems/vip/VipManager.h"
 #include "ui/framework/panels/IptvPanel.h"
+
+namespace engine {
+class Label;
+}
 
 namespace lumenar {
 
-/// Sells the VIP level and hands out its daily items.
+class ItemPrefab;
+class PriceItem;
+
+/// The interface's side of the VIP system.
+class VipImp : public VipInterface {
+public:
+    void PlayUISelect(Ref<Node> model) override;
+    Ref<Node> GetModelById(int id) override;
+    void OnVIPLevelUp() override {}
+};
+
+/// Shows a VIP level. Its one button sells the level or hands out the day's items. It stays pooled while hidden.
 class VipShowPanel : public IptvPanel {
 public:
-    static void Show(const std::string& /*fromPage*/) {}
+    static void Describe(Type<VipShowPanel>& type);
+
+    static inline Ref<VipShowPanel> instance;
+
+    static void Show(const std::string& fromPage);
+
+    std::string fromPageName;  ///< for the page log
+    Ref<Template> Reward_Item_Prefab;
+    Ref<Node> rolePos, petPos, weaponPos, devicePos;
+    Ref<engine::Label> btnLabel, CurModelName;
+    Ref<PriceItem> priceItem;
+    std::vector<Ref<ItemPrefab>> rewardItems;
+    std::vector<Ref<engine::Label>> vipAttributes;
+    VIPPanelShowMessage message;
+    std::vector<Ref<Node>> itemContent;  ///< a place for each daily item
+    int nowShowLevel = 0;
+    Ref<Node> buyObj;  ///< shown to a player without the status
+    int curModelId = -1;
+    bool rewardAniFlag = false;  ///< the button waits for the claim's animation
+
+    void Flush(int level);
+    void UpdateUI(int level);
+    void UpdateRoleModel(int id);
+    /// A negative level is the player's.
+    void ShowPage(int level);
+    void OnGetRewardButton();
+    void getTodayVIPReward();
+    void ShowRewardAni() { StartRoutine(showGetDailyReward()); }
+    void OnClickVIPLabel();
+    void OnClose();
+    void OnCloseButton() { OnClose(); }
+
+    static void DeleteGridChildren(Ref<Node> grid);
+    void refreshVIPButton(int /*level*/, Ref<Node> /*button*/, bool /*isLight*/) {}
+    Routine TimeLimitShow() { co_await NextFrame(); }
+
+private:
+    void OnCreated() override { instance = this; }
+
+    void ShowLevelWithModel(int level);
+    void ShowDailyItems(const std::vector<Item>& items);
+    void RefreshButton();
+    void BuyLevel();
+    Routine showGetDailyReward();
 };
 
 }  // namespace lumenar

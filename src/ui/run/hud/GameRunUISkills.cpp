@@ -66,15 +66,20 @@ struct GameRunUI::GearSkill {
 };
 
 GameRunUI::GearSkill GameRunUI::DeviceSkill() const {
-    return {DeviceManager::GetDeviceIdByRole(roleId), DeviceSCItem, static_cast<float>(DeviceManager::instance->GetCurDeviceCD()),
-            &UIInterface::IsCanUsePlayerSkill, &UIInterface::UsePlayerSkill, &DemoDevicePanel::Show};
+    return {DeviceManager::GetDeviceIdByRole(roleId),
+            DeviceSCItem,
+            static_cast<float>(DeviceManager::instance->GetCurDeviceCD()),
+            &UIInterface::IsCanUsePlayerSkill,
+            &UIInterface::UsePlayerSkill,
+            &DemoDevicePanel::Show};
 }
 
 GameRunUI::GearSkill GameRunUI::WeaponSkill() const {
     const int weaponId = EquipManagerV2::GetEquipidByRole(roleId);
     const auto weapon = EquipManagerV2::instance->GetEquipAttribute(weaponId);
     const float coolDown = weapon ? weapon->GetSkillCD(ItemManager::instance->GetItem(weaponId).Level()) : 0;
-    return {weaponId, WeaponSCItem, coolDown, &UIInterface::IsCanUseWeaponSkill, &UIInterface::UseWeaponSkill, &DemoWeaponUI::Show};
+    return {weaponId,           WeaponSCItem, coolDown, &UIInterface::IsCanUseWeaponSkill, &UIInterface::UseWeaponSkill,
+            &DemoWeaponUI::Show};
 }
 
 void GameRunUI::refreshSkillBtns() {
@@ -139,7 +144,9 @@ void GameRunUI::UseCallRobotSkill() {
             self->ResumeBanner();
             if (isTaken) self->UseCallRobotSkill();
         };
-        return RobotGiftPanel::Show(onAnswer, kGiftDepth);
+        RobotGiftPanel::Show(onAnswer, kGiftDepth);
+        RobotGiftPanel::instance->freeUseCallback = [onAnswer] { onAnswer(true); };
+        return;
     }
 
     float duration = 0;
@@ -211,12 +218,15 @@ void GameRunUI::ShowPetUI() {
 
 bool GameRunUI::OnPressedConfirm() {
     if (curHealth < 1 || !isRevealed) return true;
-    const auto isReady = [](const GearSkill& skill) { return Owns(skill.itemId) && !skill.button->IsCd() && (Game().*skill.canUse)(); };
+    const auto isReady = [](const GearSkill& skill) {
+        return Owns(skill.itemId) && !skill.button->IsCd() && (Game().*skill.canUse)();
+    };
     const std::optional<PetCast> cast = SelectedPetCast();
     float duration = 0;
 
     std::vector<void (GameRunUI::*)()> usable;
-    if (!CallRobotSCItem->IsCd() && Owns(ItemID::RideShard) && Game().IsCanUseProp(PropType::StartRideShark, duration)) {
+    if (!CallRobotSCItem->IsCd() && Owns(ItemID::RideShard) &&
+        Game().IsCanUseProp(PropType::StartRideShark, duration)) {
         usable.push_back(&GameRunUI::UseCallRobotSkill);
     }
     if (cast && !PetSCItem->IsCd() && Game().IsCanUsePetSkill(cast->count, cast->interval, cast->duration)) {
