@@ -13,6 +13,8 @@
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/streaming/GroundManager.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
 
 namespace lumenar {
 namespace {
@@ -191,6 +193,8 @@ void BossDraskCtrl::OnCharacterDie(const EventSender& sender, const GameEvent&) 
 void BossDraskCtrl::OnBossDead() {
     CameraFollow::Instance->completeAnimID = completeCameraAnimID;
     if (NXUIInterface::instance) NXUIInterface::instance->HideBossHealth();
+    // The level ends with the cut-scene, and no button may resume the run meanwhile.
+    if (GameControl::IsLevelRun() && UIManager::instance) UIManager::instance->HidePanel(PanelNames::GameRun());
     const int role = GameDataManager::getCurrentRoleIndex();
     const bool hasCutScene = role >= 0 && role < std::ssize(FinishedCGPrefab);
     if (!hasCutScene) {

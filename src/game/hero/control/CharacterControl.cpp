@@ -1,6 +1,7 @@
 #include "game/hero/control/CharacterControl.h"
 
 #include "engine/physics/Collider.h"
+#include "game/bosses/drask/BossDraskStoneCtrl.h"
 #include "game/hero/events/CharacterEventReceiver.h"
 #include "game/hero/movement/Running.h"
 #include "game/hero/movement/SplineRun.h"
@@ -113,6 +114,8 @@ bool CharacterControl::Evades(const ObstacleComponent& obstacle) const {
 void CharacterControl::TouchMonster(Ref<Node> body) {
     // A shot is on that layer only to be shot down: whether it hurts is up to its aim and to the shield.
     if (body->GetInParents<Bullet>()) return;
+    // A thrown stone does its own damage when it arrives.
+    if (body->GetInParents<BossDraskStoneCtrl>()) return;
     const auto monster = body->GetInParents<MonsterControl>();
     if (!monster) {
         HurtIfHero(kBombDamage);

@@ -1,0 +1,208 @@
+#include "core/blackboard/DynamicData.h"
+#include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemID.h"
+#include "engine/animation/Animator.h"
+#include "engine/clocks/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/bosses/drask/BossDrask002Ctrl.h"
+#include "game/bosses/drask/BossDraskCGCtrl.h"
+#include "game/bosses/drask/BossDraskCtrl.h"
+#include "game/bosses/drask/BossDraskStoneCtrl.h"
+#include "game/bosses/taphit/TapAttack.h"
+#include "game/hero/control/Healthy.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/run/flow/Master.h"
+#include "game/run/goals/LevelModelManager.h"
+#include "support/RunTest.h"
+#include "ui/bridge/NXUIInterface.h"
+
+namespace lumenar {
+namespace {
+
+using Stone = BossDraskStoneCtrl;
+
+class DraskTest : public RunTest {
+public:
+    /// Returns when the chase has begun. He attacks only when he is told to.
+    void StartFight() {
+        StartSequence(R"(<Node><MapRandom><mapContentArrList><theme SceneID="3"><mapContents>
+            <piece mapID="53" decorationID="1" speed="30"/><piece mapID="54" decorationID="1" speed="18"/>
+            </mapContents></theme></mapContentArrList></MapRandom></Node>)", 15);
+        ASSERT_TRUE(RunUntil([this] { return (boss = FindInScene<BossDraskCtrl>()) && boss->stats == DraskStats::移动; }));
+        boss->attackPrepareTime = 1000;
+    }
+    void Attack(int id) {
+        boss->AttackConfigs.assign(3, std::to_string(id));
+        boss->StartAttackPrepare();
+    }
+    bool Reaches(DraskStats stats) {
+        return RunUntil([&] { return boss->stats == stats; }, 12);
+    }
+    static int Hearts() { return Healthy::instance->HealthyValue(); }
+    template <class T>
+    static bool Appear(std::size_t count) {
+        return RunUntil([count] { return FindAllInScene<T>().size() == count; }, 8);
+    }
+    template <class T>
+    static void ShootAll() {
+        for (const Ref<T>& target : FindAllInScene<T>()) {
+            for (int shot = 0; shot < 2; ++shot) target->node->SendUp("OnBulletHurt", 1000.0f);
+        }
+    }
+
+    Ref<BossDraskCtrl> boss;
+};
+
+TEST_F(DraskTest, EachAttackHurtsAHeroWhoDoesNothing) {
+    StartFight();
+    for (const auto& [attack, damage] : {std::pair{1, 1}, {2, 2}, {1, 1}, {3, 3}}) {
+        const int before = Hearts();
+        Attack(attack);
+        ASSERT_TRUE(Reaches(DraskStats::移动));
+        RunSeconds(4);
+        EXPECT_EQ(before - Hearts(), damage) << attack;
+        EXPECT_FALSE(FindInScene<BossDraskCross>());
+    }
+    // By now he has crossed several joints of the reversed road.
+    EXPECT_NEAR(Distance(boss->node->Position(), HeroPosition()), boss->NormalDistance, 1);
+}
+
+TEST_F(DraskTest, BrokenCrossesInterruptHim) {
+    StartFight();
+    const int hearts = Hearts();
+    for (const int attack : {1, 2}) {
+        const float before = boss->health;
+        Attack(attack);
+        ASSERT_TRUE(Appear<BossDraskCross>(2));
+        ShootAll<BossDraskCross>();
+        EXPECT_EQ(boss->stats, DraskStats::受伤);
+        EXPECT_EQ(before - boss->health, 600);
+        EXPECT_EQ(boss->bossModel->Get<engine::Animator>()->speed, 1);
+        ASSERT_TRUE(Reaches(DraskStats::移动));
+    }
+    EXPECT_EQ(Hearts(), hearts);
+}
+
+TEST_F(DraskTest, StonesSpreadWaitForAPauseAndEndOnlyTheirOwnThrow) {
+    StartFight();
+    Attack(3);
+    ASSERT_TRUE(Appear<Stone>(3));
+    RunSeconds(2);
+    const std::vector<Ref<Stone>> stones = FindAllInScene<Stone>();
+    EXPECT_GE(Distance(stones[0]->node->Position(), stones[1]->node->Position()), 1.9f);
+
+    const int hearts = Hearts();
+    ASSERT_TRUE(NXUIInterface::instance->PauseGame());
+    RunSeconds(8);
+    NXUIInterface::instance->ResumeGame();
+    ASSERT_TRUE(RunUntil(Master::IsGameRun));
+    EXPECT_EQ(Hearts(), hearts);
+    ShootAll<Stone>();
+    EXPECT_EQ(boss->stats, DraskStats::移动);
+
+    Attack(3);
+    ASSERT_TRUE(Reaches(DraskStats::移动));
+    Attack(1);
+    ShootAll<Stone>();
+    EXPECT_EQ(boss->stats, DraskStats::攻击准备);
+}
+
+TEST_F(DraskTest, HealthChoosesTheBandAndAttacksWalkTheirSets) {
+    StartFight();
+    boss->Health = 100;
+    boss->HealthPercent = {70, 30, 0};
+    boss->AttackConfigs = {"1", "2", "3"};
+    for (const auto& [health, attack] : {std::pair{80.0f, 1}, {70.0f, 2}, {0.5f, 3}, {0.0f, 1}}) {
+        boss->health = health;
+        EXPECT_EQ(boss->GetAttackIDByHealthPercent(), attack) << health;
+    }
+    const auto table = boss->Get<BossDraskAttackPointCtrl>();
+    for (const int set : {3, 4, 4}) EXPECT_EQ(table->GetTransIDByAttackID(2), set);
+    EXPECT_TRUE(table->GetAttackPointTransforms(11).empty());
+}
+
+TEST_F(DraskTest, HisFallPlaysTheHerosSceneAndWinsTheLevel) {
+    StartFight();
+    GameDataManager::setVal(G_DataType::Role_Id, ItemID::Role1 + 6);
+    boss->node->SendUp("OnHurt", 1e5f);
+    ASSERT_TRUE(Appear<BossDraskCGCtrl>(1));
+    EXPECT_EQ(FindInScene<BossDraskCGCtrl>()->roleID, 7);
+    EXPECT_FALSE(NXUIInterface::instance->PauseGame());
+    ASSERT_TRUE(RunUntil([this] { return !boss; }, 8));
+    EXPECT_TRUE(LevelModelManager::Instance()->isComplete);
+}
+
+TEST_F(DraskTest, EveryFinishingSceneEnds) {
+    StartFight();
+    std::vector<Ref<Template>> scenes = boss->FinishedCGPrefab;
+    for (const auto& scene : Templates::Load("Bosses/Drask/ClockKing")->Get<BossDraskCtrl>()->FinishedCGPrefab) scenes.push_back(scene);
+    int ended = 0;
+    for (const auto& scene : scenes) Instantiate(scene)->Get<BossDraskCGCtrl>()->Play([&ended] { ++ended; });
+    RunSeconds(7);
+    EXPECT_EQ(ended, 14);
+}
+
+TEST_F(DraskTest, WithoutASceneHisFallStillEndsTheFight) {
+    StartFight();
+    boss->FinishedCGPrefab.clear();
+    boss->OnHurt(1e5f);
+    EXPECT_TRUE(RunUntil([this] { return !boss; }, 1));
+    EXPECT_TRUE(LevelModelManager::Instance()->isComplete);
+    TakeFaults();
+}
+
+TEST_F(DraskTest, ARunLeftInASlowedStrikeLeavesTheNextOneSound) {
+    StartFight();
+    Attack(2);
+    ASSERT_TRUE(Appear<BossDraskCross>(1));
+    NXUIInterface::instance->PauseGame();
+    StartRoad("1_1");
+    const float start = HeroPosition().z;
+    RunSeconds(2);
+    EXPECT_NEAR(HeroPosition().z - start, 50, 8);
+    EXPECT_EQ(engine::Clock::Named("Monster").Scale() * Time::Scale(), 1);
+}
+
+TEST_F(DraskTest, TheRunnerHoldsHisLeadAndOutlivesDamage) {
+    StartRoad("1_1");
+    RunSeconds(1);
+    const auto runner = Instantiate(Templates::Load("Bosses/Drask/Runner"), HeroPosition() + Vec3{0, 0.1f, 60}, Quat::Identity())
+                            ->Get<BossDrask002Ctrl>();
+    RunSeconds(6);
+    EXPECT_NEAR(BossDrask002Ctrl::AxesDistance(Hero().node, runner->node), runner->NormalDistance, 1);
+    runner->OnHurt(1e5f);
+    RunSeconds(5);
+    EXPECT_EQ(runner->health, 0);
+    EXPECT_EQ(runner->stats, DraskStats::移动);
+}
+
+TEST_F(DraskTest, ASnapperIsBeatenOnceAndOnlyAfterItsLeap) {
+    StartRoad("1_1");
+    Master::SetState(GameState::Pause);
+    const auto place = [](const char* name, float side) {
+        return Instantiate(Templates::Load(name), HeroPosition() + Vec3{side, 0, 20}, Quat::Identity())->Get<TapTarget>();
+    };
+    const auto scoreOfTap = [](Ref<TapTarget> enemy) {
+        RunSeconds(1);
+        const float before = DynamicData::RunScore();
+        const Vec2 point = engine::Camera::Main()->WorldToScreen(enemy->node->Position() + Vec3::Up() * 3).XY();
+        engine::Input::Push(engine::InputEvent::TouchDown(point));
+        engine::Input::Push(engine::InputEvent::TouchUp(point));
+        RunSeconds(3);
+        return DynamicData::RunScore() - before;
+    };
+    const Ref<TapTarget> snapper = place("Bosses/TapHit/Snapper", 3);
+    snapper->Get<TapAttack>()->gap = 5;
+    EXPECT_EQ(scoreOfTap(snapper), 0);
+    snapper->Get<TapAttack>()->gap = 70;
+    EXPECT_NEAR(scoreOfTap(snapper), 50, 0.01);
+    EXPECT_EQ(scoreOfTap(snapper), 0);
+
+    const Ref<TapTarget> lesson = place("Bosses/TapHit/SnapperLesson", -3);
+    EXPECT_EQ(scoreOfTap(lesson), 0);
+    EXPECT_TRUE(lesson->IsBeaten());
+}
+
+}  // namespace
+}  // namespace lumenar
