@@ -43,7 +43,9 @@ void WalkTo(Ref<Node> figure, Vec3 point, float seconds) {
 
 void WalkToSpot(Ref<Node> figure, Vec2 spot) {
     const Ref<Camera> camera = Camera::Main();
-    const auto hit = camera ? engine::Physics::Raycast(camera->ViewportRay(spot), engine::kInfinity, LayerMask::Of("Ground")) : std::nullopt;
+    const auto hit =
+        camera ? engine::Physics::Raycast(camera->ViewportRay(spot), engine::kInfinity, LayerMask::Of("Ground"))
+               : std::nullopt;
     if (!hit) return VelkoLog::Log("The rescue scene found no ground");
     WalkTo(figure, hit->point.WithY(0), 1);
 }
@@ -66,6 +68,8 @@ void HideHero() {
     PlayerControl& hero = *PlayerControl::Instance();
     hero.playerContainer->PlayerContainer->SetActive(false);
     hero.HideShadow();
+    // A hidden model reads as running, which would raise the dust again.
+    if (hero.runFollowEffect) hero.runFollowEffect->Destroy();
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "core/blackboard/GameDataManager.h"
+#include "game/bosses/defense/DefenseBattle.h"
+#include "game/bosses/defense/DefenseMissile.h"
+#include "game/bosses/defense/DefenseProtectObj.h"
+#include "game/bosses/defense/DefenseTowerCtrl.h"
+#include "game/bosses/defense/NPCCGController.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
+#include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterManager.h"
+#include "game/run/flow/Master.h"
+#include "support/RunTest.h"
+
+namespace lumenar {
+namespace {
+
+class DefenseTest : public RunTest {
+protected:
+    /// Returns during the call for help.
+    void Arrive() {
+        StartRoad("1_1");
+        battle = Instantiate(Templates::Require("Scenes/Level_1"), HeroPosition().WithY(0) + Vec3::Forward() * 10,
+                             Quat::Identity())
+                     ->Get<DefenseBattle>();
+        ward = battle->ward;
+        RunSeconds(1);
+    }
+
+    void StartBattle() {
+        Arrive();
+        RunSeconds(4.5f);
+    }
+
+    Ref<DefenseBattle> battle;
+    Ref<DefenseProtectObj> ward;
+};
+
+TEST_F(DefenseTest, BlowsWearTheWardAndTheTowerAndAReviveClearsTheBiters) {
+    StartBattle();
+    EXPECT_NE(ward->curPlayerIndex, GameDataManager::getCurrentRoleIndex());
+    ward->node->SendUp("OnHurt", 0.2f);
+    EXPECT_EQ(ward->curHp, ward->Health - 1);
+    for (int second = 0; second < 40 && !ward->isDead; ++second) RunSeconds(1);
+    ASSERT_TRUE(ward->isDead);
+    EXPECT_FALSE(battle->tower->IsActive());
+
+    Hero().Resurrection();
+    RunSeconds(1.9f);
+    EXPECT_EQ(ward->curHp, ward->Health);
+    EXPECT_GT(MonsterManager::Instance()->monsterKilledNum, 0);
+}
+
+TEST_F(DefenseTest, AMissileKillsOrdinaryMonsters) {
+    StartBattle();
+    RunSeconds(1.5f);
+    const Ref<MonsterControl> monster = MonsterManager::Instance()->monsters.at(0);
+    Hero().attackCtrl->UseMissileWithWorldPos(monster->monsterTrans->Position());
+    RunSeconds(1.2f);
+    EXPECT_GT(MonsterManager::Instance()->monsterKilledNum, 0);
+    EXPECT_FALSE(FindInScene<DefenseMissile>());
+}
+
+TEST_F(DefenseTest, TheHerosOwnModelServesWhenThereIsNoOther) {
+    StartRoad("1_1");
+    const auto lonely = Node::Create()->Add<DefenseProtectObj>();
+    lonely->PlayerObjs = {Node::Create("Hero1", lonely->node)};
+    lonely->Init();
+    EXPECT_EQ(lonely->curPlayerIndex, 0);
+    EXPECT_TRUE(lonely->PlayerObjs[0]);
+}
+
+TEST_F(DefenseTest, TheTutorialRescueRemovesTheWardAndResumes) {
+    StartBattle();
+    ward->PlayTutorialSaveKorubaCG();
+    RunSeconds(6.8f);
+    EXPECT_FALSE(ward);
+    EXPECT_FALSE(NPCCGController::instance);
+    EXPECT_TRUE(Master::IsGameRun() && Master::canPause);
+}
+
+TEST_F(DefenseTest, ARunLeftDuringASceneLeavesTheNextOneSound) {
+    for (bool isRescue : {false, true}) {
+        isRescue ? StartBattle() : Arrive();
+        if (isRescue) ward->PlaySaveKorubaCG(1);
+        RunSeconds(2.5f);
+        ASSERT_TRUE(ward->isShowCG);
+
+        StartRoad("1_1");
+        const float start = HeroPosition().z;
+        RunSeconds(1);
+        EXPECT_GT(HeroPosition().z, start + 10);
+        EXPECT_TRUE(Master::canPause && Hero().EnableInput);
+        EXPECT_FALSE(DefenseProtectObj::instance);
+    }
+}
+
+}  // namespace
+}  // namespace lumenar

@@ -1,0 +1,127 @@
+#include "core/blackboard/GameDataManager.h"
+#include "game/bosses/phase/BossAttackPointCtrl.h"
+#include "game/bosses/phase/BossBomb.h"
+#include "game/bosses/phase/BossManager.h"
+#include "game/bosses/robot/ChildRobotCtrl.h"
+#include "game/bosses/robot/RobotBossCtrl.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/monsters/control/MonsterManager.h"
+#include "game/run/flow/Master.h"
+#include "support/RunTest.h"
+
+namespace lumenar {
+namespace {
+
+class OverseerTest : public RunTest {
+protected:
+    void StartFight() {
+        StartRoad("1_1");
+        boss = BossManager::instance->CreateBoss(1)->Get<BossCtrl>();
+        boss->node->SetPosition(HeroPosition().WithY(0) + Vec3::Forward() * 35);
+    }
+
+    Ref<RobotBossCtrl> ReleaseRobot() {
+        boss->Phase1Duration = 0;
+        RunSeconds(3);
+        return boss->robot->Get<RobotBossCtrl>();
+    }
+
+    Ref<BossCtrl> boss;
+};
+
+TEST_F(OverseerTest, EveryThrowLeavesALane) {
+    StartFight();
+    for (int turn = 0; turn < 40; ++turn) {
+        boss->upTime = static_cast<float>(turn);
+        Hero().character->trackId = turn % 3 - 1;
+        boss->coinList.clear();
+        boss->ThrowBomb();
+        const std::vector<Ref<BossBomb>> bombs = FindAllInScene<BossBomb>();
+        ASSERT_EQ(bombs.size() + boss->coinList.size(), 3u);
+        ASSERT_FALSE(boss->coinList.empty());
+        for (const Ref<BossBomb>& bomb : bombs) {
+            for (const Ref<Node>& coin : boss->coinList)
+                EXPECT_GT(std::abs(coin->Position().x - bomb->node->Position().x), 2);
+            bomb->node->DestroyNow();
+        }
+    }
+}
+
+TEST_F(OverseerTest, AKillCountThatSkipsTheNumberStillSpawnsIt) {
+    StartRoad("1_1");
+    Instantiate(
+        Templates::Parse(R"(<Node position="0 0 900"><BossSpawn ID="1" bornAfterMonsterKilledNum="3"/></Node>)"));
+    MonsterManager::Instance()->monsterKilledNum = 2;
+    RunSeconds(1.2f);
+    EXPECT_FALSE(BossManager::instance->activeBoss);
+    MonsterManager::Instance()->monsterKilledNum = 4;
+    RunSeconds(1.2f);
+    EXPECT_TRUE(BossManager::instance->activeBoss);
+    EXPECT_FALSE(BossManager::instance->CreateBoss(1));
+}
+
+TEST_F(OverseerTest, AKnockedBombHitsOnceAtAnySpeed) {
+    StartFight();
+    const Ref<RobotBossCtrl> robot = ReleaseRobot();
+    robot->attackCD = 1000;
+    for (float flySpeed : {1.6f, 50.0f, 500.0f}) {
+        const int before = robot->Health;
+        const auto bomb = Instantiate(robot->ChildBombPrefabs[0], robot->childPoses[1]->Position(), Quat::Identity())
+                              ->Get<ChildRobotCtrl>();
+        bomb->robotBossCtrl = robot;
+        bomb->flySpeed = flySpeed;
+        bomb->EnableMove(0, false);
+        RunSeconds(2.5f);
+        EXPECT_FALSE(bomb) << flySpeed;
+        EXPECT_EQ(robot->Health, before - 1) << flySpeed;
+    }
+}
+
+TEST_F(OverseerTest, ItStandsStillInAPauseAndLeavesAfterTheRobotsFall) {
+    StartFight();
+    const Ref<RobotBossCtrl> robot = ReleaseRobot();
+    const Vec3 place = boss->node->Position();
+    Master::SetState(GameState::Pause);
+    RunSeconds(3);
+    EXPECT_EQ(boss->node->Position(), place);
+    EXPECT_EQ(robot->attackNum, 0);
+
+    Master::SetState(GameState::Running);
+    while (robot->Health > 0) robot->GetHurt();
+    RunSeconds(2.7f);
+    EXPECT_FALSE(BossManager::instance->activeBoss);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Kill_NPC), 1);
+    RunSeconds(3);
+    EXPECT_FALSE(boss);
+}
+
+TEST_F(OverseerTest, TheTapWindowGivesTheTimeBackAlsoWhenTheRunIsLeft) {
+    StartFight();
+    const Ref<RobotBossCtrl> robot = ReleaseRobot();
+    const auto openWindow = [&] {
+        robot->state = RobotBossState::MoveToPlayer;
+        robot->upTime = Time::RealNow();
+        robot->enemyNum = 1;
+        RunSeconds(2);
+        EXPECT_FLOAT_EQ(Time::Scale(), 0.01f);
+    };
+    openWindow();
+    RunSeconds(3);
+    EXPECT_EQ(Time::Scale(), 1);
+    openWindow();
+    StartRoad("1_1");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(BossManager::instance->activeBoss);
+}
+
+TEST_F(OverseerTest, AnAttackStaysOnItsLastRowOfPoints) {
+    const auto table = Node::Create()->Add<BossAttackPointCtrl>();
+    table->SetEnabled(false);
+    table->AttackPointIDs = {"2,3"};
+    table->SetEnabled(true);
+    for (int row : {2, 3, 3}) EXPECT_EQ(table->GetTransIDByAttackID(1), row);
+    for (int attack : {0, 1, 2, 11}) EXPECT_EQ(table->GetAttackPointDataByAttackID(attack), nullptr);
+}
+
+}  // namespace
+}  // namespace lumenar
