@@ -18,6 +18,8 @@
 #include "ui/framework/panels/IptvManager.h"
 #include "ui/menu/hosts/SystemHosts.h"
 #include "ui/menu/login/LoginManager.h"
+#include "ui/menu/map/UIBossActionManager.h"
+#include "ui/menu/stove/ElectricManager.h"
 #include "ui/run/LevelModelInterface.h"
 #include "ui/run/offers/UIPushManager.h"
 
@@ -40,7 +42,9 @@ void DataController::OnStarted() {
     RolePropertyManager::instance->Initialize();
     UIPushManager::instance->Initialize();
     LoginManager::instance()->Initialize();
+    ElectricManager::instance->Initialize();
     UISkillManager::instance->Iniatialize();
+    UIBossActionManager::instance->Initialize();
     TarnvikSDK::OnChannelLoginListener.Add([self = Ref(this)](bool isSuccess) {
         if (self) self->OnLogin(isSuccess);
     });

@@ -10,6 +10,7 @@
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
 #include "ui/menu/challenges/ChallengeResultPanel.h"
+#include "ui/menu/stove/ElectricManager.h"
 #include "ui/menu/story/StoryPanel.h"
 #include "ui/run/offers/UIPushManager.h"
 #include "ui/run/panels/GameResultUI.h"
@@ -50,6 +51,7 @@ void LevelModelInterface::GameFinish(float point) {
     VelkoLog::Log("GAMEFINISH");
     if (NXUIInterface::instance->curLvType == LevelType::ChallengLv) return ChallengeResultPanel::Show(true, 0);
     GameResultUI::Show(static_cast<int>(point));
+    ElectricManager::instance->RollDrop();
 }
 
 void LevelModelInterface::PlayStorySound(int soundId) { MusicManager::PlayStorySound(soundId); }

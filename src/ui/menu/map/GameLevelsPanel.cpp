@@ -24,6 +24,7 @@
 #include "ui/menu/beasts/KillBeastPanel.h"
 #include "ui/menu/map/DragPagePanel.h"
 #include "ui/menu/map/LevelItem.h"
+#include "ui/menu/map/UIBossActionManager.h"
 #include "ui/menu/offers/RobotGiftPanel.h"
 #include "ui/menu/unlocks/AchievementManager.h"
 #include "ui/menu/videos/IosFreeVideoManager.h"
@@ -169,6 +170,25 @@ void GameLevelsPanel::TrueRefresh(bool firstIn) {
 void GameLevelsPanel::RefreshLevelButton() {
     DrawNodes(levelManager->lastLevelIndex());
     RememberNewestLevel();
+    ShowBossAni();
+}
+
+bool GameLevelsPanel::ShowBossAni() {
+    UI_TransformExtension::DeleteAllChild(bossTrans);
+    const auto steps = UIBossActionManager::instance->GetBossActions(levelManager->lastLevelIndex());
+    for (const levelActionConfig& step : steps) {
+        const Ref<LevelItem> place = GetLvelItem(step.positionId);
+        if (!place) continue;
+        std::vector<Vec2> path;
+        for (int id = step.positionId; step.acType == UIBossActionType::move && id <= step.targetId; ++id) {
+            if (const Ref<LevelItem> stop = GetLvelItem(id)) path.push_back({stop->node->LocalPosition().x, stop->node->LocalPosition().y});
+        }
+        const Ref<Node> avatar = UI_TransformExtension::AddChild(bossTrans, bossAvatar);
+        avatar->SetLocalPosition(place->node->LocalPosition().WithZ(0));
+        avatar->SetName(fmt::format("boss{}", step.boosId));
+        avatar->Get<UIBossAvatarItem>()->RefreshBossAni(step, std::move(path));
+    }
+    return !steps.empty();
 }
 
 void GameLevelsPanel::DrawNodes(int newestLevel) {

@@ -52,6 +52,8 @@ public:
     void ResetDragPanel();
     void SetCurPage(int pageIndex);
     Ref<LevelItem> GetLvelItem(int levelId) const;
+    /// Whether any boss stands on the map now.
+    bool ShowBossAni();
     void ShowOpenNewLevelEffect(int levelID);
 
     void OnClose();

@@ -1,0 +1,158 @@
+#include <set>
+
+#include "support/RunTest.h"
+#include "systems/common/Holdings.h"
+#include "systems/eggs/OpenEggManager.h"
+#include "systems/levels/ModelLevelManager.h"
+#include "systems/spending/ConfigAnalyse.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/TestUIInterface.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/menu/arena/UIActivityManager.h"
+#include "ui/menu/beasts/BeastRewardPanel.h"
+#include "ui/menu/gifts/FragGifPanel.h"
+#include "ui/menu/lottery/LotteryPanel.h"
+#include "ui/menu/lottery/LotteryUI.h"
+#include "ui/menu/map/UIBossActionManager.h"
+#include "ui/menu/stove/ElectricManager.h"
+#include "ui/menu/stove/StovePanel.h"
+
+namespace lumenar {
+namespace {
+
+using engine::DateTime, engine::WallClock;
+
+class SideGamesTest : public RunTest {
+protected:
+    static int Count(int itemId) { return Holdings::Of(itemId).Count(); }
+    static void Give(int itemId, int count) { ItemManager::instance->AddItem(itemId, count); }
+
+    template <class Panel>
+    static Ref<Panel> Open(const std::string& name) {
+        UIManager::instance->ShowPanel(name, 0);
+        return UIManager::instance->GetPanel(name)->Get<Panel>();
+    }
+};
+
+TEST(Wheel, WholeRollsGiveTheOddsThatItsPageShows) {
+    std::array<int, 12> wins{};
+    for (int roll = 0; roll < 100; ++roll) ++wins.at(LotteryUI::AwardForRoll(roll) - 1);
+    EXPECT_EQ(wins, (std::array{5, 20, 10, 5, 1, 10, 5, 6, 6, 6, 6, 20}));
+}
+
+TEST_F(SideGamesTest, TheNeedleStopsOnThePrizeThatOneTicketBuys) {
+    const auto wheel = Open<LotteryUI>("LotteryUI_IOS");
+    for (const int prize : {1, 7, 12}) {
+        Give(LotteryUI::kTicket, 2);
+        const int tickets = Count(LotteryUI::kTicket);
+        wheel->OnClickStartBtn();
+        wheel->OnClickStartBtn();
+        wheel->targetAward = prize;
+        ASSERT_TRUE(RunUntil([&] { return !wheel->isRotating; }, 10));
+        EXPECT_NEAR(wheel->objNeedle->LocalEuler().z, 375 - 30 * prize, 1.01f);
+        EXPECT_EQ(Count(LotteryUI::kTicket), tickets - 1);
+    }
+    EXPECT_GE(Count(ItemID::Coin), 5000);
+    EXPECT_GE(Count(ItemID::Diamond), 1100);
+}
+
+TEST_F(SideGamesTest, AShortTenDrawShowsWhatItHas) {
+    LotteryResultPanel::Show(LotteryType::十连抽, OpenEggFrom::NONE, {1, -1, 1, false, {}});
+    const auto panel = LotteryResultPanel::instance;
+    for (int row = 0; row < 4; ++row) {
+        if (const auto draw = OpenEggManager::Instance().GetOpenEggItem(0, 1); draw != panel->openInfos) draw->items.resize(3);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !panel->isAni; }, 5));
+    EXPECT_EQ(panel->rewardContainer->ChildCount(), 10);
+    panel->OnClose();
+
+    LotteryResultPanel::Show(LotteryType::十连抽, OpenEggFrom::NONE, {1, -1, 1, false, {}});
+    ASSERT_TRUE(RunUntil([&] { return !LotteryResultPanel::instance->isAni; }, 5));
+    EXPECT_EQ(LotteryResultPanel::instance->rewardContainer->ChildCount(), 3);
+}
+
+TEST_F(SideGamesTest, AFailedDrawCostsNothing) {
+    Give(ElectricManager::kChip, 20);
+    ElectricManager::instance->lotteryItems.clear();
+    const auto stove = Open<StovePanel>(StovePanel::Name);
+    stove->OnGetRewardClick();
+    ASSERT_TRUE(stove->isMakeEle);
+    ASSERT_TRUE(RunUntil([&] { return !stove->isMakeEle; }, 5));
+    EXPECT_EQ(Count(ElectricManager::kChip), 20);
+}
+
+TEST_F(SideGamesTest, DropsFollowTheirWeightsAndReturnOnlyOnALaterDay) {
+    ElectricManager& stove = *ElectricManager::instance;
+    WallClock::Set({2030, 6, 1});
+    for (const auto& row : stove.dropItems) row->prablity = 0;
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(stove.GetDropElectricItemId(), 0);
+
+    const auto last = stove.dropItems.back();
+    last->prablity = 1000;
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(stove.GetDropElectricItemId(), last->itemId);
+    stove.AddTodayGetCount(last->itemId, last->dailyCount);
+    const std::pair<DateTime, int> days[] = {{{2030, 6, 1, 23}, 0}, {{2029, 12, 1}, 0}, {{2031, 1, 1}, last->itemId}};
+    for (const auto& [day, drop] : days) {
+        WallClock::Set(day);
+        EXPECT_EQ(stove.GetDropElectricItemId(), drop) << day.ToString();
+    }
+}
+
+TEST_F(SideGamesTest, EverySpareFragmentIsExchangedAndEnoughOthersBecomeThePet) {
+    Give(31, 1);
+    Give(32, 1);
+    const int coins = Count(ItemID::Coin);
+    BeastRewardPanel::Show(ConfigAnalyse::ChangeStringToItems("1040_3,1041_1,1042_16"), true, "", "", 5, nullptr, 0);
+    BeastRewardPanel::instance->OnClose();
+    EXPECT_EQ(Count(ItemID::Coin) - coins, 8000);
+    EXPECT_EQ(Count(1040), 0);
+    EXPECT_EQ(Count(33), 1);
+    EXPECT_EQ(Count(1042), 1);
+}
+
+TEST_F(SideGamesTest, ALevelsFragmentsAreGrantedOnlyWhenConfirmed) {
+    NXUIInterface::instance->SetUIInterface(std::make_unique<TestUIInterface>());
+    ModelLevelManager::instance()->SetCurLevelID(5);
+    Open<FragGifPanel>("FragGifPanel")->OnClose();
+    EXPECT_FALSE(NXUIInterface::instance->HasGetLevelFrag());
+
+    const auto gift = Open<FragGifPanel>("FragGifPanel");
+    gift->OnConfirm();
+    EXPECT_TRUE(NXUIInterface::instance->HasGetLevelFrag());
+    ASSERT_FALSE(gift->rewards.empty());
+    EXPECT_EQ(Count(gift->rewards[0].itemId), gift->rewards[0].Count());
+}
+
+TEST_F(SideGamesTest, ABossWalksAndLeavesOnce) {
+    using enum UIBossActionType;
+    UIBossAction boss;
+    boss.actions = {{1, 3, 3, 9, stayIn, 0, ""}, {2, 8, 9, 9, stayIn, 0, ""}};
+    const std::tuple<int, int, UIBossActionType> visits[] = {{2, 0, outEye}, {3, 3, stayIn}, {7, 3, stayIn}, {8, 3, move}, {8, 9, stayIn}, {9, 9, destroy}, {9, 0, outEye}, {10, 0, outEye}};
+    for (const auto& [level, place, action] : visits) {
+        const auto step = boss.GetLvelConfig(level);
+        EXPECT_EQ(step ? step->positionId : 0, place) << level;
+        EXPECT_EQ(step ? step->acType : outEye, action) << level;
+    }
+}
+
+TEST_F(SideGamesTest, TheArenaAnswersEveryTextOnceAndOffersThreeOpponents) {
+    UIActivityManager arena;
+    std::vector<bool> answers;
+    arena.GetActivityRankData([&](bool isRead) { answers.push_back(isRead); });
+    for (const char* text : {"", "{", R"({"status":1,"data":{}})"}) arena.ParseData(text);
+    EXPECT_EQ(arena.GetRandomData(), nullptr);
+    EXPECT_GE(arena.FindPerfectRank(3, {}).score, 500);
+
+    const auto entry = [](int id) { return fmt::format(R"({{"uid":"{0}","fight":{1},"score":{1},"rank":{0},"nickname":"n"}})", id, 900 - 100 * id); };
+    arena.ParseData(fmt::format(R"({{"status":1,"data":{{"id":2,"endTime":5,"myRank":{},"fightRank":{{"a":{},"b":{},"c":{},"d":{}}}}}}})", entry(2), entry(1), entry(3), entry(5), entry(7)));
+    EXPECT_EQ(answers, (std::vector{false, false, false, true}));
+    EXPECT_TRUE(arena.GetRankData(2)->isMine);
+    std::set<int> opponents;
+    const auto offered = arena.GetChanllenges(nullptr);
+    for (const auto& opponent : offered.value()) opponents.insert(opponent->userId);
+    EXPECT_EQ(opponents, (std::set{1, 3, 5}));
+    EXPECT_NEAR(arena.FindPerfectRank(6, arena.GetActivityRankData()).score, 320, 120);
+}
+
+}  // namespace
+}  // namespace lumenar
