@@ -110,11 +110,13 @@ void GameLevelsPanel::Describe(Type<GameLevelsPanel>& type) {
 void GameLevelsPanel::OnCreated() {
     levelManager = ModelLevelManager::instance();
     instance = this;
-    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameLevelsPanel::OnItemCountChange});
+    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                     {this, &GameLevelsPanel::OnItemCountChange});
 }
 
 void GameLevelsPanel::OnDestroyed() {
-    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameLevelsPanel::OnItemCountChange});
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
+                                        {this, &GameLevelsPanel::OnItemCountChange});
 }
 
 void GameLevelsPanel::OnEnabled() {
@@ -148,7 +150,8 @@ void GameLevelsPanel::RefershNewLevelPage(bool firstIn) {
     pagePanel->SetPageId(std::clamp((lastLevel - 1) / kLevelsPerPage + 1, 1, pagePanel->maxPage));
     TrueRefresh(firstIn);
     RobotGiftIcon->SetActive(!Owns(ItemID::RideShard));
-    getFreeVideoAwardBtn->SetActive(DataController::IsIos() || (DataController::TakesIosPaths() && AchievementManager::GetVideoPos(kAwardVideo)));
+    getFreeVideoAwardBtn->SetActive(DataController::IsIos() ||
+                                    (DataController::TakesIosPaths() && AchievementManager::GetVideoPos(kAwardVideo)));
 }
 
 void GameLevelsPanel::TrueRefresh(bool firstIn) {
@@ -181,7 +184,7 @@ bool GameLevelsPanel::ShowBossAni() {
         if (!place) continue;
         std::vector<Vec2> path;
         for (int id = step.positionId; step.acType == UIBossActionType::move && id <= step.targetId; ++id) {
-            if (const Ref<LevelItem> stop = GetLvelItem(id)) path.push_back({stop->node->LocalPosition().x, stop->node->LocalPosition().y});
+            if (const Ref<LevelItem> stop = GetLvelItem(id)) path.push_back(stop->node->LocalPosition().XY());
         }
         const Ref<Node> avatar = UI_TransformExtension::AddChild(bossTrans, bossAvatar);
         avatar->SetLocalPosition(place->node->LocalPosition().WithZ(0));
@@ -198,10 +201,13 @@ void GameLevelsPanel::DrawNodes(int newestLevel) {
     }
 }
 
-void GameLevelsPanel::RememberNewestLevel() { lastLevel = levelManager->uiShowLevelId = levelManager->lastLevelIndex(); }
+void GameLevelsPanel::RememberNewestLevel() {
+    lastLevel = levelManager->uiShowLevelId = levelManager->lastLevelIndex();
+}
 
 void GameLevelsPanel::RefreshSpecialLevel() {
-    for (const Ref<SpecialLevelItem>& entry : specialLevels) entry->node->SetActive(levelManager->GetSpeLvState(entry->ChId) < 1);
+    for (const Ref<SpecialLevelItem>& entry : specialLevels)
+        entry->node->SetActive(levelManager->GetSpeLvState(entry->ChId) < 1);
 }
 
 void GameLevelsPanel::RefreshCurrency() {
@@ -224,7 +230,8 @@ void GameLevelsPanel::SetCurPage(int pageIndex) {
 }
 
 Ref<LevelItem> GameLevelsPanel::GetLvelItem(int levelId) const {
-    const auto found = std::ranges::find_if(newLevels, [&](const Ref<LevelItem>& item) { return item->levelId == levelId; });
+    const auto found =
+        std::ranges::find_if(newLevels, [&](const Ref<LevelItem>& item) { return item->levelId == levelId; });
     return found == newLevels.end() ? nullptr : *found;
 }
 
@@ -276,7 +283,8 @@ void GameLevelsPanel::ShowPushPetPanel() {
 }
 
 void GameLevelsPanel::ShowPet() {
-    if (const std::optional<int> pet = PetToRecommend()) PreviewPanel::Show(*pet, PreviewType::预览宠物, kPopUpDepth, OpenUIFrom::GameLevels, nullptr);
+    if (const std::optional<int> pet = PetToRecommend())
+        PreviewPanel::Show(*pet, PreviewType::预览宠物, kPopUpDepth, OpenUIFrom::GameLevels, nullptr);
 }
 
 void GameLevelsPanel::ShowLotteryPanel() {
