@@ -31,6 +31,7 @@
 #include "ui/collection/vip/VipShowPanel.h"
 #include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/collection/widgets/Hearts.h"
+#include "ui/collection/widgets/PageDots.h"
 #include "ui/collection/widgets/Paging.h"
 #include "ui/collection/wings/WingsPanel.h"
 #include "ui/framework/effects/SimpleTweenAni.h"
@@ -264,15 +265,7 @@ void RolesPanel::RefreshLevelStars() {
     Hurts->UpdateHearts(Level());
 }
 
-void RolesPanel::RefreshNodels() {
-    for (int i = 0; i < std::min<int>(RoleCount(), std::ssize(nodes)); ++i) {
-        const int id = ItemID::Role1 + i;
-        ImageUtil::SetSprite(nodes[i], id == roleId         ? "xuanren_yuanquan3"
-                                       : Holdings::Owns(id) ? "xuanren_yuanquan2"
-                                                            : "xuanren_yuanquan1");
-        nodes[i]->SetNativeSize();
-    }
-}
+void RolesPanel::RefreshNodels() { ShowPageDots(nodes, ItemID::Role1, RoleCount(), roleId); }
 
 void RolesPanel::RefreshRoleAttr() {
     if (!roleAttr) return;

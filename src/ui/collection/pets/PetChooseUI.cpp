@@ -6,6 +6,7 @@
 #include "core/text/LanguageManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/controls/Slider.h"
 #include "platform/sdk/logs/LogSender.h"
 #include "systems/common/Holdings.h"
 #include "systems/pets/PetAnimsCtrl.h"
@@ -86,6 +87,7 @@ void PetChooseUI::Describe(Type<PetChooseUI>& type) {
         .Field("SkillLevel", &PetChooseUI::SkillLevel)
         .Field("BottomBtnLbl", &PetChooseUI::BottomBtnLbl)
         .Field("LevelStarts", &PetChooseUI::LevelStarts)
+        .Field("stepsBar", &PetChooseUI::stepsBar)
         .Field("CurQuality", &PetChooseUI::CurQuality)
         .Field("NextQuality", &PetChooseUI::NextQuality)
         .Field("BtnBottom", &PetChooseUI::BtnBottom)
@@ -242,6 +244,7 @@ void PetChooseUI::RefreshPetInfo() {
          {BtnUnLock, BtnBuy, BtnUpgrade, BtnEvo, BtnOneKeyEvo, BtnBottom, MaxAttribute, MaxIcon})
         part->SetActive(false);
     if (achieveItem) achieveItem->node->SetActive(false);
+    stepsBar->node->SetActive(false);
     ModelShow->SetActive(true);
     RefreshCommonPart();
     if (!OwnsPet()) return RefreshBuyAttribute();
@@ -334,6 +337,10 @@ void PetChooseUI::RefreshEvolveView() {
 
 void PetChooseUI::RefreshUpgradeView() {
     LevelStarts->UpdateHearts(petItem->Level() % kStageLevels);
+    if (const auto level = petAttribute->GetNowPetLevel(); level && level->upgradeCount > 1) {
+        stepsBar->node->SetActive(true);
+        stepsBar->SetValue(static_cast<float>(petAttribute->UpgradeCount()) / static_cast<float>(level->upgradeCount));
+    }
     BtnUpgrade->SetActive(true);
     UpBtnLbl->SetText(LanguageManager::GetString("升 级"));
     UpgradePrice->node->SetActive(true);

@@ -8,6 +8,7 @@
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/heroes/UIFightValuePanel.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
+#include "ui/collection/widgets/PageDots.h"
 #include "ui/framework/panels/ImageUtil.h"
 #include "ui/framework/panels/UIManager.h"
 
@@ -37,14 +38,7 @@ void GearPage::Tell(std::string_view key, const std::string& ending) {
 
 bool GearPage::IsOnTop() const { return UIManager::instance->GetTopPanel() == node; }
 
-void GearPage::ShowDots(int firstId, int count, int shownId) const {
-    for (int i = 0; i < std::min<int>(count, std::ssize(Nodes)); ++i) {
-        const int id = firstId + i;
-        ImageUtil::SetSprite(Nodes[i], id == shownId        ? "xuanren_yuanquan3"
-                                       : Holdings::Owns(id) ? "xuanren_yuanquan2"
-                                                            : "xuanren_yuanquan1");
-    }
-}
+void GearPage::ShowDots(int firstId, int count, int shownId) const { ShowPageDots(Nodes, firstId, count, shownId); }
 
 void GearPage::ReturnToOpener(int index, int count) const {
     if (enterFrom == OpenUIFrom::UISelectRole) {

@@ -1,0 +1,154 @@
+#include "engine/app/Platform.h"
+#include "engine/net/BundleArchive.h"
+#include "engine/net/Network.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Label.h"
+#include "support/LoopbackServer.h"
+#include "support/RunTest.h"
+#include "systems/common/Holdings.h"
+#include "systems/pets/PetManager.h"
+#include "systems/pets/PetModelManager.h"
+#include "ui/collection/heroes/RolesPanel.h"
+#include "ui/collection/pets/DownloadPetPanel.h"
+#include "ui/collection/pets/PetChooseUI.h"
+#include "ui/collection/wings/WingsGiftUI.h"
+#include "ui/collection/wings/WingsPanel.h"
+#include "ui/menu/dialogs/NoticeUI.h"
+#include "ui/menu/login/DailyLoginPanel.h"
+#include "ui/menu/login/LoginManager.h"
+#include "ui/menu/offers/RobotGiftPanel.h"
+#include "ui/run/CommonDefine.h"
+
+namespace lumenar {
+namespace {
+
+using engine::DateTime, engine::WallClock;
+
+class CompanionsTest : public RunTest {
+protected:
+    CompanionsTest() {
+        engine::Scenes::Open("Scenes/Menu");
+        RunSeconds(2);
+        RolesPanel::Show(ItemID::Role1, false);
+    }
+
+    static PetChooseUI& OpenPets(int petId) {
+        PetChooseUI::Show(petId, OpenUIFrom::UISelectRole, 0, {});
+        return *PetChooseUI::instance;
+    }
+
+    /// The second pet's page, in a game whose pets come from the server.
+    PetChooseUI& OpenMissingPet() {
+        engine::Network::OverrideReachable(true);
+        engine::Settings::Set("pet-server", server.Url("/"));
+        Spawn("<Node><PetModelManager/></Node>")->Get<PetModelManager>()->Initialize();
+        RunFrames(10);
+        return OpenPets(32);
+    }
+
+    static bool IsDownloadShown() { return DownloadPetPanel::instance->IsActiveAndEnabled(); }
+
+    engine::LoopbackServer server;
+};
+
+TEST_F(CompanionsTest, ASecondCopyOfTheRidingPetKeepsItAndItsSkillsGrowInTurn) {
+    PetChooseUI& page = OpenPets(31);
+    for (int copy = 0; copy < 2; ++copy) {
+        ItemManager::instance->AddItem(31, 1);
+        EXPECT_EQ(PetManager::SharedPetManager()->GetSelectedPetId(), 31);
+    }
+    const struct {
+        int level, skill;
+        const char* shown;
+    } cases[] = {{1, 0, "等级1"}, {2, 0, "等级2"}, {2, 1, "等级1"}, {4, 3, "等级1"}, {5, 3, "等级2"}};
+    for (const auto& [level, skill, shown] : cases) {
+        ItemManager::instance->UpgradeItemTo(31, level);
+        page.setCurSkillIndex(skill);
+        EXPECT_EQ(page.SkillLevel->text, shown) << level << " " << skill;
+    }
+}
+
+TEST_F(CompanionsTest, ADownloadCanFailOrBeCancelledAndThePageShowsTheModelOnceItIsInstalled) {
+    PetChooseUI& page = OpenMissingPet();
+    page.OnDownloadPet();
+    ASSERT_TRUE(engine::RunUntilAnswered([] { return !IsDownloadShown(); }));
+    EXPECT_TRUE(page.DownloadPart->IsActive());
+
+    server.Serve("/V1/pet2.bundle", engine::BundleArchive::Pack(
+                                        {{"Fetched/Pet_UI_2.xml", "<Node/>"}, {"Fetched/Pet_Game_2.xml", "<Node/>"}}));
+    page.OnDownloadPet();
+    DownloadPetPanel::instance->OnClose();
+    NoticeUI::instance->OnConfirm();
+    RunSeconds(1);
+    EXPECT_FALSE(IsDownloadShown());
+    EXPECT_FALSE(PetModelManager::SharedPetModelManager()->IsLoadPetModel(32));
+
+    page.OnDownloadPet();
+    ASSERT_TRUE(engine::RunUntilAnswered([] { return !IsDownloadShown(); }));
+    EXPECT_FALSE(page.DownloadPart->IsActive());
+}
+
+TEST_F(CompanionsTest, TheLoadingDialogShowsAFigureOnlyForAPetThatHasOne) {
+    PetDowlandUI::Show();
+    PetDowlandUI::instance->petId = 33;
+    EXPECT_TRUE(PetDowlandUI::instance->CreateSpine());
+    PetDowlandUI::instance->petId = 99;
+    EXPECT_FALSE(PetDowlandUI::instance->CreateSpine());
+}
+
+TEST_F(CompanionsTest, EarnedWingsAreFreeAndCostNothingAtTheTop) {
+    AchievementManager::AddKillCount(31);
+    AchievementManager::AddRollCount(5);
+    ItemManager::instance->AddItem(ItemID::Diamond, 1000);
+    const int diamonds = Holdings::Of(ItemID::Diamond).Count();
+    WingsPanel::Show(ItemID::Role1, 0, 0);
+    WingsPanel::instance->OnBuyClick();
+    EXPECT_TRUE(Holdings::Owns(500));
+    EXPECT_EQ(AchievementManager::GetKillCount(), 1);
+    WingsPanel::instance->OneKeyMax();
+    WingsPanel::instance->OneKeyMax();
+    EXPECT_EQ(Holdings::Of(ItemID::Diamond).Count(), diamonds - 80);
+}
+
+TEST_F(CompanionsTest, OnIosTheTimedGiftsRunOutOrPayForAVideo) {
+    engine::Platform::SetKind(engine::PlatformKind::Ios);
+    WingsPanel::Show(ItemID::Role1, 0, 0);
+    RunSeconds(1);
+    ASSERT_TRUE(WingsGiftUI::instance);
+    EXPECT_EQ(WingsGiftUI::instance->countDownText->text, "00:04");
+    RunSeconds(4);
+    EXPECT_FALSE(WingsGiftUI::instance);
+    WingsPanel::instance->ShowWingsGift();
+    WingsGiftUI::instance->OnFreeVideoButtonClick();
+    RunSeconds(6);
+    EXPECT_EQ(Holdings::Of(WingsGiftUI::kWings).Count(), 1);
+
+    WallClock::Advance(engine::TimeSpan::FromMinutes(5));
+    RobotGiftPanel::Show([](bool) { ADD_FAILURE(); }, 0);
+    EXPECT_FALSE(RobotGiftPanel::instance->ComfirmBtn->IsActive());
+    RobotGiftPanel::instance->OnPlayVedioGetRobot();
+    RunSeconds(6);
+    EXPECT_FALSE(RobotGiftPanel::instance);
+    EXPECT_EQ(CommonDefine::FirstUseGetRobotGift.Get(), 1);
+}
+
+TEST_F(CompanionsTest, OnlyALaterDateIsANewDay) {
+    const struct {
+        DateTime now;
+        bool isNew;
+    } cases[] = {{{2030, 12, 30, 23}, false}, {{2030, 12, 31}, true}, {{2031, 1, 1}, true}, {{2029, 12, 31}, false}};
+    const DateTime last(2030, 12, 30, 8);
+    PlayerUtils::Save("UILastDailyRewardTime", fmt::format("{}", last.Ticks()));
+    engine::Preferences::SetString("LOGIN_DAY", "2030_12_30_0");
+    for (const auto& [now, isNew] : cases) {
+        WallClock::Set(now);
+        EXPECT_EQ(DailyLoginPanel::CanGetRewardToday(), isNew) << now.ToString();
+        EXPECT_EQ(LoginManager::instance()->GetLogInDay(), isNew ? 0 : 1) << now.ToString();
+    }
+    engine::Preferences::SetString("LOGIN_DAY", "2030_x");
+    EXPECT_EQ(LoginManager::instance()->GetLogInDay(), 0);
+}
+
+}  // namespace
+}  // namespace lumenar
