@@ -102,6 +102,7 @@ void ParticleEmitter::Describe(Type<ParticleEmitter>& type) {
         .Field("colorOverLife", &Self::colorOverLife)
         .Field("worldSpace", &Self::worldSpace)
         .Field("followScale", &Self::followScale)
+        .Field("unscaledTime", &Self::unscaledTime)
         .Field("facing", &Self::facing)
         .Field("stretch", &Self::stretch)
         .Field("mesh", &Self::mesh)
@@ -158,7 +159,7 @@ void ParticleEmitter::LateStep() {
         recentPlace = olderPlace = node->Position();
         recentPlaceAge = age;
     }
-    age += Time::Delta() * (timeline ? timeline->Scale() : 1);
+    age += unscaledTime ? Time::UnscaledDelta() : Time::Delta() * (timeline ? timeline->Scale() : 1);
     if (worldSpace && age - recentPlaceAge >= startLifetime) {
         olderPlace = std::exchange(recentPlace, node->Position());
         recentPlaceAge = age;

@@ -23,6 +23,7 @@ public:
     bool loop = false;
     bool prewarm = false;  ///< a loop starts as if it had long been running
     bool playOnEnable = true;
+    bool unscaledTime = false;  ///< goes on at time scale 0
     int maxParticles = 200;
 
     Shape shape = Shape::Sphere;

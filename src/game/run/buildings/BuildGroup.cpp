@@ -27,13 +27,6 @@ Ref<Node> TakeBuild(const BuildInfo& info) {
     return pool->GetSpawnObjectByPrefab(pool->GetBuildPrefab(info.buildName), true);
 }
 
-void Erect(Node& build, const BuildInfo& info, Ref<Node> parent) {
-    build.SetParent(parent, KeepPose::Local);
-    build.SetLocalPose(info.localPosition, Quat::Euler(info.localRotation), info.localScale);
-    build.SetActive(true);
-    if (const auto motion = build.Get<BuildComponent>()) motion->Deserialize(info.buildCompInfo);
-}
-
 bool IsLeftBehind(const Node& build, const Node& hero) {
     const Vec3 offset = build.Position() - hero.Position();
     return offset.SqrLength() > ObstacleGroup::HideDistance * ObstacleGroup::HideDistance &&
@@ -42,7 +35,16 @@ bool IsLeftBehind(const Node& build, const Node& hero) {
 
 }  // namespace
 
-void BuildGroup::Describe(Type<BuildGroup>& type) { type.Field("ShowDistance", &BuildGroup::ShowDistance); }
+void BuildGroup::Describe(Type<BuildGroup>& type) {
+    type.Field("ShowDistance", &BuildGroup::ShowDistance)
+        .Method("SerializeBuilds", &BuildGroup::SerializeBuilds)
+        .Method("DeserializeBulids", &BuildGroup::DeserializeBulids)
+        .Method("TransBuildGroup", &BuildGroup::TransBuildGroup)
+        .Method("CreateDeadZone", &BuildGroup::CreateDeadZone)
+        .Method("CreateCollision", &BuildGroup::CreateCollision)
+        .Method("CreateRoadChangeTrigger", &BuildGroup::CreateRoadChangeTrigger)
+        .Method("CreateRoadSplineTrigger", &BuildGroup::CreateRoadSplineTrigger);
+}
 
 Ref<Node> BuildGroup::GetGameObjectInList(const std::vector<Ref<Node>>& list, std::string_view name) {
     const auto found = std::ranges::find_if(list, [&](Ref<Node> object) { return object && object->Name() == name; });
@@ -91,6 +93,13 @@ void BuildGroup::SetRoadBakingData(const RoadBakingData* data) {
     roadBakingData = data ? std::optional(*data) : std::nullopt;
 }
 
+void BuildGroup::Erect(Node& build, const BuildInfo& info, Ref<Node> parent) {
+    build.SetParent(parent, KeepPose::Local);
+    build.SetLocalPose(info.localPosition, Quat::Euler(info.localRotation), info.localScale);
+    build.SetActive(true);
+    if (const auto motion = build.Get<BuildComponent>()) motion->Deserialize(info.buildCompInfo);
+}
+
 void BuildGroup::ShowBuild() {
     builds.resize(buildList.size());
     for (std::size_t i = 0; i < buildList.size(); ++i) {
@@ -102,7 +111,7 @@ void BuildGroup::ShowBuild() {
             VelkoLog::Error(fmt::format("建筑对象\"{}\"不存在!", info.buildName));
         }
     }
-    ApplyFloorLight();
+    ApplyFloorLight(node->Parent());
     StartRoutine(CombineMaterial());
 }
 
@@ -111,8 +120,8 @@ Ref<Node> BuildGroup::MergeParent(const std::string& buildName) {
     return found ? found : combines.emplace_back(Node::Create(buildName, node));
 }
 
-void BuildGroup::ApplyFloorLight() const {
-    const Ref<Node> model = node->Parent() ? node->Parent()->FindChild("model") : nullptr;
+void BuildGroup::ApplyFloorLight(Ref<Node> piece) const {
+    const Ref<Node> model = piece ? piece->FindChild("model") : nullptr;
     if (!model) return;
     const auto renderers = model->GetAllInChildren<engine::MeshRenderer>();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -122,7 +131,7 @@ void BuildGroup::ApplyFloorLight() const {
             renderers[i]->lightmapIndex = roadBakingData->roadBakingData[i].lightmapIndex;
             renderers[i]->lightmapScaleOffset = roadBakingData->roadBakingData[i].lightmapTilingOffset;
         } else {
-            return VelkoLog::Error("The baked light has too few entries for", node->Parent());
+            return VelkoLog::Error("The baked light has too few entries for", piece);
         }
     }
 }

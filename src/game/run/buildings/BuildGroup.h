@@ -5,6 +5,7 @@
 
 namespace lumenar {
 
+class DataSerializableProxyBehavior;
 class DeadTrigger;
 class RoadChangeTrigger;
 class RoadSplineTrigger;
@@ -37,11 +38,31 @@ public:
     void ShowBuild();
     void DestroyBuild();
 
+    // For the editing tools.
+    /// Packs the buildings placed below the plan into its record, and removes them.
+    void SerializeBuilds();
+    /// Shows a packed plan's buildings again.
+    void DeserializeBulids();
+    void TransBuildGroupData(Ref<DataSerializableProxyBehavior> target);
+    void TransBuildGroup();
+    /// Whether a child is a building, and none of the special colliders.
+    bool CheckBuild(Ref<Node> object);
+    bool CheckBuilds();
+    /// Whether it holds nothing but dead zones.
+    bool CheckBuildGroup() const;
+    void CreateDeadZone();
+    void CreateCollision();
+    void CreateRoadChangeTrigger();
+    void CreateRoadSplineTrigger();
+
 private:
+    static void Erect(Node& build, const BuildInfo& info, Ref<Node> parent);
+
     void Step() override;
 
     Ref<Node> MergeParent(const std::string& buildName);
-    void ApplyFloorLight() const;
+    bool IsGuidePoint(Ref<Node> child) const;
+    void ApplyFloorLight(Ref<Node> piece) const;
     Routine CombineMaterial();
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <map>
+#include <span>
 
+#include "road/data/authoring/EditorView.h"
 #include "road/track/model/SegmentSequence.h"
 #include "road/track/model/TrackWaypoint.h"
 
@@ -30,7 +32,7 @@ using SplineSection = std::array<int, 2>;
 
 /// A road piece in the scene: its lane paths, its links in the chain, and where on it a position lies. Path ids count
 /// from 1; segment i of the selected path runs from node i to the next in the direction of travel.
-class Ground : public Component {
+class Ground : public Component, public EditorGuides {
 public:
     /// The half width that the search takes at a path's ends and on a reversed road.
     static constexpr float RoadWidth = 5;
@@ -112,6 +114,21 @@ public:
     /// An old piece leaves the road once the hero is far enough away.
     void SetOldFlag(bool old);
 
+    // For the editing tools.
+    int SplineStep = 50;
+    /// Reads the paths "Lines/Line<n>/Point<k>".
+    void InitRoadLine();
+    void ReverseTrackNode();
+    /// Turns each node of path `roadID` about.
+    void RotTrackNode();
+    void InitLocalWayPointsPoses();
+    const std::vector<Vec3>& GetLocalWayPointsPoses(int i) const { return localwayPointsPoses.at(i); }
+    /// The length of the segment that ends at each node of path 1.
+    const std::vector<float>& GetWayPointDistances();
+    void DrawEditorGuides(EditorView& view) override;
+    void DrawTrackNode(EditorView& view, std::span<const Ref<Node>> points, int trackId) const;
+    void DrawSpline(EditorView& view, std::span<const Ref<Node>> points) const;
+
 private:
     void OnCreated() override { curRoadID = -1; }
 
@@ -126,6 +143,9 @@ private:
     void SetTrackInfo(int id, Vec3 pos, TrackInfo& trackInfo, const CharacterControl& runner);
     void CheckOutScene();
     void HideGround();
+
+    std::vector<std::vector<Vec3>> localwayPointsPoses;
+    std::vector<float> wayPointDistances;
 };
 
 }  // namespace lumenar

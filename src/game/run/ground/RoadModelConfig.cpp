@@ -79,7 +79,7 @@ std::optional<RoadModelConfig::BuiltTrack> RoadModelConfig::CreateChunkFromSegme
         const int first = isFirst ? 0 : static_cast<int>(track.waypoints.size()) - 1;
         if (isFirst) track.keepRoadID = chunk->keepRoadID;
         track.chunks.push_back({IsPipe(*chunk), first});
-        BuildChunk(chunk, CreateModelObject(parent, static_cast<int>(track.chunks.size()), position, rotation));
+        if (parent) BuildChunk(chunk, CreateModelObject(parent, static_cast<int>(track.chunks.size()), position, rotation));
         for (TrackWaypoint& waypoint : std::span(chunk->interpolatedWaypoints).subspan(isFirst ? 0 : 1)) {
             waypoint.SetModelPosition(position);
             waypoint.SetModelRotation(rotation);

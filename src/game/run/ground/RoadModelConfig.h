@@ -23,7 +23,7 @@ public:
     /// gets no Ground.
     static void CreateChunkFromSegmentGenerators(const std::shared_ptr<Segment>& segment, Ref<Node> root,
                                                  Ref<Node> parent);
-    /// `trackId` counts from 0.
+    /// `trackId` counts from 0. Without a parent, the track is only measured.
     static std::optional<BuiltTrack> CreateChunkFromSegmentGenerator(const std::shared_ptr<Segment>& segment,
                                                                      Ref<Node> parent, int trackId);
     static Ref<Node> CreateModelObject(Ref<Node> parent, int id, Vec3 position, Quat rotation);

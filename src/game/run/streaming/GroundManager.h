@@ -92,6 +92,13 @@ public:
     void MoveToCurGroundStart();
     void ResetTrackID(Vec3 position, const TrackInfo& info);
 
+    // The census, for preparing a scene.
+    std::map<int, int> MaxObstacleNum;  ///< by template id, the most that one piece places
+    std::vector<int> spawnObstacleNum;  ///< the same for the endless road, by id - 1
+    void GetSceneAssetInfo();
+    void GetMapAssetInfo(const MapRandom& sequence, std::vector<int>& numbers);
+    const std::vector<int>& GetSpawnObstacleNumber() const { return spawnObstacleNum; }
+
 private:
     void OnCreated() override;
     void Step() override;

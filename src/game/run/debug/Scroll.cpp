@@ -1,0 +1,87 @@
+#include "game/run/debug/Scroll.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Immediate.h"
+
+namespace lumenar {
+namespace {
+
+using engine::Immediate, engine::Input;
+
+const Register<Scroll, UIScrollViewTest> kRegistered;
+
+}  // namespace
+
+void Scroll::Describe(Type<Scroll>& type) {
+    type.Field("angleValue", &Scroll::angleValue)
+        .Field("length", &Scroll::length);
+}
+
+int Scroll::GetScrollResult() {
+    if (Input::TouchCount() == 0) {
+        mouse = {};
+        touchActive = true;
+    }
+    if (Input::TouchCount() != 1 || !touchActive) return None;
+    v = Input::GetTouch(0).position;
+    if (mouse == Vec2::Zero()) mouse = v;
+    const Result result = Classify(v - mouse);
+    touchActive = result == None;
+    return result;
+}
+
+Scroll::Result Scroll::Classify(Vec2 way) const {
+    const float point = way.Normalized().y;
+    if (point > angleValue) return way.y >= length ? Up : None;
+    if (point <= -angleValue) return -way.y >= length ? Down : None;
+    if (point == angleValue || std::abs(way.x) < length) return None;
+    return way.x < 0 ? Left : Right;
+}
+
+Routine Scroll::doSlide() {
+    touchActive = false;
+    co_await Seconds(0.2f);
+    mouse = v;
+    touchActive = true;
+}
+
+void UIScrollViewTest::Describe(Type<UIScrollViewTest>& type) {
+    type.Field("scrollPosition", &UIScrollViewTest::scrollPosition)
+        .Field("inertiaDuration", &UIScrollViewTest::inertiaDuration);
+}
+
+void UIScrollViewTest::DrawImmediate() {
+    constexpr int kRows = 32;
+    constexpr float kRowHeight = 50;
+    scrollPosition = Immediate::BeginScrollView({100, 40, 600, 400}, scrollPosition, {500, kRows * kRowHeight});
+    for (int row = 0; row < kRows; ++row) {
+        Immediate::Button({0, kRowHeight * row, 400, kRowHeight}, fmt::format("Button{}", row));
+    }
+    Immediate::EndScrollView();
+}
+
+void UIScrollViewTest::Step() {
+    constexpr float kLeastFlick = 20;
+    if (Input::TouchCount() == 0) return Coast();
+    const engine::Touch touch = Input::GetTouch(0);
+    if (touch.phase == engine::TouchPhase::Moved) {
+        scrollPosition.y += touch.delta.y;
+        lastDeltaPos = touch.delta;
+    } else if (touch.phase == engine::TouchPhase::Ended) {
+        engine::Log::Info(fmt::format("End:{}|{}", lastDeltaPos.y, touch.deltaTime));
+        if (std::abs(lastDeltaPos.y) > kLeastFlick && touch.deltaTime > 0) {
+            scrollVelocity = std::trunc(lastDeltaPos.y * 0.5f / touch.deltaTime);
+            engine::Log::Info(engine::ToText(scrollVelocity));
+        }
+        timeTouchPhaseEnded = Time::Now();
+    }
+}
+
+void UIScrollViewTest::Coast() {
+    if (scrollVelocity == 0 || inertiaDuration <= 0) return;
+    const float t = (Time::Now() - timeTouchPhaseEnded) / inertiaDuration;
+    scrollPosition.y += Lerp(scrollVelocity, 0, t) * Time::Delta();
+    if (t >= inertiaDuration) scrollVelocity = 0;
+}
+
+}  // namespace lumenar
