@@ -152,5 +152,23 @@ TEST_F(HolderTest, AChunkIsLaidOutAfreshEachTime) {
     EXPECT_TRUE(engine::Near(editor->node->FindChild("Waypoints/Waypoint-1")->Position(), {0, 0, 50}));
 }
 
+TEST_F(HolderTest, EditedChunksAndTheirEndsSnapBackSoThatTheyJoin) {
+    Edit();
+    const Ref<Node> track = holder->GetArrayBehavior("chunks")->node->Child(0);
+    const auto waypointsOf = [&](int chunk) {
+        return track->Child(chunk)->Get<DataSerializableBehavior>()->GetArrayBehavior("waypoints")->GetSortedProxies();
+    };
+    track->Child(1)->SetLocalPosition({9, 9, 9});
+    waypointsOf(0).front()->node->SetLocalPosition({0, 0, 2});
+    for (int chunk : {0, 1}) waypointsOf(chunk).back()->node->SetLocalEuler({10, 30, 5});
+    RunFrames(3);
+
+    EXPECT_TRUE(engine::Near(track->Child(1)->LocalPosition(), {0, 0, 25}));
+    EXPECT_TRUE(engine::Near(waypointsOf(0).front()->node->LocalPosition(), {}));
+    EXPECT_TRUE(waypointsOf(0).back()->node->LocalRotation() == Quat::Euler(0, 30, 5));
+    EXPECT_TRUE(waypointsOf(1).front()->node->LocalRotation() == Quat::Euler(0, 0, 5));
+    EXPECT_TRUE(waypointsOf(1).back()->node->LocalRotation() == Quat::Euler(0, 30, 0));
+}
+
 }  // namespace
 }  // namespace lumenar

@@ -1,0 +1,102 @@
+#include "engine/physics/Collider.h"
+#include "engine/storage/SaveFolder.h"
+#include "game/run/authoring/CombineMapRandom.h"
+#include "game/run/authoring/PreloadingResources.h"
+#include "game/run/authoring/RoadAssetCensus.h"
+#include "game/run/buildings/BuildGroup.h"
+#include "game/run/ground/Ground.h"
+#include "game/run/pool/PreloadingData.h"
+#include "game/run/pool/XMLReader.h"
+#include "game/run/streaming/GroundManager.h"
+#include "road/data/authoring/DataSerializableProxyBehavior.h"
+#include "road/data/records/BuildGroupData.h"
+#include "support/RunTest.h"
+
+namespace lumenar {
+namespace {
+
+class Authoring : public RunTest {
+protected:
+    static Ref<MapRandom> Sequence(std::vector<MapContent> entries) {
+        const Ref<MapRandom> sequence = Node::Create("Level1")->Add<MapRandom>();
+        sequence->mapContentArrList = {{std::move(entries)}};
+        return sequence;
+    }
+    static MapContent Hurdles(int plan, float speed = 25) { return {MapType::指定, 889, plan, 0, speed, 1}; }
+
+    static PreloadingData Preload(std::vector<MapContent> entries) {
+        const Ref<PreloadingResources> tool = Node::Create()->Add<PreloadingResources>();
+        tool->folder = engine::SaveFolder::Path().string();
+        tool->Calculate(Sequence(std::move(entries)), "Level1", true);
+        return XMLReader<PreloadingData>(tool->folder, "Level1.xml").ImportXMLDataInEditorMode().value();
+    }
+};
+
+TEST_F(Authoring, TheCensusKeepsTheMostOfOnePieceAndNotTheSum) {
+    StartRoad("1_1");
+    std::vector<int> numbers;
+    Road().GetMapAssetInfo(*Sequence({Hurdles(1), Hurdles(2), Hurdles(9), {MapType::随机, 1, 1, 1, 25, 1}}), numbers);
+    std::erase(numbers, 0);
+    EXPECT_THAT(numbers, testing::ElementsAre(3));
+}
+
+TEST_F(Authoring, ThePreloadingListCountsWhatIsOnShowAtOneTime) {
+    StartRoad("1_1");
+    EXPECT_EQ(Preload({Hurdles(2), Hurdles(0)}).obstacleDataList.at(0).count, 1);
+    const PreloadingData both = Preload({Hurdles(1), {MapType::特殊, 0, 0, 0, 1, 1}, Hurdles(0)});
+    EXPECT_EQ(both.obstacleDataList.at(0).count, 3);
+    EXPECT_EQ(both.monsterDataList.size(), 1u);
+
+    EXPECT_TRUE(Preload({Hurdles(1, 0)}).obstacleDataList.empty());
+    EXPECT_TRUE(Logged("889_1_0速度不大于0"));
+    EXPECT_TRUE(Preload({{MapType::打组, 1, 1, 1, 25, 1}}).obstacleDataList.empty());
+}
+
+TEST_F(Authoring, MergedSequencesKeepPointingAtTheirOwnLibrariesAndGroups) {
+    const Ref<MapRandom> first = Sequence({Hurdles(2)});
+    first->mapLib.resize(4);
+    first->mapPackage.resize(3);
+    const Ref<MapRandom> second =
+        Sequence({{MapType::随机, 1, 0, 0, 9, 2}, {MapType::打组, 1, 0, 0, 9, 2}, Hurdles(1)});
+    const Ref<CombineMapRandom> tool = first->node->Add<CombineMapRandom>();
+    tool->mapRandoms = {first, second};
+    tool->Combine();
+
+    std::vector<int> ids;
+    for (const MapContent& entry : first->mapContentArrList.at(1).mapContents) ids.push_back(entry.mapID);
+    EXPECT_THAT(ids, testing::ElementsAre(5, 4, 889));
+    EXPECT_EQ(first->mapLib.size(), 5u);
+}
+
+TEST_F(Authoring, PackingAPlanStoresItsBuildingsAndLeavesItsColliders) {
+    const auto data = std::make_shared<BuildGroupData>();
+    const BuildGroupFactory factory;
+    const auto plan =
+        DataSerializableProxyBehavior::CreateDataSerializableProxy({}, data, &factory, 0)->Get<BuildGroup>();
+    for (const char* name : {"Pine (2)", "(odd)"}) Node::Create(name, plan->node);
+    plan->CreateDeadZone();
+    plan->CreateCollision();
+    plan->CreateRoadChangeTrigger();
+    for (int pass = 0; pass < 2; ++pass) {
+        plan->SerializeBuilds();
+        ASSERT_EQ(data->buildList.size(), 2u);
+        EXPECT_EQ(std::string(data->buildList[0].buildName), "Pine");
+        EXPECT_EQ(std::string(data->buildList[1].buildName), "(odd)");
+        EXPECT_EQ(data->deadZone.size() + data->boxCollider.size() + data->roadChange.size(), 3u);
+        EXPECT_EQ(plan->node->ChildCount(), 3);
+    }
+}
+
+TEST_F(Authoring, AHandLaidPieceTakesItsPathsFromItsLinesAndCanBeReversed) {
+    const Ref<Node> piece = Spawn(R"(<Node><RoadGenerator/><Node name="Lines"><Node name="Spare"/><Node name="Line2">
+        <Node name="Point2" position="0 0 7"/><Node name="Point1"/></Node></Node></Node>)");
+    piece->Get<RoadGenerator>()->InitRoad();
+    const Ref<Ground> ground = piece->Get<Ground>();
+    EXPECT_THAT(ground->GetWayPointDistances(), testing::ElementsAre(0, 7));
+    ground->ReverseTrackNode();
+    EXPECT_EQ(ground->StartPoint()->Name(), "Point2");
+    EXPECT_TRUE(engine::Near(ground->StartPoint()->Forward(), Vec3::Back()));
+}
+
+}  // namespace
+}  // namespace lumenar
