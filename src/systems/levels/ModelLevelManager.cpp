@@ -88,6 +88,10 @@ void ModelLevelManager::LoadLevels() {
     Records().Init();
 }
 
+int ModelLevelManager::getLevelNumber() const {
+    return static_cast<int>(std::distance(levelMessages.begin(), levelMessages.lower_bound(kFirstAlwaysOpenLevel)));
+}
+
 std::vector<int> ModelLevelManager::getLevelIds() const {
     std::vector<int> ids;
     for (const auto& [id, row] : levelMessages) ids.push_back(id);

@@ -74,7 +74,8 @@ public:
     void SetCurLevelID(int level) { curLevelID = level; }
 
     // The levels.
-    int getLevelNumber() const { return static_cast<int>(levelMessages.size()); }
+    /// Of the map; the challenges, from level 201 on, do not count.
+    int getLevelNumber() const;
     int getLevelLength() const { return getLevelNumber(); }
     std::vector<int> getLevelIds() const;
     /// Null for an unknown level.

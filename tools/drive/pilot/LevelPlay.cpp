@@ -40,13 +40,22 @@ void SetUpSave(int level) {
     if (heroLevel > items.GetItem(kFirstHero).Level()) items.UpgradeItemTo(kFirstHero, heroLevel);
 }
 
+/// The chapter whose challenge this level is; 0 for a level of the map.
+int ChallengeOf(int level) {
+    for (int chapter = 1; const auto row = ModelLevelManager::instance()->GetSpecialMessage(chapter); ++chapter) {
+        if (row->LevelId == level) return chapter;
+    }
+    return 0;
+}
+
 void PlayLevel(Session& session, const std::vector<std::string>& arguments) {
     const int level = Arguments(arguments).Whole(0);
     session.Launch();
     LevelStart::StayOutOfMenu();
     session.Frame();
     if (!ModelLevelManager::instance()->getModelLevelMessage(level)) throw Failure("there is no such level");
-    SetUpSave(level);
+    const int challenge = ChallengeOf(level);
+    SetUpSave(challenge == 0 ? level : challenge * ModelLevelManager::instance()->GetChapterLevelNumber(1));
     RunLine(session, fmt::format("start {}", level));
 
     const LevelOutcome outcome = PlayRun(session);
@@ -56,7 +65,7 @@ void PlayLevel(Session& session, const std::vector<std::string>& arguments) {
     session.Note("hits", outcome.hits);
     session.Note("seconds", outcome.seconds);
     if (!outcome.isWon) throw Failure("the level was not won");
-    session.Note("stars", AwaitStars(session, level));
+    if (challenge == 0) session.Note("stars", AwaitStars(session, level));
 }
 
 const Verb kWin("win", [](Session& session, Arguments) {
