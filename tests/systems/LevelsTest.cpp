@@ -45,7 +45,7 @@ TEST_F(Levels, ADeathIsNeverTheBestTime) {
 TEST_F(Levels, ADamagedRecordOrUnknownLevelLeavesTheRest) {
     PlayerUtils::Save("complete_message", "1,1,3,1200#2,1,x#3,1,2,50");
     Restart();
-    Map().SetCurLevelID(201);
+    Map().SetCurLevelID(299);
     EXPECT_FALSE(Map().gameOverAndGetReward(10).Full_Message);
     EXPECT_EQ(Records().completeMessages.size(), 30u);
     EXPECT_EQ(std::pair(Map().getLevelStarNumer(2), Map().getLevelStarNumer(3)), std::pair(0, 2));
