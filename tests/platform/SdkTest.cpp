@@ -19,6 +19,7 @@
 #include "platform/sdk/tools/UDataSupport.h"
 #include "platform/sdk/tools/USDKUtils.h"
 #include "support/LoopbackServer.h"
+#include "support/Mutation.h"
 #include "systems/spending/PayConfigManager.h"
 
 namespace lumenar {
@@ -138,6 +139,20 @@ TEST_F(SdkTest, NoMessageFromJavaCanBreakTheGame) {
     RunFrames(3);
     EXPECT_EQ(ItemManager::instance->GetItemDataString(), owned);
     EXPECT_THAT(panels, IsEmpty());
+}
+
+TEST_F(SdkTest, MutatedPackagesAndMessagesCauseNoFault) {
+    Start();
+    const std::pair<const char*, const char*> messages[] = {
+        {"onGotPackageListData", R"({"status": 1, "probability": [60, 40], "cardMinDis": "300", "dropList": {"rate2":
+            [[1, "2"], [3]], "items": ["2_50", "0_5"]}, "param": {"adPages": "a_b", "pushType": "4", "ShowBtUI": 0}})"},
+        {"AddItem", R"({"status": 1, "data": "1_2_100,3_1_7,9_1_1"})"},
+    };
+    engine::RandomStream random(1);
+    for (const auto& [method, sound] : messages) {
+        for (int round = 0; round < 1000; ++round) FromJava(method, engine::Mutated(sound, random));
+    }
+    EXPECT_THAT(engine::Faults::Texts(), IsEmpty());
 }
 
 TEST_F(SdkTest, RewardsAndSpendsChangeItemsButANegativeSpendDoesNot) {

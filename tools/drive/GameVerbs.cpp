@@ -36,7 +36,13 @@ const Verb kStart("start", [](Session& session, Arguments words) {
 const Verb kGive("give",
                  [](Session&, Arguments words) { Items(words.Whole(0)).AddItem(words.Whole(0), words.Whole(1)); });
 
-const Verb kPet("pet", [](Session&, Arguments words) { PetManager::SharedPetManager()->SetSelectedPetId(words.Whole(0)); });
+const Verb kOwned("owned", [](Session&, Arguments) {
+    fmt::print("owned: {}\n", ItemManager::instance->GetItemDataString());
+    std::fflush(stdout);
+});
+
+const Verb kPet("pet",
+                [](Session&, Arguments words) { PetManager::SharedPetManager()->SetSelectedPetId(words.Whole(0)); });
 
 const Condition kState("state", [](Arguments words) {
     const std::optional<GameState> state = engine::EnumFromName<GameState>(words.Text(0));

@@ -1,45 +1,155 @@
+// A player who does anything at all, and notices when nothing he can do leads on.
+
+#include <fmt/core.h>
+
+#include <set>
+
 #include "drive/Script.h"
 #include "drive/WidgetSearch.h"
-#include "engine/clocks/Time.h"
-#include "engine/math/Random.h"
+#include "drive/pilot/Pilot.h"
 #include "engine/render/Screen.h"
+#include "game/run/flow/Master.h"
+#include "game/run/goals/LevelModelManager.h"
+#include "ui/framework/panels/UIManager.h"
 
 namespace lumenar::drive {
 namespace {
 
 constexpr std::string_view kKeys[] = {"W", "A", "S", "D", "Up", "Down", "Left", "Right", "Return", "Return", "Escape"};
+constexpr std::string_view kRemoteKeys[] = {"Up", "Down", "Left", "Right", "Return", "Return", "Return", "Escape"};
+constexpr float kLongestStay = 40;  ///< seconds on one screen, after which every input is tried in turn
+constexpr float kAnswerSeconds = 2;
 
-/// Mostly presses what can be pressed, since blind touches alone would rarely get past the first panel.
-void ActAtRandom(Session& session, engine::RandomStream& random) {
-    const auto anywhere = [&] { return Scale(engine::Screen::Size(), {random.Float(), random.Float()}); };
-    const std::vector<engine::Vec2> targets = AllTouchPoints();
-    const int roll = random.Int(0, 100);
-    if (roll < 45 && !targets.empty()) {
-        session.Touch(targets[random.Int(0, std::ssize(targets))]);
-    } else if (roll < 60) {
-        session.Touch(anywhere());
-    } else if (roll < 80) {
-        const engine::Vec2 from = anywhere();
-        session.Drag(from, anywhere());
-    } else {
-        RunLine(session, "key " + std::string(kKeys[random.Int(0, std::ssize(kKeys))]));
+std::vector<std::string> ShownPanels() {
+    std::vector<std::string> names;
+    if (!UIManager::instance) return names;
+    for (const Ref<Node>& panel : UIManager::instance->ShownPanels()) {
+        if (panel && panel->IsActive()) names.push_back(UIManager::GetPanelPrefabName(panel));
     }
-    session.Wait(random.Int(0, 10) == 0 ? random.Float(1, 4) : random.Float(0, 0.5f));
+    return names;
 }
 
-void PlayMonkey(Session& session, Arguments words) {
-    // A stream of its own: the monkey must not draw the game's numbers.
-    engine::RandomStream random(session.GetOptions().seed);
-    const float end = engine::Time::RealNow() + words.Number(0);
-    while (engine::Time::RealNow() < end) ActAtRandom(session, random);
+/// What tells one screen from another.
+std::string ScreenName() {
+    return fmt::format("{}, state {}, {}", engine::Scenes::CurrentName(), static_cast<int>(Master::GameState()),
+                       engine::Join(ShownPanels(), " "));
 }
 
-const Verb kMonkeyVerb("monkey", PlayMonkey);
+class Monkey {
+public:
+    explicit Monkey(Session& session)
+        : session(session), random(session.GetOptions().seed), hasRemoteOnly(session.GetOptions().launch.tv) {}
 
-const Command kMonkey("monkey SECONDS", "random touches, drags and keys", [](Session& session, const std::vector<std::string>& arguments) {
-    session.Launch();
-    PlayMonkey(session, Arguments(arguments));
-});
+    void Play(float seconds) {
+        for (const float end = Time::RealNow() + seconds; Time::RealNow() < end;) {
+            WatchRuns();
+            WatchScreen();
+            Act();
+            // Left alone for a while, the pilot gets far enough to meet bosses and results.
+            const bool isCalm = Chance(isPiloted && Master::IsGameRun() ? 70 : 8);
+            session.Wait(isCalm ? random.Float(1, 4) : random.Float(0, 0.4f));
+        }
+        Pilot::Disengage(session);
+        session.Note("runs", runs);
+        session.Note("panels", engine::Join(std::vector(panelsSeen.begin(), panelsSeen.end()), " "));
+    }
+
+private:
+    bool Chance(int percent) { return random.Int(0, 100) < percent; }
+    const auto& AnyOf(const auto& choices) { return choices[random.Int(0, std::ssize(choices))]; }
+    Vec2 Anywhere() { return Scale(engine::Screen::Size(), {random.Float(), random.Float()}); }
+    void Press(std::string_view key) { RunLine(session, fmt::format("key {}", key)); }
+
+    /// Mostly presses what can be pressed, since blind touches alone would rarely get past the first panel.
+    void Act() {
+        if (hasRemoteOnly && Chance(60)) return Press(AnyOf(kRemoteKeys));
+        if (Chance(20) && TapTowardsRun()) return;
+        const std::vector<Vec2> targets = AllTouchPoints();
+        if (!targets.empty() && Chance(Master::IsGameRun() ? 15 : 70)) return session.Touch(AnyOf(targets));
+        if (Chance(40)) return Press(AnyOf(kKeys));
+        const Vec2 from = Anywhere();
+        Chance(50) ? session.Touch(from) : session.Drag(from, Anywhere());
+    }
+
+    bool TapTowardsRun() {
+        std::vector<std::string> handlers = TappableHandlers();
+        std::erase_if(handlers, [](const std::string& handler) { return !engine::Contains(handler, "Start"); });
+        if (!handlers.empty()) RunLine(session, "tap " + AnyOf(handlers));
+        return !handlers.empty();
+    }
+
+    /// The pilot helps in every other run.
+    void WatchRuns() {
+        if (!Master::IsGameRun() || run) return;
+        run = FindInScene<LevelModelManager>();
+        if (!run) return;
+        isPiloted = ++runs % 2 == 1;
+        isPiloted ? Pilot::Engage(session) : Pilot::Disengage(session);
+    }
+
+    void WatchScreen() {
+        for (const std::string& panel : ShownPanels()) panelsSeen.insert(panel);
+        if (ScreenName() == screen && Time::RealNow() < arrival + kLongestStay) return;
+        if (ScreenName() == screen && !FindWayOn()) {
+            const std::filesystem::path picture = session.ShotPath(fmt::format("monkey-{}", session.GetOptions().seed));
+            session.Shot(picture);
+            throw Failure(
+                fmt::format("no input leads on from {}\n{}\nsee {}", screen, DescribeScreen(), picture.string()));
+        }
+        screen = ScreenName();
+        arrival = Time::RealNow();
+    }
+
+    bool HasLeft() {
+        return session.WaitUntil([&] { return ScreenName() != screen; }, kAnswerSeconds);
+    }
+
+    /// Twice over, because one input may unlock another, as the consent does.
+    bool FindWayOn() {
+        for (int round = 0; round < 2; ++round) {
+            if (TryKeys() || (!hasRemoteOnly && TryTouches())) return true;
+        }
+        return false;
+    }
+
+    bool TryKeys() {
+        for (std::string_view arrow : {"Up", "Left", "Down", "Down", "Right", "Right", "Up", "Left"}) {
+            for (std::string_view key : {std::string_view("Return"), arrow}) {
+                Press(key);
+                if (HasLeft()) return true;
+            }
+        }
+        Press("Escape");
+        return HasLeft();
+    }
+
+    bool TryTouches() {
+        std::vector<Vec2> points = AllTouchPoints();
+        points.push_back(engine::Screen::Size() * 0.5f);
+        return std::ranges::any_of(points, [&](Vec2 point) {
+            session.Touch(point);
+            return HasLeft();
+        });
+    }
+
+    Session& session;
+    engine::RandomStream random;  ///< its own: the monkey must not draw the game's numbers
+    const bool hasRemoteOnly;
+    std::string screen;
+    float arrival = 0;
+    Ref<LevelModelManager> run;
+    int runs = 0;
+    bool isPiloted = false;
+    std::set<std::string> panelsSeen;
+};
+
+const Verb kMonkeyVerb("monkey", [](Session& session, Arguments words) { Monkey(session).Play(words.Number(0)); });
+
+const Command kMonkey("monkey SECONDS", "random touches, drags and keys",
+                      [](Session& session, const std::vector<std::string>& arguments) {
+                          session.Launch();
+                          Monkey(session).Play(Arguments(arguments).Number(0));
+                      });
 
 }  // namespace
 }  // namespace lumenar::drive

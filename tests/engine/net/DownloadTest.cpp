@@ -9,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
 #include "support/LoopbackServer.h"
+#include "support/Mutation.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -85,6 +86,19 @@ TEST_F(Net, AHostileOrDamagedBundleIsRefusedWhole) {
         EXPECT_FALSE(Bundle::IsCached(server.Url("/b"), 1));
     }
     EXPECT_THROW(BundleArchive::Unpack(sound, 1000), std::runtime_error);
+}
+
+TEST(BundleArchiveTest, AMutatedArchiveIsRefusedOrUnchanged) {
+    const BundleArchive::Entries entries{{"a.xml", "<Node/>"}, {"Pets/b.glb", std::string(500, 'x')}};
+    const std::string sound = BundleArchive::Pack(entries);
+    RandomStream random(1);
+    for (int round = 0; round < 1000; ++round) {
+        try {
+            EXPECT_EQ(BundleArchive::Unpack(Mutated(sound, random)), entries);
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "The bundle is damaged");
+        }
+    }
 }
 
 struct Inbox : Component {

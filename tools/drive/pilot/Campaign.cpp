@@ -1,6 +1,7 @@
 // The whole game from an empty save, through the menus.
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "core/items/ItemManager.h"
 #include "drive/Script.h"
@@ -64,11 +65,15 @@ void GoToLevel(Session& session, int level) {
         throw Failure(fmt::format("level {} began instead of {}", started, level));
 }
 
-void PlayCampaign(Session& session, const std::vector<std::string>&) {
+void LaunchAndConsent(Session& session) {
     session.Launch();
     RunLine(session, "until widget MainPanel/Consent");
     RunLine(session, "wait 1");
     RunLine(session, "tap MainPanel/Consent");
+}
+
+void PlayCampaign(Session& session, const std::vector<std::string>&) {
+    LaunchAndConsent(session);
     for (int level = 1; level <= ModelLevelManager::instance()->getLevelNumber(); ++level) {
         session.Note("level", level);
         session.Note("won", false);
@@ -83,6 +88,37 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
         engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kBreakSeconds));
     }
 }
+
+int HeapKilobytes() {
+    const auto heap = mallinfo2();
+    return static_cast<int>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
+/// Plays the first level again and again. What is held at the last result must be what was held at the third.
+void RepeatRuns(Session& session, const std::vector<std::string>& arguments) {
+    constexpr int kWarmRuns = 3;
+    constexpr float kMostGrowth = 1.05f;
+    LaunchAndConsent(session);
+    int warmNodes = 0, warmHeap = 0, nodes = 0, heap = 0;
+    for (int run = 1; run <= Arguments(arguments).Whole(0); ++run) {
+        GoToLevel(session, 1);
+        RunLine(session, "win");
+        RunLine(session, "until panel GameResultPanel");
+        session.Wait(4);
+        nodes = engine::Scenes::NodeCount();
+        heap = HeapKilobytes();
+        fmt::print("run {}: {} nodes, {} KB of heap\n", run, nodes, heap);
+        if (run <= kWarmRuns) warmNodes = nodes, warmHeap = heap;
+        RunLine(session, "key Escape");
+        engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kBreakSeconds));
+    }
+    if (nodes > warmNodes * kMostGrowth || heap > warmHeap * kMostGrowth)
+        throw Failure("the runs leave something behind");
+}
+
+const Verb kGo("go", [](Session& session, Arguments words) { GoToLevel(session, words.Whole(0)); });
+
+const Command kRepeat("repeat RUNS", "plays level 1 that often; nodes and memory must not grow", &RepeatRuns);
 
 const Command kCampaign("campaign", "the pilot plays every level in turn, through the menus", &PlayCampaign);
 
