@@ -129,6 +129,8 @@ public:
     /// 0 without a weapon, 1 left hand, 2 right hand, 3 both.
     int GetWeaponPos(int roleId) const;
     Ref<Node> GetItemPrefab(int itemId) const;
+    /// The price id of a hero, weapon or mech; 0 for any other item.
+    int GetBuyItemPrice(int itemId) const;
 
     // Saved flags. Those with a Mark function can only be marked as seen.
     /// The number of revives taken so far.

@@ -51,6 +51,14 @@ int NXUIInterface::GetWeaponPos(int roleId) const {
     return static_cast<int>(display ? display->wPos : WeaponPos::右手);
 }
 
+int NXUIInterface::GetBuyItemPrice(int itemId) const {
+    const auto priceOf = [](const auto& row, auto field) { return row ? (*row).*field : kNoPriceId; };
+    const std::string& tag = ItemManager::instance->GetItem(itemId).tag;
+    if (tag == "role") return priceOf(RoleManager::instance().getRoleAttr(itemId), &RoleAttr::unlockPayConfigId);
+    if (tag == "equip") return priceOf(EquipManagerV2::instance->GetEquipConfig(itemId), &EquipConfigV2::payConfigId);
+    return tag == "armor" ? priceOf(UIArmorManager::instance->GetArmorConfig(itemId), &UIArmorConfig::buyPrice) : 0;
+}
+
 Ref<Node> NXUIInterface::GetItemPrefab(int itemId) const {
     const std::string& tag = ItemManager::instance->GetItem(itemId).tag;
     if (tag == "role") return RoleManager::instance().GetRoleModelWithWeapon(itemId);

@@ -1,14 +1,53 @@
 #pragma once
-#include "core/Callbacks.h"
-#include "core/Vocabulary.h"
 #include "ui/framework/panels/IptvPanel.h"
+
+namespace engine {
+class Label;
+}
 
 namespace lumenar {
 
-/// Upgrades a hero, over any other panel.
+class Hearts;
+class PriceItem;
+class UIAnimatorControl;
+struct RoleAttr;
+
+/// Upgrades a hero over any other panel, in the menu or in a paused run. It stays pooled while hidden.
 class RoleUpgradePanel : public IptvPanel {
 public:
-    static void Show(int /*roleId*/) {}
+    static void Describe(Type<RoleUpgradePanel>& type);
+
+    static inline Ref<RoleUpgradePanel> instance;
+
+    static void Show(int roleId);
+
+    Ref<Hearts> CurHp, CurDmg, NextHp, NextDmg;
+    Ref<engine::Label> NameText;
+    Ref<Node> rolePos;
+    Ref<PriceItem> upgradePrice, oneKeyPeice;
+    int roleID = 100;
+    std::shared_ptr<RoleAttr> roleAttr;
+    Ref<UIAnimatorControl> playerAni;
+    Ref<Node> upgradeObj, maxObj;
+    Ref<Node> fingerObj;  ///< points at the free first upgrade
+    Ref<Node> UpgradeEffect;
+
+    void initPage();
+    void RefrePage();
+    void OnUpgrade();
+    void OnMaxUpgrade();
+    void OnClose();
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+    int Level() const;
+    bool CanGrow() const;
+    bool IsNextLevelFree() const;
+    void CreatRole();
+    void RefreshAttr();
+    void OnRoleUpgradeEvent();
 };
 
 }  // namespace lumenar

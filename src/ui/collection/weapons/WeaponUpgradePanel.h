@@ -1,12 +1,39 @@
 #pragma once
-#include "ui/framework/panels/IptvPanel.h"
+#include "core/Vocabulary.h"
+
+namespace engine {
+class Label;
+class Picture;
+}  // namespace engine
 
 namespace lumenar {
 
-/// Upgrades a weapon.
-class WeaponUpgradePanel : public IptvPanel {
+/// Shows a weapon's level as a row of stars, and follows it. The weapon is upgraded in DemoWeaponUI.
+class WeaponUpgradePanel : public Component {
 public:
-    static void Show(int /*weaponId*/) {}
+    static void Describe(Type<WeaponUpgradePanel>& type);
+
+    static inline Ref<WeaponUpgradePanel> instance;
+
+    static void Show(int weaponId);
+
+    std::vector<Ref<engine::Picture>> stars;  ///< one for each level
+    int weaponId = 0;
+    Ref<engine::Label> nameText;
+    Ref<Node> weaponPos;
+    Ref<Node> weaponModel;
+
+    void RefreshPage(bool isFirst);
+    void OnUpgradeClick() {}
+    void OnUpgradeMax() { RefreshPage(false); }
+    void OnClose();
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void RefreshAttribute();
+    void CreateWeaponModel();
+    void OnItemLevelChange() { RefreshPage(false); }
 };
 
 }  // namespace lumenar

@@ -26,9 +26,9 @@ public:
     Ref<Node> getFreeDiamondBtn;
 
     static void Describe(Type<GearPage>& type);
+    static void ShowPurse(Ref<engine::Label> coins, Ref<engine::Label> diamonds);
 
 protected:
-    static void ShowPurse(Ref<engine::Label> coins, Ref<engine::Label> diamonds);
     static void ShowSeconds(Ref<engine::Label> label, float seconds);
     /// The text of a language key, then `ending`.
     static void Tell(std::string_view key, const std::string& ending = {});

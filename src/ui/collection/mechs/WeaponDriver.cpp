@@ -1,0 +1,50 @@
+#include "ui/collection/mechs/WeaponDriver.h"
+
+#include "engine/animation/Animator.h"
+#include "systems/common/Holdings.h"
+#include "systems/equipment/UIArmorManager.h"
+#include "ui/framework/effects/UI_TransformExtension.h"
+
+namespace lumenar {
+namespace {
+
+const Register<WeaponDriver> kRegistered;
+
+}  // namespace
+
+void WeaponDriver::Describe(Type<WeaponDriver>& type) {
+    type.Field("gunPos1", &WeaponDriver::gunPos1)
+        .Field("gunPos2", &WeaponDriver::gunPos2)
+        .Field("driverAnimator", &WeaponDriver::driverAnimator)
+        .Method("PlayAni", &WeaponDriver::PlayAni)
+        .Method("PlayUpgeade", &WeaponDriver::PlayUpgeade)
+        .Method("OnGunUpgradeHalf", &WeaponDriver::OnGunUpgradeHalf);
+}
+
+void WeaponDriver::PlayAni(int mechId) {
+    weaponId = mechId;
+    CreateWeapons();
+}
+
+void WeaponDriver::CreateWeapons() {
+    if (weaponId == 0) return;
+    gunAni1 = CreateWeaponModel(Holdings::LevelOf(weaponId), gunPos1);
+    gunAni2 = CreateWeaponModel(Holdings::LevelOf(weaponId), gunPos2);
+}
+
+Ref<engine::Animator> WeaponDriver::CreateWeaponModel(int level, Ref<Node> parentPos) const {
+    const Ref<Node> model = UIArmorManager::instance->GetLevelModel(weaponId, level);
+    if (!model) return nullptr;
+    UI_TransformExtension::DeleteAllChild(parentPos);
+    UI_TransformExtension::SetParentAndInit(model, parentPos);
+    return model->GetInChildren<engine::Animator>();
+}
+
+void WeaponDriver::PlayUpgeade() {
+    for (const Ref<engine::Animator>& gun : {gunAni1, gunAni2}) {
+        if (gun) gun->SetTrigger("IsPlayUpgrade");
+    }
+    if (driverAnimator) driverAnimator->SetTrigger("IsShapeChange");
+}
+
+}  // namespace lumenar

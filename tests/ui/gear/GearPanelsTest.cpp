@@ -1,0 +1,235 @@
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "systems/common/Holdings.h"
+#include "systems/equipment/EquipManagerV2.h"
+#include "systems/equipment/UIArmorManager.h"
+#include "ui/collection/devices/DemoDevicePanel.h"
+#include "ui/collection/heroes/BuyItemPanel.h"
+#include "ui/collection/heroes/LightLMRPanel.h"
+#include "ui/collection/heroes/PushOneKeyPanel.h"
+#include "ui/collection/heroes/UnLockItemUI.h"
+#include "ui/collection/mechs/ArmorUpgradePanel.h"
+#include "ui/collection/mechs/CallArmorPanel.h"
+#include "ui/collection/mechs/WeaponDriver.h"
+#include "ui/collection/weapons/DemoWeaponUI.h"
+#include "ui/collection/weapons/WeaponUpgradePanel.h"
+#include "ui/collection/widgets/SmallEffects.h"
+#include "support/RunTest.h"
+
+namespace lumenar {
+namespace {
+
+constexpr int kDevice = 300, kWeapon = 850, kMech = 1100;
+
+void Give(int itemId, int count = 1) { ItemManager::instance->AddItem(itemId, count); }
+int CountOf(int itemId) { return Holdings::Of(itemId).Count(); }
+
+class GearPanelsTest : public RunTest {
+protected:
+    GearPanelsTest() {
+        engine::Scenes::Open("Scenes/Menu");
+        RunFrames(2);
+    }
+
+    static DemoWeaponUI& OpenWeapon() {
+        DemoWeaponUI::Show(kWeapon, OpenUIFrom::UISelectRole, 0, {});
+        return *DemoWeaponUI::instance;
+    }
+};
+
+TEST_F(GearPanelsTest, AWeaponUnlocksForItsConditionAndNoCoins) {
+    Give(ItemID::Coin, 5000);
+    DemoWeaponUI& page = OpenWeapon();
+    const int rolls = page.achieveBuy.rollCount;
+    AchievementManager::AddRollCount(2 * rolls);
+    page.OnBuyClick();
+    EXPECT_EQ(CountOf(kWeapon), 1);
+    EXPECT_EQ(CountOf(ItemID::Coin), 5000);
+    EXPECT_EQ(AchievementManager::GetRollCount(), rolls);
+}
+
+TEST_F(GearPanelsTest, ASecondGradeWeaponShowsTheCoolDownOfItsOwnLevel) {
+    Give(kWeapon);
+    Give(ItemID::Diamond, 500);
+    DemoWeaponUI& page = OpenWeapon();
+    page.OneKeyUpgrade("");
+    ASSERT_EQ(Holdings::LevelOf(kWeapon), 6);
+    EXPECT_FALSE(page.isStarAni);
+    EXPECT_EQ(page.CurCD->text, engine::ToText(page.equipAttr->GetSkillCD(6)) + "秒");
+    EXPECT_EQ(page.NextCD->text, engine::ToText(page.equipAttr->GetSkillCD(7)) + "秒");
+}
+
+TEST_F(GearPanelsTest, PagingOutOfTheImbueLayoutLeavesOneLayoutInView) {
+    Give(kWeapon);
+    Give(kWeapon + 1);
+    DemoWeaponUI& page = OpenWeapon();
+    const auto isInView = [](Ref<Node> part) { return part->LocalPosition().x == 0; };
+    for (const bool isOwned : {true, false}) {
+        page.OnOpenImbueUI();
+        RunSeconds(0.5f);
+        page.OnNextClick();
+        RunSeconds(0.5f);
+        EXPECT_EQ(isInView(page.ModelUp), isOwned);
+        EXPECT_EQ(isInView(page.BuyAttribute), !isOwned);
+        EXPECT_FALSE(isInView(page.ModelImbue));
+    }
+}
+
+TEST_F(GearPanelsTest, ShortCutsTakeNothingAtTheTop) {
+    for (const int piece : {kWeapon, kDevice}) Give(piece);
+    Give(ItemID::Diamond, 5000);
+    OpenWeapon();
+    DemoDevicePanel::Show(kDevice, OpenUIFrom::UISelectRole, 0, {});
+    ArmorUpgradePanel::Show(kMech);
+    const auto pressAll = [] {
+        DemoWeaponUI::instance->OneKeyImbue("");
+        DemoWeaponUI::instance->OneKeyUpgrade("");
+        DemoDevicePanel::instance->OneKeyMax();
+        ArmorUpgradePanel::instance->OnKeyEvoWeapon();
+    };
+    pressAll();
+    pressAll();
+    const int left = CountOf(ItemID::Diamond);
+    ASSERT_LT(left, 5000);
+    pressAll();
+    EXPECT_EQ(CountOf(ItemID::Diamond), left);
+}
+
+TEST_F(GearPanelsTest, AMechGrowsToItsTopAndItsSecondRowIsPenetration) {
+    Give(ItemID::Coin, 100000);
+    ArmorUpgradePanel::Show(kMech);
+    ArmorUpgradePanel& page = *ArmorUpgradePanel::instance;
+    EXPECT_EQ(page.nextCrit->text, engine::ToText(UIArmorManager::instance->GetLevelPenetration(kMech, 2)));
+    for (int press = 0; press < 100 && page.level < 15; ++press) page.BuyUpgradeCount();
+    const int left = CountOf(ItemID::Coin);
+    page.BuyUpgradeCount();
+    EXPECT_TRUE(page.maxObj->IsActive());
+    EXPECT_EQ(CountOf(ItemID::Coin), left);
+}
+
+TEST_F(GearPanelsTest, TheUnlockDialogAnswersOnce) {
+    std::vector<bool> answers;
+    UnLockItemUI::Show(kWeapon, [&](bool isBought) { answers.push_back(isBought); }, PayPos::武器界面);
+    UnLockItemUI& dialog = *UnLockItemUI::instance;
+    EXPECT_EQ(dialog.priceId, EquipManagerV2::instance->GetEquipConfig(kWeapon)->payConfigId);
+    dialog.OnClose();
+    dialog.OnClose();
+    EXPECT_EQ(answers, std::vector{false});
+}
+
+TEST_F(GearPanelsTest, TheOneKeyOfferCountsUpAndThrowsInTheWeapon) {
+    Give(101);
+    PushOneKeyPanel::Show(101, 500);
+    PushOneKeyPanel& offer = *PushOneKeyPanel::instance;
+    RunSeconds(4);
+    EXPECT_GT(offer.curFgValue, 0);
+    EXPECT_EQ(offer.curFgValue, offer.targetFgValue);
+    offer.OnBuyClick();
+    EXPECT_EQ(CountOf(851), 0) << "the purse is short";
+
+    Give(ItemID::Diamond, 500);
+    offer.OnBuyClick();
+    RunSeconds(0.5f);
+    EXPECT_EQ(Holdings::LevelOf(101), 5);
+    EXPECT_EQ(CountOf(851), 1);
+    EXPECT_FALSE(offer.node->IsActive());
+}
+
+TEST_F(GearPanelsTest, TheBuyPanelShowsAndSellsEachKindOfItem) {
+    Give(ItemID::Coin, 100000);
+    for (const int itemId : {101, kWeapon, kMech}) {
+        BuyItemPanel::Show(itemId);
+        EXPECT_TRUE(BuyItemPanel::instance->buyModel->IsActive());
+        BuyItemPanel::instance->OnBuyClick();
+        EXPECT_EQ(CountOf(itemId), 1);
+        EXPECT_FALSE(BuyItemPanel::instance->node->IsActive());
+    }
+    BuyItemPanel::Show(0);
+    EXPECT_FALSE(BuyItemPanel::instance->buyObj->IsActive());
+}
+
+TEST_F(GearPanelsTest, NineVideosLightAHeroAndTheGridIsKeptBetweenOpenings) {
+    for (const int hero : {101, 106}) {
+        for (int video = 0; video < 9; ++video) {
+            EXPECT_EQ(CountOf(hero), 0);
+            LightLMRPanel::Show();
+            LightLMRPanel& page = *LightLMRPanel::instance;
+            EXPECT_EQ(std::ssize(page.unlockList), 9 - video);
+            EXPECT_EQ(page.nextButton->IsActive(), hero == 101);
+            page.LightLMRCallBack();
+            RunSeconds(1.6f);
+            EXPECT_EQ(page.confirmButton->IsActive(), video == 8);
+            page.OnClose();
+            RunFrames(1);
+        }
+        EXPECT_EQ(CountOf(hero), 1);
+    }
+    LightLMRPanel::Show();
+    RunFrames(1);
+    EXPECT_FALSE(LightLMRPanel::instance);
+}
+
+TEST_F(GearPanelsTest, AVideoCountsEvenWithNoDarkPieceLeft) {
+    for (int i = 0; i < 9; ++i) engine::Preferences::SetInt(fmt::format("_orvanLMR{}", i), 1);
+    LightLMRPanel::Show();
+    LightLMRPanel::instance->LightLMRCallBack();
+    EXPECT_EQ(LightLMRPanel::CurrentUnlockRoleCount(), 1);
+}
+
+TEST_F(GearPanelsTest, TheLevelPanelFollowsTheWeapon) {
+    WeaponUpgradePanel::Show(kWeapon);
+    ItemManager::instance->UpgradeItemTo(kWeapon, 3);
+    EXPECT_EQ(WeaponUpgradePanel::instance->stars[2]->color.r, 1);
+    EXPECT_EQ(WeaponUpgradePanel::instance->stars[3]->color.r, 0.5f);
+}
+
+TEST_F(GearPanelsTest, TheDriversGunsChangeHalfWayThroughAnUpgrade) {
+    const Ref<WeaponDriver> driver = Node::Create("Driver")->Add<WeaponDriver>();
+    driver->gunPos1 = Node::Create("Left");
+    driver->gunPos2 = Node::Create("Right");
+    driver->OnGunUpgradeHalf();
+    EXPECT_FALSE(driver->gunAni1);
+
+    driver->PlayAni(kMech);
+    ItemManager::instance->UpgradeItemTo(kMech, 2);
+    driver->PlayUpgeade();
+    driver->OnGunUpgradeHalf();
+    RunFrames(1);
+    ASSERT_EQ(driver->gunPos2->Children().size(), 1u);
+    EXPECT_EQ(driver->gunPos2->Child(0)->Name(), "Weapon1_2(Clone)");
+}
+
+TEST_F(GearPanelsTest, AFallingBackgroundStacksItsLowestPieceOnTop) {
+    const Ref<BacLoop> loop = Node::Create("Background")->Add<BacLoop>();
+    loop->BacMoveSpeed = 600;
+    for (const float y : {0.0f, 495.0f, 990.0f}) {
+        loop->bac.push_back(Node::Create("Piece"));
+        loop->bac.back()->SetLocalPosition({0, y, 0});
+    }
+    RunSeconds(1);
+    EXPECT_NEAR(loop->bac[0]->LocalPosition().y - loop->bac[2]->LocalPosition().y, 495, 11);
+}
+
+class SummonPanelTest : public RunTest {};
+
+TEST_F(SummonPanelTest, ItClosesWithoutAMechAndOnlyBySummoningWithOne) {
+    StartEndless();
+    CallArmorPanel::Show(true);
+    RunSeconds(0.5f);
+    CallArmorPanel::instance->OnClose();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(CallArmorPanel::instance);
+
+    Give(kMech);
+    CallArmorPanel::Show(false);
+    CallArmorPanel::instance->OnClose();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(CallArmorPanel::instance);
+    CallArmorPanel::instance->CallArmor();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(CallArmorPanel::instance);
+}
+
+}  // namespace
+}  // namespace lumenar
