@@ -12,6 +12,7 @@
 #include "ui/collection/showroom/ModelParts.h"
 #include "ui/collection/showroom/PreviewBox.h"
 #include "ui/collection/widgets/Hearts.h"
+#include "ui/collection/widgets/PageDots.h"
 #include "ui/framework/effects/UI_TransformExtension.h"
 #include "ui/framework/panels/ImageUtil.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -147,8 +148,7 @@ void DemoWeaponUI::RefreshShowroom() {
 }
 
 void DemoWeaponUI::RefreshNodels() {
-    ShowDots(EquipManagerV2::EquipStartId(), EquipManagerV2::instance->GetEquipCount(), weaponId);
-    for (const Ref<engine::Picture>& dot : Nodes) dot->SetNativeSize();
+    ShowPageDots(Nodes, EquipManagerV2::EquipStartId(), EquipManagerV2::instance->GetEquipCount(), weaponId);
 }
 
 }  // namespace lumenar
