@@ -15,7 +15,6 @@
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/showroom/ModelParts.h"
 #include "ui/collection/showroom/PreviewPanel.h"
-#include "ui/collection/widgets/PageDots.h"
 #include "ui/collection/widgets/Paging.h"
 #include "ui/framework/effects/UI_TransformExtension.h"
 #include "ui/framework/panels/ImageUtil.h"
@@ -162,7 +161,7 @@ void DemoDevicePanel::RefreshModel() {
     DeviceManager::instance->GetDeviceModel(deviceId, devicePos);
 }
 
-void DemoDevicePanel::RefreshNodels() { ShowPageDots(Nodes, kFirstDevice, DeviceCount(), deviceId); }
+void DemoDevicePanel::RefreshNodels() { ShowDots(kFirstDevice, DeviceCount(), deviceId); }
 
 void DemoDevicePanel::Page(bool isNext) {
     MusicManager::PlayBtnClick();

@@ -12,7 +12,6 @@
 #include "ui/collection/showroom/ModelParts.h"
 #include "ui/collection/showroom/PreviewBox.h"
 #include "ui/collection/widgets/Hearts.h"
-#include "ui/collection/widgets/PageDots.h"
 #include "ui/framework/effects/UI_TransformExtension.h"
 #include "ui/framework/panels/ImageUtil.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -148,7 +147,8 @@ void DemoWeaponUI::RefreshShowroom() {
 }
 
 void DemoWeaponUI::RefreshNodels() {
-    ShowPageDots(Nodes, EquipManagerV2::EquipStartId(), EquipManagerV2::instance->GetEquipCount(), weaponId);
+    ShowDots(EquipManagerV2::EquipStartId(), EquipManagerV2::instance->GetEquipCount(), weaponId);
+    for (const Ref<engine::Picture>& dot : Nodes) dot->SetNativeSize();
 }
 
 }  // namespace lumenar

@@ -9,6 +9,7 @@
 #include "ui/collection/heroes/UIFightValuePanel.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/widgets/PageDots.h"
+#include "ui/framework/panels/ImageUtil.h"
 #include "ui/framework/panels/UIManager.h"
 
 namespace lumenar {
@@ -36,5 +37,20 @@ void GearPage::Tell(std::string_view key, const std::string& ending) {
 }
 
 bool GearPage::IsOnTop() const { return UIManager::instance->GetTopPanel() == node; }
+
+void GearPage::ShowDots(int firstId, int count, int shownId) const { ShowPageDots(Nodes, firstId, count, shownId); }
+
+void GearPage::ReturnToOpener(int index, int count) const {
+    if (enterFrom == OpenUIFrom::UISelectRole) {
+        RolesPanel::Show(ItemID::Role1 + (index >= 0 && index < count ? index : 0), true);
+    } else if (enterFrom == OpenUIFrom::UIFight) {
+        const int roleId = GameDataManager::getCurrentRoleId();
+        UIFightValuePanel::Show(roleId, false);
+        DemoSceneManager::instance->SetChoiceRole(roleId, false);
+        DemoSceneManager::instance->ToggleCameraAni(true, false);
+    } else if (enterFrom == OpenUIFrom::GameRun && closeCallback) {
+        closeCallback();
+    }
+}
 
 }  // namespace lumenar

@@ -34,6 +34,7 @@ protected:
     static void Tell(std::string_view key, const std::string& ending = {});
 
     bool IsOnTop() const;
+    void ShowDots(int firstId, int count, int shownId) const;
     /// The hub opens on the hero of the piece at `index`, or on the first when that lies outside the catalogue.
     void ReturnToOpener(int index, int count) const;
 };
