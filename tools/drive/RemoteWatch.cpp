@@ -67,13 +67,18 @@ const Verb kRemote("remote", [](Session&, Arguments) {
     if (!remote || !remote->CurrentPanel) return fmt::print("remote: no panel\n");
     const IptvPanel& panel = *remote->CurrentPanel;
     const std::set<Ref<Node>>& visited = Visited()[PanelName(panel)];
-    fmt::print("remote: {}\n", PanelName(panel));
+    const Ref<Node> top = UIManager::instance ? UIManager::instance->GetTopPanel() : nullptr;
+    std::string shown;
+    if (UIManager::instance)
+        for (const Ref<Node>& each : UIManager::instance->ShownPanels()) shown += " " + (each ? UIManager::GetPanelPrefabName(each) : "?");
+    fmt::print("remote: {} (the back key goes to {}; shown:{})\n", PanelName(panel), top ? UIManager::GetPanelPrefabName(top) : "none", shown);
     for (int index = 0; index < std::ssize(panel.buttonList); ++index) {
         if (!panel.CheckButtonEnable(index)) continue;
         const Ref<Node> button = panel.buttonList[index]->node;
         const Vec3 place = panel.node->InverseTransformPoint(button->Position());
-        fmt::print("  {} {} ({:.0f}, {:.0f}) {}\n", index == remote->curButtonID ? '>' : ' ',
-                   visited.contains(button) ? "reached" : "       ", place.x, place.y, NameOfWidget(button));
+        fmt::print("  {} {} ({:.0f}, {:.0f}) {} {}/{}\n", index == remote->curButtonID ? '>' : ' ',
+                   visited.contains(button) ? "reached" : "       ", place.x, place.y, NameOfWidget(button),
+                   button->Parent() ? button->Parent()->Name() : "", button->Name());
     }
     std::fflush(stdout);
 });
