@@ -52,6 +52,25 @@ TEST_F(TrackModel, AnArcNeedsThreePointsOffALine) {
     EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5})}, 5).empty());
 }
 
+TEST_F(TrackModel, APositionFindsItsSpanPastASteepOne) {
+    // The middle span climbs straight up, so it has no length seen from above.
+    const std::vector<TrackWaypoint> points = {Waypoint({}), Waypoint({0, 0, 5}), Waypoint({0, 3, 5}),
+                                               Waypoint({0, 3, 10})};
+    const std::tuple<Vec3, float, Vec3> cases[] = {
+        {{0, 0, 8}, 0.6f, {0, 3, 8}}, {{0, 0, 2}, 0.4f, {0, 0, 2}},
+        {{0, 0, 14}, 1.8f, {0, 3, 10}}, {{0, 0, -5}, -1, {}}};
+    for (const auto& [position, expectedT, expected] : cases) {
+        float lastT = 0;
+        const TrackWaypoint found = WaypointInterpolator::Interpolate(points, position, lastT, 0);
+        EXPECT_NEAR(lastT, expectedT, 1e-4) << position.z;
+        EXPECT_TRUE(Near(found.position, expected)) << position.z;
+    }
+    float lastT = 1;
+    const std::span<const TrackWaypoint> endingSteeply(points.data(), 3);
+    EXPECT_TRUE(Near(WaypointInterpolator::Interpolate(endingSteeply, {0, 0, 9}, lastT, 0).position, {0, 0, 5}));
+    EXPECT_EQ(lastT, 0);
+}
+
 TEST_F(TrackModel, TheSurfaceFollowsTheCrossSection) {
     const TrackWaypoint trough = TrackChunk::GetStraightChunk(10, nullptr)->FirstWaypoint();
     for (const Vec2 point : {Vec2{0, -2}, {17, 0}, {11, -1}, {20, 0.5f}, {-11, -1}}) {
