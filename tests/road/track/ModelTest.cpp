@@ -1,6 +1,7 @@
 #include "road/data/DataSerializer.h"
 #include "road/track/TrackTest.h"
 #include "road/track/interpolation/WaypointInterpolator.h"
+#include "road/track/model/RandomGenerator.h"
 #include "road/track/model/WaypointModifier.h"
 
 namespace lumenar {
@@ -18,6 +19,23 @@ std::vector<float> Distances(const std::vector<TrackWaypoint>& points) {
     std::vector<float> distances;
     for (const TrackWaypoint& point : points) distances.push_back(point.trackDistanceAbsolute);
     return distances;
+}
+
+TEST(SegmentRandom, DrawsTheSeededSequence) {
+    RandomGenerator random;
+    random.Init(1);
+    EXPECT_EQ(random.NextRandom(), 16807u);
+    EXPECT_EQ(random.NextRandom(), 16807u * 16807u % 2147483647u);
+    random.Reset();
+    EXPECT_EQ(random.valueInt(), 16807);
+    random.Init(-1);
+    EXPECT_EQ(random.NextRandom(), 2147466844u);
+    // The draw after this seed is 2147483646, the largest there is.
+    random.Init(739806647);
+    EXPECT_EQ(random.Range(2, 5), 5);
+    random.Init(0);
+    EXPECT_EQ(random.value(), 0);
+    EXPECT_EQ(random.Range(3.5f, 9.0f), 3.5f);
 }
 
 TEST_F(TrackModel, StraightLegsMeetInAMitre) {
