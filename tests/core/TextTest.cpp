@@ -54,13 +54,14 @@ TEST_F(Text, TheLanguageTableKeepsTheFirstTextAndAMissingKeyIsAFault) {
 }
 
 TEST_F(Text, WithoutItsTableEveryTextIsEmpty) {
-    const auto content = std::filesystem::path(engine::kSourceFolder) / "content";
-    engine::Assets::Unmount(content);
+    const std::filesystem::path folders[] = {std::filesystem::path(engine::kSourceFolder) / "content",
+                                             std::filesystem::path(engine::kBuildFolder) / "assets"};
+    for (const auto& folder : folders) engine::Assets::Unmount(folder);
     LanguageManager::Init();
     EXPECT_EQ(LanguageManager::GetString("sum"), "");
     EXPECT_EQ(LanguageManager::GetCount(), 0);
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("language table"), testing::HasSubstr("sum")));
-    engine::Assets::MountBeneath(content);
+    for (const auto& folder : folders) engine::Assets::MountBeneath(folder);
 }
 
 TEST_F(Text, TheLogsJoinValuesAndObeyTheirSwitches) {
