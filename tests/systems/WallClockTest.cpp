@@ -87,6 +87,13 @@ TEST_F(PassingTime, DailyLimitsAndTheBeastsWaitEndWithTheirTime) {
     }
     EXPECT_EQ(KillBeastManager::instance->LastRecoverTime(), DateTime(2026, 3, 1, 12));
     EXPECT_EQ(KillBeastManager::instance->GetRefreshCycleTime(), 4 * 3'600'000);
+
+    // A clock set back to before the last use opens no new day.
+    VipManager::instance->SetLastFreeResurrectTime(DateTime::Now());
+    PassDays(-3);
+    Restart();
+    EXPECT_FALSE(VipManager::instance->CanVipResurrectToday());
+    EXPECT_EQ(ModelLevelManager::instance()->SpecialLvChCount(), 1);
 }
 
 }  // namespace
