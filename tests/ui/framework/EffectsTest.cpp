@@ -1,8 +1,10 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/Xml.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Picture.h"
 #include "support/SceneTest.h"
 #include "ui/framework/effects/SimpleTweenAni.h"
+#include "ui/framework/effects/SpriteAnimators.h"
 #include "ui/framework/effects/ValueAnimators.h"
 #include "ui/framework/effects/nx/NXRotateAnima.h"
 #include "ui/framework/effects/nx/NXWidgets.h"
@@ -88,6 +90,32 @@ TEST_F(Effects, ConfiguredEffectsCallTheirEndEvent) {
         RunSeconds(6);
         EXPECT_EQ(node->Get<EndCounter>()->ends, ends) << component;
     }
+}
+
+TEST_F(Effects, ABarReachesItsTargetExactlyAndSaysWhichWayItRan) {
+    const Ref<Node> node = SpawnWidget(R"(<NXPbBarSprite progress="."/>)");
+    NXPbBarSprite& bar = *node->Get<NXPbBarSprite>();
+    std::vector<bool> ends;
+    bar.onEnd.push_back([&](bool show) { ends.push_back(show); });
+    bar.showByDelta(0.3f, 0, 0.5f);
+    RunFrames(4);
+    EXPECT_EQ(node->Get<engine::Picture>()->fillAmount, 0.5f);
+    bar.hideByTime(1, -1, 0.1f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(node->Get<engine::Picture>()->fillAmount, 0.3f, 0.02f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(node->Get<engine::Picture>()->fillAmount, 0.1f);
+    EXPECT_EQ(ends, std::vector<bool>({true, false}));
+    EXPECT_FALSE(bar.IsEnabled());
+}
+
+TEST_F(Effects, AClipsEventReachesTheBoundEventList) {
+    const Ref<Node> node = SpawnWidget(R"(<ClipPlayer/><AnimatorEventReceiver aniEvent="EndCounter.Count"/>)");
+    node->Get<engine::ClipPlayer>()->AddClip(engine::Clip::Parse(
+        R"(<Clip length="1"><Event time="50%" method="OnAniEvent"/></Clip>)", "Shine"));
+    node->Get<engine::ClipPlayer>()->Play("Shine");
+    RunSeconds(1.2f);
+    EXPECT_EQ(node->Get<EndCounter>()->ends, 1);
 }
 
 TEST_F(Effects, AReversedTweenJumpsToItsEndAndReturns) {
