@@ -118,6 +118,23 @@ TEST_F(Effects, AClipsEventReachesTheBoundEventList) {
     EXPECT_EQ(node->Get<EndCounter>()->ends, 1);
 }
 
+TEST_F(Effects, AnEffectMissingAPartSkipsItsWorkAndSaysSo) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"(<ShaderPropertyAni IsAuto="true" FinishEvent="EndCounter.Count"/>)", "has no renderer to animate"},
+        {R"(<ShineSweep/>)", "is incomplete"},
+        {R"(<PanelRectItem width="100" height="100"/>)", "finds no canvas to fit"},
+        {R"(<SplineMoveAni FinalEvent="EndCounter.Count"/>)", nullptr},
+    };
+    for (const auto& [component, line] : cases) {
+        const Ref<Node> node = SpawnWidget(component);
+        node->Send("Play");
+        RunSeconds(2);
+        if (line) EXPECT_TRUE(Logged(line)) << component;
+        EXPECT_EQ(node->Get<EndCounter>()->ends, 0) << component;
+        node->DestroyNow();
+    }
+}
+
 TEST_F(Effects, AReversedTweenJumpsToItsEndAndReturns) {
     const Ref<Node> node = SpawnWidget(R"(<SimpleTweenAni from="0 -50 0" to="0 200 0" enabled="false"/>)");
     node->Get<SimpleTweenAni>()->PlayReverse();
