@@ -18,6 +18,7 @@
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
+#include "ui/run/panels/LoadGameSceneUI.h"
 #include "ui/menu/launch/LoadingGameUI.h"
 #include "ui/menu/title/MainUI.h"
 #include "ui/menu/widgets/MenuWidgets.h"
@@ -54,6 +55,14 @@ TEST_F(TitleTest, TheStartTakesOneFingerAtATimeAndDropsTheRemoteNavigatorOutside
     engine::Input::Push(engine::InputEvent::TouchDown({50, 50}, 1));
     RunFrames();
     EXPECT_EQ(engine::Input::TouchCount(), 1);
+}
+
+TEST_F(TitleTest, ALevelLoadsEvenWithoutDoorsToClose) {
+    UIManager::instance->ShowPanel(PanelNames::LoadGameScenePanel(), 0);
+    LoadGameSceneUI::instance->ForeDoorMoveAnis.clear();
+    LoadGameSceneUI::instance->BackDoorMoveAnis.clear();
+    NXUIInterface::instance->GoToLevelModelScene();
+    EXPECT_TRUE(RunUntil([] { return engine::Scenes::CurrentIndex() == 2; }));
 }
 
 TEST_F(TitleTest, TheLoginDayIsDueUnlessTodaysWasShownAndSurvivesDamage) {
