@@ -1,5 +1,8 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Xml.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Picture.h"
 #include "support/SceneTest.h"
@@ -133,6 +136,52 @@ TEST_F(Effects, AnEffectMissingAPartSkipsItsWorkAndSaysSo) {
         EXPECT_EQ(node->Get<EndCounter>()->ends, 0) << component;
         node->DestroyNow();
     }
+}
+
+TEST_F(Effects, SpriteFlippersShowTheirFramesInTurnAndStopWhenTold) {
+    const std::string names = R"( ="digit_0, digit_1, digit_2")";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<ImageAnimation ImageNames" + names + R"( inTime="0.5" delyTime="0.25" loopTime="1"/>)", "0122222"},
+        {"<ImageAnimation ImageNames" + names + R"( inTime="0.5" delyTime="0.25" loopTime="-1"/>)", "0120120"},
+        {"<ImageAnimIgnoreTimeScale ImageName" + names + R"( period="0.5" loopTime="1"/>)", "0120000"},
+        {"<ToggleSpriteAni Target=\".\" SrcSpriteNames" + names + R"( ChangeTime="0.5"/>)", "0120120"},
+    };
+    for (const auto& [component, frames] : cases) {
+        const Ref<Node> node = SpawnWidget(component);
+        std::string seen;
+        RunSeconds(0.1f);
+        for (std::size_t sample = 0; sample < frames.size(); ++sample) {
+            const auto& sprite = node->Get<engine::Picture>()->sprite;
+            seen += sprite ? sprite->name.back() : '0';
+            RunSeconds(0.5f);
+        }
+        EXPECT_EQ(seen, frames) << component;
+        node->DestroyNow();
+    }
+}
+
+TEST_F(Effects, TimedSwitchesShowTheirNodeLateAndAPressKeepsItsEffectOn) {
+    const Ref<Node> late = SpawnWidget(R"(<AniActiveAnimation delyTime="0.5" aniObj="Shown"/>)", R"(<Node name="Shown"/>)");
+    const Ref<Node> shown = late->FindChild("Shown");
+    RunSeconds(0.4f);
+    EXPECT_FALSE(shown->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(shown->IsActiveSelf());
+
+    const Ref<Node> button = Spawn(R"(<Node><Canvas/><Node name="Button"><Picture size="100 100"/>
+        <ButtonClickEffect clickPar="Spark" delyTime="1"/><Node name="Spark"/></Node></Node>)")->Child(0);
+    const Ref<Node> spark = button->FindChild("Spark");
+    EXPECT_FALSE(spark->IsActiveSelf());
+    for (int press = 0; press < 2; ++press) {
+        const Vec2 point = engine::Canvas::LocalToScreen(button);
+        engine::Input::Push(engine::InputEvent::TouchDown(point));
+        engine::Input::Push(engine::InputEvent::TouchUp(point));
+        RunSeconds(0.5f);
+    }
+    RunSeconds(0.4f);
+    EXPECT_TRUE(spark->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(spark->IsActiveSelf());
 }
 
 TEST_F(Effects, AReversedTweenJumpsToItsEndAndReturns) {
