@@ -6,6 +6,7 @@
 #include "engine/ui/Frame.h"
 #include "engine/ui/Picture.h"
 #include "support/SceneTest.h"
+#include "ui/framework/effects/MotionEffects.h"
 #include "ui/framework/effects/SimpleTweenAni.h"
 #include "ui/framework/effects/SpriteAnimators.h"
 #include "ui/framework/effects/ValueAnimators.h"
@@ -182,6 +183,23 @@ TEST_F(Effects, TimedSwitchesShowTheirNodeLateAndAPressKeepsItsEffectOn) {
     EXPECT_TRUE(spark->IsActiveSelf());
     RunSeconds(0.2f);
     EXPECT_FALSE(spark->IsActiveSelf());
+}
+
+TEST_F(Effects, SlidesAndSpinsMoveFromATemplate) {
+    const Ref<Node> text = SpawnWidget(
+        R"(<NXTextSlideIn endPos="100 0 0" timeCount="1" mSlideMode="DISTANCE" startOnEnable="true"/>)");
+    const Ref<Node> mask = SpawnWidget(R"(<ParentMoveAni parentTran="." childTran="Content" to="100 0 0" duration="1"/>)",
+                                       R"(<Node name="Content" position="5 5 0"/>)");
+    const Ref<Node> gun = SpawnWidget(R"(<GunRotation rotateSpeed="2"/>)");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(text->LocalPosition().x, 25, 1.5f) << "it speeds up from rest";
+    EXPECT_NEAR(mask->LocalPosition().x, 50, 2);
+    EXPECT_TRUE(Near(mask->FindChild("Content")->Position(), {5, 5, 0}, 0.01f)) << "the content holds still";
+    RunSeconds(0.6f);
+    EXPECT_EQ(text->LocalPosition().x, 100);
+    EXPECT_EQ(text->Get<engine::Picture>()->color.a, 1);
+    EXPECT_EQ(text->Get<NXTextSlideIn>()->mStatus, NXTextSlideIn::STATUS::Show);
+    EXPECT_NEAR(std::abs(gun->LocalEuler().z), 132, 2) << "two degrees a frame";
 }
 
 TEST_F(Effects, AReversedTweenJumpsToItsEndAndReturns) {
