@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the game in a real window on a virtual desktop, presses a button with the mouse and looks at the picture:
 # the window is portrait and fits the desktop, the click lands where the button is drawn, and a wide window keeps
-# the picture portrait between bars.
+# the picture portrait between bars, and asked to close, the game ends well.
 #   tests/app/window.sh GAME TEST_ASSETS TEST_CONTENT
 set -euo pipefail
 game=$1
@@ -56,4 +56,8 @@ bar=$(measure maxima 100 400 $((X + 20)) $((Y + 50)))
 sky=$(measure mean 40 40 $((X + 480)) $((Y + 60)))
 above 0.01 "$bar" || fail "Beside the picture there is more than a black bar ($bar)."
 above "$sky" 0.3 || fail "The middle of a wide window shows no picture ($sky)."
+kill -TERM "${pids[1]}"
+status=0
+wait "${pids[1]}" || status=$?
+[ "$status" -eq 0 ] || fail "Asked to close, the game ended with status $status: $(grep -v ALSA "$work/game.log" | head -20)"
 echo "A ${WIDTH}x$HEIGHT window shows the picture, and the mouse pressed its button."
