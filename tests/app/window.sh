@@ -41,21 +41,30 @@ above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 [ "$HEIGHT" -le 1024 ] && [ "$HEIGHT" -ge 900 ] || fail "The window is $HEIGHT pixels high on a desktop of 1024."
 [ $((WIDTH * 16 - HEIGHT * 9)) -le 16 ] && [ $((HEIGHT * 9 - WIDTH * 16)) -le 16 ] || fail "The window is ${WIDTH}x$HEIGHT."
 
-sleep 3
-before=$(brightness 165 -410 200 40)
+# A software renderer under load may draw slowly, so each sight is waited for, up to 20 seconds.
+eventually() {
+    for _ in $(seq 40); do
+        "$@" && return 0
+        sleep 0.5
+    done
+    return 1
+}
+sky_shows() { above "$(brightness 0 560 60 60)" 0.3; }
+answer_shows() { above "$(brightness 165 -410 200 40)" "$1"; }
+bars_show() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -eq 1000 ] && above 0.01 "$(measure maxima 100 400 $((X + 20)) $((Y + 50)))" &&
+        above "$(measure mean 40 40 $((X + 480)) $((Y + 60)))" 0.3
+}
+
+eventually sky_shows || fail "The window shows no picture."
+sleep 1
+unanswered=$(brightness 165 -410 200 40)
 xdotool mousemove $((X + WIDTH / 2 + 165 * WIDTH / 720)) $((Y + HEIGHT / 2 + 490 * HEIGHT / 1280)) click 1
-sleep 2
-after=$(brightness 165 -410 200 40)
-above "$after" "$(awk -v b="$before" 'BEGIN { print b + 0.05 }')" || fail "The click showed no answer ($before, $after)."
+eventually answer_shows "$(awk -v b="$unanswered" 'BEGIN { print b + 0.05 }')" || fail "The click showed no answer."
 
 xdotool windowsize "$window" 1000 500
-sleep 2
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" -eq 1000 ] || fail "The window did not take the width of 1000."
-bar=$(measure maxima 100 400 $((X + 20)) $((Y + 50)))
-sky=$(measure mean 40 40 $((X + 480)) $((Y + 60)))
-above 0.01 "$bar" || fail "Beside the picture there is more than a black bar ($bar)."
-above "$sky" 0.3 || fail "The middle of a wide window shows no picture ($sky)."
+eventually bars_show || fail "A wide window does not keep the picture portrait between black bars."
 kill -TERM "${pids[1]}"
 status=0
 wait "${pids[1]}" || status=$?
