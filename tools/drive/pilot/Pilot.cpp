@@ -77,17 +77,15 @@ void Pilot::Step() {
     gesture.pop_front();
 }
 
-bool Pilot::StepRemote(const PlayerControl* hero, std::span<const Sighting> sightings) {
+void Pilot::StepRemote(const PlayerControl* hero, std::span<const Sighting> sightings) {
     const bool isGuided = GuidUI::Instance && GuidUI::Instance->tutorialType != UITutorialType::None;
     const bool wantsHeld = isGuided || (hero && hero->isShootMode);
     if (wantsHeld != isArrowHeld) {
         isArrowHeld = wantsHeld;
         gesture = {isArrowHeld ? InputEvent::KeyDown(engine::Key::Up) : InputEvent::KeyUp(engine::Key::Up)};
-        return true;
+    } else if (!isArrowHeld && hero && !AnswerLesson()) {
+        Swipe(Steer(*hero, sightings));
     }
-    if (isArrowHeld || !hero) return true;
-    if (!AnswerLesson()) Swipe(Steer(*hero, sightings));
-    return true;
 }
 
 void Pilot::Press(engine::Key key) { gesture = {InputEvent::KeyDown(key), InputEvent::KeyUp(key)}; }

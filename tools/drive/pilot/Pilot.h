@@ -32,8 +32,8 @@ private:
 
     void Tap(Vec2 point);
     void Swipe(SwipeDir dir);
-    /// The remote control's part: false when the pilot has a finger instead.
-    bool StepRemote(const PlayerControl* hero, std::span<const Sighting> sightings);
+    /// In the TV edition, in place of the finger.
+    void StepRemote(const PlayerControl* hero, std::span<const Sighting> sightings);
     void Press(engine::Key key);
     /// False if the finger was up already.
     bool Lift();
