@@ -71,6 +71,18 @@ TEST_F(WeaponTest, EveryHeroAndMechHurtsWhatIsAimedAtInBothKindsOfFire) {
     }
 }
 
+TEST_F(WeaponTest, AnAuxiliaryGunHurtsThoughItsBulletNamesNoDamageFactors) {
+    Become(2);
+    Arm(BulletEmitterType::水平旋转弹幕);
+    constexpr int kLeftGun = 2;
+    const Ref<Node> muzzle = Gun().emitterConfigs.at(kLeftGun).firePoint();
+    ASSERT_TRUE(muzzle);
+    const Ref<Dummy> dummy = Dummy::At(muzzle->Position() + muzzle->Forward() * 10);
+    Gun().CreateOtherBullets(kLeftGun, false);
+    RunSeconds(0.5f);
+    EXPECT_GT(dummy->bulletHurt, 0);
+}
+
 TEST_F(WeaponTest, SpineAndBarrelFollowTheFinger) {
     Arm(BulletEmitterType::水平旋转弹幕);
     for (const float side : {-4.0f, 4.0f}) {
