@@ -75,6 +75,18 @@ TEST_F(BulletTest, AMissileTurnsAfterItsTargetAndForgetsItWhenReused) {
     EXPECT_EQ(aside->bulletHurt, 10);
 }
 
+TEST_F(BulletTest, AMissileThatMeetsAnotherBulletEndsThereAndHitsNothing) {
+    const Ref<Dummy> near = Dummy::At({2, 0, 0});
+    const Ref<Node> other = Spawn(R"(<Node><Bullet/><SphereCollider radius="0.5" isTrigger="true"/></Node>)");
+    other->SetPosition({0, 0, 1});
+    const Ref<Bullet> missile = Make("Bullets/Rocket");
+    missile->Init({0, 0, 20}, 0, nullptr);
+    missile->SetTarget(near->node);
+    RunFrames(2);
+    EXPECT_FALSE(missile && missile->node->IsActive());
+    EXPECT_EQ(near->bulletHurt, 0);
+}
+
 TEST_F(BulletTest, AHitCanBeCriticalStunSlowSplashAndPassThrough) {
     const Ref<Dummy> first = Dummy::At({0, 0, 10}), beside = Dummy::At({4, 0, 10}), behind = Dummy::At({0, 0, 40});
     const Ref<Bullet> bullet = Make("Bullets/Needle");
