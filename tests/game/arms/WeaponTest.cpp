@@ -209,6 +209,19 @@ TEST_F(WeaponTest, TheHerosModelIgnoresAnotherRunnersEvents) {
     EXPECT_TRUE(Model().doPlayerReverse);
 }
 
+TEST_F(WeaponTest, OnlyTheHerosModelTurnsAboutTheUpAxis) {
+    const Ref<Node> other = Instantiate(Templates::Require("Players/Player_2"), Vec3(5, 0, 0), Quat{});
+    const Ref<Node> rival = Spawn(R"(<Node active="false"><CharacterControl/></Node>)");
+    other->Get<PlayerModelController>()->Init(rival->Get<CharacterControl>(), true);
+    RunFrames(2);
+    const Quat otherFacing = other->Rotation();
+    const float heroYaw = Model().node->Euler().y;
+    GameEventDispatcher::dispatcherEvent(AnimatorEvent(AnimatorEventType::Up轴转向, 90, 900));
+    RunSeconds(0.5f);
+    EXPECT_EQ(other->Rotation(), otherFacing);
+    EXPECT_NEAR(engine::DeltaAngle(heroYaw, Model().node->Euler().y), 90, 1);
+}
+
 class MechPreviewTest : public engine::SceneTest {};
 
 TEST_F(MechPreviewTest, FiresWithoutARunAndReusesItsShots) {
