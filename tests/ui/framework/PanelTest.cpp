@@ -140,12 +140,14 @@ TEST_F(Panels, MuteSilencesAndOutlivesARestartThatWipesNothing) {
     MusicManager::instance->Toogle();
     EXPECT_EQ(music()->volume, 0);
 
+    const std::string device = engine::Preferences::DeviceId();
     root->DestroyNow();
     engine::Preferences::Unload();
     Spawn(R"(<Node extends="Services/Interface"/>)");
     RunFrames();
     MusicManager::PlayMenuBGM();
     EXPECT_FALSE(music()->IsPlaying());
+    EXPECT_EQ(engine::Preferences::DeviceId(), device);
 }
 
 }  // namespace
