@@ -138,6 +138,20 @@ TEST_F(BulletTest, AFastDartStopsAtItsWaypointAndCanBeShotDownThere) {
     EXPECT_EQ(heroHurts, 0);
 }
 
+TEST_F(BulletTest, AReusedBulletWaitsAgainBeforeItFlies) {
+    const Ref<Bullet> bullet = Make("Bullets/Enemy/Bolt");
+    bullet->startWaitTime = 0.5f;
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        bullet->node->SetPosition({});
+        bullet->Init({0, 0, 30}, 0, nullptr);
+        RunSeconds(0.4f);
+        EXPECT_EQ(bullet->node->Position(), Vec3::Zero());
+        RunSeconds(0.2f);
+        EXPECT_GT(bullet->node->Position().z, 0);
+    }
+}
+
 TEST_F(BulletTest, APauseHoldsBulletsButNotTheirClearing) {
     const Ref<Bullet> bullet = Make("Bullets/Enemy/Bolt");
     bullet->Init({0, 0, 30}, 0, nullptr);
