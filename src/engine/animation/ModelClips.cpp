@@ -81,8 +81,11 @@ std::shared_ptr<Clip> ReadClip(const GltfFile& file, const tinygltf::Animation& 
     return clip;
 }
 
-/// The clips of one model file, read together.
+/// The clips of one model file, read together. They stay loaded, so that a clip first asked for late in a run does not
+/// read the whole model file again.
 struct ModelClips {
+    static constexpr bool kKeptWhenUnused = true;
+
     static std::shared_ptr<ModelClips> LoadResource(std::string_view path) {
         const std::shared_ptr<GltfFile> file = Resources::Load<GltfFile>(path);
         if (!file) return nullptr;

@@ -11,7 +11,12 @@
 namespace engine {
 namespace {
 
-using Cache = std::unordered_map<std::type_index, StringMap<std::shared_ptr<void>>>;
+struct Shelf {
+    StringMap<std::shared_ptr<void>> loaded;
+    bool isKept = false;
+};
+
+using Cache = std::unordered_map<std::type_index, Shelf>;
 
 Cache& TheCache() {
     // Never destroyed: the devices that hold textures and sounds are gone by then.
@@ -21,8 +26,10 @@ Cache& TheCache() {
 
 }  // namespace
 
-std::shared_ptr<void> Resources::LoadCached(const std::type_info& type, std::string_view path, Loader load) {
-    auto& loaded = TheCache()[type];
+std::shared_ptr<void> Resources::LoadCached(const std::type_info& type, std::string_view path, Loader load, bool keep) {
+    Shelf& shelf = TheCache()[type];
+    shelf.isKept = keep;
+    auto& loaded = shelf.loaded;
     if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
     std::shared_ptr<void> resource;
     Guarded(path, [&] { resource = load(path); });
@@ -35,8 +42,9 @@ void Resources::ReportMissing(const std::type_info& type, std::string_view path)
 }
 
 void Resources::ReleaseUnused() {
-    for (auto& [type, loaded] : TheCache()) {
-        std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+    for (auto& [type, shelf] : TheCache()) {
+        if (shelf.isKept) continue;
+        std::erase_if(shelf.loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
 }
 

@@ -13,6 +13,10 @@ concept Resource = requires(std::string_view path) {
     { T::LoadResource(path) } -> std::convertible_to<std::shared_ptr<T>>;
 };
 
+/// A resource that is cheap to hold and dear to read again stays loaded when nothing holds it.
+template <class T>
+concept KeptResource = Resource<T> && T::kKeptWhenUnused;
+
 /// Loads each resource once. Templates have their own door, in engine/scene/Templates.h.
 class Resources {
 public:
@@ -20,7 +24,7 @@ public:
     template <Resource T>
     static std::shared_ptr<T> Load(std::string_view path) {
         const auto load = [](std::string_view name) -> std::shared_ptr<void> { return T::LoadResource(name); };
-        return std::static_pointer_cast<T>(LoadCached(typeid(T), path, load));
+        return std::static_pointer_cast<T>(LoadCached(typeid(T), path, load, KeptResource<T>));
     }
 
     /// As Load, but a missing resource is a fault too.
@@ -31,12 +35,12 @@ public:
         return resource;
     }
 
-    /// Frees the resources that nothing else holds.
+    /// Frees the resources that nothing else holds, except the kept kinds.
     static void ReleaseUnused();
 
 private:
     using Loader = std::shared_ptr<void> (*)(std::string_view);
-    static std::shared_ptr<void> LoadCached(const std::type_info& type, std::string_view path, Loader load);
+    static std::shared_ptr<void> LoadCached(const std::type_info& type, std::string_view path, Loader load, bool keep);
     static void ReportMissing(const std::type_info& type, std::string_view path);
 };
 
