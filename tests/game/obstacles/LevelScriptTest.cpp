@@ -73,6 +73,16 @@ public:
         Place();
         ASSERT_TRUE(RunUntil([&] { return trigger->IsTriggered(); }, 1));
     }
+    /// A simple generator of monster 1 at the point "Nest".
+    SimpleMonsterGeneratorInfo& AddNest(int maxNum) {
+        info.useSimpleMonsterGenerator = true;
+        SimpleMonsterGeneratorInfo& nest = info.smgInfos.emplace_back();
+        nest.createPointName = "Nest";
+        nest.isMonster = true;
+        nest.MonsterID = 1;
+        nest.maxNum = maxNum;
+        return nest;
+    }
     static void KillMonsters() {
         for (const auto& monster : std::vector(MonsterManager::Instance()->monsters)) monster->OnSkillKilled();
     }
@@ -233,12 +243,7 @@ TEST_F(LevelScriptTest, CameraShowRidesItsPathAndGivesTheRunBack) {
 
 TEST_F(LevelScriptTest, HeroWaitsUntilTheSpawnedTargetsAreKilled) {
     info.movePathInfos = {PathNamed("Nest", {0, 0, 40})};
-    info.useSimpleMonsterGenerator = true;
-    SimpleMonsterGeneratorInfo& nest = info.smgInfos.emplace_back();
-    nest.createPointName = "Nest";
-    nest.isMonster = true;
-    nest.MonsterID = 1;
-    nest.maxNum = 2;
+    SimpleMonsterGeneratorInfo& nest = AddNest(2);
     nest.duration = 1;
     nest.health = 1000;
     Enter({Step(简单出怪),
@@ -290,12 +295,7 @@ TEST_F(LevelScriptTest, RecordSurvivesTheSceneAndTheStoredForm) {
     info.mgCfgs.emplace_back().generators = {
         {.createPointName = "Nest", .MonsterID = 1, .maxNum = 7, .health = 30, .towardSpeed = 3, .showEffectSize = 2,
          .dropItemNum = 4}};
-    info.useSimpleMonsterGenerator = true;
-    SimpleMonsterGeneratorInfo& nest = info.smgInfos.emplace_back();
-    nest.createPointName = "Nest";
-    nest.isMonster = true;
-    nest.MonsterID = 1;
-    nest.maxNum = 3;
+    SimpleMonsterGeneratorInfo& nest = AddNest(3);
     nest.attackDistance = 8;
     nest.dropItemNum = 5;
     info.useChangeShootAttri = info.useTempBullet = true;
