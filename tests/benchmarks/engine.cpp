@@ -8,6 +8,8 @@
 #include "engine/clocks/Time.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/scene/Scenes.h"
 #include "support/Floor.h"
 #include "support/SceneTest.h"
@@ -38,8 +40,11 @@ private:
     }
 };
 
-/// Every collider but the floor's spins, which is the worst case.
+/// Every collider but the floor's spins, which is the worst case, and every spinner has a mesh, so that culling runs
+/// as in play.
 void BuildScene() {
+    const std::shared_ptr<Mesh> cube = MakePrimitive("Cube");
+    SceneTest::Spawn(R"(<Node tag="MainCamera" position="0 3 -5"><Camera farClip="200"/></Node>)");
     for (float start = -10; start < kRoadLength; start += 50) {
         std::vector<Vec3> points;
         for (float z = 0; z <= 50; z += 2) points.push_back({0, 0, z});
@@ -49,6 +54,7 @@ void BuildScene() {
         const Ref<Node> spinner = Node::Create("Spinner");
         spinner->SetPosition({3.0f * (i % 3 - 1), 1, kRoadLength * (i % kColliders) / kColliders});
         spinner->Add<Spinner>();
+        spinner->Add<MeshRenderer>()->mesh = cube;
         for (int part = 1; part < kNodes / kSpinners; ++part) Node::Create("Part", spinner);
         if (i >= kColliders) continue;
         spinner->SetLayer(Layers::Index(i % 5 ? "Item" : "Obstacle"));

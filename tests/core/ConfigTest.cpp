@@ -58,6 +58,17 @@ TEST_F(Tables, ABrokenBuiltInTableIsAFault) {
     EXPECT_EQ(TakeFaults().size(), 1u);
 }
 
+TEST_F(Tables, AFailedWriteKeepsTheOldTableAndSaysSo) {
+    BuildIn("data/a.xml", Table("built in"));
+    ASSERT_TRUE(FileUtil::writeToFile(Table("old"), Installed("a")));
+    Files::MakeFolder(Installed("a") + ".tmp");
+    EXPECT_FALSE(FileUtil::writeConfigToFile("a", std::vector<PayConfigItem>{{.desc = "new"}}));
+    EXPECT_FALSE(FileUtil::writeToFile(Table("new"), Installed("a")));
+    EXPECT_FALSE(NXTool::EncryptFile(Installed("a")));
+    EXPECT_EQ(Read("a"), "old");
+    EXPECT_TRUE(Logged("a.xml.tmp"));
+}
+
 /// The tables a and b form a group and c stands alone. Each has a working copy, and the server offers a new one.
 class Update : public Tables {
 protected:
@@ -134,12 +145,16 @@ TEST_F(Update, AFailedMoveIsNoInstall) {
     EXPECT_FALSE(Logged("文件更新完成--c"));
 }
 
-TEST_F(Update, ANameThatLeavesItsFolderIsSkipped) {
-    list.items = {{"../XML/a", 1, server.Url("/a")}, {"../../XML/b", 5, server.Url("/b")}};
+TEST_F(Update, ANameThatLeavesItsFolderOrIsRepeatedIsSkipped) {
+    list.items = {{"../XML/a", 1, server.Url("/a")}, {"../../XML/b", 5, server.Url("/b")}, {"..", 6, server.Url("/a")},
+                  {"", 7, server.Url("/a")}, {"XML\\b", 8, server.Url("/b")},
+                  {"c", 2, server.Url("/c")}, {"c", 3, server.Url("/a")}, {"a", 2, server.Url("/a")}};
+    list.groups.clear();
     StartGame();
-    EXPECT_EQ(Contents(), "old old old");
-    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(Contents(), "old old new");
+    EXPECT_EQ(server.Requests().size(), 2u);
     EXPECT_TRUE(Logged("no plain file name"));
+    EXPECT_TRUE(Logged("its name or id is repeated"));
 }
 
 TEST_F(Update, WithoutAServerNothingIsAsked) {

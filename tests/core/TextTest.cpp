@@ -6,6 +6,7 @@
 #include "core/text/DateUtil.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/StringUtil.h"
+#include "engine/resources/BuildPaths.h"
 
 namespace lumenar {
 namespace {
@@ -50,6 +51,17 @@ TEST_F(Text, TheLanguageTableKeepsTheFirstTextAndAMissingKeyIsAFault) {
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
     EXPECT_EQ(LanguageManager::GetString("stray"), "");
     EXPECT_EQ(TakeFaults().size(), 1u);
+}
+
+TEST_F(Text, WithoutItsTableEveryTextIsEmpty) {
+    const std::filesystem::path folders[] = {std::filesystem::path(engine::kSourceFolder) / "content",
+                                             std::filesystem::path(engine::kBuildFolder) / "assets"};
+    for (const auto& folder : folders) engine::Assets::Unmount(folder);
+    LanguageManager::Init();
+    EXPECT_EQ(LanguageManager::GetString("sum"), "");
+    EXPECT_EQ(LanguageManager::GetCount(), 0);
+    EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("language table"), testing::HasSubstr("sum")));
+    for (const auto& folder : folders) engine::Assets::MountBeneath(folder);
 }
 
 TEST_F(Text, TheLogsJoinValuesAndObeyTheirSwitches) {

@@ -48,6 +48,13 @@ TEST_F(PassingTime, OnlineRewardsFollowEachOtherAndStartOverEachDay) {
     rewards->SetRewardState();
     PassDays(1);
     EXPECT_EQ(rewards->GetReward(0).at(0).Count(), 100);
+
+    ReplaceTable("Online_Reward_Config", "<Rows/>");
+    const auto none = Spawn("<Node><Online_Reward_Mananger/></Node>")->Get<Online_Reward_Mananger>();
+    EXPECT_FALSE(none->GetCanGetReward());
+    EXPECT_EQ(none->GetTimeShow(), "");
+    EXPECT_TRUE(none->GetReward(0).empty());
+    EXPECT_TRUE(Logged("There are no online rewards"));
 }
 
 TEST_F(PassingTime, VipLastsItsDaysAcrossRestarts) {
@@ -80,6 +87,13 @@ TEST_F(PassingTime, DailyLimitsAndTheBeastsWaitEndWithTheirTime) {
     }
     EXPECT_EQ(KillBeastManager::instance->LastRecoverTime(), DateTime(2026, 3, 1, 12));
     EXPECT_EQ(KillBeastManager::instance->GetRefreshCycleTime(), 4 * 3'600'000);
+
+    // A clock set back to before the last use opens no new day.
+    VipManager::instance->SetLastFreeResurrectTime(DateTime::Now());
+    PassDays(-3);
+    Restart();
+    EXPECT_FALSE(VipManager::instance->CanVipResurrectToday());
+    EXPECT_EQ(ModelLevelManager::instance()->SpecialLvChCount(), 1);
 }
 
 }  // namespace

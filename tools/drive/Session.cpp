@@ -7,6 +7,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "drive/RemoteWatch.h"
 #include "drive/RunWatch.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Faults.h"
@@ -67,6 +68,7 @@ Session::~Session() = default;
 
 void Session::Frame() {
     WatchRun(*this);
+    WatchRemote();
     const int interval = kSecondsBetweenShots * options.framesPerSecond;
     const bool isShotDue = isInRun && runFrames++ % interval == 0 && !options.shotsFolder.empty();
     RunFrame(isShotDue ? ShotPath(fmt::format("run-{:04}", runFrames / options.framesPerSecond)) : "");

@@ -41,9 +41,17 @@ bool IsAt(Ref<Node> widget, std::string_view path) {
 
 }  // namespace
 
+bool IsWidget(Ref<Node> widget, std::string_view name) { return IsBoundTo(widget, name) || IsAt(widget, name); }
+
+std::string NameOfWidget(Ref<Node> widget) {
+    const std::vector<std::string> handlers = HandlersOf(widget);
+    if (!handlers.empty()) return handlers.front();
+    return (widget->Parent() ? widget->Parent()->Name() + "/" : "") + widget->Name();
+}
+
 std::optional<engine::Vec2> FindTouchPoint(std::string_view widget) {
     for (const Ref<Node>& node : Widgets::Visible()) {
-        if (!IsBoundTo(node, widget) && !IsAt(node, widget)) continue;
+        if (!IsWidget(node, widget)) continue;
         if (const auto point = Widgets::TouchPointOf(node)) return point;
     }
     for (const auto& button : engine::Immediate::ShownButtons()) {

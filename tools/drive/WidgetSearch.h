@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/scene/Node.h"
 
 namespace lumenar::drive {
 
@@ -11,6 +12,11 @@ namespace lumenar::drive {
 /// ("MainUI.OnBuy", "MainUI.OnBuy(3)"), by its name after those of some of its parents ("MainPanel/Consent"), or, in
 /// the immediate-mode set, by its caption.
 std::optional<engine::Vec2> FindTouchPoint(std::string_view widget);
+
+/// Whether the widget goes by that name, in the forms that FindTouchPoint takes.
+bool IsWidget(engine::Ref<engine::Node> widget, std::string_view name);
+/// The first handler that it is bound to, else its parent's name and its own.
+std::string NameOfWidget(engine::Ref<engine::Node> widget);
 
 /// A point on every widget that a touch would set off.
 std::vector<engine::Vec2> AllTouchPoints();

@@ -24,6 +24,8 @@ struct State {
     KeySet held, wentDown, wentUp;
     Vec2 keyAxes, stick;
     std::string typed;
+    bool multiTouch = true;
+    std::vector<int> ignoredFingers;  ///< put down while single touch held another finger
 } state;
 
 std::size_t Bit(Key key) { return static_cast<std::size_t>(key); }
@@ -50,7 +52,24 @@ bool MustWait(const InputEvent& event) {
     }
 }
 
+/// With single touch, a finger that joins one already down is left out until it lifts.
+bool IsIgnored(const InputEvent& event) {
+    if (state.multiTouch) return false;
+    if (const auto ignored = std::ranges::find(state.ignoredFingers, event.finger);
+        ignored != state.ignoredFingers.end()) {
+        if (event.kind == Kind::TouchUp) state.ignoredFingers.erase(ignored);
+        return true;
+    }
+    const bool anotherIsDown = std::ranges::any_of(state.touches, [&](const Touch& touch) {
+        return touch.finger != event.finger && !touch.IsOver();
+    });
+    if (event.kind != Kind::TouchDown || !anotherIsDown) return false;
+    state.ignoredFingers.push_back(event.finger);
+    return true;
+}
+
 void ApplyTouch(const InputEvent& event) {
+    if (IsIgnored(event)) return;
     Touch* touch = FindTouch(event.finger);
     if (touch) {
         touch->delta += event.point - touch->position;
@@ -147,6 +166,7 @@ const FrameSystem kReset(Phase::Reset, [] { state = {}; });
 }  // namespace
 
 void Input::Push(InputEvent event) { state.queue.push_back(std::move(event)); }
+void Input::SetMultiTouch(bool enabled) { state.multiTouch = enabled; }
 bool Input::HasQueuedEvents() { return !state.queue.empty(); }
 
 std::span<const Touch> Input::Touches() { return state.touches; }

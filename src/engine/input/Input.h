@@ -28,6 +28,8 @@ public:
     /// end are seen in different frames.
     static void Push(InputEvent event);
     static bool HasQueuedEvents();
+    /// Off: while a finger is down, other fingers are ignored until they lift. On by default.
+    static void SetMultiTouch(bool enabled);
 
     /// Oldest first.
     static std::span<const Touch> Touches();

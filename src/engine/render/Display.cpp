@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
+
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlCalls.h"
@@ -35,6 +37,20 @@ bool RendererIsSoftware() {
 bool FellBackOnUnseenDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// Wayland's client library cannot find a desktop without a runtime folder, and says so on standard error: then
+/// SDL is asked to try every other driver that shows something, so that the player reads one sentence, ours.
+void SkipUnreachableWayland() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::getenv("XDG_RUNTIME_DIR")) return;
+    if (const char* socket = std::getenv("WAYLAND_DISPLAY"); socket && socket[0] == '/') return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "wayland" || name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 /// Mesa's drivers keep a little memory in statics, which a leak checker reports as lost once they are unloaded.
@@ -94,6 +110,7 @@ Display::~Display() {
 void Display::StartVideo() {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SkipUnreachableWayland();
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && !FellBackOnUnseenDriver()) return;
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);

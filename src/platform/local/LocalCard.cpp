@@ -40,6 +40,10 @@ void LocalCard::ShowPage(const std::string& heading, const std::string& body, Ca
 
 void LocalCard::Step() {
     if (engine::Input::TakePress(engine::Key::Escape)) return Close();
+    // A page waits for its one button, which the confirm key of a remote control presses.
+    const auto confirms = [](engine::Key key) { return engine::Input::TakePress(key); };
+    if (duration <= 0 && std::ranges::any_of(std::array{engine::Key::Return, engine::Key::Space, engine::Key::PadA}, confirms))
+        return Close();
     if (duration <= 0) return;
     elapsed += Time::UnscaledDelta();
     progress->SetValue(elapsed / duration);

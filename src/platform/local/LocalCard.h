@@ -25,6 +25,8 @@ public:
     static void ShowPage(const std::string& heading, const std::string& body, CallBack_Void_B onEnd);
 
     void Close() { Finish(false); }
+    /// A card is up: it has the keys, and the panels beneath it must not act on them.
+    static bool IsShown() { return static_cast<bool>(shown); }
 
 private:
     static Ref<LocalCard> Open(std::string_view path, CallBack_Void_B onEnd);

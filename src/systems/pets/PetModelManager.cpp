@@ -81,13 +81,14 @@ Routine PetModelManager::Download(int index) {
     const std::string address = m_ServerURL + GetPetAssetBundleFileName(index);
     const auto bundle = m_PetAssetFromWWW = engine::Bundle::Load(address, config->m_Version);
     co_await bundle->Finished();
-    if (bundle == m_PetAssetFromWWW) settledDownload = bundle;
     if (bundle->Failed()) {
         engine::Log::Error(fmt::format("LoadFromCache ----->{} Error. {}", address, bundle->Error()));
-        co_return;
+    } else {
+        pets[index].uiModel = bundle->LoadTemplate(Numbered("", "Pet_UI_", index));
+        pets[index].gameModel = bundle->LoadTemplate(Numbered("", "Pet_Game_", index));
     }
-    pets[index].uiModel = bundle->LoadTemplate(Numbered("", "Pet_UI_", index));
-    pets[index].gameModel = bundle->LoadTemplate(Numbered("", "Pet_Game_", index));
+    // Whoever waits on the download finds the models in place.
+    if (bundle == m_PetAssetFromWWW) settledDownload = bundle;
 }
 
 RoutineHandle PetModelManager::StartLoadPetAsset(int petID) { return StartRoutine(kLoadOne, LoadPetAsset(petID)); }

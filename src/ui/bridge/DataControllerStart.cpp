@@ -1,5 +1,6 @@
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
+#include "engine/input/Input.h"
 #include "platform/sdk/TarnvikManager.h"
 #include "platform/sdk/TarnvikSDK.h"
 #include "systems/eggs/OpenEggManager.h"
@@ -26,6 +27,7 @@
 namespace lumenar {
 
 void DataController::OnStarted() {
+    engine::Input::SetMultiTouch(false);
     GameDataManager::Initialize();
     PetManager::SharedPetManager()->Initialize(std::make_unique<PetInfImpl>());
     EquipManagerV2::instance->Initialize(std::make_unique<EquipInfImpl>());
@@ -41,8 +43,8 @@ void DataController::OnStarted() {
     KillBeastManager::instance->SetBeastInf(std::make_unique<BeastImp>());
     RolePropertyManager::instance->Initialize();
     UIPushManager::instance->Initialize();
-    LoginManager::instance()->Initialize();
     ElectricManager::instance->Initialize();
+    LoginManager::instance()->Initialize();
     UISkillManager::instance->Iniatialize();
     UIBossActionManager::instance->Initialize();
     TarnvikSDK::OnChannelLoginListener.Add([self = Ref(this)](bool isSuccess) {

@@ -4,6 +4,7 @@
 #include "platform/sdk/ServerData.h"
 #include "platform/sdk/TarnvikSDK.h"
 #include "systems/levels/ModelLevelManager.h"
+#include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/collection/heroes/RolesPanel.h"
@@ -55,8 +56,16 @@ Routine NXUIInterface::LoadLevelBehindDoors() {
     async = nullptr;
     mInf->ResetLoadPercent();
     LoadGameSceneUI::Show(true, 0);
-    const auto& doors = LoadGameSceneUI::instance->ForeDoorMoveAnis;
+    LoadGameSceneUI& loading = *LoadGameSceneUI::instance;
+    const auto& doors = loading.ForeDoorMoveAnis;
     const float closingTime = doors.empty() ? 0 : doors.front()->duration;
+    if (doors.empty() && !DataController::IsIPTV()) {
+        // The closed doors would bring up the progress; without them it comes at once.
+        static bool isLogged = false;
+        if (!std::exchange(isLogged, true)) engine::Log::Error("the loading screen has no doors to close");
+        loading.showCircle();
+        loading.showSlider();
+    }
     co_await Seconds(2 * closingTime);
     Resources::ReleaseUnused();
     async = Scenes::LoadAsync(kGameScene);

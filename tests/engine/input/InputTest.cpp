@@ -24,6 +24,28 @@ TEST_F(InputTest, ASwipeWithinOneFrameStillShowsItsStartAndItsEnd) {
     }
 }
 
+TEST_F(InputTest, WithSingleTouchASecondFingerIsLeftOutUntilItLifts) {
+    for (const bool multiTouch : {true, false}) {
+        Input::SetMultiTouch(multiTouch);
+        Input::Push(InputEvent::TouchDown({10, 10}));
+        Input::Push(InputEvent::TouchDown({50, 50}, 1));
+        RunFrames();
+        EXPECT_EQ(Input::TouchCount(), multiTouch ? 2 : 1);
+        Input::Push(InputEvent::TouchUp({10, 10}));
+        Input::Push(InputEvent::TouchMove({60, 60}, 1));
+        RunFrames(2);
+        EXPECT_EQ(Input::TouchCount(), multiTouch ? 1 : 0);
+        EXPECT_FALSE(Input::IsMouseHovering()) << "a left-out finger is no hovering mouse either";
+        Input::Push(InputEvent::TouchUp({60, 60}, 1));
+        Input::Push(InputEvent::TouchDown({5, 5}, 1));
+        RunFrames(2);
+        ASSERT_EQ(Input::TouchCount(), 1) << "once lifted, the finger counts again";
+        EXPECT_EQ(Input::GetTouch(0).position, Vec2(5, 5));
+        Input::Push(InputEvent::TouchUp({5, 5}, 1));
+        RunFrames(2);
+    }
+}
+
 TEST_F(InputTest, AQuickKeyStrokeIsHeldForOneFrame) {
     Input::Push(InputEvent::KeyDown(Key::D));
     Input::Push(InputEvent::KeyUp(Key::D));

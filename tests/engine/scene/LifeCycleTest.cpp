@@ -4,6 +4,7 @@
 #include "engine/clocks/Time.h"
 #include "engine/scene/Recorder.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -35,13 +36,81 @@ TEST_F(LifeCycle, ACreatedHookThatHidesItsNodeStopsTheRest) {
     EXPECT_EQ(Recorder::TakeNotes(), "A.created ");
 }
 
+TEST_F(LifeCycle, HooksMayChangeTheSceneFromInside) {
+    struct Case {
+        const char* what;
+        const char* xml;
+        const char* hook;  ///< "<node>.<hook>" that acts, the first time only
+        std::function<void(Recorder&)> act;
+        const char* notes;  ///< from spawning through two frames
+    };
+    const Case cases[] = {
+        {"a created hook adds a component", R"(<Node name="A"><Recorder/></Node>)", "A.created",
+         [](Recorder& self) { Node::Create("C", self.node)->Add<Recorder>(); },
+         "A.created C.created C.enabled A.enabled C.started A.started C.step A.step C.step A.step "},
+        {"an enabled hook deactivates its node", R"(<Node name="A"><Recorder/></Node>)", "A.enabled",
+         [](Recorder& self) { self.node->SetActive(false); }, "A.created A.enabled A.disabled "},
+        {"a created hook disables a later component", R"(<Node name="A"><Recorder/><Node name="B"><Recorder/></Node></Node>)",
+         "A.created", [](Recorder& self) { self.node->Child(0)->Get<Recorder>()->SetEnabled(false); },
+         "A.created B.created A.enabled A.started A.step A.step "},
+        {"a started hook disables its component", R"(<Node name="A"><Recorder/></Node>)", "A.started",
+         [](Recorder& self) { self.SetEnabled(false); }, "A.created A.enabled A.started A.disabled "},
+        {"a started hook wakes a node, which starts before its first step",
+         R"(<Node name="A"><Recorder/><Node name="B" active="false"><Recorder/></Node></Node>)", "A.started",
+         [](Recorder& self) { self.node->Child(0)->SetActive(true); },
+         "A.created A.enabled A.started B.created B.enabled B.started A.step B.step A.step B.step "},
+        {"a step destroys a later node at once", R"(<Node name="A"><EarlyRecorder/><Node name="B"><Recorder/></Node></Node>)",
+         "A.step", [](Recorder& self) { self.node->Child(0)->DestroyNow(); },
+         "A.created A.enabled B.created B.enabled A.started B.started A.step B.disabled B.destroyed A.step "},
+        {"a destroyed hook makes a node", R"(<Node name="A"><Recorder/></Node>)", "A.step",
+         [](Recorder& self) {
+             self.node->DestroyNow();
+             Node::Create("C")->Add<Recorder>();
+         },
+         "A.created A.enabled A.started A.step A.disabled A.destroyed C.created C.enabled C.started C.step "},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        bool acted = false;
+        Recorder::meddle = [&](Recorder& self, std::string_view hook) {
+            if (!acted && self.node->Name() + "." + std::string(hook) == row.hook) {
+                acted = true;
+                row.act(self);
+            }
+        };
+        Spawn(row.xml);
+        RunFrames(2);
+        EXPECT_EQ(Recorder::TakeNotes(), row.notes);
+        Recorder::meddle = {};
+        World::Reset();
+        Recorder::TakeNotes();
+    }
+}
+
 TEST_F(LifeCycle, ADestroyedObjectReadsAsNoneEvenAfterItsPlaceIsReused) {
-    const Ref<Node> node = Node::Create();
-    const Ref<Recorder> recorder = node->Add<Recorder>();
+    static Ref<Recorder> inStatic;
+    const Ref<Node> speaker = Spawn(R"(<Node name="A"><Recorder onPing="B:Recorder.Count"/><Node name="B"><Recorder/></Node></Node>)");
+    const Ref<Node> node = speaker->Child(0);
+    const Ref<Recorder> recorder = node->Get<Recorder>();
+    inStatic = recorder;
+    const std::vector<Ref<Recorder>> list{recorder};
     std::map<Ref<Node>, int> byNode{{node, 1}};
+    int heard = 0;
+    speaker->Get<Recorder>()->onPing.Add(recorder, [&] { ++heard; });
+    bool routineSawNone = false;
+    const auto watch = [](Ref<Recorder> other, bool& sawNone) -> Routine {
+        co_await NextFrame();
+        sawNone = !other;
+    };
+    speaker->Get<Recorder>()->StartRoutine(watch(recorder, routineSawNone));
+
     node->DestroyNow();
     Node::Create()->Add<Recorder>();
-    EXPECT_TRUE(!recorder && recorder == nullptr && !byNode.begin()->first);
+    RunFrames();
+    speaker->Get<Recorder>()->onPing.Invoke();
+    EXPECT_TRUE(!recorder && recorder == nullptr && !inStatic && !list[0] && !byNode.begin()->first);
+    EXPECT_TRUE(routineSawNone);
+    EXPECT_EQ(heard, 0);
     EXPECT_EQ(byNode.erase(node), 1u);
     EXPECT_THROW(recorder->Count(), EmptyRefError);
 }
@@ -97,6 +166,7 @@ TEST_F(Routines, EndWithDeactivationWhileDelayedCallsGoOn) {
 
     recorder->CallAfter("Count", 1);
     recorder->CallAfter("Count", 1);
+    recorder->StopAllRoutines();
     recorder->node->SetActive(false);
     RunSeconds(2);
     EXPECT_EQ(recorder->number, 4);
@@ -117,6 +187,35 @@ TEST_F(Routines, AWaitOfZeroTakesAFrameAtTimeScaleZeroAndANameStopsAll) {
     recorder->StopRoutine("Count");
     RunFrames(2);
     EXPECT_EQ(recorder->number, 6);
+}
+
+TEST_F(Routines, ResumeAfterTheStepsAndMayStopThemselves) {
+    const Ref<Recorder> recorder = Spawn(R"(<Node name="A"><Recorder/></Node>)")->Get<Recorder>();
+    RunFrames();
+    Recorder::TakeNotes();
+    std::string seen;
+    const auto look = [](std::string& notes) -> Routine {
+        co_await NextFrame();
+        notes = Recorder::TakeNotes();
+    };
+    recorder->StartRoutine(look(seen));
+    RunFrames();
+    EXPECT_EQ(seen, "A.step ");
+
+    const auto stopsItself = [](Ref<Recorder> self, bool waitsFirst) -> Routine {
+        if (waitsFirst) co_await NextFrame();
+        self->Count();
+        self->StopRoutine("Self");
+        co_await NextFrame();
+        self->Count();
+    };
+    for (const bool waitsFirst : {false, true}) {
+        recorder->number = 0;
+        const RoutineHandle handle = recorder->StartRoutine("Self", stopsItself(recorder, waitsFirst));
+        RunFrames(3);
+        EXPECT_EQ(recorder->number, 1) << waitsFirst;
+        EXPECT_FALSE(handle.IsRunning());
+    }
 }
 
 TEST_F(Routines, AnExceptionInAnAwaitedRoutineIsOneFaultAndEndsTheCaller) {
@@ -144,6 +243,16 @@ TEST_F(Routines, PausingRootHoldsTimelineWaitsButNotFrameTime) {
     Clock::Named("Monster").localScale = 2;
     RunSeconds(0.5f);
     EXPECT_FALSE(handle.IsRunning());
+
+    // A local clock eases in real time, also while the game's time stands still, and takes its parent's scale.
+    const Ref<Node> slowed = Spawn(R"(<Node><LocalClock parentClock="Monster"/><Timeline/></Node>)");
+    slowed->Get<LocalClock>()->GetClock().EaseTo(0.5f, 1);
+    Time::SetScale(0);
+    RunSeconds(0.5f);
+    Time::SetScale(1);
+    EXPECT_NEAR(Timeline::ScaleOf(*slowed), 2 * 0.75f, 0.02f);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Timeline::ScaleOf(*slowed), 2 * 0.5f);
 }
 
 }  // namespace

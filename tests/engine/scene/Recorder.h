@@ -27,6 +27,8 @@ public:
     }
 
     static std::string TakeNotes() { return std::exchange(notes, {}); }
+    /// Runs after each note, so that a test can act from inside a hook.
+    static inline std::function<void(Recorder&, std::string_view hook)> meddle;
 
     void AddNumber(float amount) { number += amount; }
     void Count() { ++number; }
@@ -40,7 +42,10 @@ public:
     bool hidesAtOnce = false;
 
 private:
-    void Note(std::string_view hook) { notes += node->Name() + "." + std::string(hook) + " "; }
+    void Note(std::string_view hook) {
+        notes += node->Name() + "." + std::string(hook) + " ";
+        if (meddle) meddle(*this, hook);
+    }
     void OnCreated() override {
         Note("created");
         if (hidesAtOnce) node->SetActive(false);

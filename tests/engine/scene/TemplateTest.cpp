@@ -1,5 +1,6 @@
 #include "engine/clocks/Clock.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Matrix.h"
 #include "engine/reflect/Xml.h"
 #include "engine/resources/Assets.h"
 #include "engine/scene/Recorder.h"
@@ -31,6 +32,17 @@ TEST_F(TemplateFiles, ACopyRepointsReferencesInsideItAndKeepsTheOthers) {
     EXPECT_EQ(copy->other->number, 2);
     EXPECT_EQ(copy->number, 1);
     EXPECT_EQ(original->Get<Recorder>()->number, 0);
+
+    // A copy of a live node points into itself too, not into the node it was made from.
+    const Ref<Recorder> again = Instantiate(copy);
+    const Ref<Node> againInner = again->node->Child(0);
+    EXPECT_EQ(again->node->Name(), "A(Clone)(Clone)");
+    EXPECT_TRUE(again->other->node == againInner && again->links[0].target == againInner &&
+                again->shared->target == againInner && again->shared != copy->shared);
+    EXPECT_TRUE(again->links[1].target->IsTemplate());
+    again->onPing.Invoke();
+    EXPECT_EQ(again->other->number, 4);
+    EXPECT_EQ(copy->other->number, 2);
 }
 
 TEST_F(TemplateFiles, ExtendingOverridesSingleValuesAndExposedOnes) {
@@ -89,6 +101,22 @@ TEST(Rotations, AreLeftHandedAndReadBackAsWritten) {
     }
     EXPECT_TRUE(Quat::LookRotation({}) == Quat{});
     EXPECT_TRUE(Near(Quat{0, 0, 0, 0} * Vec3::One(), Vec3::One()));
+
+    // a * b applies b first, for rotations and for matrices; Euler angles turn about z, then x, then y.
+    const Quat yaw = Quat::Euler(0, 90, 0), pitch = Quat::Euler(90, 0, 0);
+    EXPECT_TRUE(Near((yaw * pitch) * Vec3::Right(), Vec3::Back()));
+    EXPECT_TRUE(Near((pitch * yaw) * Vec3::Right(), Vec3::Up()));
+    const Quat composed = Quat::Euler(0, 60, 0) * Quat::Euler(30, 0, 0) * Quat::Euler(0, 0, 45);
+    EXPECT_LT(Angle(Quat::Euler(30, 60, 45), composed), 0.01f);
+    const Mat4 place = Mat4::Compose({1, 0, 0}, {}, Vec3::One()), turn = Mat4::Compose({}, yaw, Vec3(2, 2, 2));
+    EXPECT_TRUE(Near((place * turn).TransformPoint(Vec3::Forward()), {3, 0, 0}));
+    EXPECT_TRUE(Near((turn * place).TransformPoint(Vec3::Forward()), {2, 0, -2}));
+
+    // Factors clamp, and zero stays zero.
+    EXPECT_EQ(Lerp(0.0f, 10.0f, 2), 10);
+    EXPECT_TRUE(Lerp(Vec3::One(), Vec3::Zero(), -1) == Vec3::One());
+    EXPECT_LT(Angle(Slerp(Quat{}, yaw, 3), yaw), 0.01f);
+    EXPECT_TRUE(Vec3::Zero().Normalized() == Vec3::Zero());
 }
 
 }  // namespace

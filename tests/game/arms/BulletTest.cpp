@@ -75,6 +75,18 @@ TEST_F(BulletTest, AMissileTurnsAfterItsTargetAndForgetsItWhenReused) {
     EXPECT_EQ(aside->bulletHurt, 10);
 }
 
+TEST_F(BulletTest, AMissileThatMeetsAnotherBulletEndsThereAndHitsNothing) {
+    const Ref<Dummy> near = Dummy::At({2, 0, 0});
+    const Ref<Node> other = Spawn(R"(<Node><Bullet/><SphereCollider radius="0.5" isTrigger="true"/></Node>)");
+    other->SetPosition({0, 0, 1});
+    const Ref<Bullet> missile = Make("Bullets/Rocket");
+    missile->Init({0, 0, 20}, 0, nullptr);
+    missile->SetTarget(near->node);
+    RunFrames(2);
+    EXPECT_FALSE(missile && missile->node->IsActive());
+    EXPECT_EQ(near->bulletHurt, 0);
+}
+
 TEST_F(BulletTest, AHitCanBeCriticalStunSlowSplashAndPassThrough) {
     const Ref<Dummy> first = Dummy::At({0, 0, 10}), beside = Dummy::At({4, 0, 10}), behind = Dummy::At({0, 0, 40});
     const Ref<Bullet> bullet = Make("Bullets/Needle");
@@ -124,6 +136,20 @@ TEST_F(BulletTest, AFastDartStopsAtItsWaypointAndCanBeShotDownThere) {
     dart->node->SendUp("OnBulletHurt", 1);
     RunSeconds(3);
     EXPECT_EQ(heroHurts, 0);
+}
+
+TEST_F(BulletTest, AReusedBulletWaitsAgainBeforeItFlies) {
+    const Ref<Bullet> bullet = Make("Bullets/Enemy/Bolt");
+    bullet->startWaitTime = 0.5f;
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        bullet->node->SetPosition({});
+        bullet->Init({0, 0, 30}, 0, nullptr);
+        RunSeconds(0.4f);
+        EXPECT_EQ(bullet->node->Position(), Vec3::Zero());
+        RunSeconds(0.2f);
+        EXPECT_GT(bullet->node->Position().z, 0);
+    }
 }
 
 TEST_F(BulletTest, APauseHoldsBulletsButNotTheirClearing) {

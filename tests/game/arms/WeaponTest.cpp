@@ -71,6 +71,18 @@ TEST_F(WeaponTest, EveryHeroAndMechHurtsWhatIsAimedAtInBothKindsOfFire) {
     }
 }
 
+TEST_F(WeaponTest, AnAuxiliaryGunHurtsThoughItsBulletNamesNoDamageFactors) {
+    Become(2);
+    Arm(BulletEmitterType::水平旋转弹幕);
+    constexpr int kLeftGun = 2;
+    const Ref<Node> muzzle = Gun().emitterConfigs.at(kLeftGun).firePoint();
+    ASSERT_TRUE(muzzle);
+    const Ref<Dummy> dummy = Dummy::At(muzzle->Position() + muzzle->Forward() * 10);
+    Gun().CreateOtherBullets(kLeftGun, false);
+    RunSeconds(0.5f);
+    EXPECT_GT(dummy->bulletHurt, 0);
+}
+
 TEST_F(WeaponTest, SpineAndBarrelFollowTheFinger) {
     Arm(BulletEmitterType::水平旋转弹幕);
     for (const float side : {-4.0f, 4.0f}) {
@@ -195,6 +207,19 @@ TEST_F(WeaponTest, TheHerosModelIgnoresAnotherRunnersEvents) {
     EXPECT_FALSE(Model().doPlayerReverse);
     GameEventDispatcher::dispatcherEvent(other, reverse);
     EXPECT_TRUE(Model().doPlayerReverse);
+}
+
+TEST_F(WeaponTest, OnlyTheHerosModelTurnsAboutTheUpAxis) {
+    const Ref<Node> other = Instantiate(Templates::Require("Players/Player_2"), Vec3(5, 0, 0), Quat{});
+    const Ref<Node> rival = Spawn(R"(<Node active="false"><CharacterControl/></Node>)");
+    other->Get<PlayerModelController>()->Init(rival->Get<CharacterControl>(), true);
+    RunFrames(2);
+    const Quat otherFacing = other->Rotation();
+    const float heroYaw = Model().node->Euler().y;
+    GameEventDispatcher::dispatcherEvent(AnimatorEvent(AnimatorEventType::Up轴转向, 90, 900));
+    RunSeconds(0.5f);
+    EXPECT_EQ(other->Rotation(), otherFacing);
+    EXPECT_NEAR(engine::DeltaAngle(heroYaw, Model().node->Euler().y), 90, 1);
 }
 
 class MechPreviewTest : public engine::SceneTest {};

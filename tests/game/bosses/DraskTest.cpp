@@ -164,6 +164,20 @@ TEST_F(DraskTest, ARunLeftInASlowedStrikeLeavesTheNextOneSound) {
     EXPECT_EQ(engine::Clock::Named("Monster").Scale() * Time::Scale(), 1);
 }
 
+TEST_F(DraskTest, ARunLeftInHisFinishingSceneLeavesTheNextOneSound) {
+    StartFight();
+    boss->node->SendUp("OnHurt", 1e5f);
+    ASSERT_TRUE(Appear<BossDraskCGCtrl>(1));
+    RunSeconds(0.5f);
+    StartRoad("1_1");
+    const float start = HeroPosition().z;
+    RunSeconds(2);
+    EXPECT_NEAR(HeroPosition().z - start, 50, 8);
+    EXPECT_EQ(engine::Clock::Named("Monster").Scale() * Time::Scale(), 1);
+    EXPECT_TRUE(FindAllInScene<BossDraskCGCtrl>().empty());
+    EXPECT_FALSE(LevelModelManager::Instance() && LevelModelManager::Instance()->isComplete);
+}
+
 TEST_F(DraskTest, TheRunnerHoldsHisLeadAndOutlivesDamage) {
     StartRoad("1_1");
     RunSeconds(1);

@@ -164,6 +164,18 @@ TEST_F(HeroMovement, AFlightBegunInAJumpOnASplineGoesOnAndSurvivesAStop) {
     EXPECT_EQ(CharacterState::speedMultiplier, 1);
 }
 
+TEST_F(HeroMovement, RunningBackOnASplineWhileSlowingFromABoostStillGoesBack) {
+    StartRoad("911_1", 30);
+    ASSERT_TRUE(RunUntil([] { return Hero().IsSplineRun(); }));
+    RunSeconds(0.5f);
+    Hero().StartRunBack(true);
+    Hero().splineRun->speed = 2 * Hero().currentSpeed;
+    const float before = Hero().splineRun->curDistance;
+    RunFrames(3);
+    EXPECT_GT(CharacterState::speedMultiplier, 1);
+    EXPECT_LT(Hero().splineRun->curDistance, before);
+}
+
 TEST_F(HeroMovement, AShortDropFromAFlightStillLands) {
     StartRoad("910_1");
     Hero().ResetPosition(HeroPosition().WithY(4));

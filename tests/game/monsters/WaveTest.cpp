@@ -53,6 +53,17 @@ TEST_F(MonsterTest, WavesEndHoweverTheirMonstersLeave) {
     EXPECT_TRUE(RunUntil([] { return !HeroStands(); }, 3));
 }
 
+TEST_F(MonsterTest, AGraphSteppingAPathThatPoolsItsMonsterCountsItOnce) {
+    StartPlan(kLeavers);
+    ASSERT_TRUE(RunUntil(HeroStands));
+    Ref<MonsterControl> leaver;
+    ASSERT_TRUE(RunUntil([&] { return !Registry().monsters.empty() && (leaver = Registry().monsters.front()); }));
+    ASSERT_TRUE(RunUntil([&] { return leaver->UpdateMove(1); }));
+    ASSERT_TRUE(leaver) << "it went back to the pool, and stays there";
+    EXPECT_FALSE(leaver->node->IsActiveSelf());
+    EXPECT_EQ(Registry().monsterRemovedNum, 1);
+}
+
 TEST_F(MonsterTest, AWaveWaitsForItsCallbackButNotForMissingMonsters) {
     StartStanding();
     const auto runner = Spawn(R"(<Node><Node name="A"/><MonsterGeneratorManager finishDelyTime="2"/></Node>)")

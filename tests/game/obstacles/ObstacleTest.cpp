@@ -2,6 +2,7 @@
 #include "game/hero/camera/CameraEffects.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/rig/AnimatorControl.h"
 #include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/plans/ObstacleContainer.h"
 #include "game/obstacles/plans/ObstacleGroup.h"
@@ -82,6 +83,7 @@ TEST_F(ObstacleTest, PadsAndPrizesHelpWithoutHurting) {
         EXPECT_EQ(Health(), health);
         EXPECT_NEAR(HeroPosition().y, 0, 0.3f);
         EXPECT_FALSE(Hero().character->isAutoMove || Hero().character->isBounce);
+        EXPECT_NEAR(Hero().playerAnimCtrl->runAnimSpeed, Road().curGround->Speed() / Hero().startSpeed, 1e-3f);
     }
 }
 

@@ -57,6 +57,9 @@ TEST_F(RunFlowTest, ALevelEndsOnlyOnce) {
     goal.DoLevelComplete();
     EXPECT_FALSE(goal.isComplete);
     EXPECT_EQ(Master::GameState(), GameState::Pause);
+    EXPECT_TRUE(goal.HasEnded());
+    goal.Initialize();
+    EXPECT_FALSE(goal.HasEnded()) << "the next run may end again";
 }
 
 TEST_F(RunFlowTest, ATutorialPromptSlowsTheGameUntilItsOwnSwipeAndIsSkippedOnceLearned) {

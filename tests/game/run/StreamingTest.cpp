@@ -117,11 +117,15 @@ TEST_F(StreamingTest, AForkLeadsOnWhicheverWayIsChosen) {
     }
 }
 
-TEST_F(StreamingTest, TheWalkOntoABranchEndsAtTenFramesASecond) {
-    RunToFork();
-    Press("<--");
-    for (int frame = 0; frame < 100; ++frame) engine::World::Step(0.1f);
-    EXPECT_NE(Master::gameMode, GameMode::PassCGing);
+TEST_F(StreamingTest, TheWalkOntoABranchEndsAtLongFrames) {
+    // Each of these steps overshoots the point where the walk turns, by a different amount.
+    for (const float frameTime : {0.085f, 0.09f, 0.095f, 0.1f}) {
+        SCOPED_TRACE(frameTime);
+        RunToFork();
+        Press("<--");
+        for (int frame = 0; frame < 100; ++frame) engine::World::Step(frameTime);
+        EXPECT_NE(Master::gameMode, GameMode::PassCGing);
+    }
 }
 
 TEST_F(StreamingTest, AReversedStretchIsLaidBehindAndHandsTheRunBack) {

@@ -88,6 +88,19 @@ TEST_F(ChunkBuilding, AReusedComponentFitsItsNewChunk) {
     EXPECT_FALSE(Shown("Track"));
 }
 
+TEST_F(ChunkBuilding, RowsThatTurnAwayFromTheChunksCourseAreRed) {
+    // The last leg runs almost across the line from the chunk's start to its end.
+    Build(Chunk({Waypoint({}), Waypoint({0, 0, 30}), Waypoint({6, 0, 30}, 90)}, CurveKind::直线));
+    const std::vector<Color32>& colors = Shown("Track")->Colors();
+    const Color32 red{255, 0, 0, 255};
+    ASSERT_GT(colors.size(), 4 * 4u);
+    for (const std::size_t row : {0, 1, 4}) EXPECT_EQ(colors[row * 4], Color32::White()) << row;
+    EXPECT_EQ(colors.back(), red);
+
+    Build(Straight(16));
+    EXPECT_EQ(std::ranges::count(Shown("Track")->Colors(), red), 0);
+}
+
 TEST_F(ChunkBuilding, FloorsMirrorTheirTextureAndShouldersRepeatIt) {
     Build(Straight(48));
     const std::vector<Vec2>& floor = Shown("Track")->Uvs();

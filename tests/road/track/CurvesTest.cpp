@@ -49,6 +49,27 @@ TEST_F(Curves, ANodeSplineTurnsOneNodeAhead) {
     EXPECT_TRUE(Near(spline->GetForward(19, 20), Vec3::Right()));
 }
 
+TEST_F(Curves, NodesOnTopOfEachOtherGiveNumbers) {
+    const auto finite = [](Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    const auto spline = Spawn(R"(<Node><Spline nodes="A, B, C"/><Node name="A"/><Node name="B"/>
+        <Node name="C" position="0 0 10"/></Node>)")->Get<Spline>();
+    spline->Init();
+    for (const float distance : {0.0f, 5.0f, 10.0f}) {
+        EXPECT_TRUE(Near(spline->GetPointAtDistance(distance).position, {0, 0, distance}));
+        EXPECT_TRUE(std::isfinite(spline->GetQuaternionAtDistance(distance).w));
+    }
+    for (const char* kind : {"Hermit", "BSpline"}) {
+        const Ref<Node> node = Spawn(fmt::format(R"(<Node><SRSplineRail splineType="{}" points="A, B, C, D"/>
+            <Node name="A"/><Node name="B"/><Node name="C"/><Node name="D" position="0 0 10"/></Node>)", kind));
+        for (const float distance : {0.0f, 2.0f, 20.0f}) {
+            Vec3 position;
+            Quat rotation;
+            node->Get<SRSplineRail>()->GetPositionAtDistance(distance, position, rotation);
+            EXPECT_TRUE(finite(position) && std::isfinite(rotation.w)) << kind << " at " << distance;
+        }
+    }
+}
+
 TEST_F(Curves, ARailIsBuiltOnceInItsOwnSpace) {
     for (const auto& [kind, middle] : {std::pair{"Hermit", 5.0f}, {"BSpline", 15.0f}}) {
         const Ref<Node> node = Spawn(fmt::format(R"(<Node position="100 0 0" rotation="0 90 0">

@@ -1,6 +1,7 @@
 #include "road/data/DataSerializer.h"
 #include "road/track/TrackTest.h"
 #include "road/track/interpolation/WaypointInterpolator.h"
+#include "road/track/model/RandomGenerator.h"
 #include "road/track/model/WaypointModifier.h"
 
 namespace lumenar {
@@ -18,6 +19,23 @@ std::vector<float> Distances(const std::vector<TrackWaypoint>& points) {
     std::vector<float> distances;
     for (const TrackWaypoint& point : points) distances.push_back(point.trackDistanceAbsolute);
     return distances;
+}
+
+TEST(SegmentRandom, DrawsTheSeededSequence) {
+    RandomGenerator random;
+    random.Init(1);
+    EXPECT_EQ(random.NextRandom(), 16807u);
+    EXPECT_EQ(random.NextRandom(), 16807u * 16807u % 2147483647u);
+    random.Reset();
+    EXPECT_EQ(random.valueInt(), 16807);
+    random.Init(-1);
+    EXPECT_EQ(random.NextRandom(), 2147466844u);
+    // The draw after this seed is 2147483646, the largest there is.
+    random.Init(739806647);
+    EXPECT_EQ(random.Range(2, 5), 5);
+    random.Init(0);
+    EXPECT_EQ(random.value(), 0);
+    EXPECT_EQ(random.Range(3.5f, 9.0f), 3.5f);
 }
 
 TEST_F(TrackModel, StraightLegsMeetInAMitre) {
@@ -50,6 +68,25 @@ TEST_F(TrackModel, AnArcNeedsThreePointsOffALine) {
     for (const TrackWaypoint& point : points) EXPECT_NEAR(Distance(point.position, {10, 0, 0}), 10, 1e-3);
     EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5}), Waypoint({0, 0, 9})}, 5).empty());
     EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5})}, 5).empty());
+}
+
+TEST_F(TrackModel, APositionFindsItsSpanPastASteepOne) {
+    // The middle span climbs straight up, so it has no length seen from above.
+    const std::vector<TrackWaypoint> points = {Waypoint({}), Waypoint({0, 0, 5}), Waypoint({0, 3, 5}),
+                                               Waypoint({0, 3, 10})};
+    const std::tuple<Vec3, float, Vec3> cases[] = {
+        {{0, 0, 8}, 0.6f, {0, 3, 8}}, {{0, 0, 2}, 0.4f, {0, 0, 2}},
+        {{0, 0, 14}, 1.8f, {0, 3, 10}}, {{0, 0, -5}, -1, {}}};
+    for (const auto& [position, expectedT, expected] : cases) {
+        float lastT = 0;
+        const TrackWaypoint found = WaypointInterpolator::Interpolate(points, position, lastT, 0);
+        EXPECT_NEAR(lastT, expectedT, 1e-4) << position.z;
+        EXPECT_TRUE(Near(found.position, expected)) << position.z;
+    }
+    float lastT = 1;
+    const std::span<const TrackWaypoint> endingSteeply(points.data(), 3);
+    EXPECT_TRUE(Near(WaypointInterpolator::Interpolate(endingSteeply, {0, 0, 9}, lastT, 0).position, {0, 0, 5}));
+    EXPECT_EQ(lastT, 0);
 }
 
 TEST_F(TrackModel, TheSurfaceFollowsTheCrossSection) {

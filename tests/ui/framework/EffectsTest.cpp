@@ -1,8 +1,14 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Xml.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Picture.h"
 #include "support/SceneTest.h"
+#include "ui/framework/effects/MotionEffects.h"
 #include "ui/framework/effects/SimpleTweenAni.h"
+#include "ui/framework/effects/SpriteAnimators.h"
 #include "ui/framework/effects/ValueAnimators.h"
 #include "ui/framework/effects/nx/NXRotateAnima.h"
 #include "ui/framework/effects/nx/NXWidgets.h"
@@ -88,6 +94,112 @@ TEST_F(Effects, ConfiguredEffectsCallTheirEndEvent) {
         RunSeconds(6);
         EXPECT_EQ(node->Get<EndCounter>()->ends, ends) << component;
     }
+}
+
+TEST_F(Effects, ABarReachesItsTargetExactlyAndSaysWhichWayItRan) {
+    const Ref<Node> node = SpawnWidget(R"(<NXPbBarSprite progress="."/>)");
+    NXPbBarSprite& bar = *node->Get<NXPbBarSprite>();
+    std::vector<bool> ends;
+    bar.onEnd.push_back([&](bool show) { ends.push_back(show); });
+    bar.showByDelta(0.3f, 0, 0.5f);
+    RunFrames(4);
+    EXPECT_EQ(node->Get<engine::Picture>()->fillAmount, 0.5f);
+    bar.hideByTime(1, -1, 0.1f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(node->Get<engine::Picture>()->fillAmount, 0.3f, 0.02f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(node->Get<engine::Picture>()->fillAmount, 0.1f);
+    EXPECT_EQ(ends, std::vector<bool>({true, false}));
+    EXPECT_FALSE(bar.IsEnabled());
+}
+
+TEST_F(Effects, AClipsEventReachesTheBoundEventList) {
+    const Ref<Node> node = SpawnWidget(R"(<ClipPlayer/><AnimatorEventReceiver aniEvent="EndCounter.Count"/>)");
+    node->Get<engine::ClipPlayer>()->AddClip(engine::Clip::Parse(
+        R"(<Clip length="1"><Event time="50%" method="OnAniEvent"/></Clip>)", "Shine"));
+    node->Get<engine::ClipPlayer>()->Play("Shine");
+    RunSeconds(1.2f);
+    EXPECT_EQ(node->Get<EndCounter>()->ends, 1);
+}
+
+TEST_F(Effects, AnEffectMissingAPartSkipsItsWorkAndSaysSo) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"(<ShaderPropertyAni IsAuto="true" FinishEvent="EndCounter.Count"/>)", "has no renderer to animate"},
+        {R"(<ShineSweep/>)", "is incomplete"},
+        {R"(<PanelRectItem width="100" height="100"/>)", "finds no canvas to fit"},
+        {R"(<SplineMoveAni FinalEvent="EndCounter.Count"/>)", nullptr},
+    };
+    for (const auto& [component, line] : cases) {
+        const Ref<Node> node = SpawnWidget(component);
+        node->Send("Play");
+        RunSeconds(2);
+        if (line) EXPECT_TRUE(Logged(line)) << component;
+        EXPECT_EQ(node->Get<EndCounter>()->ends, 0) << component;
+        node->DestroyNow();
+    }
+}
+
+TEST_F(Effects, SpriteFlippersShowTheirFramesInTurnAndStopWhenTold) {
+    const std::string names = R"( ="digit_0, digit_1, digit_2")";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<ImageAnimation ImageNames" + names + R"( inTime="0.5" delyTime="0.25" loopTime="1"/>)", "0122222"},
+        {"<ImageAnimation ImageNames" + names + R"( inTime="0.5" delyTime="0.25" loopTime="-1"/>)", "0120120"},
+        {"<ImageAnimIgnoreTimeScale ImageName" + names + R"( period="0.5" loopTime="1"/>)", "0120000"},
+        {"<ToggleSpriteAni Target=\".\" SrcSpriteNames" + names + R"( ChangeTime="0.5"/>)", "0120120"},
+    };
+    for (const auto& [component, frames] : cases) {
+        const Ref<Node> node = SpawnWidget(component);
+        std::string seen;
+        RunSeconds(0.1f);
+        for (std::size_t sample = 0; sample < frames.size(); ++sample) {
+            const auto& sprite = node->Get<engine::Picture>()->sprite;
+            seen += sprite ? sprite->name.back() : '0';
+            RunSeconds(0.5f);
+        }
+        EXPECT_EQ(seen, frames) << component;
+        node->DestroyNow();
+    }
+}
+
+TEST_F(Effects, TimedSwitchesShowTheirNodeLateAndAPressKeepsItsEffectOn) {
+    const Ref<Node> late = SpawnWidget(R"(<AniActiveAnimation delyTime="0.5" aniObj="Shown"/>)", R"(<Node name="Shown"/>)");
+    const Ref<Node> shown = late->FindChild("Shown");
+    RunSeconds(0.4f);
+    EXPECT_FALSE(shown->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(shown->IsActiveSelf());
+
+    const Ref<Node> button = Spawn(R"(<Node><Canvas/><Node name="Button"><Picture size="100 100"/>
+        <ButtonClickEffect clickPar="Spark" delyTime="1"/><Node name="Spark"/></Node></Node>)")->Child(0);
+    const Ref<Node> spark = button->FindChild("Spark");
+    EXPECT_FALSE(spark->IsActiveSelf());
+    for (int press = 0; press < 2; ++press) {
+        const Vec2 point = engine::Canvas::LocalToScreen(button);
+        engine::Input::Push(engine::InputEvent::TouchDown(point));
+        engine::Input::Push(engine::InputEvent::TouchUp(point));
+        RunSeconds(0.5f);
+    }
+    RunSeconds(0.4f);
+    EXPECT_TRUE(spark->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(spark->IsActiveSelf());
+}
+
+TEST_F(Effects, SlidesAndSpinsMoveFromATemplate) {
+    const Ref<Node> text = SpawnWidget(
+        R"(<NXTextSlideIn endPos="100 0 0" timeCount="1" mSlideMode="DISTANCE" startOnEnable="true"/>)");
+    const Ref<Node> mask = SpawnWidget(R"(<ParentMoveAni parentTran="." childTran="Content" to="100 0 0" duration="1"/>)",
+                                       R"(<Node name="Content" position="5 5 0"/>)");
+    const Ref<Node> gun = SpawnWidget(R"(<GunRotation rotateSpeed="2"/>)");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(text->LocalPosition().x, 25, 1.5f) << "it speeds up from rest";
+    EXPECT_NEAR(mask->LocalPosition().x, 50, 2);
+    EXPECT_TRUE(Near(mask->FindChild("Content")->Position(), {5, 5, 0}, 0.01f)) << "the content holds still";
+    RunSeconds(0.6f);
+    EXPECT_EQ(text->LocalPosition().x, 100);
+    EXPECT_EQ(text->Get<engine::Picture>()->color.a, 1);
+    EXPECT_EQ(text->Get<NXTextSlideIn>()->mStatus, NXTextSlideIn::STATUS::Show);
+    EXPECT_NEAR(std::abs(gun->LocalEuler().z), 132, 2) << "two degrees a frame";
 }
 
 TEST_F(Effects, AReversedTweenJumpsToItsEndAndReturns) {

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "platform/local/LocalCard.h"
 #include "support/Recording.h"
 #include "support/SceneTest.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -100,6 +101,27 @@ TEST_F(Panels, TheRemoteControlMovesAVisibleFingerAndConfirms) {
     engine::Platform::Reset();
 }
 
+TEST_F(Panels, APageOfThePlatformHasTheRemoteUntilItsButtonIsPressed) {
+    engine::Platform::SetTv(true);
+    Manager().ShowPanel("TestPanel", 0);
+    const Ref<Node> panel = Manager().GetTopPanel();
+    const Ref<Node> finger = panel->FindChild("FingerContainer")->Child(0);
+    const Vec3 start = finger->LocalPosition();
+    std::vector<bool> ends;
+    local::LocalCard::ShowPage("邮箱", "", [&](bool isWatched) { ends.push_back(isWatched); });
+    RunFrames();
+    Press(Key::Right);
+    EXPECT_TRUE(Near(finger->LocalPosition(), start, 0.1f));
+    // Held over several frames, the press closes the page and nothing beneath it.
+    Press(Key::Return);
+    EXPECT_EQ(ends, std::vector{false});
+    EXPECT_FALSE(static_cast<bool>(FindInScene<local::LocalCard>()));
+    EXPECT_TRUE(Manager().GetTopPanel() == panel);
+    Press(Key::Right);
+    EXPECT_FALSE(Near(finger->LocalPosition(), start, 0.1f));
+    engine::Platform::Reset();
+}
+
 TEST_F(Panels, ALevelDragPagesOnceAndASteepOneNever) {
     static int pages = 0;
     GameEventDispatcher::addListener(
@@ -140,12 +162,14 @@ TEST_F(Panels, MuteSilencesAndOutlivesARestartThatWipesNothing) {
     MusicManager::instance->Toogle();
     EXPECT_EQ(music()->volume, 0);
 
+    const std::string device = engine::Preferences::DeviceId();
     root->DestroyNow();
     engine::Preferences::Unload();
     Spawn(R"(<Node extends="Services/Interface"/>)");
     RunFrames();
     MusicManager::PlayMenuBGM();
     EXPECT_FALSE(music()->IsPlaying());
+    EXPECT_EQ(engine::Preferences::DeviceId(), device);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "support/RunTest.h"
 #include "systems/common/Holdings.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
@@ -15,7 +16,6 @@
 #include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/collection/weapons/WeaponUpgradePanel.h"
 #include "ui/collection/widgets/SmallEffects.h"
-#include "support/RunTest.h"
 
 namespace lumenar {
 namespace {
@@ -105,12 +105,14 @@ TEST_F(GearPanelsTest, AMechGrowsToItsTopAndItsSecondRowIsPenetration) {
     const int left = CountOf(ItemID::Coin);
     page.BuyUpgradeCount();
     EXPECT_TRUE(page.maxObj->IsActive());
+    EXPECT_FALSE(page.nextDmage->node->IsActive() || page.nextCrit->node->IsActive()) << "nothing follows the top";
     EXPECT_EQ(CountOf(ItemID::Coin), left);
 }
 
 TEST_F(GearPanelsTest, TheUnlockDialogAnswersOnce) {
     std::vector<bool> answers;
-    UnLockItemUI::Show(kWeapon, [&](bool isBought) { answers.push_back(isBought); }, PayPos::武器界面);
+    UnLockItemUI::Show(
+        kWeapon, [&](bool isBought) { answers.push_back(isBought); }, PayPos::武器界面);
     UnLockItemUI& dialog = *UnLockItemUI::instance;
     EXPECT_EQ(dialog.priceId, EquipManagerV2::instance->GetEquipConfig(kWeapon)->payConfigId);
     dialog.OnClose();

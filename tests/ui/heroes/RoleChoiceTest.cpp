@@ -5,6 +5,7 @@
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/heroes/RolesUI.h"
 
 namespace lumenar {
@@ -58,6 +59,21 @@ TEST_F(RoleChoiceTest, ABoughtHeroLosesHisPriceAndSetsOut) {
     Panel().node->FindChild("StartLevel2")->Get<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(GameDataManager::getCurrentRoleId(), 101);
     EXPECT_EQ(NXUIInterface::instance->gameModel, GameModel::LevelModel);
+}
+
+class RolesHubTest : public RunTest {};
+
+TEST_F(RolesHubTest, ARefusedHeroLeavesTheFirstOneWhenNoneIsOwned) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    ItemManager::instance->UseItem(ItemID::Role1, ItemManager::instance->GetItem(ItemID::Role1).Count());
+    ASSERT_TRUE(Holdings::Owned(ItemID::Role1, 7).empty());
+    RolesPanel::Show(103, false);
+    RunSeconds(1);
+    ASSERT_EQ(RolesPanel::instance()->roleId, 103);
+    RolesPanel::instance()->UnlockRoleResult(false);
+    RunSeconds(1);
+    EXPECT_EQ(RolesPanel::instance()->roleId, ItemID::Role1);
 }
 
 }  // namespace

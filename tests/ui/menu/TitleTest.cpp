@@ -1,20 +1,24 @@
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
 #include "core/preferences/MD5Code.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "platform/sdk/TarnvikSDK.h"
 #include "support/SceneTest.h"
+#include "systems/pets/PetManager.h"
 #include "systems/spending/PayConfigManager.h"
 #include "systems/spending/PriceItem.h"
 #include "systems/vip/VipManager.h"
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/IptvManager.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
+#include "ui/run/panels/LoadGameSceneUI.h"
 #include "ui/menu/launch/LoadingGameUI.h"
 #include "ui/menu/title/MainUI.h"
 #include "ui/menu/widgets/MenuWidgets.h"
@@ -42,6 +46,23 @@ TEST_F(TitleTest, TheLaunchLeavesOnlyTheTitleShownAndTheHeavyPanelsPooled) {
     EXPECT_THAT(UIManager::instance->ShownPanels(), ElementsAre(MainUI::instance->node));
     EXPECT_TRUE(UIManager::instance->GetPanel(PanelNames::GameLevelsPanel()));
     EXPECT_FALSE(LoadingGameUI::Is_Preload);
+}
+
+TEST_F(TitleTest, TheStartTakesOneFingerAtATimeAndDropsTheRemoteNavigatorOutsideTheTvEdition) {
+    EXPECT_FALSE(IptvManager::Instance);
+    EXPECT_TRUE(PetManager::SharedPetManager()->mPetInf);
+    engine::Input::Push(engine::InputEvent::TouchDown({10, 10}));
+    engine::Input::Push(engine::InputEvent::TouchDown({50, 50}, 1));
+    RunFrames();
+    EXPECT_EQ(engine::Input::TouchCount(), 1);
+}
+
+TEST_F(TitleTest, ALevelLoadsEvenWithoutDoorsToClose) {
+    UIManager::instance->ShowPanel(PanelNames::LoadGameScenePanel(), 0);
+    LoadGameSceneUI::instance->ForeDoorMoveAnis.clear();
+    LoadGameSceneUI::instance->BackDoorMoveAnis.clear();
+    NXUIInterface::instance->GoToLevelModelScene();
+    EXPECT_TRUE(RunUntil([] { return engine::Scenes::CurrentIndex() == 2; }));
 }
 
 TEST_F(TitleTest, TheLoginDayIsDueUnlessTodaysWasShownAndSurvivesDamage) {

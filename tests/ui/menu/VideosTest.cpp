@@ -2,6 +2,8 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/DateTime.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/ui/Label.h"
 #include "platform/local/LocalCard.h"
 #include "support/LoopbackServer.h"
@@ -162,6 +164,26 @@ TEST_F(VideosTest, APromotionsPictureIsDownloadedOnceAndThenComesFromTheCache) {
     }
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(DownTextureVO("abc", "").Path(), "96354");
+}
+
+TEST_F(VideosTest, ABadPictureLeavesThePageWithoutItAndADamagedCacheFileIsFetchedAgain) {
+    engine::LoopbackServer server;
+    server.Serve("/broken", "not a picture");
+    server.Serve("/poster", engine::Image(4, 4).EncodeOpaquePng());
+    const std::filesystem::path cached = DownTextureVO(server.Url("/poster"), engine::SaveFolder::Path() / "ImageCache").Path();
+    TextureTool::Instance();
+    ASSERT_TRUE(static_cast<bool>(engine::Files::Write(cached, "damaged")));
+    for (const char* picture : {"/broken", "/poster"}) {
+        GameShowData entry;
+        entry.img = server.Url(picture);
+        entry.title = picture;
+        NXAdDetilUI::Show(NXAdPos::选人界面, entry);
+        EXPECT_TRUE(engine::RunUntilAnswered([&] { return server.Requests().size() == (picture[1] == 'b' ? 1u : 2u); }));
+        RunFrames(5);
+        EXPECT_EQ(NXAdDetilUI::instance->textDescribe->text == picture, picture[1] == 'p') << picture;
+        NXAdDetilUI::instance->OnClose();
+    }
+    EXPECT_TRUE(engine::Image::Decode(engine::Files::Read(cached).value_or("")).has_value());
 }
 
 }  // namespace

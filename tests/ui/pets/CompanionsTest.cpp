@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Label.h"
+#include "game/run/flow/Master.h"
 #include "support/LoopbackServer.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
@@ -19,6 +20,7 @@
 #include "ui/menu/login/LoginManager.h"
 #include "ui/menu/offers/RobotGiftPanel.h"
 #include "ui/run/CommonDefine.h"
+#include "ui/run/GameRunUI.h"
 
 namespace lumenar {
 namespace {
@@ -148,6 +150,41 @@ TEST_F(CompanionsTest, OnlyALaterDateIsANewDay) {
     }
     engine::Preferences::SetString("LOGIN_DAY", "2030_x");
     EXPECT_EQ(LoginManager::instance()->GetLogInDay(), 0);
+}
+
+class PetDetourTest : public RunTest {
+protected:
+    PetDetourTest() { showsDisplay = true; }
+
+    engine::LoopbackServer server;
+};
+
+TEST_F(PetDetourTest, AStoppedDownloadLeavesTheRunPausedUnderThePetPanel) {
+    engine::Network::OverrideReachable(true);
+    engine::Settings::Set("pet-server", server.Url("/"));
+    StartRoad("910_1");
+    Spawn("<Node><PetModelManager/></Node>")->Get<PetModelManager>()->Initialize();
+    GameRunUI& display = *GameRunUI::instance;
+    ASSERT_TRUE(RunUntil([&] { return display.WeaponSkillBtn->IsActive(); }));
+    display.ShowPetUI();
+    ASSERT_TRUE(PetChooseUI::instance && PetChooseUI::instance->IsActiveAndEnabled());
+    PetChooseUI& page = *PetChooseUI::instance;
+    for (int turn = 0; turn < 6 && page.petId != 32; ++turn) {
+        page.OnNextClick();
+        RunSeconds(1);
+    }
+    ASSERT_EQ(page.petId, 32);
+
+    page.OnDownloadPet();
+    DownloadPetPanel::instance->OnClose();
+    NoticeUI::instance->OnConfirm();
+    RunSeconds(1);
+    EXPECT_FALSE(DownloadPetPanel::instance->IsActiveAndEnabled());
+    EXPECT_TRUE(page.IsActiveAndEnabled());
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+
+    page.OnClose();
+    EXPECT_TRUE(RunUntil([] { return Master::IsGameRun(); }, 6));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "core/items/ItemManager.h"
 #include "support/RunTest.h"
+#include "ui/bridge/NXUIInterface.h"
 #include "ui/run/ItemDropMgr.h"
 #include "ui/run/panels/GameResultUI.h"
+#include "ui/run/panels/LoadGameSceneUI.h"
 
 namespace lumenar {
 namespace {
@@ -48,6 +50,16 @@ TEST_F(RunPanelsTest, AResultPaysOnceHoweverOftenItIsLaidOut) {
 
 TEST_F(RunPanelsTest, AnEmptyListOfRewardIconsShowsNothing) {
     Spawn("<Node><ShowRewardItem/></Node>")->Get<ShowRewardItem>()->ShowIconAni();
+}
+
+TEST_F(RunPanelsTest, TheDoorsOpenOnceTheBarReachesItsThreshold) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    NXUIInterface::instance->GoToLevelModelScene();
+    ASSERT_TRUE(LoadGameSceneUI::instance);
+    // A bar that starts on the threshold is already there.
+    LoadGameSceneUI::instance->OpenPercent = 0;
+    EXPECT_TRUE(RunUntil([] { return engine::Scenes::CurrentName() != "Menu"; }, 3));
 }
 
 }  // namespace

@@ -34,16 +34,27 @@ const Verb kPilot("pilot", [](Session& session, Arguments words) {
     words.Text(0) == "on" ? Pilot::Engage(session) : Pilot::Disengage(session);
 });
 
+SwipeDir Mirrored(SwipeDir dir) {
+    return dir == SwipeDir::Left ? SwipeDir::Right : dir == SwipeDir::Right ? SwipeDir::Left : dir;
+}
+
 }  // namespace
 
 void Pilot::Engage(Session& session) {
     if (session.GetOptions().idle) return;
-    session.beforeFrame[kActionName] = [pilot = std::make_shared<Pilot>(session.GetOptions().seed)] { pilot->Step(); };
+    const Options& options = session.GetOptions();
+    session.beforeFrame[kActionName] = [pilot = std::make_shared<Pilot>(options.seed, options.launch.tv)] { pilot->Step(); };
 }
 
 void Pilot::Disengage(Session& session) {
-    if (session.beforeFrame.erase(kActionName) == 0 || !Input::IsPointerHeld()) return;
-    Input::Push(InputEvent::TouchUp(Input::PointerPosition()));
+    if (session.beforeFrame.erase(kActionName) == 0) return;
+    if (session.GetOptions().launch.tv) {
+        Input::Push(InputEvent::KeyUp(engine::Key::Up));
+    } else if (Input::IsPointerHeld()) {
+        Input::Push(InputEvent::TouchUp(Input::PointerPosition()));
+    } else {
+        return;
+    }
     session.Frame();
 }
 
@@ -51,7 +62,9 @@ void Pilot::Step() {
     const Ref<PlayerControl> hero =
         Master::IsGameRun() && GroundManager::Instance() ? PlayerControl::Instance() : nullptr;
     const std::vector<Sighting> sightings = hero ? road.Look(*hero, kPlanSeconds) : std::vector<Sighting>();
-    if (gesture.empty() && !AnswerGuide() && !(PlayerControl::instance && ChooseFork())) {
+    if (isRemote) {
+        if (gesture.empty()) StepRemote(hero.Pointer(), sightings);
+    } else if (gesture.empty() && !AnswerGuide() && !(PlayerControl::instance && ChooseFork())) {
         if (hero && hero->isShootMode) {
             Shoot(*hero);
         } else if (!Lift() && hero && !AnswerLesson()) {
@@ -63,6 +76,19 @@ void Pilot::Step() {
     Input::Push(std::move(gesture.front()));
     gesture.pop_front();
 }
+
+void Pilot::StepRemote(const PlayerControl* hero, std::span<const Sighting> sightings) {
+    const bool isGuided = GuidUI::Instance && GuidUI::Instance->tutorialType != UITutorialType::None;
+    const bool wantsHeld = isGuided || (hero && hero->isShootMode);
+    if (wantsHeld != isArrowHeld) {
+        isArrowHeld = wantsHeld;
+        gesture = {isArrowHeld ? InputEvent::KeyDown(engine::Key::Up) : InputEvent::KeyUp(engine::Key::Up)};
+    } else if (!isArrowHeld && hero && !AnswerLesson()) {
+        Swipe(Steer(*hero, sightings));
+    }
+}
+
+void Pilot::Press(engine::Key key) { gesture = {InputEvent::KeyDown(key), InputEvent::KeyUp(key)}; }
 
 bool Pilot::AnswerGuide() {
     const UITutorialType guide = GuidUI::Instance ? GuidUI::Instance->tutorialType : UITutorialType::None;
@@ -108,6 +134,13 @@ void Pilot::Tap(Vec2 point) {
 
 void Pilot::Swipe(SwipeDir dir) {
     if (dir == SwipeDir::None) return;
+    if (isRemote) {
+        // The arrows go through the same mirror as swipes.
+        if (PlayerControl::Instance()->playerInput->isHorizonReverse) dir = Mirrored(dir);
+        const std::map<SwipeDir, engine::Key> arrows{{SwipeDir::Up, engine::Key::Up}, {SwipeDir::Down, engine::Key::Down},
+                                                     {SwipeDir::Left, engine::Key::Left}, {SwipeDir::Right, engine::Key::Right}};
+        return Press(arrows.at(dir));
+    }
     Vec2 way = kSwipeWays.at(dir) * kSwipeLength;
     if (PlayerControl::Instance()->playerInput->isHorizonReverse) way.x = -way.x;
     const Vec2 end = Canvas::ToScreen(way);

@@ -10,7 +10,8 @@ namespace lumenar::drive {
 class Session;
 
 /// Plays a run with one finger. It reads the scene to decide, and changes nothing in it. Like a player on a phone it
-/// cannot steer while touches aim, and it uses a skill only when a guide asks for it.
+/// cannot steer while touches aim, and it uses a skill only when a guide asks for it. In the TV edition it has the
+/// remote control's arrows instead: they steer, answer a guide and, held, clear the way in a shooting section.
 class Pilot {
 public:
     /// Lets a pilot play the session's runs from now on, unless the session is idle.
@@ -18,7 +19,7 @@ public:
     static void Disengage(Session& session);
 
     /// The seed chooses the way at forks.
-    explicit Pilot(std::uint64_t seed) : forkTurn(seed) {}
+    Pilot(std::uint64_t seed, bool isRemote) : forkTurn(seed), isRemote(isRemote) {}
 
     /// Call it before each frame.
     void Step();
@@ -31,6 +32,9 @@ private:
 
     void Tap(Vec2 point);
     void Swipe(SwipeDir dir);
+    /// In the TV edition, in place of the finger.
+    void StepRemote(const PlayerControl* hero, std::span<const Sighting> sightings);
+    void Press(engine::Key key);
     /// False if the finger was up already.
     bool Lift();
 
@@ -38,6 +42,8 @@ private:
     std::deque<engine::InputEvent> gesture;  ///< an event for each of the coming frames
     std::uint64_t forkTurn;
     bool isAiming = false;
+    bool isRemote;
+    bool isArrowHeld = false;
 };
 
 }  // namespace lumenar::drive

@@ -8,6 +8,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/bosses/defense/DefenseMissile.h"
 #include "game/bosses/defense/DefenseTowerCtrl.h"
+#include "game/bosses/drask/BossDraskAttackPointCtrl.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
@@ -141,6 +142,10 @@ void PlayerAttackCtrl::ClearWithRemoteControl() {
     for (const Ref<MonsterControl>& monster : std::vector(MonsterManager::Instance()->monsters)) {
         if (!monster || !monster->isBoss) continue;
         monster->isShowWeakPoint ? monster->IptvDestroyAllWeakPoint() : monster->OnBulletHurt(kRemoteBossDamage);
+    }
+    // Drask is beaten only through the crosses he opens, and a remote cannot aim: it wears them all down instead.
+    for (const Ref<BossDraskCross>& cross : FindAllInScene<BossDraskCross>()) {
+        if (cross) cross->OnBulletHurt(kRemoteBossDamage);
     }
 }
 

@@ -34,6 +34,9 @@ TrackWaypoint WaypointInterpolator::Interpolate(std::span<const TrackWaypoint> w
     for (int i = std::max(startAtIndex, 0); i <= lastSpan; ++i) {
         const TrackWaypoint& from = waypoints[i];
         const TrackWaypoint& to = waypoints[i + 1];
+        // A span without horizontal length holds no point, unless it is the last one.
+        const bool flat = (to.position - from.position).WithY(0).SqrLength() == 0;
+        if (flat && i != lastSpan) continue;
         const float t = MathUtils::ProjectPointToLineSegmentIgnoringYAndReturnT(from.position, to.position, pos);
         if (i == lastSpan || t <= 1) {
             lastT = t;

@@ -460,7 +460,10 @@ void RolesPanel::LookArmor() {
     if (!AcceptPress("打开机甲界面按钮")) return;
     ShowRoleInfo();
     // The mech's panel only hides itself when it closes, so the hub stays beneath it.
-    if (roleId < ItemID::Role1 + kHeroesWithMech) ArmorUpgradePanel::Show(roleId + kMechOffset);
+    if (roleId < ItemID::Role1 + kHeroesWithMech)
+        ArmorUpgradePanel::Show(roleId + kMechOffset);
+    else
+        UIManager::instance->showAlertTip(LanguageManager::GetString("这位英雄不乘机甲。"));
     NXUIInterface::instance->UIOpenPageId(kMechPageId);
 }
 

@@ -103,13 +103,19 @@ void ArmorUpgradePanel::RefreshAttr(bool isFirst) {
     const auto top = Mechs().GetLevelConfig(armorId, TopLevel());
     if (!now || !next || !top) return VelkoLog::Error(fmt::format("没有机甲等级配置：{}", level));
 
-    const auto showRow = [&](int UIArmorLevelConfig::*value, Ref<engine::Label> nowText, Ref<engine::Label> nextText, Ref<SliderAniItem> bar) {
+    const auto showRow = [&](int UIArmorLevelConfig::*value, Ref<engine::Label> nowText, Ref<engine::Label> nextText,
+                             Ref<SliderAniItem> bar) {
         nowText->SetText(engine::ToText((*now).*value));
         nextText->SetText(engine::ToText((*next).*value));
         bar->SetValue(Share((*now).*value, (*top).*value), Share((*next).*value, (*top).*value), !isFirst);
     };
     showRow(&UIArmorLevelConfig::demage, damageText, nextDmage, damageAniItem);
     showRow(&UIArmorLevelConfig::penetration, critText, nextCrit, critAniItem);
+    // At the top there is no next value to point to.
+    for (const Ref<engine::Label>& nextText : {nextDmage, nextCrit}) {
+        nextText->node->SetActive(level < TopLevel());
+        if (const Ref<Node> arrow = nextText->node->Parent()->FindChild("Arrow")) arrow->SetActive(level < TopLevel());
+    }
     upgradeAniItem->SetValue(Share(upgradeCount, now->upgradeCount), 0, !isFirst);
     upgradeText->SetText(fmt::format("{}/{}", upgradeCount, now->upgradeCount));
 }
@@ -120,7 +126,8 @@ void ArmorUpgradePanel::RefreshSkill() {
     if (!skill) return;
     ImageUtil::SetSprite(skillImage, skill->spriteName);
     skillNameText->SetText(skill->skillName);
-    skillDesText->SetText(skill->skillDes + (level < skill->skillUnlockLevel ? LanguageManager::GetString("升级后解锁") : ""));
+    skillDesText->SetText(skill->skillDes +
+                          (level < skill->skillUnlockLevel ? LanguageManager::GetString("升级后解锁") : ""));
 }
 
 void ArmorUpgradePanel::RefreshButtons() {
@@ -132,7 +139,8 @@ void ArmorUpgradePanel::RefreshButtons() {
     if (isAtTop) return;
     normalUpgradeObj->SetActive(!evolves);
     evoUpgradeObj->SetActive(evolves);
-    evolves ? evoPrice->Refresh(Mechs().GetBuyEvolevelPrice(armorId)) : stepPrice->Refresh(PayPrice(Mechs().GetLevelUpgradeItem(armorId, level)));
+    evolves ? evoPrice->Refresh(Mechs().GetBuyEvolevelPrice(armorId))
+            : stepPrice->Refresh(PayPrice(Mechs().GetLevelUpgradeItem(armorId, level)));
     oneKeyObj->SetActive(Mechs().GetCanEvolve(armorId));
     oneKeyPrice->Refresh(Mechs().GetWeaponOneKeyEvoPrice(armorId, evoLevel));
 }
@@ -148,7 +156,8 @@ void ArmorUpgradePanel::CreateArmor() {
 void ArmorUpgradePanel::BuyUpgradeCount() {
     MusicManager::PlayBtnClick();
     if (level >= TopLevel()) return;
-    Mechs().IsEvolve(armorId) ? Mechs().OnBuyEvoLevel(armorId, PayPos::武器界面) : Mechs().OnBuyUpgradeCount(armorId, PayPos::武器界面);
+    Mechs().IsEvolve(armorId) ? Mechs().OnBuyEvoLevel(armorId, PayPos::武器界面)
+                              : Mechs().OnBuyUpgradeCount(armorId, PayPos::武器界面);
 }
 
 void ArmorUpgradePanel::OnKeyEvoWeapon() { Mechs().OnBuyOneKeyEvole(armorId); }

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
+#include "platform/local/LocalCard.h"
 #include "ui/bridge/DataController.h"
 #include "ui/framework/panels/IptvPanel.h"
 
@@ -159,6 +160,11 @@ void IptvManager::onCancelStart() {
 }
 
 void IptvManager::MainControl() {
+    if (local::LocalCard::IsShown()) {
+        // The card over the game has the keys; one still held when it goes counts as used.
+        for (int key = 0; key < kKeyCount; ++key) isHeld[key] = std::ranges::any_of(kKeyHooks[key].keys, engine::Input::IsHeld);
+        return;
+    }
     if (CurrentPanel && !CurrentPanel->buttonList.empty()) {
         const auto& buttons = CurrentPanel->buttonList;
         const bool isListed = curButtonID >= 0 && curButtonID < std::ssize(buttons) && buttons[curButtonID];
