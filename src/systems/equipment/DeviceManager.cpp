@@ -52,8 +52,7 @@ void DeviceManager::OnCreated() {
 }
 
 void DeviceManager::loadData() {
-    LoadRows(kTable, configList, ReloadWith(this, &DeviceManager::OnLoadDataEnd));
-    for (const auto& config : configList) config->InitData();
+    LoadAndInitRows(kTable, configList, ReloadWith(this, &DeviceManager::OnLoadDataEnd));
 }
 
 void DeviceManager::OnLoadDataEnd(const std::string& table) {

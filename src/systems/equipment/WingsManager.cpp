@@ -47,8 +47,7 @@ void WingsManager::OnCreated() {
 }
 
 void WingsManager::loadData() {
-    LoadRows(kTable, configList, ReloadWith(this, &WingsManager::OnLoadDataEnd));
-    for (const auto& config : configList) config->InitData();
+    LoadAndInitRows(kTable, configList, ReloadWith(this, &WingsManager::OnLoadDataEnd));
 }
 
 void WingsManager::OnLoadDataEnd(const std::string& table) {
