@@ -107,7 +107,7 @@ private:
     /// Twice over, because one input may unlock another, as the consent does.
     bool FindWayOn() {
         for (int round = 0; round < 2; ++round) {
-            if (TryKeys() || (!hasRemoteOnly && TryTouches())) return true;
+            if (TryKeys() || (!hasRemoteOnly && (TryTouches() || TrySwipes()))) return true;
         }
         return false;
     }
@@ -121,6 +121,17 @@ private:
         }
         Press("Escape");
         return HasLeft();
+    }
+
+    /// A lesson of the run waits for one gesture.
+    bool TrySwipes() {
+        constexpr float kReach = 0.2f;
+        const Vec2 centre = engine::Screen::Size() * 0.5f, reach = engine::Screen::Size() * kReach;
+        for (const Vec2 way : {Vec2(0, reach.y), Vec2(0, -reach.y), Vec2(-reach.x, 0), Vec2(reach.x, 0)}) {
+            session.Drag(centre, centre + way);
+            if (HasLeft()) return true;
+        }
+        return false;
     }
 
     bool TryTouches() {

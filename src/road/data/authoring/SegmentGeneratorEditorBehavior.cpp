@@ -1,10 +1,12 @@
 #include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
 
+#include "core/text/LanguageManager.h"
 #include "engine/app/Platform.h"
 #include "engine/resources/Assets.h"
 #include "engine/resources/ContentCheck.h"
 #include "road/data/DataSerializer.h"
 #include "road/data/authoring/TrackChunkEditorBehavior.h"
+#include "road/data/records/ObstacleGroupData.h"
 #include "road/track/model/SegmentSequence.h"
 #include "road/track/model/TrackChunk.h"
 #include "road/track/scene/TrackMaterialFactory.h"
@@ -24,8 +26,26 @@ RecordPointer ReadSegment(std::string_view path) {
     return record;
 }
 
+/// A tip that a trigger shows names its text by a key of the language files.
+void CheckTipKeys(std::string_view path, const Segment& segment) {
+    for (const std::shared_ptr<ObstacleGroupData>& plan : segment.GetObstacles()) {
+        if (!plan) continue;
+        for (const ObstacleTriggerInfoData& trigger : plan->obstacleTriggerInfoList) {
+            for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
+                for (const ExecuteConfigInfoData& step : *steps) {
+                    const std::string& key = step.tutorialTextString;
+                    if (key.empty() || LanguageManager::HasString(key)) continue;
+                    engine::Faults::Report(fmt::format("{}: no file in content/Language has the key \"{}\"", path, key));
+                }
+            }
+        }
+    }
+}
+
 const engine::ContentCheck kSegmentFilesRead([] {
-    for (const std::string& path : engine::Assets::List("Segments", ".bytes")) ReadSegment(path);
+    for (const std::string& path : engine::Assets::List("Segments", ".bytes")) {
+        if (const auto segment = std::dynamic_pointer_cast<Segment>(ReadSegment(path))) CheckTipKeys(path, *segment);
+    }
 });
 
 const engine::ContentCheck kHeldSegmentsExist([](Node& node) {
