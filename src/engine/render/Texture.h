@@ -32,6 +32,9 @@ public:
     /// Overwrites a part, given by its top left pixel. Only the rows touched are sent again.
     void Write(const Image& part, int x, int y);
 
+    /// Decodes a picture that is still unread, so that its first draw does not have to.
+    virtual void Prepare() { Pixels(); }
+
     /// For the painter: makes it the current texture.
     virtual void Bind();
 

@@ -19,8 +19,12 @@ public:
     int Width() const override { return static_cast<int>(size.x); }
     int Height() const override { return static_cast<int>(size.y); }
 
-    void Bind() override {
+    void Prepare() override {
         if (!std::exchange(isLoaded, true)) Guarded(path, [&] { SetPixels(Image::Load(path).value()); });
+    }
+
+    void Bind() override {
+        Prepare();
         Texture::Bind();
     }
 

@@ -107,6 +107,13 @@ void Picture::Describe(Type<Picture>& type) {
 
 void Picture::SetSprite(const std::string& name) { sprite = name.empty() ? nullptr : Resources::Require<Sprite>(name); }
 
+void Picture::PrepareAll(const Node& root) {
+    for (const Ref<Picture>& picture : root.GetAllInChildren<Picture>(Inactive::Include)) {
+        if (picture->sprite && picture->sprite->texture) picture->sprite->texture->Prepare();
+        if (picture->texture) picture->texture->Prepare();
+    }
+}
+
 void Picture::SetNativeSize() {
     if (sprite || texture) GetFrame()->SetSize(PreferredSize());
 }

@@ -29,6 +29,9 @@ public:
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
     void SetNativeSize();
 
+    /// Decodes the pictures that every picture under `root`, shown or hidden, would draw.
+    static void PrepareAll(const Node& root);
+
     Vec2 PreferredSize() override;
     void Paint(Brush& brush, const Rect& rect) override;
     bool IsSolid() const override;

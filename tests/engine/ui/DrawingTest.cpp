@@ -1,12 +1,35 @@
 #include "engine/render/Display.h"
 #include "engine/scene/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Picture.h"
 #include "support/SceneTest.h"
 
 namespace engine {
 namespace {
 
 using DrawingTest = SceneTest;
+
+/// Counts how often it is asked to decode.
+struct CountedTexture final : Texture {
+    CountedTexture() : Texture(Image(1, 1)) {}
+    void Prepare() override { ++prepared; }
+    int prepared = 0;
+};
+
+TEST_F(DrawingTest, PrepareAllDecodesThePicturesOfHiddenWidgetsToo) {
+    const Ref<Node> root = Spawn(
+        R"(<Node><Picture/><Node name="Hidden" active="false"><Picture/></Node><Node name="Bare"><Picture/></Node></Node>)");
+    const auto shown = std::make_shared<CountedTexture>(), hidden = std::make_shared<CountedTexture>();
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = hidden;
+    root->Get<Picture>()->texture = shown;
+    root->FindChild("Hidden")->Get<Picture>()->sprite = sprite;  // the bare one has neither, and is passed over
+    Picture::PrepareAll(*root);
+    EXPECT_EQ(shown->prepared, 1);
+    EXPECT_EQ(hidden->prepared, 1);
+}
 
 TEST_F(DrawingTest, OrderMasksFillsAndFadesShowInThePicture) {
     Display display({.width = 90, .height = 160, .offscreen = true});

@@ -2,6 +2,8 @@
 
 #include "core/blackboard/GameDataManager.h"
 #include "core/log/VelkoLog.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/ui/Picture.h"
 #include "game/bosses/defense/DefenseTrigger.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/rig/AnimatorControl.h"
@@ -68,6 +70,9 @@ void GameControl::OnSpawnLoaded() {
 }
 
 void GameControl::OnPlayerCreated() {
+    // The run's panels are all made by now: their pictures are read behind the loading screen, not in the run's first
+    // frames.
+    for (const auto& root : engine::SceneTree::Roots()) engine::Picture::PrepareAll(*root);
     const Ref<PlayerControl> hero = PlayerControl::Instance();
     hero->playerAnimCtrl->SetRunSpeed(hero->currentSpeed / hero->startSpeed);
     StartCG();
