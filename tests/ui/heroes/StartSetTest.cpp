@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Screen.h"
+#include "game/hero/models/PetModelController.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
@@ -201,23 +202,24 @@ TEST_F(StartSetTest, TheRideGlideTakesTwoSecondsEachWayLookingAtTheRide) {
         const Vec3 towards = (set.ridePosition - camera->Position()).Normalized();
         EXPECT_NEAR(engine::Dot(camera->Forward(), towards), 1, 1e-3f);
     };
-    set.node->Send("LookRide");
-    RunSeconds(1);
-    EXPECT_TRUE(set.isLookRide);
-    ExpectNear(camera->LocalPosition(), Lerp(set.cameraPosition, set.cameraLookRidePosition, 0.5f), 0.1f);
-    expectLookingAtRide();
-    RunSeconds(1.1f);
-    EXPECT_FALSE(set.isLookRide);
-    ExpectNear(camera->LocalPosition(), set.cameraLookRidePosition, 0.02f);
-
-    set.node->Send("LookDaverinFromRide");
-    RunSeconds(0.5f);
-    EXPECT_TRUE(set.isLookDaverinFromeRide);
-    ExpectNear(camera->LocalPosition(), Lerp(set.cameraLookRidePosition, set.cameraPosition, 0.25f), 0.1f);
-    expectLookingAtRide();
-    RunSeconds(1.6f);
-    EXPECT_FALSE(set.isLookDaverinFromeRide);
-    ExpectNear(camera->LocalPosition(), set.cameraPosition, 0.02f);
+    struct Leg {
+        std::string_view message;
+        bool StartSceneCtrl::*flag;
+        Vec3 from, to;
+        float midway;
+    };
+    for (const auto& [message, flag, from, to, midway] :
+         {Leg{"LookRide", &StartSceneCtrl::isLookRide, set.cameraPosition, set.cameraLookRidePosition, 1},
+          Leg{"LookDaverinFromRide", &StartSceneCtrl::isLookDaverinFromeRide, set.cameraLookRidePosition, set.cameraPosition, 0.5f}}) {
+        set.node->Send(message);
+        RunSeconds(midway);
+        EXPECT_TRUE(set.*flag) << message;
+        ExpectNear(camera->LocalPosition(), Lerp(from, to, midway / 2), 0.1f);
+        expectLookingAtRide();
+        RunSeconds(2.1f - midway);
+        EXPECT_FALSE(set.*flag) << message;
+        ExpectNear(camera->LocalPosition(), to, 0.02f);
+    }
 }
 
 TEST_F(StartSetTest, ZoomingInOpensTheRoleChoiceAndZoomingOutTheHub) {
@@ -244,11 +246,15 @@ TEST_F(StartSetTest, APetStandsOnTheStandAndOnlyTheNewestStays) {
     const Ref<Node> stand = Part(set, "Pet/PetPosition");
     for (const int pet : {31, 32}) {
         set.CreatePet(pet);
-        RunFrames(2);
+        EXPECT_EQ(set.Pet->GetInChildren<PetModelBase>()->id, -1);
+        RunSeconds(0.05f);
+        EXPECT_EQ(set.Pet->GetInChildren<PetModelBase>()->id, pet) << "dressed as its own pet";
         ASSERT_TRUE(set.Pet);
         EXPECT_EQ(set.Pet->Parent(), stand);
         ExpectNear(set.Pet->LocalPosition(), {});
-        ExpectNear(set.Pet->LocalScale(), set.Pet->Name() == "PetEgg" ? Vec3{0.002f, 0.002f, 0.002f} : Vec3::One());
+        // Only a model named exactly "PetEgg" is shrunk; a copy's name never is.
+        EXPECT_THAT(set.Pet->Name(), testing::EndsWith("(Clone)"));
+        ExpectNear(set.Pet->LocalScale(), Vec3::One());
         EXPECT_EQ(stand->ChildCount(), 1);
     }
 }
