@@ -73,14 +73,11 @@ void StartSceneCtrl::Describe(Type<StartSceneCtrl>& type) {
 
 void StartSceneCtrl::OnStarted() {
     const Ref<NXUIInterface> facade = NXUIInterface::instance;
-    if (!facade) {
-        VelkoLog::Warning("StartSceneCtrl: no game interface");
-        return;
-    }
-    if (!facade->IsCgStartPlay() && CGStartPrefab) Instantiate(CGStartPrefab);
-    facade->mInf->playHumanHello(player1);
+    if (!facade) VelkoLog::Warning("StartSceneCtrl: no game interface");
+    if (facade && !facade->IsCgStartPlay() && CGStartPrefab) Instantiate(CGStartPrefab);
+    if (facade) facade->mInf->playHumanHello(player1);
     PlayArrayAnim(PlayerArray1);
-    isCameraMove = facade->isCameraMove;
+    isCameraMove = facade && facade->isCameraMove;
     if (!isCameraMove && posA) posA->SetActive(false);
 }
 
