@@ -37,4 +37,10 @@ constexpr int ItemIdFrom(int idOrIndex, int firstId) { return idOrIndex < firstI
 /// No price has this id, so whatever is offered at it cannot be bought.
 inline constexpr int kNoPriceId = -1;
 
+/// The price id of leaving `level` for the next, from a list of one per level below `maxLevel`. Levels outside 1 to
+/// maxLevel - 1 read the nearer of the two; a list too short has no price there.
+inline int LevelUpgradePriceId(const std::vector<int>& prices, int level, int maxLevel) {
+    return EntryOr(prices, std::clamp(level, 1, maxLevel - 1), kNoPriceId);
+}
+
 }  // namespace lumenar

@@ -14,6 +14,13 @@ bool LoadRows(std::string_view table, Rows<Row>& rows, CallBack_Void_S onUpdate 
     return true;
 }
 
+/// LoadRows, then readies every row for use, whether it was read now or kept.
+template <class Row>
+void LoadAndInitRows(std::string_view table, Rows<Row>& rows, CallBack_Void_S onUpdate = {}) {
+    LoadRows(table, rows, std::move(onUpdate));
+    for (const auto& row : rows) row->InitData();
+}
+
 template <class Row>
 std::vector<Row> CopyRows(const Rows<Row>& rows) {
     std::vector<Row> copies;

@@ -39,7 +39,7 @@ void DeviceConfig::InitData() {
 int DeviceConfig::GetCurLevelCD() const { return GetLevelCd(Holdings::LevelOf(m_DeviceId)); }
 
 int DeviceConfig::GetLevelUpgradePrice(int level) const {
-    return EntryOr(upgradePrices, std::clamp(level, 1, DeviceManager::DeviceMaxLevel() - 1), kNoPriceId);
+    return LevelUpgradePriceId(upgradePrices, level, DeviceManager::DeviceMaxLevel());
 }
 
 void DeviceManager::Describe(Type<DeviceManager>& type) {
@@ -52,8 +52,7 @@ void DeviceManager::OnCreated() {
 }
 
 void DeviceManager::loadData() {
-    LoadRows(kTable, configList, ReloadWith(this, &DeviceManager::OnLoadDataEnd));
-    for (const auto& config : configList) config->InitData();
+    LoadAndInitRows(kTable, configList, ReloadWith(this, &DeviceManager::OnLoadDataEnd));
 }
 
 void DeviceManager::OnLoadDataEnd(const std::string& table) {

@@ -34,7 +34,7 @@ void WingsConfig::InitData() {
 int WingsConfig::GetCurLevelValue() const { return GetLevelValue(Holdings::LevelOf(m_WingsId)); }
 
 int WingsConfig::GetLevelUpgradePrice(int level) const {
-    return EntryOr(upgradePrices, std::clamp(level, 1, WingsManager::WingsMaxLevel() - 1), kNoPriceId);
+    return LevelUpgradePriceId(upgradePrices, level, WingsManager::WingsMaxLevel());
 }
 
 void WingsManager::Describe(Type<WingsManager>& type) {
@@ -47,8 +47,7 @@ void WingsManager::OnCreated() {
 }
 
 void WingsManager::loadData() {
-    LoadRows(kTable, configList, ReloadWith(this, &WingsManager::OnLoadDataEnd));
-    for (const auto& config : configList) config->InitData();
+    LoadAndInitRows(kTable, configList, ReloadWith(this, &WingsManager::OnLoadDataEnd));
 }
 
 void WingsManager::OnLoadDataEnd(const std::string& table) {

@@ -39,8 +39,8 @@ void SpecialLevelConfig::Describe(Type<SpecialLevelConfig>& type) {
 void SpecialLevelConfig::InitData() { rewardsList = ConfigAnalyse::ChangeStringToItems(ExtraRewards); }
 
 void ModelLevelManager::LoadSpecialLevelConfig() {
-    LoadRows(kChallengeTable, specialLevelMessage, ReloadWith(this, &ModelLevelManager::OnSpecialCfgUpdateResult));
-    for (const auto& row : specialLevelMessage) row->InitData();
+    LoadAndInitRows(kChallengeTable, specialLevelMessage,
+                    ReloadWith(this, &ModelLevelManager::OnSpecialCfgUpdateResult));
 }
 
 void ModelLevelManager::OnSpecialCfgUpdateResult(const std::string& cfgName) {

@@ -29,6 +29,27 @@ struct BulletLevelPropertyConfig {
     float moveSpeed = 0;
 };
 
+/// The shooting values of a level, between a row and a record that names them alike (all but the level).
+template <class To, class From>
+void CopyBulletValues(To& to, const From& from) {
+    to.bulletBombDamage = from.bulletBombDamage;
+    to.bulletBombRange = from.bulletBombRange;
+    to.bulletDamage = from.bulletDamage;
+    to.bulletNumber = from.bulletNumber;
+    to.bulletOffsets = from.bulletOffsets;
+    to.cdTime = from.cdTime;
+    to.minCdTime = from.minCdTime;
+    to.countChance = from.countChance;
+    to.countDamage = from.countDamage;
+    to.critChance = from.critChance;
+    to.moveSpeed = from.moveSpeed;
+    to.passChance = from.passChance;
+    to.shootRate = from.shootRate;
+    to.slowPercent = from.slowPercent;
+    to.slowTime = from.slowTime;
+    to.stunChance = from.stunChance;
+}
+
 struct MechLevelPropertyConfig : BulletLevelPropertyConfig {};
 
 struct RoleBulletPropertyConfig : BulletLevelPropertyConfig {

@@ -73,8 +73,7 @@ void RolePropertyManager::Describe(Type<RolePropertyManager>& type) {
 void RolePropertyManager::Initialize() {
     const CallBack_Void_S reload = ReloadWith(this, &RolePropertyManager::OnCfgUpdateResult);
     LoadRows(kPropertyTable, properties, reload);
-    LoadRows(kFightValueTable, fightValues, reload);
-    for (const auto& row : fightValues) row->InitData();
+    LoadAndInitRows(kFightValueTable, fightValues, reload);
 }
 
 void RolePropertyManager::OnCfgUpdateResult(const std::string& cfgName) {

@@ -73,6 +73,16 @@ public:
         Place();
         ASSERT_TRUE(RunUntil([&] { return trigger->IsTriggered(); }, 1));
     }
+    /// A simple generator of monster 1 at the point "Nest".
+    SimpleMonsterGeneratorInfo& AddNest(int maxNum) {
+        info.useSimpleMonsterGenerator = true;
+        SimpleMonsterGeneratorInfo& nest = info.smgInfos.emplace_back();
+        nest.createPointName = "Nest";
+        nest.isMonster = true;
+        nest.MonsterID = 1;
+        nest.maxNum = maxNum;
+        return nest;
+    }
     static void KillMonsters() {
         for (const auto& monster : std::vector(MonsterManager::Instance()->monsters)) monster->OnSkillKilled();
     }
@@ -233,12 +243,7 @@ TEST_F(LevelScriptTest, CameraShowRidesItsPathAndGivesTheRunBack) {
 
 TEST_F(LevelScriptTest, HeroWaitsUntilTheSpawnedTargetsAreKilled) {
     info.movePathInfos = {PathNamed("Nest", {0, 0, 40})};
-    info.useSimpleMonsterGenerator = true;
-    SimpleMonsterGeneratorInfo& nest = info.smgInfos.emplace_back();
-    nest.createPointName = "Nest";
-    nest.isMonster = true;
-    nest.MonsterID = 1;
-    nest.maxNum = 2;
+    SimpleMonsterGeneratorInfo& nest = AddNest(2);
     nest.duration = 1;
     nest.health = 1000;
     Enter({Step(简单出怪),
@@ -287,7 +292,15 @@ TEST_F(LevelScriptTest, RecordSurvivesTheSceneAndTheStoredForm) {
     info.camPathNames = {"Nest"};
     info.useChangeCameraAttri = info.useMonsterGeneratorManager = info.useRoadChooser = info.useLeftRoad = true;
     info.changeCameraAttris.emplace_back().aniSpeed = 4;
-    info.mgCfgs.emplace_back().generators = {{.createPointName = "Nest", .MonsterID = 1, .maxNum = 7}};
+    info.mgCfgs.emplace_back().generators = {
+        {.createPointName = "Nest", .MonsterID = 1, .maxNum = 7, .health = 30, .towardSpeed = 3, .showEffectSize = 2,
+         .dropItemNum = 4}};
+    SimpleMonsterGeneratorInfo& nest = AddNest(3);
+    nest.attackDistance = 8;
+    nest.dropItemNum = 5;
+    info.useChangeShootAttri = info.useTempBullet = true;
+    info.bulletDamage = 6;
+    info.stunChance = 9;
     info.RC_LeftName = "Left";
     info.RC_LeftLocalPos = {-9, 0, 20};
     info.finishDelyTime = 1.5f;
@@ -304,7 +317,14 @@ TEST_F(LevelScriptTest, RecordSurvivesTheSceneAndTheStoredForm) {
     EXPECT_EQ(loaded.camPathNames, info.camPathNames);
     EXPECT_EQ(loaded.movePathInfos.at(0).localCreatePos, Vec3(1, 2, 3));
     EXPECT_EQ(loaded.changeCameraAttris.at(0).aniSpeed, 4);
-    EXPECT_EQ(loaded.mgCfgs.at(0).generators.at(0).maxNum, 7);
+    const MonsterGeneratorInfo& generator = loaded.mgCfgs.at(0).generators.at(0);
+    EXPECT_EQ(std::tuple(generator.maxNum, generator.health, generator.towardSpeed, generator.showEffectSize,
+                         generator.dropItemNum),
+              std::tuple(7, 30.f, 3.f, 2.f, 4));
+    const SimpleMonsterGeneratorInfo& simple = loaded.smgInfos.at(0);
+    EXPECT_EQ(std::tuple(simple.MonsterID, simple.maxNum, simple.attackDistance, simple.dropItemNum),
+              std::tuple(1, 3, 8.f, 5));
+    EXPECT_EQ(std::tuple(loaded.bulletDamage, loaded.stunChance), std::tuple(6.f, 9.f)) << "the temporary bullet's";
     EXPECT_EQ(loaded.RC_LeftLocalPos, info.RC_LeftLocalPos);
     EXPECT_EQ(loaded.finishDelyTime, 1.5f);
 }

@@ -57,7 +57,8 @@ void PetModelBase::Describe(Type<PetModelBase>& type) {
         .Method("onSkillStartAniOver", &PetModelBase::onSkillStartAniOver)
         .Method("onSkillEndAniStart", &PetModelBase::onSkillEndAniStart)
         .Method("onSkillEndAniOver", &PetModelBase::onSkillEndAniOver)
-        .Method("HideSkillCamera", &PetModelBase::HideSkillCamera);
+        .Method("HideSkillCamera", &PetModelBase::HideSkillCamera)
+        .Method("setPetId", &PetModelBase::setPetId);
 }
 
 void PetModelBase::OnCreated() {

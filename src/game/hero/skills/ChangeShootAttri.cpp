@@ -18,22 +18,7 @@ Ref<Template> PoolBullet(int id) {
 
 BulletLevelPropertyConfig StatisticsOf(const ObstacleTriggerInfo& info) {
     BulletLevelPropertyConfig row;
-    row.bulletBombDamage = info.bulletBombDamage;
-    row.bulletBombRange = info.bulletBombRange;
-    row.bulletDamage = info.bulletDamage;
-    row.bulletNumber = info.bulletNumber;
-    row.bulletOffsets = info.bulletOffsets;
-    row.cdTime = info.cdTime;
-    row.minCdTime = info.minCdTime;
-    row.countChance = info.countChance;
-    row.countDamage = info.countDamage;
-    row.critChance = info.critChance;
-    row.moveSpeed = info.moveSpeed;
-    row.passChance = info.passChance;
-    row.shootRate = info.shootRate;
-    row.slowPercent = info.slowPercent;
-    row.slowTime = info.slowTime;
-    row.stunChance = info.stunChance;
+    CopyBulletValues(row, info);
     return row;
 }
 

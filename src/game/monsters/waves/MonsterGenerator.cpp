@@ -21,24 +21,9 @@ constexpr float kShowDistance = 1000;
 
 /// Between a generator and its record, either way.
 void CopySettings(const auto& from, auto& to) {
-    to.duration = from.duration;
-    to.createTime = from.createTime;
-    to.maxNum = from.maxNum;
-    to.monsterScale = from.monsterScale;
-    to.health = from.health;
-    to.attackforce = from.attackforce;
-    to.speed = from.speed;
-    to.isTowardPlayer = from.isTowardPlayer;
-    to.towardSpeed = from.towardSpeed;
-    to.afterMoveEndWaitTime = from.afterMoveEndWaitTime;
-    to.HurtStillMove = from.HurtStillMove;
-    to.isShowAni = from.isShowAni;
-    to.attackDistance = from.attackDistance;
+    CopyGeneratorSettings(to, from);
     to.showEffectID = from.showEffectID;
     to.showEffectSize = from.showEffectSize;
-    to.dropType = from.dropType;
-    to.dropItemId = from.dropItemId;
-    to.dropItemNum = from.dropItemNum;
 }
 
 }  // namespace

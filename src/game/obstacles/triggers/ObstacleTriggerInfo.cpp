@@ -26,26 +26,6 @@ void CopyOptions(To& to, const From& from) {
 }
 
 template <class To, class From>
-void CopyBulletValues(To& to, const From& from) {
-    to.bulletBombDamage = from.bulletBombDamage;
-    to.bulletBombRange = from.bulletBombRange;
-    to.bulletDamage = from.bulletDamage;
-    to.bulletNumber = from.bulletNumber;
-    to.bulletOffsets = from.bulletOffsets;
-    to.cdTime = from.cdTime;
-    to.minCdTime = from.minCdTime;
-    to.countChance = from.countChance;
-    to.countDamage = from.countDamage;
-    to.critChance = from.critChance;
-    to.moveSpeed = from.moveSpeed;
-    to.passChance = from.passChance;
-    to.shootRate = from.shootRate;
-    to.slowPercent = from.slowPercent;
-    to.slowTime = from.slowTime;
-    to.stunChance = from.stunChance;
-}
-
-template <class To, class From>
 void CopyShootChange(To& to, const From& from) {
     to.BulletID = from.BulletID;
     to.changeShootType = from.changeShootType;
@@ -161,24 +141,9 @@ To ConvertGenerator(const From& from) {
     To to;
     to.createPointName = from.createPointName;
     to.MonsterID = from.MonsterID;
-    to.duration = from.duration;
-    to.createTime = from.createTime;
-    to.maxNum = from.maxNum;
-    to.monsterScale = from.monsterScale;
-    to.health = from.health;
-    to.attackforce = from.attackforce;
-    to.speed = from.speed;
-    to.attackDistance = from.attackDistance;
+    CopyGeneratorSettings(to, from);
     to.showEffectID = from.showEffectID;
     to.showEffectSize = from.showEffectSize;
-    to.isTowardPlayer = from.isTowardPlayer;
-    to.towardSpeed = from.towardSpeed;
-    to.afterMoveEndWaitTime = from.afterMoveEndWaitTime;
-    to.HurtStillMove = from.HurtStillMove;
-    to.isShowAni = from.isShowAni;
-    to.dropType = from.dropType;
-    to.dropItemId = from.dropItemId;
-    to.dropItemNum = from.dropItemNum;
     return to;
 }
 

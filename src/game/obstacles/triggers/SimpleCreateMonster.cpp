@@ -15,27 +15,6 @@ namespace {
 
 const Register<SimpleCreateMonster> kRegistered;
 
-/// What a generator and its record name alike.
-template <class To, class From>
-void CopySettings(To& to, const From& from) {
-    to.duration = from.duration;
-    to.createTime = from.createTime;
-    to.maxNum = from.maxNum;
-    to.health = from.health;
-    to.attackforce = from.attackforce;
-    to.speed = from.speed;
-    to.monsterScale = from.monsterScale;
-    to.isTowardPlayer = from.isTowardPlayer;
-    to.towardSpeed = from.towardSpeed;
-    to.afterMoveEndWaitTime = from.afterMoveEndWaitTime;
-    to.HurtStillMove = from.HurtStillMove;
-    to.isShowAni = from.isShowAni;
-    to.attackDistance = from.attackDistance;
-    to.dropItemId = from.dropItemId;
-    to.dropItemNum = from.dropItemNum;
-    to.dropType = static_cast<decltype(to.dropType)>(from.dropType);
-}
-
 Ref<Template> TemplateOf(const SimpleMonsterGeneratorInfo& info) {
     if (info.isMonster) return SpawnManager::Instance()->TemplateOf(SpawnType::怪物, info.MonsterID);
     if (info.isObstacle) return SpawnManager::Instance()->TemplateOf(SpawnType::障碍物, info.ObstacleID);
@@ -47,11 +26,11 @@ Ref<Template> TemplateOf(const SimpleMonsterGeneratorInfo& info) {
 void SimpleMonsterGenerator::DeSerialize(const SimpleMonsterGeneratorInfo& info, Ref<Node> trans) {
     prefab = TemplateOf(info);
     creationPoint = trans->FindChild(info.createPointName);
-    CopySettings(*this, info);
+    CopyGeneratorSettings(*this, info);
 }
 
 void SimpleMonsterGenerator::Serialize(SimpleMonsterGeneratorInfo& info) const {
-    CopySettings(info, *this);
+    CopyGeneratorSettings(info, *this);
     if (creationPoint) info.createPointName = creationPoint->Name();
     if (!prefab) return;
 
