@@ -12,6 +12,7 @@
 #include "game/run/tutorial/TutorialManager.h"
 #include "support/RunTest.h"
 #include "systems/levels/LevelType.h"
+#include "systems/levels/ModelLevelManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/run/TutorialUI.h"
 
@@ -60,6 +61,49 @@ TEST_F(RunFlowTest, ALevelEndsOnlyOnce) {
     EXPECT_TRUE(goal.HasEnded());
     goal.Initialize();
     EXPECT_FALSE(goal.HasEnded()) << "the next run may end again";
+}
+
+TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
+    StartRoad("900_1");
+    const auto level = ModelLevelManager::instance()->getModelLevelMessage();
+    const ModelLevelMessage authored = *level;
+    LevelModelManager& goal = *LevelModelManager::Instance();
+    const auto setUp = [&](LevelType type, const char* targets) {
+        level->levelType = static_cast<int>(type);
+        level->levelTargetID = targets;
+        level->analyzeData();
+        goal.Initialize();
+        for (G_DataType cell : {G_DataType::Kill_NPC, G_DataType::Kill_NPC_Batter, G_DataType::Collect_Item}) {
+            GameDataManager::setVal(cell, 0);
+        }
+    };
+    const auto shown = [&] {
+        RunSeconds(0.1f);
+        return goal.showNum;
+    };
+
+    setUp(LevelType::KillBoss, "-1");
+    GameDataManager::addVal(G_DataType::Kill_NPC, 3);
+    EXPECT_EQ(shown(), 0) << "a boss level counts bosses only";
+    GameDataManager::addVal(G_DataType::Kill_NPC_Batter, 1);
+    EXPECT_EQ(shown(), 1);
+
+    setUp(LevelType::GetPickup, "-1");
+    EXPECT_TRUE(goal.CompareTarget(LevelType::GetPickup, 77, 3)) << "-1 stands for any pickup";
+    EXPECT_FALSE(goal.CompareTarget(LevelType::KillSpecialEnemy, 77, 1));
+    EXPECT_EQ(shown(), 3);
+
+    setUp(LevelType::GetPickup, "1,2");
+    EXPECT_TRUE(goal.CompareTarget(LevelType::GetPickup, 2, 1));
+    EXPECT_FALSE(goal.CompareTarget(LevelType::GetPickup, 3, 5));
+    EXPECT_EQ(shown(), 1);
+
+    setUp(LevelType::KillEnemy, "-1");
+    EXPECT_FALSE(goal.CompareTarget(LevelType::GetPickup, 1, 4));
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Collect_Item), 0);
+    GameDataManager::addVal(G_DataType::Kill_NPC, 2);
+    EXPECT_EQ(shown(), 2);
+    *level = authored;
 }
 
 TEST_F(RunFlowTest, ATutorialPromptSlowsTheGameUntilItsOwnSwipeAndIsSkippedOnceLearned) {
