@@ -1,8 +1,10 @@
 #include "core/blackboard/DynamicData.h"
 #include "core/blackboard/GameDataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/rig/AnimatorControl.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/ground/Ground.h"
@@ -159,6 +161,7 @@ TEST_F(RunFlowTest, ARivalRunsTheRoadWithoutSteeringTheHeroAndIsCaughtByOvertaki
     const Ref<NPCControl> rival = rivals->npcControl;
     RunFrames(2);
     rival->HandleControl(SwipeDir::Right);
+    EXPECT_EQ(Hero().playerAnimCtrl->animator->GetInt("TurnID"), 0) << "the hero's model does not play a rival's turn";
 
     const float start = rival->node->Position().z;
     ASSERT_TRUE(RunUntil([&] { return rival->IsCatch(); }));
