@@ -3,6 +3,7 @@
 #include "core/config/ConfigUpdateManager.h"
 #include "core/config/FileUtil.h"
 #include "core/items/PayConfigItem.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/Settings.h"
 #include "support/LoopbackServer.h"
 
@@ -155,6 +156,15 @@ TEST_F(Update, ANameThatLeavesItsFolderOrIsRepeatedIsSkipped) {
     EXPECT_EQ(server.Requests().size(), 2u);
     EXPECT_TRUE(Logged("no plain file name"));
     EXPECT_TRUE(Logged("its name or id is repeated"));
+}
+
+TEST_F(Update, OnlyWebAddressesAreFetched) {
+    const std::string system = (engine::SaveFolder::Path() / "system.xml").string();
+    FileUtil::writeToFile(Table("system"), system);
+    list.items[2].url = "file://" + system;
+    StartGame();
+    EXPECT_EQ(Contents(), "new new old");
+    EXPECT_TRUE(Logged("\"c\": its address is not on the web"));
 }
 
 TEST_F(Update, WithoutAServerNothingIsAsked) {
