@@ -6,6 +6,7 @@
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/Settings.h"
 #include "support/LoopbackServer.h"
+#include "systems/spending/PayConfigManager.h"
 
 namespace lumenar {
 namespace {
@@ -51,6 +52,17 @@ TEST_F(Tables, ADamagedCopyIsDroppedForTheBuiltInOne) {
         EXPECT_EQ(rows.at(0).desc, "built in");
         EXPECT_FALSE(Files::Exists(Installed("a")));
     }
+}
+
+TEST_F(Tables, ASettingCannotNameATableOutsideTheirFolder) {
+    BuildIn("data/pay_config.xml", Table("built in"));
+    const std::string outside = "/../../planted";
+    Files::MakeFolder(Installed("pay_config-v"));
+    ASSERT_TRUE(FileUtil::writeToFile(Table("planted"), Installed("pay_config-v" + outside)));
+    engine::Settings::Set("phone-card", outside);
+    PayConfigManager::Initialize();
+    EXPECT_EQ(PayConfigManager::Pay_Config_File_Name, "pay_config");
+    EXPECT_EQ(Read("pay_config-v" + outside), "");
 }
 
 TEST_F(Tables, ABrokenBuiltInTableIsAFault) {
