@@ -114,6 +114,8 @@ TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
     GameDataManager::addVal(G_DataType::Kill_NPC, 2);
     EXPECT_EQ(shown(), 2);
     *level = authored;
+}
+
 TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOtherwiseLapses) {
     const auto holdOut = [&] {
         StartRoad("900_1", 25, 2);  // on the first level a box stays, for the tutorial to explain
