@@ -1,12 +1,17 @@
 #include "core/blackboard/DynamicData.h"
 #include "core/blackboard/GameDataManager.h"
 #include "engine/animation/Animator.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/run/flow/Master.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "game/run/goals/LevelRewardBoxControl.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/npc/NPCControl.h"
 #include "game/run/npc/NPCManager.h"
@@ -16,6 +21,9 @@
 #include "systems/levels/LevelType.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/menu/gifts/FragGifPanel.h"
 #include "ui/run/TutorialUI.h"
 
 namespace lumenar {
@@ -106,6 +114,40 @@ TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
     GameDataManager::addVal(G_DataType::Kill_NPC, 2);
     EXPECT_EQ(shown(), 2);
     *level = authored;
+}
+
+TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOtherwiseLapses) {
+    const auto holdOut = [&] {
+        StartRoad("900_1", 25, 2);  // on the first level a box stays, for the tutorial to explain
+        LevelModelManager& goal = *LevelModelManager::Instance();
+        goal.minStartNum = 0;
+        Spawn(R"(<Node extends="Game/RewardEnd" position="0 0 200"/>)");
+        goal.OnLevelEnd(false);
+        return Ref(&goal);
+    };
+    Ref<LevelModelManager> goal = holdOut();
+    const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
+    ASSERT_TRUE(box && goal->isWaitBigRewardState);
+    ASSERT_TRUE(RunUntil([&] { return box->state == LevelRewardBoxControl::State::等待点击; }, 3));
+    EXPECT_FALSE(goal->isComplete);
+    const Vec2 point =
+        engine::Camera::Main()->WorldToScreen(box->Get<engine::Collider>()->WorldBounds().center).XY();
+    engine::Input::Push(engine::InputEvent::TouchDown(point));
+    engine::Input::Push(engine::InputEvent::TouchUp(point));
+    const auto gift = [] { return UIManager::instance->GetPanel(PanelNames::FragGifPanel); };
+    ASSERT_TRUE(RunUntil([&] { return gift() && gift()->IsActive(); }, 2));
+    EXPECT_FALSE(box) << "an opened box is gone";
+    EXPECT_FALSE(goal->isComplete) << "the gift is still to be taken";
+    gift()->Get<FragGifPanel>()->OnConfirm();
+    EXPECT_TRUE(goal->isComplete);
+
+    goal = holdOut();
+    EXPECT_TRUE(goal->HasEnded()) << "a gift that was taken is not offered again";
+
+    PlayerUtils::Save(fmt::format("UIHasGetLevelFrag{}", ModelLevelManager::instance()->CurLevelID()), 0);
+    goal = holdOut();
+    ASSERT_FALSE(goal->HasEnded());
+    EXPECT_TRUE(RunUntil([&] { return goal->isComplete; }, 10)) << "an untouched box lapses, and the level is won";
 }
 
 TEST_F(RunFlowTest, ATutorialPromptSlowsTheGameUntilItsOwnSwipeAndIsSkippedOnceLearned) {

@@ -12,9 +12,12 @@
 #include "game/hero/models/PlayerModelController.h"
 #include "game/hero/movement/SplineRun.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
+#include "engine/render/Camera.h"
 #include "game/run/flow/Master.h"
+#include "game/run/goals/LevelRewardBoxControl.h"
 #include "systems/levels/LevelType.h"
 #include "systems/levels/ModelLevelManager.h"
+#include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -168,9 +171,22 @@ void LevelModelManager::OnLevelEnd(bool dontShowFinishCG) {
     // The kill that ends a level may have come after this frame's step.
     Count();
     showFinishCGAnim = !dontShowFinishCG;
-    if (curNum >= minStartNum) return OnLevelComplete();
+    if (curNum >= minStartNum) {
+        if (!OfferRewardBox()) OnLevelComplete();
+        return;
+    }
     hasEnded = true;
     StartRoutine(PlayFailure());
+}
+
+bool LevelModelManager::OfferRewardBox() {
+    const Ref<LevelRewardBoxControl> box = bigRewardBox ? bigRewardBox->Get<LevelRewardBoxControl>() : nullptr;
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!box || !camera || isWaitBigRewardState || NXUIInterface::instance->HasGetLevelFrag()) return false;
+    isWaitBigRewardState = true;
+    bigRewardBox->SetParent(camera->node);
+    box->Init(this);
+    return true;
 }
 
 void LevelModelManager::OnLevelComplete() {
