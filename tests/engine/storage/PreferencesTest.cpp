@@ -46,6 +46,7 @@ protected:
     }
 
     const std::filesystem::path file = SaveFolder::Path() / SaveFile::kCurrentName;
+    const std::filesystem::path previous = SaveFolder::Path() / SaveFile::kPreviousName;
 };
 
 TEST_F(Save, KeepsEachKindOfValueAndTheDeviceId) {
@@ -89,8 +90,28 @@ TEST_F(Save, ACrashAtAnyStepLeavesTheWholeOldOrTheWholeNewSave) {
             return 0;
         });
         EXPECT_EQ(status, kCrashed);
-        EXPECT_EQ(GenerationAfterRestart(), fatal == Replaced ? 2 : 1);
+        // Once the new save is written whole, it is the one the next start takes, and the old one is kept behind it.
+        EXPECT_EQ(GenerationAfterRestart(), fatal == Created ? 1 : 2) << static_cast<int>(fatal);
+        if (fatal != Created) EXPECT_EQ(SaveFile::Decode(*Files::Read(previous))->values.at("coins"), SaveData::Value(1));
     }
+}
+
+TEST_F(Save, ALinkWhereTheSaveIsWrittenIsReplacedNotFollowed) {
+    const auto outside = std::filesystem::path(TempDir()) / "outside-the-save-folder";
+    Files::Write(outside, "not the game's");
+    std::filesystem::create_symlink(outside, Files::TemporaryOf(file));
+    SaveGeneration(1);
+    EXPECT_EQ(GenerationAfterRestart(), 1);
+    EXPECT_EQ(Files::Read(outside), "not the game's");
+
+    const auto log = SaveFolder::Path() / "log.txt";
+    std::filesystem::create_symlink(outside, log);
+    EXPECT_FALSE(Files::Append(log, "line"));
+    std::filesystem::remove(log);
+    std::filesystem::create_hard_link(outside, log);
+    EXPECT_FALSE(Files::Append(log, "line"));
+    EXPECT_EQ(Files::Read(outside), "not the game's");
+    std::filesystem::remove(outside);
 }
 
 TEST_F(Save, ACutOrFlippedSaveIsSetAsideForThePreviousOne) {
