@@ -6,6 +6,8 @@
 #include <random>
 
 #include "engine/base/Faults.h"
+#include "engine/base/Log.h"
+#include "engine/clocks/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveFolder.h"
@@ -18,6 +20,8 @@ struct Store {
     SaveData data = file.Load();
     bool hasChanged = false;
     bool isWriteDue = false;
+    bool isBehind = false;  ///< the last write failed
+    float lastFailure = 0;  ///< in real seconds
 };
 
 std::optional<Store> loaded;
@@ -41,7 +45,9 @@ void Set(std::string_view key, SaveData::Value value) {
 }
 
 void WriteIfDue() {
-    if (loaded && loaded->isWriteDue) Preferences::Commit();
+    if (!loaded) return;
+    const bool isRetryDue = loaded->isBehind && Time::RealNow() - loaded->lastFailure >= Preferences::kRetrySeconds;
+    if (loaded->isWriteDue || isRetryDue) Preferences::Commit();
 }
 
 const FrameSystem kWrite(Phase::End, WriteIfDue);
@@ -76,12 +82,16 @@ bool Preferences::Commit() {
     loaded->isWriteDue = false;
     if (!loaded->hasChanged) return true;
     if (const FileResult written = loaded->file.Store(loaded->data); !written) {
-        Faults::Report("The game could not be saved: " + written.error);
+        if (!std::exchange(loaded->isBehind, true)) Faults::Report("The game could not be saved: " + written.error);
+        loaded->lastFailure = Time::RealNow();
         return false;
     }
+    if (std::exchange(loaded->isBehind, false)) Log::Info("The game is saved again");
     loaded->hasChanged = false;
     return true;
 }
+
+bool Preferences::IsBehind() { return loaded && loaded->isBehind; }
 
 void Preferences::Unload() {
     Commit();

@@ -92,7 +92,9 @@ TEST_F(Save, ACrashAtAnyStepLeavesTheWholeOldOrTheWholeNewSave) {
         EXPECT_EQ(status, kCrashed);
         // Once the new save is written whole, it is the one the next start takes, and the old one is kept behind it.
         EXPECT_EQ(GenerationAfterRestart(), fatal == Created ? 1 : 2) << static_cast<int>(fatal);
-        if (fatal != Created) EXPECT_EQ(SaveFile::Decode(*Files::Read(previous))->values.at("coins"), SaveData::Value(1));
+        if (fatal != Created) {
+            EXPECT_EQ(SaveFile::Decode(*Files::Read(previous))->values.at("coins"), SaveData::Value(1));
+        }
     }
 }
 
@@ -133,17 +135,28 @@ TEST_F(Save, ACutOrFlippedSaveIsSetAsideForThePreviousOne) {
     EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), damaged[1]);
 }
 
-TEST_F(Save, AFullDiskIsReportedAndLeavesTheOldSave) {
+TEST_F(Save, AFullDiskIsReportedOnceLeavesTheOldSaveAndIsTriedUntilThereIsRoom) {
     SaveGeneration(1);
     const int status = InAnotherProcess([] {
-        const rlimit fewBytes{20, 20};
+        rlimit size{};
+        getrlimit(RLIMIT_FSIZE, &size);
+        const rlimit room = size;
+        size.rlim_cur = 20;
         std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &fewBytes);
+        setrlimit(RLIMIT_FSIZE, &size);
         Purchase(2);
-        return !Preferences::Commit() && TakeFaults().size() == 1 ? 0 : 1;
+        Preferences::Flush();
+        RunSeconds(3 * Preferences::kRetrySeconds);
+        if (!Preferences::IsBehind() || TakeFaults().size() != 1 || GenerationAfterRestart() != 1) return 1;
+        Purchase(3);
+        Preferences::Flush();
+        RunFrames();
+        setrlimit(RLIMIT_FSIZE, &room);
+        RunSeconds(Preferences::kRetrySeconds + kFrame);
+        return Preferences::IsBehind() ? 2 : 0;
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(GenerationAfterRestart(), 1);
+    EXPECT_EQ(GenerationAfterRestart(), 3);
 }
 
 TEST_F(Save, ASecondProcessCannotOpenTheFolder) {
