@@ -25,6 +25,7 @@ struct Store {
 };
 
 std::optional<Store> loaded;
+int togetherCount = 0;  ///< writes wait while it is above 0
 
 Store& Loaded() { return loaded ? *loaded : loaded.emplace(); }
 
@@ -45,7 +46,7 @@ void Set(std::string_view key, SaveData::Value value) {
 }
 
 void WriteIfDue() {
-    if (!loaded) return;
+    if (!loaded || togetherCount > 0) return;
     const bool isRetryDue = loaded->isBehind && Time::RealNow() - loaded->lastFailure >= Preferences::kRetrySeconds;
     if (loaded->isWriteDue || isRetryDue) Preferences::Commit();
 }
@@ -79,8 +80,8 @@ void Preferences::Flush() { Loaded().isWriteDue = true; }
 
 bool Preferences::Commit() {
     if (!loaded) return true;
-    loaded->isWriteDue = false;
-    if (!loaded->hasChanged) return true;
+    loaded->isWriteDue = togetherCount > 0;
+    if (!loaded->hasChanged || togetherCount > 0) return true;
     if (const FileResult written = loaded->file.Store(loaded->data); !written) {
         if (!std::exchange(loaded->isBehind, true)) Faults::Report("The game could not be saved: " + written.error);
         loaded->lastFailure = Time::RealNow();
@@ -107,5 +108,9 @@ std::string Preferences::DeviceId() {
     }
     return store.data.deviceId;
 }
+
+Preferences::Together::Together() { ++togetherCount; }
+
+Preferences::Together::~Together() { --togetherCount; }
 
 }  // namespace engine

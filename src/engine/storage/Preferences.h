@@ -32,6 +32,16 @@ public:
 
     /// Made once and kept with the save, also through `DeleteAll`.
     static std::string DeviceId();
+
+    /// For a purchase whose pay arrives some frames later, such as a prize at the end of a spin: while one lives,
+    /// nothing is written, so that the purchase and what it pays are saved together, or neither is.
+    class Together {
+    public:
+        Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+        ~Together();
+    };
 };
 
 }  // namespace engine
