@@ -117,12 +117,12 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     if (IMG_isJPG(stream.get())) {
         return isRefused(JpegSize(bytes)) ? std::nullopt : Limited([&] { return ToImage(IMG_LoadJPG_RW(stream.get())); });
     }
-    if (IMG_isSVG(stream.get())) return DecodeSvg(bytes);
     return std::nullopt;
 }
 
 std::optional<Image> Image::DecodeSvg(std::string_view document, float scale) {
-    // The system's SVG decoder reads past its buffers on some malformed documents; it only ever sees well-formed ones.
+    // The system's SVG decoder reads past its buffers on some malformed documents, so it only sees the game's own
+    // content, and only well-formed documents of it.
     pugi::xml_document parsed;
     if (!parsed.load_buffer(document.data(), document.size()) || std::string_view(parsed.document_element().name()) != "svg") {
         return std::nullopt;
@@ -139,9 +139,12 @@ std::optional<Image> Image::DecodeSvg(std::string_view document, float scale) {
 }
 
 std::optional<Image> Image::Load(std::string_view path) {
-    const std::optional<std::string> bytes = Assets::Read(path, {".png", ".jpg", ".svg"});
+    const std::optional<std::filesystem::path> file = Assets::Find(path, {".png", ".jpg", ".svg"});
+    if (!file) return std::nullopt;
+    const std::string extension = file->extension().string();
+    const std::optional<std::string> bytes = Assets::Read(path, {extension});
     if (!bytes) return std::nullopt;
-    std::optional<Image> image = Decode(*bytes);
+    std::optional<Image> image = extension == ".svg" ? DecodeSvg(*bytes) : Decode(*bytes);
     if (!image) throw ContentError(std::string(path) + ": expected a PNG, JPEG or SVG picture");
     return image;
 }
