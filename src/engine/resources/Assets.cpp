@@ -24,10 +24,12 @@ struct Mounted {
     std::set<std::string> files;
 };
 
-/// The topmost first.
+/// The topmost first. The levels' preloading lists lie apart from the other baked assets, so that tests, which lay
+/// their own roads over a level, can go without them.
 std::vector<Mounted>& Mounts() {
     static std::vector<Mounted> mounts{Mounted(fs::path(kSourceFolder) / "content"),
-                                       Mounted(fs::path(kBuildFolder) / "assets")};
+                                       Mounted(fs::path(kBuildFolder) / "assets"),
+                                       Mounted(fs::path(kBuildFolder) / "preload")};
     return mounts;
 }
 
