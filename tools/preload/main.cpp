@@ -102,7 +102,8 @@ bool CheckNames() {
             const std::string name = slot < templates.size() && templates[slot] ? templates[slot]->Name() : "-";
             const std::string named = slot < names.size() ? names[slot] : "(none)";
             if (name == named) continue;
-            fmt::print(stderr, "{}: {} {} is the template {}\n", kPool, table, slot + 1, name);
+            fmt::print(stderr, "{}: item {} of {} must be {}, the name of the template in that place\n", kPool, slot + 1,
+                       table, name);
             isSound = false;
         }
     };
