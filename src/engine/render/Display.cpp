@@ -5,6 +5,7 @@
 #include <link.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
@@ -159,6 +160,15 @@ void Display::SyncSize() {
     SDL_GL_GetDrawableSize(window, &surfaceWidth, &surfaceHeight);
     picture = FitPicture(surfaceWidth, surfaceHeight);
     Screen::Resize(RoundToInt(picture.width), RoundToInt(picture.height));
+}
+
+void Display::SetIcon(const Image& image) {
+    if (!window || image.pixels.empty()) return;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(image.pixels.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 void Display::Present() {

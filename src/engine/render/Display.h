@@ -38,6 +38,8 @@ public:
 
     /// Takes up the window's size and sets Screen's. Call it before each frame.
     void SyncSize();
+    /// The picture that the desktop shows for the window.
+    void SetIcon(const Image& image);
     /// Shows the frame; off screen it waits until the frame is finished.
     void Present();
     /// The frame just drawn. In a window, take it before Present.

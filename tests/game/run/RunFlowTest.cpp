@@ -1,9 +1,11 @@
 #include "core/blackboard/DynamicData.h"
 #include "core/blackboard/GameDataManager.h"
+#include "engine/animation/Animator.h"
 #include "core/preferences/PlayerUtils.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/rig/AnimatorControl.h"
 #include "game/run/flow/Master.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -69,6 +71,49 @@ TEST_F(RunFlowTest, ALevelEndsOnlyOnce) {
     EXPECT_TRUE(goal.HasEnded());
     goal.Initialize();
     EXPECT_FALSE(goal.HasEnded()) << "the next run may end again";
+}
+
+TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
+    StartRoad("900_1");
+    const auto level = ModelLevelManager::instance()->getModelLevelMessage();
+    const ModelLevelMessage authored = *level;
+    LevelModelManager& goal = *LevelModelManager::Instance();
+    const auto setUp = [&](LevelType type, const char* targets) {
+        level->levelType = static_cast<int>(type);
+        level->levelTargetID = targets;
+        level->analyzeData();
+        goal.Initialize();
+        for (G_DataType cell : {G_DataType::Kill_NPC, G_DataType::Kill_NPC_Batter, G_DataType::Collect_Item}) {
+            GameDataManager::setVal(cell, 0);
+        }
+    };
+    const auto shown = [&] {
+        RunSeconds(0.1f);
+        return goal.showNum;
+    };
+
+    setUp(LevelType::KillBoss, "-1");
+    GameDataManager::addVal(G_DataType::Kill_NPC, 3);
+    EXPECT_EQ(shown(), 0) << "a boss level counts bosses only";
+    GameDataManager::addVal(G_DataType::Kill_NPC_Batter, 1);
+    EXPECT_EQ(shown(), 1);
+
+    setUp(LevelType::GetPickup, "-1");
+    EXPECT_TRUE(goal.CompareTarget(LevelType::GetPickup, 77, 3)) << "-1 stands for any pickup";
+    EXPECT_FALSE(goal.CompareTarget(LevelType::KillSpecialEnemy, 77, 1));
+    EXPECT_EQ(shown(), 3);
+
+    setUp(LevelType::GetPickup, "1,2");
+    EXPECT_TRUE(goal.CompareTarget(LevelType::GetPickup, 2, 1));
+    EXPECT_FALSE(goal.CompareTarget(LevelType::GetPickup, 3, 5));
+    EXPECT_EQ(shown(), 1);
+
+    setUp(LevelType::KillEnemy, "-1");
+    EXPECT_FALSE(goal.CompareTarget(LevelType::GetPickup, 1, 4));
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Collect_Item), 0);
+    GameDataManager::addVal(G_DataType::Kill_NPC, 2);
+    EXPECT_EQ(shown(), 2);
+    *level = authored;
 }
 
 TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOtherwiseLapses) {
@@ -158,6 +203,7 @@ TEST_F(RunFlowTest, ARivalRunsTheRoadWithoutSteeringTheHeroAndIsCaughtByOvertaki
     const Ref<NPCControl> rival = rivals->npcControl;
     RunFrames(2);
     rival->HandleControl(SwipeDir::Right);
+    EXPECT_EQ(Hero().playerAnimCtrl->animator->GetInt("TurnID"), 0) << "the hero's model does not play a rival's turn";
 
     const float start = rival->node->Position().z;
     ASSERT_TRUE(RunUntil([&] { return rival->IsCatch(); }));

@@ -56,12 +56,12 @@ void BeginEnding() {
 
 /// Stops the run, and has the hero cheer or mourn in front of the camera.
 void PoseHero(bool isWin) {
+    const Ref<PlayerControl> hero = PlayerControl::Instance();
+    if (hero) LandHero(*hero);
+    if (CameraFollow::Instance) CameraFollow::Instance->OnMissionComplete();
     Master::SetState(GameState::Pause);
     MusicManager::PlayGameResult(GameDataManager::getCurrentRoleId(), isWin);
-    const Ref<PlayerControl> hero = PlayerControl::Instance();
     if (!hero) return;
-    LandHero(*hero);
-    CameraFollow::Instance->OnMissionComplete();
     GameEventDispatcher::dispatcherEvent(hero,
                                          isWin ? AnimatorEvent(AnimatorEventType::Mission_Success, 1)
                                                : AnimatorEvent(AnimatorEventType::Mission_Failed, Random::Int(1, 3)));
@@ -166,6 +166,7 @@ float LevelModelManager::GetGameFinishValue(float num) const {
 }
 
 void LevelModelManager::OnLevelEnd(bool dontShowFinishCG) {
+    // A second ending would report the level again, and the level map would pay its rewards twice.
     if (hasEnded) return;
     // The kill that ends a level may have come after this frame's step.
     Count();
