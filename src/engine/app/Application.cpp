@@ -65,10 +65,9 @@ void Application::OpenFirstScene() const {
 
 int Application::Play(std::string title, LaunchOptions options) {
     try {
-        Display display({std::move(title), options.width, options.height, options.fullscreen});
-        if (const std::string& icon = ProjectSettings::Get().icon; !icon.empty()) {
-            if (const std::optional<Image> picture = Image::Load(icon)) display.SetIcon(*picture);
-        }
+        DisplayOptions window{std::move(title), options.width, options.height, options.fullscreen};
+        if (const std::string& icon = ProjectSettings::Get().icon; !icon.empty()) window.icon = Image::Load(icon);
+        Display display(window);
         if (options.saveFolder.empty()) options.saveFolder = SaveFolder::UserFolder().string();
         Random::Seed(std::random_device{}());
         {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
@@ -91,6 +92,7 @@ Display::Display(const DisplayOptions& wanted) : options(wanted) {
     SDL_GL_SetSwapInterval(isSoftware ? 0 : 1);
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+        if (options.icon) SetIcon(*std::exchange(options.icon, std::nullopt));
         SDL_ShowWindow(window);
         if (options.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }

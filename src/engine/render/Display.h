@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,7 @@ struct DisplayOptions {
     int width = 0, height = 0;  ///< 0: a portrait size that fits the desktop, or the design size off screen
     bool fullscreen = false;
     bool offscreen = false;  ///< no window, and no need for a desktop
+    std::optional<Image> icon;  ///< set before the window shows, so that the desktop never sees it without
 };
 
 /// The window, or an unseen surface, with its OpenGL ES 3 context. While one is open, `World::Step(seconds, true)`
