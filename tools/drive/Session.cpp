@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <bit>
 #include <chrono>
@@ -10,10 +11,12 @@
 #include "drive/RemoteWatch.h"
 #include "drive/RunWatch.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/MemoryTally.h"
 #include "engine/base/Faults.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameProfile.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/BuildPaths.h"
 #include "engine/scene/Scenes.h"
@@ -45,6 +48,15 @@ long PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
+}
+
+long ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(file);
+    }
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 std::string ToJson(const Session::Figure& figure) {
@@ -85,6 +97,8 @@ void Session::RunFrame(const std::filesystem::path& picture) {
 
     const float seconds = 1.0f / static_cast<float>(options.framesPerSecond);
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(seconds));
+    const bool isProfiled = options.profile && isInRun && draw;
+    engine::FrameProfile::SetOn(isProfiled);
     const auto start = SteadyClock::now();
     engine::World::Step(seconds, draw);
     if (draw) display->Present();
@@ -94,6 +108,10 @@ void Session::RunFrame(const std::filesystem::path& picture) {
     peakNodes = std::max(peakNodes, engine::Scenes::NodeCount());
     if (isInRun) stepTimes.push_back(Milliseconds((draw ? drawStart : end) - start));
     if (isInRun && !options.noDraw) frameTimes.push_back(Milliseconds(end - start));
+    if (isProfiled) {
+        memoryAccount = engine::MemoryTally::Totals();
+        residentMegabytes = ResidentMegabytes();
+    }
 
     if (picture.empty()) return;
     if (picture.has_parent_path()) std::filesystem::create_directories(picture.parent_path());
@@ -161,7 +179,21 @@ std::string Session::Report(bool reachedGoal) const {
         json += fmt::format(R"(, "frame_ms": {{"median": {:.1f}, "p99": {:.1f}}})", Percentile(frameTimes, 0.5f),
                             Percentile(frameTimes, 0.99f));
     }
+    if (options.profile) json += ProfileReport();
     return json + fmt::format(R"(, "nodes_peak": {}, "rss_mb": {}}})", peakNodes, PeakResidentMegabytes());
+}
+
+std::string Session::ProfileReport() const {
+    constexpr double kMegabyte = 1024 * 1024;
+    fmt::print("{}\nmemory at the run's last drawn frame: {} MB resident\n", engine::FrameProfile::Table(),
+               residentMegabytes);
+    std::string json = fmt::format(R"(, "profile": {{"frames": {}, "resident_mb": {})",
+                                   engine::FrameProfile::Frames(), residentMegabytes);
+    for (const auto& [kind, bytes] : memoryAccount) {
+        fmt::print("  {:<44} {:>8.1f} MB\n", kind, static_cast<double>(bytes) / kMegabyte);
+        json += fmt::format(R"(, "{} MB": {:.1f})", kind, static_cast<double>(bytes) / kMegabyte);
+    }
+    return json + "}";
 }
 
 }  // namespace lumenar::drive

@@ -85,7 +85,10 @@ std::optional<int> Mixer::FreeChannel() const {
 
 void Mixer::Sound(Voice& voice) {
     SoundClip& clip = *voice.clip;
-    if (!clip.samples) clip.samples = {Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk};
+    if (!clip.samples) {
+        clip.samples = {Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk};
+        clip.bytes.Set(clip.samples ? clip.samples->alen : 0);
+    }
     if (!clip.samples) return Faults::Report("The sound " + clip.name + " cannot be decoded: " + Mix_GetError());
 
     voice.channel = FreeChannel();
