@@ -1,6 +1,7 @@
 #include "drive/Session.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -110,6 +111,9 @@ void Session::RunFrame(const std::filesystem::path& picture) {
     if (isInRun && !options.noDraw) frameTimes.push_back(Milliseconds(end - start));
     if (isProfiled) {
         memoryAccount = engine::MemoryTally::Totals();
+        const auto heap = mallinfo2();
+        memoryAccount.emplace_back("heap in use", heap.uordblks + heap.hblkhd);
+        memoryAccount.emplace_back("heap held", heap.arena + heap.hblkhd);
         residentMegabytes = ResidentMegabytes();
     }
 
@@ -176,8 +180,11 @@ std::string Session::Report(bool reachedGoal) const {
                             Percentile(stepTimes, 0.99f), Percentile(stepTimes, 1));
     }
     if (!frameTimes.empty()) {
-        json += fmt::format(R"(, "frame_ms": {{"median": {:.1f}, "p99": {:.1f}}})", Percentile(frameTimes, 0.5f),
-                            Percentile(frameTimes, 0.99f));
+        const std::vector<float> late(frameTimes.begin() + std::min<std::size_t>(options.framesPerSecond, frameTimes.size()),
+                                      frameTimes.end());
+        json += fmt::format(R"(, "frame_ms": {{"median": {:.1f}, "p99": {:.1f}, "max_after_1s": {:.1f}}})",
+                            Percentile(frameTimes, 0.5f), Percentile(frameTimes, 0.99f),
+                            late.empty() ? 0.0f : Percentile(late, 1));
     }
     if (options.profile) json += ProfileReport();
     return json + fmt::format(R"(, "nodes_peak": {}, "rss_mb": {}}})", peakNodes, PeakResidentMegabytes());
@@ -185,8 +192,14 @@ std::string Session::Report(bool reachedGoal) const {
 
 std::string Session::ProfileReport() const {
     constexpr double kMegabyte = 1024 * 1024;
-    fmt::print("{}\nmemory at the run's last drawn frame: {} MB resident\n", engine::FrameProfile::Table(),
-               residentMegabytes);
+    fmt::print("{}", engine::FrameProfile::Table());
+    const float median = frameTimes.empty() ? 0 : Percentile(frameTimes, 0.5f);
+    for (std::size_t frame = options.framesPerSecond; frame < frameTimes.size(); ++frame) {
+        if (frameTimes[frame] <= 2 * median) continue;
+        fmt::print("frame {} of the run took {:.1f} ms, {:.1f} ms of it in the step\n", frame, frameTimes[frame],
+                   stepTimes[frame]);
+    }
+    fmt::print("\nmemory at the run's last drawn frame: {} MB resident\n", residentMegabytes);
     std::string json = fmt::format(R"(, "profile": {{"frames": {}, "resident_mb": {})",
                                    engine::FrameProfile::Frames(), residentMegabytes);
     for (const auto& [kind, bytes] : memoryAccount) {

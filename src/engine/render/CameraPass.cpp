@@ -54,7 +54,11 @@ std::vector<Renderer*> SeenBy(const Camera& camera, const Stage& stage) {
 void PaintView(Painter& painter, const Camera& camera, const Stage& stage) {
     const RenderSettings& settings = RenderSettings::Current();
     const Material* sky = camera.clear == Camera::Clear::Sky && !camera.orthographic ? settings.sky.get() : nullptr;
-    if (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color) painter.Clear(camera.background);
+    // The sky covers every pixel that nothing else does.
+    const bool skyCovers = sky && sky->shader;
+    if ((camera.clear == Camera::Clear::Sky && !skyCovers) || camera.clear == Camera::Clear::Color) {
+        painter.Clear(camera.background);
+    }
     if (camera.clear != Camera::Clear::Nothing) painter.ClearDepth();
 
     const Mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix();

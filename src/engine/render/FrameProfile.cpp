@@ -24,7 +24,7 @@ struct Figures {
     std::string view;  ///< the camera whose subpasses are being drawn, if any
     const void* program = nullptr;
     const void* texture = nullptr;
-    SteadyClock::time_point passStart;
+    SteadyClock::time_point passStart, drawStart;
     int frames = 0;
 } figures;
 
@@ -149,6 +149,12 @@ void FrameProfile::EndFrame() {
     ++figures.frames;
 }
 
+void FrameProfile::StartDraw() {
+    if (!figures.current) return;
+    glFinish();
+    figures.drawStart = SteadyClock::now();
+}
+
 void FrameProfile::CountDraw(int triangles) {
     if (!figures.current) return;
     figures.current->drawCalls += 1;
@@ -169,6 +175,8 @@ void FrameProfile::CountCover(std::string_view label, const Mat4& toClip, const 
                               std::span<const int> indices, CullMode cull, bool isMirrored, bool isBlended,
                               Vec2 viewportSize) {
     if (!figures.current) return;
+    glFinish();
+    const double milliseconds = std::chrono::duration<double, std::milli>(SteadyClock::now() - figures.drawStart).count();
     // Front faces turn clockwise on the screen, unless a mirror turns them.
     const float front = isMirrored ? 1.0f : -1.0f;
     double area = 0;
@@ -193,6 +201,7 @@ void FrameProfile::CountCover(std::string_view label, const Mat4& toClip, const 
         if (isBlended) pass->blendedPixels += pixels;
     }
     material->second.drawCalls += 1;
+    material->second.milliseconds += milliseconds;
     material->second.triangles += static_cast<double>(indices.size() / 3);
 }
 

@@ -40,12 +40,14 @@ public:
     static void BeginPass(std::string_view name, bool isView = false);
     static void BeginSubpass(std::string_view name);
     static void EndFrame();
+    /// Waits for what was drawn before, so that the next draw can be timed on its own.
+    static void StartDraw();
     static void CountDraw(int triangles);
     static void CountStateChange();
     /// Counts a state change when either differs from the last draw's.
     static void CountBindings(const void* program, const void* texture);
     /// Triangles given by `position(i)` in the world and `indices`, seen through `toClip`, drawn with the material
-    /// that `label` names.
+    /// that `label` names. It ends the timing of the draw.
     static void CountCover(std::string_view label, const Mat4& toClip, const std::function<Vec3(int)>& position,
                            std::span<const int> indices, CullMode cull, bool isMirrored, bool isBlended,
                            Vec2 viewportSize);

@@ -36,6 +36,7 @@ constexpr Vec3 kStudioLight{0.5f, -0.55f, 0.68f};
 constexpr float kFlushStrength = 0.45f;
 /// As a share of the body's size; any farther back, and the ground would hide the line around the legs.
 constexpr float kOutlineSetback = 0.08f;
+constexpr std::ptrdiff_t kOpaqueItemsWorthAFlush = 24;
 constexpr Vec2 kOutlineShifts[] = {{0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {-0.7f, -0.7f}};
 
 struct BlendFactors {
@@ -207,6 +208,7 @@ void Painter::Flush() {
     if (!batch.indices.empty() && Apply(batchStyle, {})) {
         SendGeometry(batch.vertexArray, batch.vertexBuffer, batch.indexBuffer, batch.vertices, batch.indices,
                      GL_STREAM_DRAW);
+        FrameProfile::StartDraw();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
         if (FrameProfile::IsOn()) {
             Profile(*batchStyle.material, {}, batch.indices, [](int i) { return batch.vertices[i].position; });
@@ -222,6 +224,7 @@ void Painter::DrawMesh(const Mesh& mesh, int section, const Mat4& model, const M
     const std::span<const int> indices = mesh.Section(section);
     if (indices.empty() || !mesh.Bind() || !Apply({&material, nullptr, tint}, model)) return;
     const std::size_t offset = (indices.data() - mesh.Triangles().data()) * sizeof(int);
+    FrameProfile::StartDraw();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
     if (FrameProfile::IsOn()) Profile(material, model, indices, [&](int i) { return mesh.Vertices()[i]; });
@@ -276,6 +279,8 @@ void Painter::Draw(std::span<Renderer* const> renderers, const Material* sky) {
     const auto blended = std::ranges::find_if(items, [](const Item& item) { return std::get<0>(item.order); });
     std::for_each(items.begin(), blended, [this](const Item& item) { DrawSection(*item.renderer, item.section); });
     Flush();
+    // A processor that draws can start on a camera's scenery while the rest is handed over.
+    if (blended - items.begin() >= kOpaqueItemsWorthAFlush) glFlush();
     FrameProfile::BeginSubpass("sky");
     if (sky) DrawSky(*sky);
     FrameProfile::BeginSubpass("blended");
