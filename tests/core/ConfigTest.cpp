@@ -3,8 +3,10 @@
 #include "core/config/ConfigUpdateManager.h"
 #include "core/config/FileUtil.h"
 #include "core/items/PayConfigItem.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/Settings.h"
 #include "support/LoopbackServer.h"
+#include "systems/spending/PayConfigManager.h"
 
 namespace lumenar {
 namespace {
@@ -50,6 +52,17 @@ TEST_F(Tables, ADamagedCopyIsDroppedForTheBuiltInOne) {
         EXPECT_EQ(rows.at(0).desc, "built in");
         EXPECT_FALSE(Files::Exists(Installed("a")));
     }
+}
+
+TEST_F(Tables, ASettingCannotNameATableOutsideTheirFolder) {
+    BuildIn("data/pay_config.xml", Table("built in"));
+    const std::string outside = "/../../planted";
+    Files::MakeFolder(Installed("pay_config-v"));
+    ASSERT_TRUE(FileUtil::writeToFile(Table("planted"), Installed("pay_config-v" + outside)));
+    engine::Settings::Set("phone-card", outside);
+    PayConfigManager::Initialize();
+    EXPECT_EQ(PayConfigManager::Pay_Config_File_Name, "pay_config");
+    EXPECT_EQ(Read("pay_config-v" + outside), "");
 }
 
 TEST_F(Tables, ABrokenBuiltInTableIsAFault) {
@@ -155,6 +168,15 @@ TEST_F(Update, ANameThatLeavesItsFolderOrIsRepeatedIsSkipped) {
     EXPECT_EQ(server.Requests().size(), 2u);
     EXPECT_TRUE(Logged("no plain file name"));
     EXPECT_TRUE(Logged("its name or id is repeated"));
+}
+
+TEST_F(Update, OnlyWebAddressesAreFetched) {
+    const std::string system = (engine::SaveFolder::Path() / "system.xml").string();
+    FileUtil::writeToFile(Table("system"), system);
+    list.items[2].url = "file://" + system;
+    StartGame();
+    EXPECT_EQ(Contents(), "new new old");
+    EXPECT_TRUE(Logged("\"c\": its address is not on the web"));
 }
 
 TEST_F(Update, WithoutAServerNothingIsAsked) {

@@ -64,6 +64,10 @@ void FileUtil::OnCreated() {
 bool FileUtil::loadConfig(std::string_view fileName, const ConfigTarget& result, CallBack_Void_S onUpdateCallback,
                           bool isDefault) {
     const std::string name = CheckReplaceFile(fileName);
+    if (!Files::IsPlainName(name)) {
+        engine::Log::Error(fmt::format("No table is read for \"{}\": it is no plain file name", name));
+        return false;
+    }
     if (onUpdateCallback) updateCallbacks[name] = std::move(onUpdateCallback);
 
     const std::string downloaded = PathConfig::getFilePath(ConfigType::XML, name, true);
@@ -88,6 +92,7 @@ std::string FileUtil::CheckReplaceFile(std::string_view oriFileName) {
 }
 
 bool FileUtil::HasCfg(std::string_view cfgName) {
+    if (!Files::IsPlainName(cfgName)) return false;
     return Files::Exists(PathConfig::getFilePath(ConfigType::XML, cfgName, true)) ||
            engine::Assets::ReadText(BuiltInPath(cfgName));
 }

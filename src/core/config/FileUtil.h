@@ -43,7 +43,8 @@ public:
     static bool loadConfig(std::string_view fileName, const ConfigTarget& result, CallBack_Void_S onUpdateCallback = {},
                            bool isDefault = false);
     static std::string CheckReplaceFile(std::string_view oriFileName);
-    /// Takes no notice of replacements.
+    /// Takes no notice of replacements. A name, like one that `loadConfig` reads, is a plain file name: one from a
+    /// setting or a server never leads out of the tables' folders.
     static bool HasCfg(std::string_view cfgName);
     static void ReloadConfig(const std::string& fileName);
 

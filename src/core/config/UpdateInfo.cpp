@@ -40,6 +40,8 @@ void UpdateInfo::DropUnusableItems() {
     for (UpdateItem& item : std::exchange(items, {})) {
         if (!engine::Files::IsPlainName(item.fileName)) {
             engine::Log::Error(fmt::format("The update skips \"{}\": it is no plain file name", item.fileName));
+        } else if (!item.url.starts_with("http://") && !item.url.starts_with("https://")) {
+            engine::Log::Error(fmt::format("The update skips \"{}\": its address is not on the web", item.fileName));
         } else if (FindByName(item.fileName) || FindById(item.id)) {
             engine::Log::Error(fmt::format("The update skips \"{}\": its name or id is repeated", item.fileName));
         } else {

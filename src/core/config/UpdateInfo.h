@@ -37,7 +37,8 @@ struct UpdateInfo {
 
     UpdateItem* FindById(int id);
     UpdateItem* FindByName(std::string_view fileName);
-    /// Logs and drops the items whose name could lead out of its folder, and those that repeat a name or an id.
+    /// Logs and drops the items whose name could lead out of its folder, those whose address is no http or https one,
+    /// and those that repeat a name or an id.
     void DropUnusableItems();
 
     std::string url;

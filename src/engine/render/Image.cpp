@@ -1,15 +1,76 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <cstring>
 
+#include "engine/base/Log.h"
 #include "engine/resources/Assets.h"
 
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+bool IsWithinLimits(long width, long height) {
+    return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide &&
+           width * height <= Image::kMaxPixels;
+}
+
+unsigned BigEndian(std::string_view bytes, std::size_t at, int size) {
+    unsigned value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+/// The size a PNG file gives in its header, which the format puts first.
+std::optional<std::pair<long, long>> PngSize(std::string_view bytes) {
+    constexpr std::size_t kWidthAt = 16, kHeaderEnd = 24;
+    if (bytes.size() < kHeaderEnd || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return std::pair<long, long>(BigEndian(bytes, kWidthAt, 4), BigEndian(bytes, kWidthAt + 4, 4));
+}
+
+/// The size in a JPEG file's first frame header, found by walking its segments.
+std::optional<std::pair<long, long>> JpegSize(std::string_view bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xff) return std::nullopt;
+        const unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return std::pair<long, long>(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        }
+        at += 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return std::nullopt;
+}
+
+/// A picture's pixels are the one allocation that its file can make as large as it likes, and an SVG document's size
+/// only shows once the decoder has parsed it; so SDL refuses any single block past this, which is far above what
+/// a picture within the limits, or the longest piece of music, needs.
+constexpr std::size_t kMostBytes = std::size_t{256} << 20;
+SDL_malloc_func originalMalloc;
+SDL_calloc_func originalCalloc;
+SDL_realloc_func originalRealloc;
+SDL_free_func originalFree;
+
+void* LimitedMalloc(std::size_t size) { return size > kMostBytes ? nullptr : originalMalloc(size); }
+void* LimitedCalloc(std::size_t count, std::size_t size) {
+    return size != 0 && count > kMostBytes / size ? nullptr : originalCalloc(count, size);
+}
+void* LimitedRealloc(void* memory, std::size_t size) { return size > kMostBytes ? nullptr : originalRealloc(memory, size); }
+
+/// The limited functions hand every allocation to the original ones, so memory from before passes freely between them.
+const bool kAreAllocationsLimited = [] {
+    SDL_GetMemoryFunctions(&originalMalloc, &originalCalloc, &originalRealloc, &originalFree);
+    return SDL_SetMemoryFunctions(LimitedMalloc, LimitedCalloc, LimitedRealloc, originalFree) == 0;
+}();
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 Stream Open(std::string_view bytes) {
@@ -20,6 +81,7 @@ Stream Open(std::string_view bytes) {
 std::optional<Image> ToImage(SDL_Surface* decoded) {
     const Surface source(decoded, SDL_FreeSurface);
     if (!source) return std::nullopt;
+    if (!IsWithinLimits(source->w, source->h)) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba || rgba->w == 0) return std::nullopt;
 
@@ -39,8 +101,13 @@ Image::Image(int width, int height, Color32 fill)
 std::optional<Image> Image::Decode(std::string_view bytes) {
     const Stream stream = Open(bytes);
     if (!stream) return std::nullopt;
-    if (IMG_isPNG(stream.get())) return ToImage(IMG_LoadPNG_RW(stream.get()));
-    if (IMG_isJPG(stream.get())) return ToImage(IMG_LoadJPG_RW(stream.get()));
+    const auto isRefused = [](std::optional<std::pair<long, long>> size) {
+        if (size && IsWithinLimits(size->first, size->second)) return false;
+        if (size) Log::Error(fmt::format("A picture of {}x{} pixels is refused", size->first, size->second));
+        return true;
+    };
+    if (IMG_isPNG(stream.get())) return isRefused(PngSize(bytes)) ? std::nullopt : ToImage(IMG_LoadPNG_RW(stream.get()));
+    if (IMG_isJPG(stream.get())) return isRefused(JpegSize(bytes)) ? std::nullopt : ToImage(IMG_LoadJPG_RW(stream.get()));
     if (IMG_isSVG(stream.get())) return DecodeSvg(bytes);
     return std::nullopt;
 }
@@ -52,7 +119,9 @@ std::optional<Image> Image::DecodeSvg(std::string_view document, float scale) {
     };
     std::optional<Image> natural = draw(0, 0);
     if (!natural || scale == 1) return natural;
-    return draw(CeilToInt(natural->width * scale), CeilToInt(natural->height * scale));
+    const float width = std::ceil(natural->width * scale), height = std::ceil(natural->height * scale);
+    if (!(width * height <= kMaxPixels && std::max(width, height) <= kMaxSide)) return std::nullopt;
+    return draw(static_cast<int>(width), static_cast<int>(height));
 }
 
 std::optional<Image> Image::Load(std::string_view path) {

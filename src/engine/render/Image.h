@@ -17,7 +17,11 @@ struct Image {
     Image() = default;
     Image(int width, int height, Color32 fill = {});
 
-    /// Reads PNG, JPEG or SVG bytes; none for anything else.
+    /// The most pixels a picture may have, and the longest side: anything larger is refused before it is decoded.
+    static constexpr long kMaxPixels = 4096 * 4096;
+    static constexpr int kMaxSide = 8192;
+
+    /// Reads PNG, JPEG or SVG bytes; none for anything else, or for a picture larger than the limits.
     static std::optional<Image> Decode(std::string_view bytes);
     /// Draws an SVG document at `scale` times its own size.
     static std::optional<Image> DecodeSvg(std::string_view document, float scale = 1);

@@ -53,7 +53,9 @@ std::string Encode(const SaveData& data) {
     return file + body;
 }
 
-std::optional<SaveData> Decode(std::string_view input) {
+}  // namespace
+
+std::optional<SaveData> SaveFile::Decode(std::string_view input) {
     if (!input.starts_with(kSignature)) return std::nullopt;
     input.remove_prefix(kSignature.size());
     const auto checksum = TakeWord(input);
@@ -70,8 +72,6 @@ std::optional<SaveData> Decode(std::string_view input) {
     }
     return data;
 }
-
-}  // namespace
 
 SaveFile::SaveFile(const std::filesystem::path& folder)
     : current(folder / kCurrentName), previous(folder / kPreviousName) {}

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -26,6 +27,9 @@ public:
     /// The newest whole generation, or an empty save. A damaged file is renamed out of the way and kept.
     SaveData Load();
     FileResult Store(const SaveData& data) const;
+
+    /// The contents of a save file; none unless it is whole.
+    static std::optional<SaveData> Decode(std::string_view bytes);
 
 private:
     void SetAside(const std::filesystem::path& damaged);

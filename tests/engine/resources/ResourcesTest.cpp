@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Image.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -49,6 +50,20 @@ TEST(ResourcesTest, ReleaseUnusedFreesWhatNothingHoldsButKeepsTheKeptKinds) {
     EXPECT_EQ(Resources::Load<Counted<false>>("held"), held);
     EXPECT_EQ(Counted<false>::reads, 1);
     EXPECT_EQ(Resources::Load<Counted<true>>("absent"), nullptr);
+}
+
+// A downloaded or laid-over picture is only pixels to the game; one too large to hold is refused unread.
+TEST(ResourcesTest, APictureLargerThanTheLimitsIsRefusedBeforeItIsDecoded) {
+    const struct {
+        int width, height;
+        bool isRefused;
+    } cases[] = {{64, 64, false}, {Image::kMaxSide, 1, false}, {Image::kMaxSide + 1, 1, true},
+                 {1, Image::kMaxSide + 1, true}, {4096, 4096, false}, {4096, 4097, true}};
+    for (const auto& picture : cases) {
+        const std::string png = Image(picture.width, picture.height).EncodeOpaquePng();
+        ASSERT_FALSE(png.empty());
+        EXPECT_EQ(!Image::Decode(png), picture.isRefused) << picture.width << "x" << picture.height;
+    }
 }
 
 }  // namespace

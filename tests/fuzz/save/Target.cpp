@@ -1,0 +1,4 @@
+#include "Fuzz.h"
+#include "engine/storage/SaveFile.h"
+
+FUZZ_READER(bytes) { engine::SaveFile::Decode(bytes); }
