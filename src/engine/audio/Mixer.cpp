@@ -108,6 +108,7 @@ void Mixer::Sound(Voice& voice) {
     if (!clip.samples) {
         const DecodeLimit limit(DecodeLimit::kSoundBytes);
         clip.samples = {Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk};
+        clip.bytes.Set(clip.samples ? clip.samples->alen : 0);
     }
     if (!clip.samples) return Faults::Report("The sound " + clip.name + " cannot be decoded: " + Mix_GetError());
 
