@@ -1,8 +1,15 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "core/events/GameEventDispatcher.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Frame.h"
 #include "platform/local/LocalCard.h"
 #include "support/Recording.h"
@@ -84,6 +91,37 @@ TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
     EXPECT_EQ(layer->ChildCount(), 1);
     RunSeconds(2.1f);
     EXPECT_EQ(layer->ChildCount(), 0);
+}
+
+TEST_F(Panels, WhileTheDiskIsFullAWonLevelIsKeptInPlayAndThePlayerIsTold) {
+    const auto tipsShown = [] {
+        int count = 0;
+        for (const Ref<Node>& tip : Manager().AlertTipPanel->Children()) {
+            count += tip->GetInChildren<engine::Label>()->text == UIManager::kSaveFailedTip;
+        }
+        return count;
+    };
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit size{};
+        getrlimit(RLIMIT_FSIZE, &size);
+        const rlimit room = size;
+        size.rlim_cur = 20;
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &size);
+        engine::Preferences::SetInt("coins", 803);
+        engine::Preferences::Flush();
+        RunFrames(2);
+        const bool isTold = tipsShown() == 1 && TakeFaults().size() == 1;
+        setrlimit(RLIMIT_FSIZE, &room);
+        RunSeconds(engine::Preferences::kRetrySeconds + kFrame);
+        _exit(isTold && !engine::Preferences::IsBehind() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    engine::Preferences::Unload();
+    EXPECT_EQ(engine::Preferences::GetInt("coins"), 803);
 }
 
 TEST_F(Panels, ATipsPillFollowsItsTextUpToTheTemplatesWidth) {
