@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/resources/BuildPaths.h"
+#include "engine/resources/Assets.h"
 #include "engine/storage/SaveFolder.h"
 
 namespace lumenar {
@@ -35,7 +35,7 @@ std::string FileBelow(const std::string& root, ConfigType type, std::string_view
 
 }  // namespace
 
-std::string PathConfig::PATH_DIR_LOCAL() { return std::string(engine::kBuildFolder) + "/assets"; }
+std::string PathConfig::PATH_DIR_LOCAL() { return engine::Assets::BakedFolder().string(); }
 std::string PathConfig::PATH_DIR_EXTERN() { return engine::SaveFolder::Path().string(); }
 std::string PathConfig::PATH_DIR_TEMP() { return PATH_DIR_EXTERN() + "/temp/"; }
 

@@ -37,6 +37,7 @@ bool OnGameEvent::operator==(const OnGameEvent& other) const {
 
 void GameEventDispatcher::addListener(std::string_view tag, const OnGameEvent& handler) {
     Bus& bus = TheBus();
+    // A component switched off and on again inside one dispatch listens on: the removal it queued is void.
     std::erase_if(bus.cacheRemove,
                   [&](const Removal& queued) { return queued.tag == tag && queued.handler == handler; });
     auto& handlers = bus.events[std::string(tag)];

@@ -14,6 +14,7 @@ constexpr std::string_view kLoadTimesKey = "item_config_load_times";
 /// Other components ask for items as soon as they are created; only the `FileUtil` comes earlier.
 constexpr int kCreationOrder = -900;
 
+/// A count that wrapped past the limit would turn a fortune into a debt.
 int SaturatingSum(int a, int b) {
     using Limits = std::numeric_limits<int>;
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
@@ -87,6 +88,7 @@ bool ItemManager::Spend(int itemId, int num, bool sendLog) {
     return true;
 }
 
+// Entries of one item are checked together: one by one, two costs that each fit could still overspend.
 bool ItemManager::UseItems(std::span<const Item> costs) {
     std::map<int, std::int64_t> totals;
     for (const Item& cost : costs) {

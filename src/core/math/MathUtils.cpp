@@ -50,6 +50,7 @@ Vec3 MathUtils::ProjectPointToLineSegment(Vec3 a, Vec3 b, Vec3 p, float& t) {
     return ClampedPoint(a, b, t);
 }
 
+// A segment of no length answers its start: dividing by its zero length would carry a NaN into the road's points.
 float MathUtils::ProjectPointToLineSegmentAndReturnT(Vec3 a, Vec3 b, Vec3 p) {
     const float sqrLength = (b - a).SqrLength();
     return sqrLength == 0 ? 0 : Dot(p - a, b - a) / sqrLength;

@@ -78,6 +78,7 @@ std::string StringUtil::FormatNumbers(int num) {
                        num % kThousand);
 }
 
+// A negative number takes its sign once, in front: cut apart with their signs, -2.5 would read "-2.-50".
 std::string StringUtil::FormatNumbers(float num) {
     const float size = std::abs(num);
     const int whole = engine::FloorToInt(size);

@@ -65,12 +65,14 @@ void Application::OpenFirstScene() const {
 
 int Application::Play(std::string title, LaunchOptions options) {
     try {
-        Display display({std::move(title), options.width, options.height, options.fullscreen});
+        DisplayOptions window{std::move(title), options.width, options.height, options.fullscreen};
+        if (const std::string& icon = ProjectSettings::Get().icon; !icon.empty()) window.icon = Image::Load(icon);
+        Display display(window);
         if (options.saveFolder.empty()) options.saveFolder = SaveFolder::UserFolder().string();
         Random::Seed(std::random_device{}());
         {
             const Application application(std::move(options));
-            Audio::Open();
+            if (!Audio::Open()) fmt::print(stderr, "No sound device was found, so the game plays without sound.\n");
             application.OpenFirstScene();
             RunFrames(display);
         }

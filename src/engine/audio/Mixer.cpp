@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <span>
 
 #include "engine/base/Faults.h"
@@ -34,6 +37,21 @@ void Limit(void*, Uint8* stream, int byteCount) {
     }
 }
 
+/// While it looks for a device, the system's sound library writes lines of its own to standard error. A player without a
+/// sound card reads one line of ours instead (`Application`), so the search runs with standard error closed.
+template <typename Call>
+auto WithoutStandardError(Call call) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && sink >= 0) dup2(sink, STDERR_FILENO);
+    auto result = call();
+    if (saved >= 0 && sink >= 0) dup2(saved, STDERR_FILENO);
+    if (saved >= 0) close(saved);
+    if (sink >= 0) close(sink);
+    return result;
+}
+
 float Attenuation(const SoundSource& source) {
     if (source.maxDistance <= 0) return 1;
     const Ref<Camera> camera = Camera::Main();
@@ -49,7 +67,8 @@ Mixer& Mixer::Instance() {
 
 bool Mixer::Open() {
     if (isOpen) return true;
-    isOpen = Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0;
+    isOpen = WithoutStandardError(
+        [] { return Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0; });
     if (!isOpen) {
         Log::Warning(std::string("No sound: ") + Mix_GetError());
         return false;
@@ -89,6 +108,7 @@ void Mixer::Sound(Voice& voice) {
     if (!clip.samples) {
         const DecodeLimit limit(DecodeLimit::kSoundBytes);
         clip.samples = {Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk};
+        clip.bytes.Set(clip.samples ? clip.samples->alen : 0);
     }
     if (!clip.samples) return Faults::Report("The sound " + clip.name + " cannot be decoded: " + Mix_GetError());
 

@@ -5,6 +5,8 @@
 #include <link.h>
 
 #include <cstdlib>
+#include <memory>
+#include <utility>
 
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
@@ -90,6 +92,7 @@ Display::Display(const DisplayOptions& wanted) : options(wanted) {
     SDL_GL_SetSwapInterval(isSoftware ? 0 : 1);
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(window, kSmallestWidth, kSmallestHeight);
+        if (options.icon) SetIcon(*std::exchange(options.icon, std::nullopt));
         SDL_ShowWindow(window);
         if (options.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
@@ -159,6 +162,15 @@ void Display::SyncSize() {
     SDL_GL_GetDrawableSize(window, &surfaceWidth, &surfaceHeight);
     picture = FitPicture(surfaceWidth, surfaceHeight);
     Screen::Resize(RoundToInt(picture.width), RoundToInt(picture.height));
+}
+
+void Display::SetIcon(const Image& image) {
+    if (!window || image.pixels.empty()) return;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(image.pixels.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 void Display::Present() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,7 @@ struct DisplayOptions {
     int width = 0, height = 0;  ///< 0: a portrait size that fits the desktop, or the design size off screen
     bool fullscreen = false;
     bool offscreen = false;  ///< no window, and no need for a desktop
+    std::optional<Image> icon;  ///< set before the window shows, so that the desktop never sees it without
 };
 
 /// The window, or an unseen surface, with its OpenGL ES 3 context. While one is open, `World::Step(seconds, true)`
@@ -38,6 +40,8 @@ public:
 
     /// Takes up the window's size and sets Screen's. Call it before each frame.
     void SyncSize();
+    /// The picture that the desktop shows for the window.
+    void SetIcon(const Image& image);
     /// Shows the frame; off screen it waits until the frame is finished.
     void Present();
     /// The frame just drawn. In a window, take it before Present.

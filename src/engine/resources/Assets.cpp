@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <set>
+
+#include <SDL.h>
 
 #include "engine/resources/BuildPaths.h"
 
@@ -24,14 +27,36 @@ struct Mounted {
     std::set<std::string> files;
 };
 
+/// `share/lumenar` beside the folder of the program, when the game was installed; none when it runs where it was built.
+const std::optional<fs::path>& InstalledData() {
+    static const std::optional<fs::path> folder = []() -> std::optional<fs::path> {
+        const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+        if (!base) return std::nullopt;
+        const fs::path data = fs::path(base.get()).parent_path().parent_path() / "share" / "lumenar";
+        std::error_code error;
+        return fs::is_directory(data / "content", error) ? std::optional(data) : std::nullopt;
+    }();
+    return folder;
+}
+
+/// The levels' preloading lists lie apart from the other baked assets, so that tests, which lay their own roads over a
+/// level, can go without them.
+fs::path PreloadFolder() { return InstalledData() ? *InstalledData() / "preload" : fs::path(kBuildFolder) / "preload"; }
+
 /// The topmost first.
 std::vector<Mounted>& Mounts() {
-    static std::vector<Mounted> mounts{Mounted(fs::path(kSourceFolder) / "content"),
-                                       Mounted(fs::path(kBuildFolder) / "assets")};
+    static std::vector<Mounted> mounts{Mounted(Assets::ContentFolder()), Mounted(Assets::BakedFolder()),
+                                       Mounted(PreloadFolder())};
     return mounts;
 }
 
 }  // namespace
+
+fs::path Assets::ContentFolder() {
+    return InstalledData() ? *InstalledData() / "content" : fs::path(kSourceFolder) / "content";
+}
+
+fs::path Assets::BakedFolder() { return InstalledData() ? *InstalledData() / "assets" : fs::path(kBuildFolder) / "assets"; }
 
 void Assets::Mount(const fs::path& folder) {
     Unmount(folder);

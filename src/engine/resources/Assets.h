@@ -33,6 +33,11 @@ public:
     static std::optional<std::string> ReadText(std::string_view path);
     /// The sorted paths, without extension, of the files anywhere below `folder`; "" is everything.
     static std::vector<std::string> List(std::string_view folder, std::string_view extension);
+
+    /// The read-only folders mounted from the start: the content sources and the baked assets. An installed game has them
+    /// in `share/lumenar` beside its `bin` folder; a game run from its build folder reads the checkout's.
+    static std::filesystem::path ContentFolder();
+    static std::filesystem::path BakedFolder();
 };
 
 }  // namespace engine

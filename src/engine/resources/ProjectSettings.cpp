@@ -12,6 +12,7 @@ void ProjectSettings::NamedClock::Describe(Type<NamedClock>& type) {
 void ProjectSettings::Describe(Type<ProjectSettings>& type) {
     type.Field("scenes", &ProjectSettings::scenes)
         .Field("layers", &ProjectSettings::layers)
+        .Field("icon", &ProjectSettings::icon)
         .Field("clocks", &ProjectSettings::clocks);
 }
 

@@ -21,6 +21,7 @@ struct ProjectSettings {
     std::vector<std::string> scenes;
     std::vector<std::string> layers;
     std::vector<NamedClock> clocks;
+    std::string icon;  ///< the window's picture, a path like any other
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "core/blackboard/DynamicData.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
 #include "game/hero/events/AnimatorEvent.h"
@@ -74,6 +75,25 @@ TEST_F(HeroMovement, KeysJumpRollAndChangeLanesWithTheirAnimations) {
         RunSeconds(0.18f);
         EXPECT_NEAR(HeroPosition().x, turn.x, 0.05f);
     }
+}
+
+TEST_F(HeroMovement, TheCameraKeepsItsPlaceOnTheHeroThroughJumpsAndLaneChanges) {
+    StartRoad("910_1");
+    RunSeconds(1);
+    const CameraFollow& rig = *CameraFollow::Instance;
+    ASSERT_TRUE(rig.target);
+    EXPECT_EQ(rig.target, Node::Find("Player/cameraTarget"));
+    const auto offset = [&] { return rig.tr->Position() - HeroPosition(); };
+    const Vec3 running = offset();
+
+    Swipe(SwipeDir::Up);
+    RunSeconds(0.3f);
+    ASSERT_GT(HeroPosition().y, 3);
+    EXPECT_TRUE(Near(offset(), running, 0.1f));
+    RunSeconds(0.5f);
+    Swipe(SwipeDir::Left);
+    RunSeconds(0.1f);
+    EXPECT_TRUE(Near(offset(), running, 0.1f));
 }
 
 TEST_F(HeroMovement, ALaneChangeInAJumpIsNotPlayedAfterTheLanding) {
@@ -186,16 +206,22 @@ TEST_F(HeroMovement, AShortDropFromAFlightStillLands) {
     EXPECT_THAT(Pose(), testing::StartsWith("Run"));
 }
 
-TEST_F(HeroMovement, AChargeDoesNotRaiseLaterAccelerations) {
+TEST_F(HeroMovement, AChargeRaisesLaterAccelerationsUntilStopped) {
     StartRoad("910_1");
     Running& running = *Hero().running;
     running.StartHitAcc(1, 80);
     RunSeconds(0.9f);
     EXPECT_GT(running.speed, 75);
     RunSeconds(0.5f);
+    EXPECT_FALSE(Flags().isAcc);
+    EXPECT_EQ(running.MaxSpeed, 80);
     running.StartAcc(2, nullptr, true);
     RunSeconds(1.9f);
-    EXPECT_NEAR(running.speed, 40, 0.1f);
+    EXPECT_NEAR(running.speed, 80, 0.1f);
+
+    running.StopAcc();
+    EXPECT_FALSE(Flags().isAcc);
+    EXPECT_EQ(running.MaxSpeed, 40);
 }
 
 TEST_F(HeroMovement, ABounceLandsOnItsTargetAndInItsLane) {

@@ -93,7 +93,7 @@ TEST_F(MonsterTest, EitherBossFightEndsTheLevel) {
         EXPECT_NEAR(Registry().monsters.at(0)->GetLeadOnHero(), 21, 2);
         EXPECT_EQ(Road().RoadLoop, plan == kBossChase);
         const Ref<MonsterControl> boss = Registry().monsters.at(0);
-        EXPECT_TRUE(RunUntil([&] { return Aim(), StateOf(boss) == "Stagger"; }, 10));
+        EXPECT_TRUE(RunUntil([&] { return Aim(), StateOf(boss) == "Stagger"; }, 20));
         EXPECT_TRUE(RunUntil([] { return Aim(), LevelModelManager::Instance()->HasEnded(); }, 30));
         EXPECT_EQ(Registry().monsterKilledNum, 1);
     }

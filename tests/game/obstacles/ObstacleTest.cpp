@@ -137,7 +137,6 @@ TEST_F(ObstacleTest, APlanSavedFromTheSceneIsTheSamePlan) {
         plan->DeserializeObstacles();
         EXPECT_EQ(plan->node->GetAllInChildren<ObstacleComponent>().size(), stored.obstacleInfoList.size());
         plan->SerializeObstacles();
-        plan->SerializeObstacles();
         ObstacleGroupData saved;
         plan->WriteTo(saved);
         return saved;
@@ -157,6 +156,12 @@ TEST_F(ObstacleTest, APlanSavedFromTheSceneIsTheSamePlan) {
     for (const auto& original : written.obstacleInfoList) {
         EXPECT_EQ(std::ranges::count(once.obstacleInfoList, essence(original), essence), 1) << original.localPosition.z;
     }
+
+    const auto bare = Node::Create("Bare")->Add<ObstacleGroup>();
+    bare->CreateObstacleGroup(written, false);
+    bare->SerializeObstacles();
+    EXPECT_EQ(bare->obstacleInfoList.size(), written.obstacleInfoList.size()) << "a scene without obstacles keeps them";
+    EXPECT_TRUE(bare->propSpawnInfos.empty()) << "a scene without props saves none";
 }
 
 TEST_F(ObstacleTest, EachTemplateKnowsItsPlaceInThePool) {

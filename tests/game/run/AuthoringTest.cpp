@@ -24,10 +24,14 @@ protected:
     }
     static MapContent Hurdles(int plan, float speed = 25) { return {MapType::指定, 889, plan, 0, speed, 1}; }
 
-    static PreloadingData Preload(std::vector<MapContent> entries) {
+    static Ref<PreloadingResources> Calculate(Ref<MapRandom> sequence) {
         const Ref<PreloadingResources> tool = Node::Create()->Add<PreloadingResources>();
         tool->folder = engine::SaveFolder::Path().string();
-        tool->Calculate(Sequence(std::move(entries)), "Level1", true);
+        tool->Calculate(sequence, "Level1", true);
+        return tool;
+    }
+    static PreloadingData Preload(std::vector<MapContent> entries) {
+        const Ref<PreloadingResources> tool = Calculate(Sequence(std::move(entries)));
         return XMLReader<PreloadingData>(tool->folder, "Level1.xml").ImportXMLDataInEditorMode().value();
     }
 };
@@ -52,20 +56,56 @@ TEST_F(Authoring, ThePreloadingListCountsWhatIsOnShowAtOneTime) {
     EXPECT_TRUE(Preload({{MapType::打组, 1, 1, 1, 25, 1}}).obstacleDataList.empty());
 }
 
+TEST_F(Authoring, TheWalkClosesOnThePairAsItsRunsLeftIt) {
+    StartRoad("1_1");
+    // A piece alone follows itself once: its plan is registered twice, as the current and as the next piece.
+    const float perPlan = Calculate(Sequence({Hurdles(1)}))->MonsterCount / 2;
+    ASSERT_GT(perPlan, 0);
+    // Then a library of that piece: (A, B) and its closing repeat, then after the wrap (B, A) and its repeat.
+    const Ref<MapRandom> sequence = Sequence({Hurdles(1), {MapType::随机, 1, 0, 0, 25, 1}});
+    sequence->mapLib = {MapLib{.maps = "889_1"}};
+    EXPECT_EQ(Calculate(sequence)->MonsterCount, 5 * perPlan);
+}
+
 TEST_F(Authoring, MergedSequencesKeepPointingAtTheirOwnLibrariesAndGroups) {
     const Ref<MapRandom> first = Sequence({Hurdles(2)});
     first->mapLib.resize(4);
     first->mapPackage.resize(3);
+    MapContent fork{MapType::分叉路, 3, 0, 0, 9, 2};
+    fork.info = "0,1";
+    fork.speeds = {8, 10};
+    fork.dontDestroy = true;
     const Ref<MapRandom> second =
-        Sequence({{MapType::随机, 1, 0, 0, 9, 2}, {MapType::打组, 1, 0, 0, 9, 2}, Hurdles(1)});
+        Sequence({{MapType::随机, 1, 0, 0, 9, 2}, {MapType::打组, 1, 0, 0, 9, 2}, Hurdles(1), fork});
+    second->mapContentArrList.at(0).SceneID = 3;
+    second->mapLib[0].info = "Rocks";
     const Ref<CombineMapRandom> tool = first->node->Add<CombineMapRandom>();
     tool->mapRandoms = {first, second};
     tool->Combine();
 
+    // The target is the first source: its own scene and libraries come first, and the second's follow renumbered.
+    ASSERT_EQ(first->mapContentArrList.size(), 2u);
+    EXPECT_EQ(first->mapContentArrList[0].mapContents.at(0).obstacleID, 2);
+    EXPECT_EQ(first->mapContentArrList[1].SceneID, 3);
     std::vector<int> ids;
-    for (const MapContent& entry : first->mapContentArrList.at(1).mapContents) ids.push_back(entry.mapID);
-    EXPECT_THAT(ids, testing::ElementsAre(5, 4, 889));
-    EXPECT_EQ(first->mapLib.size(), 5u);
+    for (const MapContent& entry : first->mapContentArrList[1].mapContents) ids.push_back(entry.mapID);
+    EXPECT_THAT(ids, testing::ElementsAre(5, 4, 889, 3));
+    ASSERT_EQ(first->mapLib.size(), 5u);
+    EXPECT_EQ(first->mapLib[4].info, "Rocks");
+    EXPECT_EQ(first->mapPackage.size(), 4u);
+    EXPECT_EQ(std::tuple(tool->mapContentArrOffset, tool->randomOffset, tool->packageOffset), std::tuple(2, 5, 4));
+
+    // A fork keeps its branches, and every entry its speeds by difficulty, scenery and path.
+    const MapContent& merged = first->mapContentArrList[1].mapContents.at(3);
+    EXPECT_EQ(merged.info, "0,1");
+    EXPECT_THAT(merged.speeds, testing::ElementsAre(8, 10));
+    EXPECT_TRUE(merged.dontDestroy);
+    EXPECT_EQ(merged.pathID, 2);
+
+    tool->mapRandoms.clear();
+    tool->Combine();
+    EXPECT_TRUE(Logged("待合并的地图配置为空！"));
+    EXPECT_EQ(first->mapContentArrList.size(), 2u);
 }
 
 TEST_F(Authoring, PackingAPlanStoresItsBuildingsAndLeavesItsColliders) {

@@ -1,10 +1,17 @@
 #include "core/blackboard/DynamicData.h"
 #include "core/blackboard/GameDataManager.h"
+#include "engine/animation/Animator.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/rig/AnimatorControl.h"
 #include "game/run/flow/Master.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "game/run/goals/LevelRewardBoxControl.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/npc/NPCControl.h"
 #include "game/run/npc/NPCManager.h"
@@ -12,7 +19,11 @@
 #include "game/run/tutorial/TutorialManager.h"
 #include "support/RunTest.h"
 #include "systems/levels/LevelType.h"
+#include "systems/levels/ModelLevelManager.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/menu/gifts/FragGifPanel.h"
 #include "ui/run/TutorialUI.h"
 
 namespace lumenar {
@@ -60,6 +71,83 @@ TEST_F(RunFlowTest, ALevelEndsOnlyOnce) {
     EXPECT_TRUE(goal.HasEnded());
     goal.Initialize();
     EXPECT_FALSE(goal.HasEnded()) << "the next run may end again";
+}
+
+TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
+    StartRoad("900_1");
+    const auto level = ModelLevelManager::instance()->getModelLevelMessage();
+    const ModelLevelMessage authored = *level;
+    LevelModelManager& goal = *LevelModelManager::Instance();
+    const auto setUp = [&](LevelType type, const char* targets) {
+        level->levelType = static_cast<int>(type);
+        level->levelTargetID = targets;
+        level->analyzeData();
+        goal.Initialize();
+        for (G_DataType cell : {G_DataType::Kill_NPC, G_DataType::Kill_NPC_Batter, G_DataType::Collect_Item}) {
+            GameDataManager::setVal(cell, 0);
+        }
+    };
+    const auto shown = [&] {
+        RunSeconds(0.1f);
+        return goal.showNum;
+    };
+
+    setUp(LevelType::KillBoss, "-1");
+    GameDataManager::addVal(G_DataType::Kill_NPC, 3);
+    EXPECT_EQ(shown(), 0) << "a boss level counts bosses only";
+    GameDataManager::addVal(G_DataType::Kill_NPC_Batter, 1);
+    EXPECT_EQ(shown(), 1);
+
+    setUp(LevelType::GetPickup, "-1");
+    EXPECT_TRUE(goal.CompareTarget(LevelType::GetPickup, 77, 3)) << "-1 stands for any pickup";
+    EXPECT_FALSE(goal.CompareTarget(LevelType::KillSpecialEnemy, 77, 1));
+    EXPECT_EQ(shown(), 3);
+
+    setUp(LevelType::GetPickup, "1,2");
+    EXPECT_TRUE(goal.CompareTarget(LevelType::GetPickup, 2, 1));
+    EXPECT_FALSE(goal.CompareTarget(LevelType::GetPickup, 3, 5));
+    EXPECT_EQ(shown(), 1);
+
+    setUp(LevelType::KillEnemy, "-1");
+    EXPECT_FALSE(goal.CompareTarget(LevelType::GetPickup, 1, 4));
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Collect_Item), 0);
+    GameDataManager::addVal(G_DataType::Kill_NPC, 2);
+    EXPECT_EQ(shown(), 2);
+    *level = authored;
+}
+
+TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOtherwiseLapses) {
+    const auto holdOut = [&] {
+        StartRoad("900_1", 25, 2);  // on the first level a box stays, for the tutorial to explain
+        LevelModelManager& goal = *LevelModelManager::Instance();
+        goal.minStartNum = 0;
+        Spawn(R"(<Node extends="Game/RewardEnd" position="0 0 200"/>)");
+        goal.OnLevelEnd(false);
+        return Ref(&goal);
+    };
+    Ref<LevelModelManager> goal = holdOut();
+    const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
+    ASSERT_TRUE(box && goal->isWaitBigRewardState);
+    ASSERT_TRUE(RunUntil([&] { return box->state == LevelRewardBoxControl::State::等待点击; }, 3));
+    EXPECT_FALSE(goal->isComplete);
+    const Vec2 point =
+        engine::Camera::Main()->WorldToScreen(box->Get<engine::Collider>()->WorldBounds().center).XY();
+    engine::Input::Push(engine::InputEvent::TouchDown(point));
+    engine::Input::Push(engine::InputEvent::TouchUp(point));
+    const auto gift = [] { return UIManager::instance->GetPanel(PanelNames::FragGifPanel); };
+    ASSERT_TRUE(RunUntil([&] { return gift() && gift()->IsActive(); }, 2));
+    EXPECT_FALSE(box) << "an opened box is gone";
+    EXPECT_FALSE(goal->isComplete) << "the gift is still to be taken";
+    gift()->Get<FragGifPanel>()->OnConfirm();
+    EXPECT_TRUE(goal->isComplete);
+
+    goal = holdOut();
+    EXPECT_TRUE(goal->HasEnded()) << "a gift that was taken is not offered again";
+
+    PlayerUtils::Save(fmt::format("UIHasGetLevelFrag{}", ModelLevelManager::instance()->CurLevelID()), 0);
+    goal = holdOut();
+    ASSERT_FALSE(goal->HasEnded());
+    EXPECT_TRUE(RunUntil([&] { return goal->isComplete; }, 10)) << "an untouched box lapses, and the level is won";
 }
 
 TEST_F(RunFlowTest, ATutorialPromptSlowsTheGameUntilItsOwnSwipeAndIsSkippedOnceLearned) {
@@ -115,6 +203,7 @@ TEST_F(RunFlowTest, ARivalRunsTheRoadWithoutSteeringTheHeroAndIsCaughtByOvertaki
     const Ref<NPCControl> rival = rivals->npcControl;
     RunFrames(2);
     rival->HandleControl(SwipeDir::Right);
+    EXPECT_EQ(Hero().playerAnimCtrl->animator->GetInt("TurnID"), 0) << "the hero's model does not play a rival's turn";
 
     const float start = rival->node->Position().z;
     ASSERT_TRUE(RunUntil([&] { return rival->IsCatch(); }));

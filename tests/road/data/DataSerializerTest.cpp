@@ -146,6 +146,87 @@ TEST_F(DataSerializerTest, ValueRecordsStartFromTheirDeclaredDefaults) {
     EXPECT_EQ(read.trackColor, (Color32{44, 0, 0, 255}));
 }
 
+/// A record's tree as "key=value" in the order written: a float array as its values, a list of records as its length;
+/// absent texts, arrays and lists are not written.
+std::string StoredForm(IDataSerializable& record) {
+    const std::string bytes = DataSerializer::Serialize(record);
+    std::string out;
+    for (const DataObject::DataValue& value : DataObject::FromBytes(bytes)->data) {
+        out += std::string(out.empty() ? "" : ",") + std::string(value.key) + "=";
+        std::visit(
+            [&](const auto& content) {
+                using T = std::decay_t<decltype(content)>;
+                if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+                    out += fmt::format("{}", content);
+                } else if constexpr (std::is_same_v<T, std::string_view>) {
+                    out += "'" + std::string(content) + "'";
+                } else if constexpr (std::is_same_v<T, std::span<const float>> ||
+                                     std::is_same_v<T, std::span<const int>>) {
+                    for (std::size_t i = 0; i < content.size(); ++i)
+                        out += fmt::format("{}{}", i ? " " : "", content[i]);
+                } else if constexpr (std::is_same_v<T, DataObject::Row>) {
+                    out += fmt::format("[{}]", content.size());
+                } else {
+                    out += "?";
+                }
+            },
+            value.content);
+    }
+    return out;
+}
+
+TEST_F(DataSerializerTest, RecordsWithoutAReaderKeepTheKeysAndDefaultsOfTheFormat) {
+    const std::string place = "localPosition=0 0 0,localRotation=0 0 0 0,localScale=0 0 0";
+    const std::string zone = place + ",center=0 0 0,size=0 0 0";
+    CameraParameterRecorderData camera;
+    SwitchRoadModeData roadMode;
+    StoryControlData story;
+    TutorialShowData tutorial;
+    EnemyControlData enemy;
+    EnemyContainerData container;
+    BossAttackRandomData attack;
+    BossRewardData reward;
+    BossData boss;
+    BossDataDropVO round;
+    BossDataDropItemVO drop;
+    PlebData pleb;
+    PlebDataPickupVO pickup;
+    const std::pair<IDataSerializable*, std::string> cases[] = {
+        {&camera, place + ",type=0,distance=0,height=0,shiftAngle=0,distanceDamping=0,heightDamping=0,shiftDamping=0,"
+                          "isFollowTarget=0,isLerpDamping=0,lerpDamping=0,isAutoReset=0,duration=0,isAutoRotate=0,"
+                          "restorePreParam=0,colliderCenter=0 0 0,colliderRadius=0,fileOfView=0,farClipPlane=0,"
+                          "targetPos=0 0 0,targetRot=0 0 0,targetPosDamping=0,targetRotDamping=0,fieldOfViewDamping=0,"
+                          "farDamping=0,restoreDemping=0"},
+        {&roadMode, zone + ",roadType=0"},
+        {&story, zone + ",storyID=0"},
+        {&tutorial, place + ",radius=0,center=0 0 0,type=0"},
+        {&enemy,
+         "localPosition=0 0 0,localRotation=0 0 0 0,childLocalPos=0 0 0,childLocalRot=0 0 0 0,"
+         "containerID=0,enemyType=0,enemyId=0,level=0,HP=0,distance=0,enterSpeed=0,runSpeed=0,"
+         "trackType=0,height=0,shiftTarget=0,trackLength=0,curIndex=0,deltaDistance=0,track2Length=0,"
+         "track2Index=0,track2DeltaDistance=0,shiftOffset=0,distaceOffset=0,dirType=0,"
+         "npcPassType=0,lookPlayer=1,keepDuration=0,keepDistance=0,keepSpeed=0"},
+        {&container, place + ",containerID=0,activeDistance=0,keepDuration=0,keepDistance=0,keepSpeed=0"},
+        {&attack, "id=0,probability=0"},
+        {&reward, "itemID=0,count=0"},
+        {&boss, place + ",bossId=1,life=100,activeDistance=32,playerDistance=32,itemList=[0]"},
+        {&round, "lifeMin=0,roundInd=1,itemList=[0]"},
+        {&drop, "time=1,obsType='障碍物',obsId=1,road=0,hideRandom=0"},
+        {&pleb, place + ",plebId=1,runState='正常行走',isHitNpc=0,isHitPlayer=0,hitDistance=10,isOut=0,isIn=0,"
+                        "isChangeSpeed=0,speedScale=1,isPlayAnim=0,animName='',isSpline=0,points=,splineTime=2,"
+                        "isDropProp=0,dropPropDelayTime=0,dropPropGapTime=0,dropPropCountTotal=0,"
+                        "isSelfProp=0,selfSpawnDataList=[0],selfSpawnId=1,isHitSpawn=0,hitSpawnIdList="},
+        {&pickup, "type='积分',num=0"},
+    };
+    for (const auto& [record, form] : cases) EXPECT_EQ(StoredForm(*record), form) << typeid(*record).name();
+
+    DataObject tree;
+    tree.SetString("obsType", "收集物");
+    EXPECT_EQ(ReadFrom<BossDataDropItemVO>(tree).obsType, BossDataDropItemObsType::收集物);
+    tree.SetString("type", "钻石");
+    EXPECT_EQ(ReadFrom<PlebDataPickupVO>(tree).type, PlebDataPickupType::钻石);
+}
+
 struct Probe : IDataSerializable {
     std::function<void(DataSerializer&)> fields;
 

@@ -63,6 +63,24 @@ TEST_F(Effects, EachNxAnimationArrivesAndReportsItsEndOnce) {
     }
 }
 
+TEST_F(Effects, ACardShowsItsFaceFromTheHalfTurnAndReportsBothTurns) {
+    const Ref<Node> card = Spawn(R"xml(
+        <Node><CardAnima rotateAngle="180" direct="0 1 0" startSpeed="360" startOnEnable="true"
+                         mHalfEvent="#Back:Node.SetActive(false); #Face:Node.SetActive(true)"/>
+          <Node name="Back"><Picture/></Node>
+          <Node name="Face" active="false"><Picture/></Node>
+        </Node>)xml");
+    std::vector<int> reports;
+    card->Get<CardAnima>()->SetHalfEvent([&](int times) { reports.push_back(times); });
+    RunSeconds(0.2f);
+    EXPECT_TRUE(card->Child(0)->IsActiveSelf() && !card->Child(1)->IsActiveSelf());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(!card->Child(0)->IsActiveSelf() && card->Child(1)->IsActiveSelf());
+    RunSeconds(0.5f);
+    EXPECT_EQ(reports, std::vector<int>({1, 2}));
+    EXPECT_TRUE(Near(card->LocalEuler(), {0, 180, 0}, 0.01f));
+}
+
 TEST_F(Effects, AGroupsMembersWaitTheirDelayHoldAndLeaveByThemselves) {
     const Ref<Node> group = Spawn(R"(
         <Node><NXAnimaGroup animations="Member" startOnEnable="true" startBaseOnGroup="true"/>

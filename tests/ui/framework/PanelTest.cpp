@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Frame.h"
 #include "platform/local/LocalCard.h"
 #include "support/Recording.h"
 #include "support/SceneTest.h"
@@ -82,8 +83,9 @@ TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
     Manager().showAlertTip("二");
     RunSeconds(0.35f);
     const Ref<Node> layer = Manager().AlertTipPanel;
-    EXPECT_GT(layer->Child(0)->LocalPosition().y, 100);
-    EXPECT_EQ(layer->Child(1)->LocalPosition().y, 100);
+    const float from = Manager().defaultFromPos.y;
+    EXPECT_GT(layer->Child(0)->LocalPosition().y, from);
+    EXPECT_EQ(layer->Child(1)->LocalPosition().y, from);
     UIManagerExtension::showMyTips(UIManager::instance, "三");
     RunFrames();
     EXPECT_EQ(layer->ChildCount(), 1);
@@ -120,6 +122,21 @@ TEST_F(Panels, WhileTheDiskIsFullAWonLevelIsKeptInPlayAndThePlayerIsTold) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     engine::Preferences::Unload();
     EXPECT_EQ(engine::Preferences::GetInt("coins"), 803);
+}
+
+TEST_F(Panels, ATipsPillFollowsItsTextUpToTheTemplatesWidth) {
+    const float widest = Manager().AlertTip->Get<engine::Frame>()->Width();
+    Manager().showAlertTip("已满级");
+    std::string longTip;
+    for (int i = 0; i < 40; ++i) longTip += "满";
+    Manager().showAlertTip(longTip);
+    RunFrames();
+    const Ref<Node> layer = Manager().AlertTipPanel;
+    const Ref<engine::Frame> shortPill = layer->Child(0)->Get<engine::Frame>();
+    const Ref<engine::Frame> longPill = layer->Child(1)->Get<engine::Frame>();
+    EXPECT_LT(shortPill->Width(), widest / 2);
+    EXPECT_EQ(longPill->Width(), widest);
+    EXPECT_GT(longPill->Height(), shortPill->Height());
 }
 
 TEST_F(Panels, TheRemoteControlMovesAVisibleFingerAndConfirms) {

@@ -4,10 +4,13 @@
 #include "drive/WidgetSearch.h"
 #include "drive/pilot/Aiming.h"
 #include "drive/pilot/Steering.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
 #include "game/run/flow/Master.h"
+#include "game/run/goals/LevelRewardBoxControl.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/streaming/RoadChooser.h"
 #include "game/run/tutorial/TutorialManager.h"
@@ -64,7 +67,7 @@ void Pilot::Step() {
     const std::vector<Sighting> sightings = hero ? road.Look(*hero, kPlanSeconds) : std::vector<Sighting>();
     if (isRemote) {
         if (gesture.empty()) StepRemote(hero.Pointer(), sightings);
-    } else if (gesture.empty() && !AnswerGuide() && !(PlayerControl::instance && ChooseFork())) {
+    } else if (gesture.empty() && !TakeReward() && !AnswerGuide() && !(PlayerControl::instance && ChooseFork())) {
         if (hero && hero->isShootMode) {
             Shoot(*hero);
         } else if (!Lift() && hero && !AnswerLesson()) {
@@ -116,6 +119,18 @@ bool Pilot::ChooseFork() {
         if (const std::optional<Vec2> button = FindTouchPoint(caption)) ways.push_back(*button);
     }
     if (!ways.empty()) Tap(ways[forkTurn++ % ways.size()]);
+    return true;
+}
+
+bool Pilot::TakeReward() {
+    if (const std::optional<Vec2> take = FindTouchPoint("FragGifPanel.OnConfirm")) {
+        Tap(*take);
+        return true;
+    }
+    const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!box || box->state != LevelRewardBoxControl::State::等待点击 || !camera) return false;
+    if (!Lift()) Tap(camera->WorldToScreen(box->Get<engine::Collider>()->WorldBounds().center).XY());
     return true;
 }
 

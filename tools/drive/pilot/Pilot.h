@@ -28,6 +28,8 @@ private:
     bool AnswerGuide();
     bool AnswerLesson();
     bool ChooseFork();
+    /// Taps the reward box at a level's end, and takes the gift that it holds.
+    bool TakeReward();
     void Shoot(const PlayerControl& hero);
 
     void Tap(Vec2 point);

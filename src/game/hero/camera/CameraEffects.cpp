@@ -49,6 +49,7 @@ void CameraEffects::UpdateShake() {
         return;
     }
     const float deltaTime = Time::Delta();
+    // A paused frame would smooth over no time at all, which has no answer; a shake of no length has no share.
     if (deltaTime == 0) return;
     timeCounter += deltaTime;
     const float amplitude = shakeIntensity * shakeAmplitudeCurve.Evaluate(shakeLength > 0 ? timeCounter / shakeLength : 1);

@@ -90,7 +90,7 @@ void CameraFollow::OnStarted() {
 }
 
 void CameraFollow::Init() {
-    if (const Ref<Node> hero = Node::Find("Player"); hero && !target) target = hero->FindDescendant("cameraTarget");
+    if (!target) target = Node::Find("Player/cameraTarget");
     currentDistance = distance;
     currentHeight = height;
     currentYRotationAngle = currentXRotationAngle = currentShift = 0;
@@ -273,6 +273,7 @@ void CameraFollow::StartCameraFocus() {
 }
 
 void CameraFollow::StopCameraFocus() {
+    // Releasing the fire button without a zoom (in the air, or with zooming forbidden) would restore a stale view.
     if (!std::exchange(isFocus, false)) return;
     fieldOfView = focusPreView;
     fieldOfViewDamping = focusPreSpeed;

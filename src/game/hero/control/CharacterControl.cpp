@@ -97,6 +97,7 @@ void CharacterControl::TouchObstacle(Ref<ObstacleComponent> obstacle) {
     if (Evades(*obstacle)) return;
 
     obstacle->GetObstacle(this);
+    // A monster obstacle touched again in the same use is still one kill.
     if (obstacle && obstacle->staticsticsType == StatisticsType::怪物 && !std::exchange(obstacle->isKillCounted, true)) {
         GameEventDispatcher::dispatcherEvent(this, MonsterDieEvent(obstacle));
     }
@@ -125,6 +126,7 @@ void CharacterControl::TouchMonster(Ref<Node> body) {
     }
 }
 
+// The hurt record always lands on the hero, so a bomb or monster that another runner touches must not send one.
 void CharacterControl::HurtIfHero(float damage) {
     if (IsPlayer()) GameEventDispatcher::dispatcherEvent(this, CharacterGetHurtEvent(damage, true));
 }

@@ -95,6 +95,7 @@ void CharacterEventReceiver::Die() {
 }
 
 void CharacterEventReceiver::OnCharacterHurt(const CharacterGetHurtEvent& event) {
+    // Every runner has a receiver and the hit is always the hero's: only his own takes it, or it would count once a runner.
     if (lockHurt || characterCtrl != PlayerControl::Instance()) return;
     lockHurt = true;
     engine::Guarded("hurting the hero", [&] { TakeHit(event); });

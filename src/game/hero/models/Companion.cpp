@@ -23,7 +23,7 @@ void MirrorMove(const AnimatorEvent& event, AnimatorControl& driver, Vec3 restPo
 
 void VaryRun(AnimatorControl& driver, float& waited, float period, int percent) {
     waited += Time::Delta();
-    if (waited <= period) return;
+    if (waited < period) return;
     waited = 0;
     if (Random::Int(0, 100) <= percent) driver.changeRunAni(Random::Int(1, 3));
 }

@@ -273,6 +273,8 @@ void PlayerModelController::HideFireRayLine() {
     }
 }
 
+// Every runner's model hears every runner's events; played by all of them, a rival's hurt or death would show on the
+// hero's model while he runs on unharmed.
 bool PlayerModelController::IsAnotherRunner(const EventSender& sender) const {
     const Ref<CharacterControl> runner = sender.To<Ref<CharacterControl>>().value_or(nullptr);
     return runner && charactorCtrl && runner != charactorCtrl;
@@ -313,6 +315,7 @@ void PlayerModelController::onAnimatorEvent(const EventSender& sender, const Gam
             break;
         case Up轴转向:
             rotSpeed = event->secondParam;
+            // The turn moves the hero's model; started by every model that hears it, it would turn him as many times.
             if (OfHero() == this) StartRoutine(DoUpAxisRot(static_cast<float>(param)));
             break;
         case Jump:

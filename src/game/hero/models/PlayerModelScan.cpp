@@ -51,6 +51,7 @@ PlayerModelController::ScanTargets PlayerModelController::FindScanTargets() cons
          engine::Physics::OverlapSphere(center, mainCamera->farClip, LayerMask::Of("Obstacle"))) {
         const Ref<ObstacleComponent> obstacle = collider->GetInParents<ObstacleComponent>();
         if (!obstacle || obstacle->cannotBeHitFly || !IsOnScreen(obstacle->ObstacleTrans()->Position())) continue;
+        // Once per obstacle, not per collider: an obstacle of two colliders would be struck twice.
         if (std::ranges::find(targets.obstacles, obstacle) != targets.obstacles.end()) continue;
         targets.obstacles.push_back(obstacle);
         targets.points.push_back(CenterOf(*obstacle));
@@ -66,6 +67,7 @@ PlayerModelController::ScanTargets PlayerModelController::FindScanTargets() cons
     return targets;
 }
 
+// A point behind the camera projects mirrored onto the screen; it is no enemy in sight.
 bool PlayerModelController::IsOnScreen(Vec3 point) const {
     const Vec3 seen = mainCamera->WorldToScreen(point);
     const Vec2 size = engine::Screen::Size();

@@ -80,7 +80,7 @@ void Running::UpdateSpeed() {
         speed = bounceSpeed;
     } else if (character->isAcc) {
         AdvanceAcc();
-        const float goal = character->isAccUp ? hitMaxSpeed.value_or(MaxSpeed) : MinSpeed;
+        const float goal = character->isAccUp ? MaxSpeed : MinSpeed;
         speed = Lerp(speed, goal, Time::Delta() * AccSpeedDamp);
     } else if (character->isFly) {
         speed = Lerp(speed, character->flySpeed, Time::Delta() * kFlySpeedDamp);
@@ -303,6 +303,7 @@ void Running::BounceToPosition(Vec3 start, Vec3 target, float speedX, float grav
 
 float Running::GetBounceSpeedY(Vec3 start, Vec3 target, float speedX, float gravity) {
     const Vec3 across = (target - start).WithY(0);
+    // A target straight above or below has no flight time to divide by.
     if (speedX <= kSlowestBounce || across == Vec3::Zero()) return 0;
     const float flightTime = across.Length() / speedX;
     return (target.y - start.y) / flightTime + flightTime * gravity / 2;
@@ -325,12 +326,13 @@ void Running::EndBounce() {
 
 void Running::StartAcc(float accTime, Ref<CameraParameterRecorder> cameraRecorder, bool speedUp) {
     BeginAcc(accTime, cameraRecorder, speedUp);
-    DropHitSpeed();
     showSpeedEffect = true;
 }
 
 void Running::StopAcc() {
-    if (character->isAcc) EndAcc();
+    if (!character->isAcc) return;
+    EndAcc();
+    MaxSpeed = lastMaxSpeed;
 }
 
 void Running::StartHitAcc(float accTime, float maxSpeed) {
@@ -340,7 +342,8 @@ void Running::StartHitAcc(float accTime, float maxSpeed) {
     character->isAccUp = true;
     character->isBounce = false;
     showSpeedEffect = true;
-    hitMaxSpeed = maxSpeed;
+    lastMaxSpeed = MaxSpeed;
+    MaxSpeed = maxSpeed;
 }
 
 bool Running::isForwardMove() const {

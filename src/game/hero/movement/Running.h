@@ -44,9 +44,8 @@ public:
 
     /// Finds the runner's place anew, when it comes back to this state.
     void Reset();
-    /// A charge: `maxSpeed` holds for this acceleration alone.
+    /// A charge: `maxSpeed` becomes the goal of this and later speed-ups, until `StopAcc` brings the old one back.
     void StartHitAcc(float accTime, float maxSpeed);
-    void DropHitSpeed() { hitMaxSpeed.reset(); }
     void SetRunState(PlebRunState state) { runState = state; }
     /// The runner's place. Once it has asked the road streamer, this is the streamer's own record.
     const TrackInfo& groundTrackInfo() const;
@@ -102,7 +101,7 @@ private:
     Vec3 shiftDir;     ///< this frame's way sideways
     Vec3 verticleDir;  ///< this frame's way towards the flying height
     bool showSpeedEffect = false;
-    std::optional<float> hitMaxSpeed;  ///< stands in for `MaxSpeed` during a charge
+    float lastMaxSpeed = 60;  ///< `MaxSpeed` as it was before the last charge
     int jumpCount = 0;                 ///< late steps since take-off
     float leaveGroundT = 0;
 

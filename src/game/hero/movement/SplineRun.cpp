@@ -14,6 +14,7 @@ constexpr float kShiftDamp = 6;
 constexpr float kInLane = 0.01f;  ///< in lanes
 constexpr int kShortestJump = 2;  ///< frames
 
+// Running back makes the road speed negative while the carried speed is not; a negative ratio would turn him round.
 float Ratio(float speed, float roadSpeed) { return roadSpeed == 0 ? 1 : std::abs(speed / roadSpeed); }
 
 }  // namespace
@@ -87,6 +88,7 @@ void SplineRun::MoveForward() {
 
     if (height <= 0) {
         if (jumpCount >= kShortestJump) character->isJump = false;
+        // The flight is left alone: ended here, its own end would find no flight and keep him invincible for good.
         character->isBounce = false;
     }
     if (character->isRunBack ? curDistance < 0 : curDistance >= spline->lengthTotal) {
@@ -98,6 +100,7 @@ void SplineRun::UpdateHeight(float deltaTime) {
     Character& flags = *character;
     if (flags.isJump && !flags.isRoll) {
         const float time = flags.jumpTime += deltaTime;
+        // Below the spline nothing would ever lift him again.
         height = std::max(playerCtrl->verticalSpeed * time - playerCtrl->gravity * time * time / 2, 0.0f);
         if (height == 0) playerCtrl->OnGround();
         ++jumpCount;
@@ -163,7 +166,6 @@ void SplineRun::ChangeLane(int step) {
 
 void SplineRun::StartAcc(float accTime, Ref<CameraParameterRecorder> cameraRecorder, bool speedUp) {
     BeginAcc(accTime, cameraRecorder, speedUp);
-    if (playerCtrl->running) playerCtrl->running->DropHitSpeed();
 }
 
 void SplineRun::StopAcc() {

@@ -173,6 +173,7 @@ void ShipsControl::startRide() {
     VelkoLog::Log("driverModelCtrl :", driverModelCtrl);
     if (driverModelCtrl) driverModelCtrl->init(characterCtrl);
 
+    // A ride taken during a ride lifts the pet no further, or its end would leave him floating for the rest of the run.
     if (!std::exchange(isDriver, true) && PetContainer) {
         tempPetConPos = PetContainer->LocalPosition();
         PetContainer->SetLocalPosition(tempPetConPos + Vec3::Up());

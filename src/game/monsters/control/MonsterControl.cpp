@@ -182,6 +182,9 @@ void MonsterControl::Unregister() {
 
 void MonsterControl::Init(const BaseMonsterGenerator* monsterGenerator, Ref<Node> target, int /*looptimes*/) {
     if (const Ref<MonsterManager> registry = MonsterManager::Instance()) registry->RegMonster(this);
+    // A monster that went back to the pool without dying (its piece was put back) must still start afresh:
+    // graphs from their first state, no weak points or screen place of its last life, and asleep again when it
+    // sleeps, since an awake flag kept from that life would let nothing wake it now.
     StopGraphs();
     HideWeakPoints();
     RemoveMonsterPosFix();

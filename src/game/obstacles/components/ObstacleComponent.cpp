@@ -65,7 +65,6 @@ void ObstacleComponent::Describe(Type<ObstacleComponent>& type) {
         .Field("moveTriggerType", &ObstacleComponent::moveTriggerType)
         .Field("staticsticsType", &ObstacleComponent::staticsticsType)
         .Field("cameraParamType", &ObstacleComponent::cameraParamType)
-        .Field("breakEffect", &ObstacleComponent::breakEffect)
         .Field("triggerResult", &ObstacleComponent::triggerResult)
         .Field("triggerData", &ObstacleComponent::triggerData)
         .Field("showRate", &ObstacleComponent::showRate)
@@ -95,6 +94,7 @@ void ObstacleComponent::OnCreated() {
 void ObstacleComponent::Init(const SimpleMonsterGenerator* smg) {
     isFollowEnd = false;
     isKillCounted = false;
+    // What the last use spawned inside the obstacle would come back with it from the pool.
     if (spawned && spawned->IsInside(node)) spawned->DestroyNow();
     if (thecollider) thecollider->SetEnabled(true);
     showRate = Clamp01(showRate);

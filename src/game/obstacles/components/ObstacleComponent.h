@@ -65,7 +65,6 @@ public:
     ObstacleMoveTriggerType moveTriggerType = ObstacleMoveTriggerType::出现后移动;
     StatisticsType staticsticsType = StatisticsType::障碍;
     CameraParamType cameraParamType = CameraParamType::无;
-    Ref<Template> breakEffect;  ///< left behind when it shatters on the hero
 
     // Replaced by each record.
     TriggerResult triggerResult = TriggerResult::角色受伤;

@@ -64,7 +64,6 @@ void ObstacleComponent::ExitObstacle(Ref<CharacterControl> playerControl) {
 void ObstacleComponent::Hurt(CharacterControl& runner) {
     if (!runner.IsPlayer()) return;
     if (runner.eventReveiver) runner.eventReveiver->OnCharacterGetObstacle();
-    ShowEffect(breakEffect);
     HideObstacle();
 }
 

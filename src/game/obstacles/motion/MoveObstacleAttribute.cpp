@@ -8,7 +8,8 @@
 namespace lumenar {
 namespace {
 
-/// A step that ends this near its goal has arrived: far down the road, positions are not much finer.
+/// A step that ends this near its goal has arrived. Otherwise it lands on the goal, finds no way left to go from
+/// there and stalls for good; the margin also covers the rounding of positions far down the road.
 constexpr float kArrivalTolerance = 1e-3f;
 constexpr float kPreviewStep = 0.01f;
 

@@ -89,7 +89,13 @@ void ObstacleMoveComponent::StepAttribute(float speedPercent, bool isMoveBack) {
     // Held here, since a callback may give the mover other attributes.
     const auto attribute = Attribute();
     if (!attribute) return;
-    attribute->UpdateMove(speedPercent, isMoveBack);
+    if (type == 原地漂浮) {
+        attribute->UpdateMove();
+    } else if (type == 向目标移动 || type == 圆形移动 || type == 折线移动) {
+        attribute->UpdateMove(speedPercent);
+    } else {
+        attribute->UpdateMove(speedPercent, isMoveBack);
+    }
     if (const auto path = PathAttribute()) isMoveEnd = path->isMoveEnd;
 }
 

@@ -23,6 +23,7 @@ Vec3 PickupSpawnGroup::StartPickupPosition() const {
 }
 
 void PickupSpawnGroup::OnTriggerEntered(Ref<engine::Collider> other) {
+    // A second display would lose hold of the first one's coins, which then stay on the piece when it is reused.
     if (!isSpawned && other->node->HasTag("Player") && other->node->Name() == "Player") ShowPickup();
 }
 

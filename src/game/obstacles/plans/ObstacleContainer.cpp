@@ -41,6 +41,8 @@ ChangePointMoveAttribute* ObstacleContainer::Attribute() const {
 
 void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& info) {
     ApplyLocalPose(*node, info);
+    // Records are applied again when a piece is reused: the child and the box start afresh, or the
+    // content would begin where the last use left it and a touch could no longer start the move.
     if (Child) Child->SetLocalPose({}, {}, Vec3::One());
     if (const auto box = Get<engine::BoxCollider>()) {
         box->SetCenter(info.center);

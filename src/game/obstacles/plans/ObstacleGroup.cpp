@@ -121,9 +121,8 @@ void ObstacleGroup::RestoreContainers() {
     }
 }
 
-Vec3 ObstacleGroup::FromHero(Vec3 localPosition, int containerId) const {
-    const Ref<ObstacleContainer> container = FindContainer(containerId);
-    return (container ? container->node : node)->TransformPoint(localPosition) - HeroNode()->Position();
+Vec3 ObstacleGroup::FromHero(Vec3 localPosition) const {
+    return node->TransformPoint(localPosition) - HeroNode()->Position();
 }
 
 bool ObstacleGroup::IsLeftBehind(const ObstacleComponent& shown, bool useOwnDistance) const {
@@ -138,7 +137,7 @@ void ObstacleGroup::UpdateObstacles() {
     for (int i = 0; i < std::ssize(obstacleComps); ++i) {
         const ObstacleComponentFieldInfo& info = obstacleInfoList[i];
         if (!info.isSpawned) {
-            const Vec3 offset = FromHero(info.localPosition, info.containerId);
+            const Vec3 offset = FromHero(info.localPosition);
             const float distance = info.useOwnShowDistance ? info.showDistance : ShowDistance;
             if (isReverse ? -Ahead(offset) < ReverseShowDistance : IsWithin(offset, distance)) ShowObstacleByInfo(i);
         } else if (const auto shown = obstacleComps[i]; shown && !info.isHide) {
@@ -150,7 +149,7 @@ void ObstacleGroup::UpdateObstacles() {
 void ObstacleGroup::UpdateShowObstacles() {
     if (curObsShowID >= std::ssize(obstacleComps)) return;
     const ObstacleComponentFieldInfo& info = obstacleInfoList[curObsShowID];
-    if (HasComeIntoView(FromHero(info.localPosition, info.containerId), ShowDistance)) ShowObstacleByInfo(curObsShowID++);
+    if (HasComeIntoView(FromHero(info.localPosition), ShowDistance)) ShowObstacleByInfo(curObsShowID++);
 }
 
 void ObstacleGroup::UpdateHideObstacles() {
@@ -191,7 +190,7 @@ void ObstacleGroup::UpdatePickups() {
 void ObstacleGroup::UpdateShowMonsters() {
     for (int i = 0; i < std::ssize(monsterObjs); ++i) {
         const MonsterFieldInfo& info = monsterInfoList[i];
-        if (!info.isSpawned && HasComeIntoView(FromHero(info.localPosition, 0), info.showDistance)) ShowMonsterByInfo(i);
+        if (!info.isSpawned && HasComeIntoView(FromHero(info.localPosition), info.showDistance)) ShowMonsterByInfo(i);
     }
 }
 
@@ -264,6 +263,7 @@ void ObstacleGroup::PutbackObstacleObjects() {
         }
     }
     PutbackPickups();
+    // Left under the plan, they would be back on the reused piece beside the ones it places anew.
     for (const Ref<Node>& monster : monsterObjs) {
         if (isStillHere(monster) && MonsterManager::Instance()) MonsterManager::Instance()->RemoveMonsterOutGround(monster, 0);
     }

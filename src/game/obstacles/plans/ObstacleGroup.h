@@ -84,7 +84,8 @@ private:
 
     Ref<Node> ParentFor(int containerId, bool isPlaying);
     Ref<ObstacleContainer> FindContainer(int id) const;
-    Vec3 FromHero(Vec3 localPosition, int containerId) const;
+    /// From the hero to a record's place, read in the plan's own space, also for a record in a container.
+    Vec3 FromHero(Vec3 localPosition) const;
     bool IsLeftBehind(const ObstacleComponent& shown, bool useOwnDistance) const;
     void PlaceProps();
     void RestoreContainers();

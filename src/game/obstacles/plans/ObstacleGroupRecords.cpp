@@ -133,7 +133,10 @@ void ObstacleGroup::SerializeObstacles() {
     Gather(obstacleInfoList, obstacles, [](auto obstacle) { return obstacle->Serialized(); });
     SortAlongRoad(obstacleInfoList);
     sortOrder.reset();
-    Gather(propSpawnInfos, node->GetAllInChildren<PropSpawn>(Inactive::Include), [](auto prop) { return prop->Serialize(); });
+    // Unlike the other kinds, a plan without props saves no props.
+    const auto props = node->GetAllInChildren<PropSpawn>(Inactive::Include);
+    if (props.empty()) propSpawnInfos.clear();
+    Gather(propSpawnInfos, props, [](auto prop) { return prop->Serialize(); });
 
     pickupGroups = node->GetAllInChildren<PickupSpawnGroup>(Inactive::Include);
     for (const Ref<PickupSpawnGroup>& group : pickupGroups) {

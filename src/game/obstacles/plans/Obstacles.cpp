@@ -93,6 +93,7 @@ void Obstacles::ShowPlan(int number) {
 void Obstacles::Step() {
     if (isShowObstacles || !obstacleGroup || !ground || !ground->StartPoint() || !HeroNode()) return;
     if (Distance(ground->StartPoint()->Position(), HeroNode()->Position()) >= obstacleGroup->ShowDistance) return;
+    // The activation has started the plan already; starting it again would lose what it took from the pool.
     obstacleGroup->PutbackObstacleObjects();
     obstacleGroup->ShowObstacles();
     isShowObstacles = true;
@@ -105,6 +106,7 @@ void Obstacles::StopObstacleCheckShow() {
 void Obstacles::OnDisableObstacle() {
     if (std::exchange(isInDisable, true)) return;
     if (const auto scenery = std::exchange(buildGroup, nullptr)) scenery->DestroyBuild();
+    // Plans that a level script switched on go back too, or their objects would stay on the reused piece.
     for (const Ref<ObstacleGroup>& extra : std::exchange(extraGroups, {})) {
         if (!extra) continue;
         extra->PutbackObstacleObjects();

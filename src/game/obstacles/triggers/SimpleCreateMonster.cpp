@@ -128,6 +128,7 @@ void SimpleCreateMonster::DeSerialize(const std::vector<SimpleMonsterGeneratorIn
 }
 
 void SimpleCreateMonster::Serialize(std::vector<SimpleMonsterGeneratorInfo>& smgInfos) const {
+    if (generators.empty()) return;
     smgInfos.clear();
     for (const SimpleMonsterGenerator& generator : generators) generator.Serialize(smgInfos.emplace_back());
 }

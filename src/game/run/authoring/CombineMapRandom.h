@@ -9,16 +9,16 @@ public:
     static void Describe(Type<CombineMapRandom>& type);
 
     std::vector<Ref<MapRandom>> mapRandoms;
+    int mapContentArrOffset = 0;  ///< the scenes merged so far
+    int randomOffset = 0;         ///< the libraries
+    int packageOffset = 0;        ///< and the groups
 
     void Combine();
 
 private:
-    static void ConcatMapLibs(const std::vector<MapLib>& source, std::vector<MapLib>& target);
+    static void ConcatMapLibs(const std::vector<MapLib>& source, std::vector<MapLib>& target, int offset);
     void ConcatMapContentArr(const std::vector<MapContentArr>& source, std::vector<MapContentArr>& target) const;
     void CopyMapContents(const std::vector<MapContent>& source, std::vector<MapContent>& target) const;
-
-    int randomOffset = 0;   ///< the libraries merged so far
-    int packageOffset = 0;  ///< and the groups
 };
 
 }  // namespace lumenar

@@ -20,7 +20,7 @@ void AdvanceJump(PlayerControl& hero) {
     Character& character = *hero.character;
     const float t = character.jumpTime += Time::Delta();
     const float height = hero.verticalSpeed * t - 0.5f * hero.gravity * t * t;
-    if (height > 0) return hero.node->Translate(Vec3::Up() * height);
+    if (height > 0) return hero.node->Translate(hero.node->Up() * height);
     character.isJump = false;
     hero.OnGround();
 }
@@ -101,6 +101,7 @@ void RoadSplineTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
 }
 
 void RoadSplineTrigger::Step() {
+    // A paused or dead hero is not carried on: the guide would slide him along while the revive panel is open.
     if (!isRiding || !Master::IsHeroMoving()) return;
     PlayerControl& hero = *PlayerControl::Instance();
     hero.node->SetPosition(getPointAtTime(updateTime));

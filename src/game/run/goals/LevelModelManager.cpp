@@ -12,9 +12,12 @@
 #include "game/hero/models/PlayerModelController.h"
 #include "game/hero/movement/SplineRun.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
+#include "engine/render/Camera.h"
 #include "game/run/flow/Master.h"
+#include "game/run/goals/LevelRewardBoxControl.h"
 #include "systems/levels/LevelType.h"
 #include "systems/levels/ModelLevelManager.h"
+#include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -53,12 +56,12 @@ void BeginEnding() {
 
 /// Stops the run, and has the hero cheer or mourn in front of the camera.
 void PoseHero(bool isWin) {
+    const Ref<PlayerControl> hero = PlayerControl::Instance();
+    if (hero) LandHero(*hero);
+    if (CameraFollow::Instance) CameraFollow::Instance->OnMissionComplete();
     Master::SetState(GameState::Pause);
     MusicManager::PlayGameResult(GameDataManager::getCurrentRoleId(), isWin);
-    const Ref<PlayerControl> hero = PlayerControl::Instance();
     if (!hero) return;
-    LandHero(*hero);
-    CameraFollow::Instance->OnMissionComplete();
     GameEventDispatcher::dispatcherEvent(hero,
                                          isWin ? AnimatorEvent(AnimatorEventType::Mission_Success, 1)
                                                : AnimatorEvent(AnimatorEventType::Mission_Failed, Random::Int(1, 3)));
@@ -163,13 +166,27 @@ float LevelModelManager::GetGameFinishValue(float num) const {
 }
 
 void LevelModelManager::OnLevelEnd(bool dontShowFinishCG) {
+    // A second ending would report the level again, and the level map would pay its rewards twice.
     if (hasEnded) return;
     // The kill that ends a level may have come after this frame's step.
     Count();
     showFinishCGAnim = !dontShowFinishCG;
-    if (curNum >= minStartNum) return OnLevelComplete();
+    if (curNum >= minStartNum) {
+        if (!OfferRewardBox()) OnLevelComplete();
+        return;
+    }
     hasEnded = true;
     StartRoutine(PlayFailure());
+}
+
+bool LevelModelManager::OfferRewardBox() {
+    const Ref<LevelRewardBoxControl> box = bigRewardBox ? bigRewardBox->Get<LevelRewardBoxControl>() : nullptr;
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    if (!box || !camera || isWaitBigRewardState || NXUIInterface::instance->HasGetLevelFrag()) return false;
+    isWaitBigRewardState = true;
+    bigRewardBox->SetParent(camera->node);
+    box->Init(this);
+    return true;
 }
 
 void LevelModelManager::OnLevelComplete() {

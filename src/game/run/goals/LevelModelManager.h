@@ -30,6 +30,7 @@ public:
     bool isComplete = false;
     bool showFinishCGAnim = true;
     Vec3 lastDieMonsterPos;
+    /// A box that the level's road holds out; a won level ends with it, until its gift has been taken.
     Ref<Node> bigRewardBox;
     bool isWaitBigRewardState = false;  ///< counting rests while it is set
 
@@ -62,6 +63,8 @@ private:
 
     void Count();
     float CurrentCount() const;
+    /// Sends the box to the camera; false when there is none to send.
+    bool OfferRewardBox();
     bool HasMovableTarget() const;
     Routine PlayFinish();
     Routine PlayFailure();

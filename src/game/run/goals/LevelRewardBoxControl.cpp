@@ -46,6 +46,16 @@ void LevelRewardBoxControl::Init(Ref<LevelModelManager> levelModelManager) {
     });
 }
 
+void LevelRewardBoxControl::OnEnabled() {
+    const Ref<LevelModelManager> goal = LevelModelManager::Instance();
+    if (goal && !levelModelMgr) goal->bigRewardBox = node;
+}
+
+void LevelRewardBoxControl::OnDisabled() {
+    const Ref<LevelModelManager> goal = LevelModelManager::Instance();
+    if (goal && !levelModelMgr && goal->bigRewardBox == node) goal->bigRewardBox = nullptr;
+}
+
 void LevelRewardBoxControl::StartToWait() {
     state = levelModelMgr->levelID == kTutorialLevel ? State::新手引导 : State::等待点击;
     if (state == State::等待点击 && timeLeftAnim && timeLeftAnim->Play())

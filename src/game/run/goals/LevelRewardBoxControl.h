@@ -7,7 +7,7 @@ namespace lumenar {
 class LevelModelManager;
 
 /// A box that flies in at a level's end. Tapped before its countdown is over it offers a gift; either way the level
-/// then completes.
+/// then completes. While it waits on the road it is the level's box.
 class LevelRewardBoxControl : public Component {
 public:
     enum class State { 移动, 等待点击, 打开中, 结束, 新手引导 };
@@ -30,6 +30,8 @@ public:
     void DoUnClick();
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void Step() override;
 
     void FreezeCountdown(bool isFrozen) const;

@@ -139,6 +139,7 @@ int Ground::SearchForward(Vec3 pos) const {
 }
 
 int Ground::SearchBackward(Vec3 pos) const {
+    // After a switch to a shorter path the start may lie past its last node, which has no segment to test.
     for (int i = std::min(startNodeId, NodeCount() - 1); i >= 1; --i) {
         if (i == 1 && GroundUtil::IsPointInQuad(pos, trackNode[1], trackNode[0], RoadWidth)) return i;
         if (i + 1 == NodeCount() && GroundUtil::IsPointInQuad(pos, NodeAt(i), trackNode[i - 1], RoadWidth)) return i;

@@ -97,9 +97,10 @@ void GroundManager::OpenFirstGround() {
 void GroundManager::ShowStartRoad() const {
     const Ref<StartCGCtrl> opening = StartCGCtrl::Instance();
     if (!opening) return;
-    // A level without a row of its own starts in the look of its first theme.
+    // The first row of a level wins; a level without one has no start road.
     const auto row = std::ranges::find(StartRoadConfigs, levelID, &StartRoadConfig::levelID);
-    opening->CreateStartRoadModel(row != StartRoadConfigs.end() ? row->startRoadId : curGround->sceneID);
+    if (row != StartRoadConfigs.end()) opening->CreateStartRoadModel(row->startRoadId);
+    // The scenery around the start is that of the level's first theme.
     opening->SetStartScene(curGround->sceneID);
 }
 
@@ -255,6 +256,7 @@ void GroundManager::EnterRainbowRoad(bool isEnter) {
     groundType = isEnter ? GroundType::Rainbow : GroundType::Normal;
     if (!isEnter) SceneID = AssetManager::Instance()->SceneId;
     RemoveNextGround();
+    // Laid after a parked piece, the new road would hang far above the hero, who keeps his height.
     EndRoadAtCurGround();
     AddNextRoad();
     if (newMapGround != curGround) MoveToRoadStart();
@@ -269,6 +271,8 @@ bool GroundManager::CreateTheChooseRoad(Ref<Node> start, Vec3 /*dir*/, int roadi
         return false;
     }
     mapRandom = branch;
+    // The pieces laid straight on past the fork go, so that the branch follows the piece the hero is on, where the
+    // search for his piece looks next.
     RetirePiecesAhead(false);
     EndRoadAtCurGround();
     nextRoadStartTrans = start;
@@ -278,6 +282,8 @@ bool GroundManager::CreateTheChooseRoad(Ref<Node> start, Vec3 /*dir*/, int roadi
 
 void GroundManager::ReverseMoveDirection(bool reverse) {
     isReverse = reverse;
+    // Every piece ahead goes, not only the next one: those beyond it would be cut from the chain and never return to
+    // the pool.
     RetirePiecesAhead(false);
     endGround = newMapGround = curGround;
     curGround->OnReverse();

@@ -32,6 +32,7 @@ TrackInfo& GroundManager::GetMoveDirection(Vec3 position, bool /*changeCurGround
 bool GroundManager::GetMoveDirectionByGround(Vec3 position, Ref<Ground> ground, Ref<CharacterControl> runner) {
     if (!ground || !InGround(ground, position) || !ground->MoveDirection(position, trackInfo, runner)) return false;
     ChangeCurGround(ground, runner->changeCurGround);
+    // The lane that this sets is the hero's: a rival found on the next piece would move the hero to its own lane.
     if (runner == PlayerControl::Instance() && (ground->isStartPos || !runner->character->isShiftMove)) {
         ground->ResetTrackID(runner->node->Position(), trackInfo);
     }

@@ -159,6 +159,8 @@ std::optional<MapConfig> MapRandom::SkipMap(int skipNum) {
 std::optional<MapConfig> MapRandom::GotoNewSceneAndMap(int sceneId, int mapId) {
     const MapContentArr* scene = Numbered(mapContentArrList, sceneId);
     if (!scene || !Numbered(scene->mapContents, mapId)) return std::nullopt;
+    // A jump lands at the start of its entry: a group's place left from before could lie past the end of the group
+    // jumped to, and every later request would answer none.
     ResetMapRandom();
     SceneID = sceneId;
     SceneMapId = mapId - 1;

@@ -25,8 +25,8 @@ public:
     int GroundID = 0, ObstaclesID = 0, DecorationID = 0, PathID = 0;  ///< of the item parsed last
     int SceneMapId = 0;                                               ///< the next entry, from 0
     int ArrayMapId = 0;                                               ///< the next item of the current group
-    int RandomPackMapId = -1;                                         ///< the group drawn from the current set
-    bool isDebug = false;                                             ///< plays only the range below
+    int RandomPackMapId = 0;  ///< the group drawn from the current set; -1 once started, when none is drawn
+    bool isDebug = false;     ///< plays only the range below
     int mapContentStartID = 0, mapContentEndID = 0;
     bool useLoop = false;
 

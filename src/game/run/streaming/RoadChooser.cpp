@@ -1,6 +1,5 @@
 #include "game/run/streaming/RoadChooser.h"
 
-#include "core/text/LanguageManager.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Immediate.h"
 #include "game/hero/control/PlayerControl.h"
@@ -21,11 +20,8 @@ constexpr float kWalkSpeed = 5;
 constexpr float kTurnRate = 5;
 constexpr float kArrived = 0.2f;
 
-// In pixels of a screen of the design's width.
-constexpr Vec2 kButtonSize{200, 120};
-constexpr Vec2 kHeadingSize{380, 64};
-constexpr float kMargin = 24;
-constexpr float kCaptionSize = 60;
+// In pixels from the top left.
+constexpr float kButtonWidth = 100, kButtonHeight = 22, kEdge = 5;
 
 Ref<Node> CreatePoint(std::string_view name, Ref<Node> parent, Vec3 position, Vec3 euler) {
     const Ref<Node> point = Node::Create(name, parent);
@@ -71,19 +67,16 @@ void RoadChooser::StartUpdate() {
 }
 
 void RoadChooser::DrawImmediate() {
+    // Not while paused: a press would walk the hero onto the branch behind the pause panel.
     if (!enable || !Master::IsGameRun()) return;
     const Vec2 screen = Screen::Size();
-    const float unit = screen.x / Screen::kDesignWidth;
-    const Vec2 button = kButtonSize * unit, heading = kHeadingSize * unit;
+    const float halfWidth = std::floor(screen.x / 2), halfHeight = std::floor(screen.y / 2);
     const auto isPressed = [&](float left, const char* caption) {
-        return Immediate::Button({left, screen.y / 2, button.x, button.y}, caption, {.fontSize = kCaptionSize * unit});
+        return Immediate::Button({left, halfHeight, kButtonWidth, kButtonHeight}, caption);
     };
-
-    Immediate::Box({(screen.x - heading.x) / 2, screen.y / 2 - 2 * heading.y, heading.x, heading.y},
-                   LanguageManager::GetString("岔路提示"));
-    if (useCurRoad && isPressed((screen.x - button.x) / 2, "^")) GoStraight();
-    if (useLeftRoad && isPressed(kMargin * unit, "<--") && enable) TakeBranch(true);
-    if (useRightRoad && isPressed(screen.x - button.x - kMargin * unit, "-->") && enable) TakeBranch(false);
+    if (useCurRoad && isPressed(halfWidth - kButtonWidth / 2, "^")) GoStraight();
+    if (useLeftRoad && isPressed(kEdge, "<--") && enable) TakeBranch(true);
+    if (useRightRoad && isPressed(screen.x - kButtonWidth - kEdge, "-->") && enable) TakeBranch(false);
 }
 
 void RoadChooser::GoStraight() {

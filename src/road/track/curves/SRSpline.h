@@ -64,7 +64,9 @@ private:
 /// A cubic Hermite curve that passes through each point in the direction the point faces.
 class SRHermiteSpline : public SRSampledSpline {
 public:
-    /// The curve lies in the own space of `space`, or in the world's without one.
+    /// The curve lies in the own space of `space`, or in the world's without one. A rail passes itself: its mesh and
+    /// its riders take the curve in the rail's space, and world positions would move a rail that is not at the origin
+    /// twice.
     explicit SRHermiteSpline(Ref<Node> space = {}) : space(space) {}
 
     Vec3 GetPoint(int i, float t) const override;

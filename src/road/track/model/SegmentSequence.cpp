@@ -63,6 +63,7 @@ int SegmentSequence::GetFirstTrackChunkNumber(const TrackChunk& trackChunk, int 
     return found == track.end() ? -1 : static_cast<int>(found - track.begin());
 }
 
+// Searches the tracks' chunks: matched against the track lists themselves, a chunk would never be found.
 int SegmentSequence::GetFirstTrackChunkNumber(const TrackChunk& trackChunk) const {
     for (int trackId = 0; trackId < GetTrackCount(); ++trackId) {
         if (const int number = GetFirstTrackChunkNumber(trackChunk, trackId); number >= 0) return number;

@@ -64,6 +64,7 @@ void TrackChunkBehavior::Init(std::shared_ptr<TrackChunk> newChunk, const TrackP
     if (!trackMaterial) {
         engine::Log::Error(fmt::format("No track material of type '{}'", engine::EnumName(chunk->trackType)));
     }
+    // A pooled component would otherwise go on showing the road of the chunk it built before.
     if (!trackMaterial || trackPoints.size() < 2) return ShowNoRoad();
     BuildFloor(lastChunk);
     BuildSidewall(BuildShoulders(lastChunk), lastChunk);
@@ -108,6 +109,7 @@ void TrackChunkBehavior::BuildFloor(const TrackChunk* lastChunk) {
         colliderMesh = colliderMeshBuilder.GetMesh(false);
         floor.collider->SetMesh(colliderMesh);
     }
+    // Not left with the collider of an earlier chunk, which would stand where this one shows no floor.
     if (generator && !generator->WantsCollider()) floor.collider->SetMesh(nullptr);
 }
 

@@ -29,17 +29,25 @@ void NXRotateAnima::onUpdate(float deltaTime) {
     if (mCurAngle >= rotateAngle) stop();
 }
 
+void CardAnima::Describe(Type<CardAnima>& type) { type.Field("mHalfEvent", &CardAnima::mHalfEvent); }
+
+void CardAnima::SetHalfEvent(OnHalfEvent evt) {
+    mHalfEvent.RemoveListeners();
+    if (!evt) return;
+    mHalfEvent.Add(this, [evt = std::move(evt)](const engine::Value& times) { evt(times.To<int>().value_or(0)); });
+}
+
 void CardAnima::onAnimaStart() {
     NXRotateAnima::onAnimaStart();
     hasReportedHalf = false;
 }
 
 void CardAnima::OnTurned(float& angle, float turned) {
-    if (turned > rotateAngle && mHalfEvent) mHalfEvent(2);
+    if (turned > rotateAngle) mHalfEvent.Invoke(2);
     if (hasReportedHalf || turned < rotateAngle / 2) return;
     angle = rotateAngle / 2;
     hasReportedHalf = true;
-    if (mHalfEvent) mHalfEvent(1);
+    mHalfEvent.Invoke(1);
 }
 
 void NXRotateRevertAnima::Describe(Type<NXRotateRevertAnima>& type) {

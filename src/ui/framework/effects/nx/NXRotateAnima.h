@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/reflect/EventList.h"
 #include "ui/framework/effects/nx/NXAnimation.h"
 
 /// The animations that turn the target or lead it round. Speeds are degrees per second.
@@ -28,18 +29,23 @@ private:
     float mCurAngle = 0;
 };
 
-/// A card's flip: it reports the half turn, at which the face is changed, and the full one.
+/// A card's flip: it reports the half turn, at which the face is changed, with 1 and the full one with 2.
 class CardAnima : public NXRotateAnima {
 public:
     using OnHalfEvent = std::function<void(int times)>;
 
-    void SetHalfEvent(OnHalfEvent evt) { mHalfEvent = std::move(evt); }
+    static void Describe(Type<CardAnima>& type);
+
+    /// Templates bind it to swap the card's faces; methods that take an argument get the 1 or the 2.
+    engine::EventList mHalfEvent;
+
+    /// Replaces the listener that code gave; the template's bindings stay.
+    void SetHalfEvent(OnHalfEvent evt);
 
 private:
     void onAnimaStart() override;
     void OnTurned(float& angle, float turned) override;
 
-    OnHalfEvent mHalfEvent;
     bool hasReportedHalf = false;
 };
 
