@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -74,6 +75,17 @@ TEST_F(GearPanelsTest, PagingOutOfTheImbueLayoutLeavesOneLayoutInView) {
         EXPECT_EQ(isInView(page.BuyAttribute), !isOwned);
         EXPECT_FALSE(isInView(page.ModelImbue));
     }
+}
+
+TEST_F(GearPanelsTest, TheDeviceDotsKeepTheirSizeWhereTheWeaponDotsTakeTheirSprites) {
+    const auto sizeOf = [](const Ref<engine::Picture>& dot) { return dot->GetFrame()->Size(); };
+    DemoDevicePanel::Show(kDevice, OpenUIFrom::UISelectRole, 0, {});
+    const std::vector<Ref<engine::Picture>>& devices = DemoDevicePanel::instance->Nodes;
+    ASSERT_GE(devices.size(), 2u);
+    EXPECT_EQ(sizeOf(devices[0]), sizeOf(devices[1])) << "the shown device's dot";
+    const std::vector<Ref<engine::Picture>>& weapons = OpenWeapon().Nodes;
+    EXPECT_EQ(sizeOf(weapons[0]), weapons[0]->sprite->size);
+    EXPECT_NE(sizeOf(weapons[0]), sizeOf(weapons[1])) << "the shown weapon's dot is wider";
 }
 
 TEST_F(GearPanelsTest, ShortCutsTakeNothingAtTheTop) {

@@ -147,7 +147,7 @@ void DemoWeaponUI::RefreshShowroom() {
 }
 
 void DemoWeaponUI::RefreshNodels() {
-    ShowDots(EquipManagerV2::EquipStartId(), EquipManagerV2::instance->GetEquipCount(), weaponId);
+    ShowDots(EquipManagerV2::EquipStartId(), EquipManagerV2::instance->GetEquipCount(), weaponId, DotSize::Native);
     for (const Ref<engine::Picture>& dot : Nodes) dot->SetNativeSize();
 }
 
