@@ -112,8 +112,10 @@ TEST_F(GearPanelsTest, AMechGrowsToItsTopAndItsSecondRowIsPenetration) {
     Give(ItemID::Coin, 100000);
     ArmorUpgradePanel::Show(kMech);
     ArmorUpgradePanel& page = *ArmorUpgradePanel::instance;
+    const Ref<Node> model = page.armorModel;
     EXPECT_EQ(page.nextCrit->text, engine::ToText(UIArmorManager::instance->GetLevelPenetration(kMech, 2)));
     for (int press = 0; press < 100 && page.level < 15; ++press) page.BuyUpgradeCount();
+    EXPECT_EQ(page.armorModel, model) << "only opening the panel makes its model";
     const int left = CountOf(ItemID::Coin);
     page.BuyUpgradeCount();
     EXPECT_TRUE(page.maxObj->IsActive());
