@@ -160,6 +160,7 @@ TEST_F(AdsTest, CountersSurviveARestartAndResetOnANewDay) {
     Start();
     ShowToItsEnd(-3);
     RunSeconds(30);
+    DataHelper::WaitForSave();
     EXPECT_THAT(Saved(file), HasSubstr(R"("2024-03-05_pushitem_Video_lumenar_video-1":"1")")) << "by the first autosave";
     ShowToItsEnd(-3);
     engine::Hooks::ApplicationQuit();
@@ -184,6 +185,7 @@ TEST_F(AdsTest, TheAppKeyIsNeverLoggedAndItsCacheIsPrivate) {
     EXPECT_FALSE(Logged("cret"));
     EXPECT_THAT(Saved("platform/analytics.jsonl"), testing::Not(HasSubstr("cret")));
     using enum std::filesystem::perms;
+    DataHelper::WaitForSave();
     EXPECT_EQ(std::filesystem::status(DataHelper::SAVER_PATH()).permissions(), owner_read | owner_write);
 }
 

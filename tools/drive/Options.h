@@ -15,6 +15,7 @@ struct Options {
     int framesPerSecond = 60;
     bool noDraw = false;  ///< only the frames that become pictures are drawn
     bool idle = false;    ///< the pilot gives no input in the run
+    bool profile = false; ///< drawn frames of the run are profiled by pass
     std::string shotsFolder;
 };
 

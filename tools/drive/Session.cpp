@@ -1,7 +1,9 @@
 #include "drive/Session.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <bit>
 #include <chrono>
@@ -10,10 +12,12 @@
 #include "drive/RemoteWatch.h"
 #include "drive/RunWatch.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/MemoryTally.h"
 #include "engine/base/Faults.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameProfile.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/BuildPaths.h"
 #include "engine/scene/Scenes.h"
@@ -47,9 +51,20 @@ long PeakResidentMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
+long ResidentMegabytes() {
+    long pages = 0, resident = 0;
+    if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(file);
+    }
+    return resident * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 std::string ToJson(const Session::Figure& figure) {
     if (const auto* text = std::get_if<std::string>(&figure)) return '"' + *text + '"';
-    return std::visit([](const auto& value) { return fmt::format("{}", value); }, figure);
+    if (const auto* json = std::get_if<Session::Json>(&figure)) return json->text;
+    if (const auto* flag = std::get_if<bool>(&figure)) return fmt::format("{}", *flag);
+    return fmt::format("{}", std::get<int>(figure));
 }
 
 }  // namespace
@@ -85,6 +100,8 @@ void Session::RunFrame(const std::filesystem::path& picture) {
 
     const float seconds = 1.0f / static_cast<float>(options.framesPerSecond);
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(seconds));
+    const bool isProfiled = options.profile && isInRun && draw;
+    engine::FrameProfile::SetOn(isProfiled);
     const auto start = SteadyClock::now();
     engine::World::Step(seconds, draw);
     if (draw) display->Present();
@@ -94,6 +111,13 @@ void Session::RunFrame(const std::filesystem::path& picture) {
     peakNodes = std::max(peakNodes, engine::Scenes::NodeCount());
     if (isInRun) stepTimes.push_back(Milliseconds((draw ? drawStart : end) - start));
     if (isInRun && !options.noDraw) frameTimes.push_back(Milliseconds(end - start));
+    if (isProfiled) {
+        memoryAccount = engine::MemoryTally::Totals();
+        const auto heap = mallinfo2();
+        memoryAccount.emplace_back("heap in use", heap.uordblks + heap.hblkhd);
+        memoryAccount.emplace_back("heap held", heap.arena + heap.hblkhd);
+        residentMegabytes = ResidentMegabytes();
+    }
 
     if (picture.empty()) return;
     if (picture.has_parent_path()) std::filesystem::create_directories(picture.parent_path());
@@ -158,10 +182,33 @@ std::string Session::Report(bool reachedGoal) const {
                             Percentile(stepTimes, 0.99f), Percentile(stepTimes, 1));
     }
     if (!frameTimes.empty()) {
-        json += fmt::format(R"(, "frame_ms": {{"median": {:.1f}, "p99": {:.1f}}})", Percentile(frameTimes, 0.5f),
-                            Percentile(frameTimes, 0.99f));
+        const std::vector<float> late(frameTimes.begin() + std::min<std::size_t>(options.framesPerSecond, frameTimes.size()),
+                                      frameTimes.end());
+        json += fmt::format(R"(, "frame_ms": {{"median": {:.1f}, "p99": {:.1f}, "max_after_1s": {:.1f}}})",
+                            Percentile(frameTimes, 0.5f), Percentile(frameTimes, 0.99f),
+                            late.empty() ? 0.0f : Percentile(late, 1));
     }
+    if (options.profile) json += ProfileReport();
     return json + fmt::format(R"(, "nodes_peak": {}, "rss_mb": {}}})", peakNodes, PeakResidentMegabytes());
+}
+
+std::string Session::ProfileReport() const {
+    constexpr double kMegabyte = 1024 * 1024;
+    fmt::print("{}", engine::FrameProfile::Table());
+    const float median = frameTimes.empty() ? 0 : Percentile(frameTimes, 0.5f);
+    for (std::size_t frame = options.framesPerSecond; frame < frameTimes.size(); ++frame) {
+        if (frameTimes[frame] <= 2 * median) continue;
+        fmt::print("frame {} of the run took {:.1f} ms, {:.1f} ms of it in the step\n", frame, frameTimes[frame],
+                   stepTimes[frame]);
+    }
+    fmt::print("\nmemory at the run's last drawn frame: {} MB resident\n", residentMegabytes);
+    std::string json = fmt::format(R"(, "profile": {{"frames": {}, "resident_mb": {})",
+                                   engine::FrameProfile::Frames(), residentMegabytes);
+    for (const auto& [kind, bytes] : memoryAccount) {
+        fmt::print("  {:<44} {:>8.1f} MB\n", kind, static_cast<double>(bytes) / kMegabyte);
+        json += fmt::format(R"(, "{} MB": {:.1f})", kind, static_cast<double>(bytes) / kMegabyte);
+    }
+    return json + "}";
 }
 
 }  // namespace lumenar::drive

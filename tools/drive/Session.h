@@ -25,7 +25,11 @@ class Failure : public std::runtime_error {
 /// One start of the game under the driver: it runs the frames, takes the pictures and keeps the figures.
 class Session {
 public:
-    using Figure = std::variant<bool, int, std::string>;
+    /// A figure that is already written as JSON, such as an object.
+    struct Json {
+        std::string text;
+    };
+    using Figure = std::variant<bool, int, std::string, Json>;
 
     explicit Session(const Options& options);
     ~Session();
@@ -61,6 +65,8 @@ public:
 
 private:
     void RunFrame(const std::filesystem::path& picture);
+    /// Prints the tables of --profile and gives their figures for the report.
+    std::string ProfileReport() const;
 
     Options options;
     std::unique_ptr<engine::Display> display;
@@ -71,6 +77,9 @@ private:
     int frames = 0;
     int runFrames = 0;
     int peakNodes = 0;
+    /// At the run's last drawn frame, for --profile: bytes by kind, and the resident memory.
+    std::vector<std::pair<std::string, std::size_t>> memoryAccount;
+    long residentMegabytes = 0;
 };
 
 /// A command of the program. Define it as a constant in a .cpp file; `run` throws Failure when it misses its goal.

@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--fps", options.framesPerSecond, "Frames in a second of game time")->check(CLI::Range(10, 60));
     commandLine.add_flag("--no-draw", options.noDraw, "Draw only the frames that become pictures");
     commandLine.add_flag("--idle", options.idle, "The pilot gives no input in the run");
+    commandLine.add_flag("--profile", options.profile,
+                         "Prints the run's frames by pass, and what memory holds at its end (see docs/profiling.md)");
     commandLine.add_option("--shots", options.shotsFolder, "Where pictures go; in a run, one every two seconds")
         ->type_name("DIR");
     lumenar::AddLaunchOptions(commandLine, options.launch);

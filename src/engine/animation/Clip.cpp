@@ -107,6 +107,7 @@ std::shared_ptr<Clip> ReadClip(const XmlElement& root, std::string_view fileName
     }
     clip->length = root.Get("length", lastTime);
     clip->events = ReadClipEvents(root, clip->length);
+    clip->CountBytes();
     return clip;
 }
 
@@ -148,6 +149,14 @@ std::vector<ClipEvent> ReadClipEvents(const XmlElement& parent, float length) {
         events.push_back({time, element.Require("method"), element.Get<std::string>("argument")});
     }
     return events;
+}
+
+void Clip::CountBytes() {
+    std::size_t sum = tracks.capacity() * sizeof(ClipTrack) + events.capacity() * sizeof(ClipEvent);
+    for (const ClipTrack& track : tracks) {
+        sum += track.times.capacity() * sizeof(float) + track.values.capacity() * sizeof(Vec4);
+    }
+    bytes.Set(sum);
 }
 
 }  // namespace engine

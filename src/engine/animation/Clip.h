@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/MemoryTally.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Ease.h"
 
@@ -58,6 +59,10 @@ struct Clip {
     bool isFromModel = false;
     std::vector<ClipTrack> tracks;
     std::vector<ClipEvent> events;
+    MemoryTally bytes{"clips"};
+
+    /// Brings the memory account up to date after the tracks were read.
+    void CountBytes();
 };
 
 }  // namespace engine

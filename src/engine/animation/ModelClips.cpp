@@ -78,6 +78,7 @@ std::shared_ptr<Clip> ReadClip(const GltfFile& file, const tinygltf::Animation& 
         clip->length = std::max(clip->length, clip->tracks.back().times.back());
     }
     ReadExtras(file, animation.extras, *clip);
+    clip->CountBytes();
     return clip;
 }
 

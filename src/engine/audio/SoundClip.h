@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/MemoryTally.h"
+
 struct Mix_Chunk;
 
 namespace engine {
@@ -27,6 +29,7 @@ private:
     std::filesystem::path file;
     float length;
     std::shared_ptr<Mix_Chunk> samples;
+    MemoryTally bytes{"sounds, decoded"};
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawGroup.h"
+#include "engine/render/FrameProfile.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Painter.h"
@@ -53,7 +54,11 @@ std::vector<Renderer*> SeenBy(const Camera& camera, const Stage& stage) {
 void PaintView(Painter& painter, const Camera& camera, const Stage& stage) {
     const RenderSettings& settings = RenderSettings::Current();
     const Material* sky = camera.clear == Camera::Clear::Sky && !camera.orthographic ? settings.sky.get() : nullptr;
-    if (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color) painter.Clear(camera.background);
+    // The sky covers every pixel that nothing else does.
+    const bool skyCovers = sky && sky->shader;
+    if ((camera.clear == Camera::Clear::Sky && !skyCovers) || camera.clear == Camera::Clear::Color) {
+        painter.Clear(camera.background);
+    }
     if (camera.clear != Camera::Clear::Nothing) painter.ClearDepth();
 
     const Mat4 view = camera.ViewMatrix(), projection = camera.ProjectionMatrix();
@@ -65,6 +70,8 @@ void PaintView(Painter& painter, const Camera& camera, const Stage& stage) {
 
     for (const Ref<DrawGroup>& group : stage.groups) {
         if (!group || !group->IsEnabled() || !group->IsShownBy(camera)) continue;
+        painter.Flush();
+        FrameProfile::BeginPass(camera.node->Name() + " / " + group->node->Name());
         painter.SetView(view, projection);
         Guarded("drawing a group", [&] { group->Draw(painter, camera); });
         painter.SetScissor(std::nullopt);
@@ -90,6 +97,7 @@ RenderTarget& EffectSource(int width, int height) {
 void DrawCamera(const Camera& camera, const Stage& stage) {
     const Rect area = camera.PixelRect();
     const std::shared_ptr<Material> effect = EffectOf(camera);
+    FrameProfile::BeginPass(camera.node->Name(), true);
     if (!effect) {
         Painter painter(camera.target.get(), area);
         return PaintView(painter, camera, stage);
@@ -99,6 +107,7 @@ void DrawCamera(const Camera& camera, const Stage& stage) {
         Painter painter(&source, {0, 0, area.width, area.height});
         PaintView(painter, camera, stage);
     }
+    FrameProfile::BeginPass(camera.node->Name() + " / effect");
     Painter(camera.target.get(), area).Fill(*effect, source);
 }
 
@@ -147,7 +156,9 @@ void DrawCameras() {
 }
 
 void CheckFrame() {
-    if (Display::Current()) ReportGraphicsErrors();
+    if (!Display::Current()) return;
+    ReportGraphicsErrors();
+    FrameProfile::EndFrame();
 }
 
 const FrameSystem kCameras(Phase::Draw, DrawCameras);

@@ -53,6 +53,10 @@ GltfFile::GltfFile(std::string_view path, const std::filesystem::path& file) : p
                                                    : parser.LoadASCIIFromFile(&model, &error, &warning, file);
     if (!parsed) Fail("expected a glTF 2.0 model: " + error);
     FindParents();
+    std::size_t sum = 0;
+    for (const tinygltf::Buffer& buffer : model.buffers) sum += buffer.data.capacity();
+    for (const tinygltf::Image& image : model.images) sum += image.image.capacity();
+    bytes.Set(sum);
 }
 
 void GltfFile::FindParents() {

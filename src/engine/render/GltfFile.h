@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/MemoryTally.h"
 #include "engine/math/Matrix.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ private:
     std::string path;
     tinygltf::Model model;
     std::vector<int> parents;
+    MemoryTally bytes{"model files, parsed"};
 };
 
 }  // namespace engine

@@ -72,6 +72,13 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix) {
     if (start == 0) bounds = added;
     bounds.Include(added);
     ++version;
+    Recount();
+}
+
+void Mesh::Recount() {
+    const auto size = [](const auto& channel) { return channel.capacity() * sizeof(channel[0]); };
+    bytes.Set(size(vertices) + size(normals) + size(tangents) + size(uvs) + size(uv2s) + size(colors) +
+              size(triangles) + size(skin.weights) + size(skin.bindPoses));
 }
 
 void Mesh::RecalculateNormals() {

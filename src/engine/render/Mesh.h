@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/MemoryTally.h"
 #include "engine/math/Shapes.h"
 #include "engine/render/Vertex.h"
 #include "engine/render/gl/GlObject.h"
@@ -80,7 +81,9 @@ private:
     void Set(T& channel, T values) {
         channel = std::move(values);
         ++version;
+        Recount();
     }
+    void Recount();
 
     std::vector<Vec3> vertices, normals;
     std::vector<Vec4> tangents;
@@ -90,6 +93,7 @@ private:
     Skin skin;
     Bounds bounds;
     std::uint32_t version = 1;
+    MemoryTally bytes{"meshes, processor side"};
 
     mutable GlObject vertexArray{GlObject::Kind::VertexArray};
     mutable GlObject vertexBuffer{GlObject::Kind::Buffer};

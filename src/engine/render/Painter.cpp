@@ -3,8 +3,10 @@
 #include "engine/base/Faults.h"
 #include "engine/clocks/Time.h"
 #include "engine/render/Display.h"
+#include "engine/render/FrameProfile.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Outline.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -34,6 +36,7 @@ constexpr Vec3 kStudioLight{0.5f, -0.55f, 0.68f};
 constexpr float kFlushStrength = 0.45f;
 /// As a share of the body's size; any farther back, and the ground would hide the line around the legs.
 constexpr float kOutlineSetback = 0.08f;
+constexpr std::ptrdiff_t kOpaqueItemsWorthAFlush = 24;
 constexpr Vec2 kOutlineShifts[] = {{0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {-0.7f, -0.7f}};
 
 struct BlendFactors {
@@ -205,7 +208,11 @@ void Painter::Flush() {
     if (!batch.indices.empty() && Apply(batchStyle, {})) {
         SendGeometry(batch.vertexArray, batch.vertexBuffer, batch.indexBuffer, batch.vertices, batch.indices,
                      GL_STREAM_DRAW);
+        FrameProfile::StartDraw();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+        if (FrameProfile::IsOn()) {
+            Profile(*batchStyle.material, {}, batch.indices, [](int i) { return batch.vertices[i].position; });
+        }
     }
     batch.vertices.clear();
     batch.indices.clear();
@@ -217,8 +224,19 @@ void Painter::DrawMesh(const Mesh& mesh, int section, const Mat4& model, const M
     const std::span<const int> indices = mesh.Section(section);
     if (indices.empty() || !mesh.Bind() || !Apply({&material, nullptr, tint}, model)) return;
     const std::size_t offset = (indices.data() - mesh.Triangles().data()) * sizeof(int);
+    FrameProfile::StartDraw();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
+    if (FrameProfile::IsOn()) Profile(material, model, indices, [&](int i) { return mesh.Vertices()[i]; });
+}
+
+void Painter::Profile(const Material& material, const Mat4& model, std::span<const int> indices,
+                      const std::function<Vec3(int)>& position) const {
+    FrameProfile::CountDraw(static_cast<int>(indices.size() / 3));
+    const std::string label = (material.name.empty() ? material.shader->Name() : material.name) +
+                              (batchStyle.texture || material.mainTexture ? " (textured)" : "");
+    FrameProfile::CountCover(label, viewProjection * model, position, indices, material.cull, Mirrors(model),
+                             material.blend != BlendMode::Opaque, viewport.Size());
 }
 
 void Painter::Fill(Color color) {
@@ -260,11 +278,30 @@ void Painter::Draw(std::span<Renderer* const> renderers, const Material* sky) {
 
     const auto blended = std::ranges::find_if(items, [](const Item& item) { return std::get<0>(item.order); });
     std::for_each(items.begin(), blended, [this](const Item& item) { DrawSection(*item.renderer, item.section); });
-    if (sky) {
-        static const std::shared_ptr<Mesh> dome = Resources::Load<Mesh>("Sky");
-        DrawMesh(*dome, 0, {}, *sky);
-    }
+    Flush();
+    // A processor that draws can start on a camera's scenery while the rest is handed over.
+    if (blended - items.begin() >= kOpaqueItemsWorthAFlush) glFlush();
+    FrameProfile::BeginSubpass("sky");
+    if (sky) DrawSky(*sky);
+    FrameProfile::BeginSubpass("blended");
     std::for_each(blended, items.end(), [this](const Item& item) { DrawSection(*item.renderer, item.section); });
+}
+
+/// Each part that the material leaves out would only be moved off the screen, vertex by vertex.
+void Painter::DrawSky(const Material& sky) {
+    static const std::shared_ptr<Mesh> dome = Resources::Load<Mesh>("Sky");
+    const auto has = [&](std::string_view property, float Vec4::*part) {
+        return !sky.HasProperty(property) || sky.GetVector(property).*part > 0;
+    };
+    const std::pair<SkySection, bool> sections[] = {
+        {SkySection::Dome, true},
+        {SkySection::Stars, has("_Stars", &Vec4::x)},
+        {SkySection::Sun, has("_SunColor", &Vec4::w)},
+        {SkySection::Clouds, has("_CloudColor", &Vec4::w)},
+    };
+    for (const auto& [section, isShown] : sections) {
+        if (isShown) DrawMesh(*dome, static_cast<int>(section), {}, sky);
+    }
 }
 
 void Painter::DrawSection(Renderer& renderer, int section) {
@@ -298,6 +335,7 @@ bool Painter::Apply(const Style& style, const Mat4& model) {
     Texture* texture = style.texture ? style.texture : material.mainTexture.get();
     ShaderProgram& program = material.shader->Program(texture != nullptr);
     if (!program.Use()) return false;
+    FrameProfile::CountBindings(&program, texture);
     if (texture) texture->Bind();
 
     if (std::exchange(program.viewStamp, viewStamp) != viewStamp) {
@@ -331,6 +369,7 @@ void Painter::SettleDepth() {
 
 void Painter::ApplyState(const PipelineState& wanted) {
     if (std::exchange(state, wanted) == wanted) return;
+    FrameProfile::CountStateChange();
     const BlendFactors& factors = kBlendFactors[static_cast<int>(wanted.blend)];
     Switch(GL_BLEND, wanted.blend != BlendMode::Opaque);
     glBlendFuncSeparate(factors.source, factors.destination, factors.sourceAlpha, factors.destinationAlpha);

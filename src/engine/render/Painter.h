@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -91,7 +92,10 @@ private:
     void SettleDepth();
     void FillWith(const Material& material, Texture* texture, Color color);
     void DrawSection(Renderer& renderer, int section);
+    void DrawSky(const Material& sky);
     void DrawOutline(Renderer& renderer, int section, const OutlineFlash& outline);
+    void Profile(const Material& material, const Mat4& model, std::span<const int> indices,
+                 const std::function<Vec3(int)>& position) const;
 
     Rect viewport;  ///< on the surface
     Vec2 origin;    ///< of the screen on the surface

@@ -139,11 +139,17 @@ Mesh Sky() {
         const float height = uv.y * 2 - 1;  // squared below, so that the rows crowd at the horizon
         return Vertex{OnSphere(uv.x, 90 * height * std::abs(height))};
     });
+    std::vector<int> sectionStarts;
+    const auto startSection = [&] { sectionStarts.push_back(static_cast<int>(sky.Triangles().size())); };
     RandomStream random(7);
+    startSection();
     AddStars(sky, random);
+    startSection();
     sky.Append(SkyPatch(SkyPart::Halo, Vec3::Forward(), {6, 6}, kSides, [](Vec2 point) { return 1 - point.Length(); }));
     sky.Append(SkyPatch(SkyPart::Sun, Vec3::Forward(), {1, 1}, kSides, [](Vec2) { return 1.0f; }));
+    startSection();
     AddClouds(sky, random);
+    sky.SetTriangles(sky.Triangles(), std::move(sectionStarts));
     sky.SetBounds({Vec3::Zero(), Vec3::One() * 1e6f});
     return sky;
 }

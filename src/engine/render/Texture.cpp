@@ -9,6 +9,10 @@ namespace engine {
 namespace {
 
 constexpr int kLargestTarget = 4096;
+/// A full chain of mipmaps adds a third.
+constexpr std::size_t kMipmapShare = 3;
+
+std::size_t BytesOf(const Image& image) { return image.pixels.size() * sizeof(Color32); }
 
 }  // namespace
 
@@ -29,9 +33,13 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
-Texture::Texture(Image image) : image(std::move(image)) {}
+Texture::Texture(Image image) : image(std::move(image)) { pixelBytes.Set(BytesOf(this->image)); }
 
-Texture::Texture(std::string path) : image(1, 1, Color32::White()), unreadPath(std::move(path)) {}
+Texture::Texture(std::string path) : image(1, 1, Color32::White()), unreadPath(path), sourcePath(std::move(path)) {}
+
+int Texture::Width() const { return unreadPath.empty() || sentWidth == 0 ? Pixels().width : sentWidth; }
+
+int Texture::Height() const { return unreadPath.empty() || sentHeight == 0 ? Pixels().height : sentHeight; }
 
 const Image& Texture::Pixels() const {
     if (unreadPath.empty()) return image;
@@ -41,12 +49,15 @@ const Image& Texture::Pixels() const {
         if (!loaded) throw ContentError("There is no picture " + path);
         image = std::move(*loaded);
     });
+    pixelBytes.Set(BytesOf(image));
     return image;
 }
 
 void Texture::SetPixels(Image pixels) {
     image = std::move(pixels);
+    pixelBytes.Set(BytesOf(image));
     unreadPath.clear();
+    sourcePath.clear();
     needsStorage = true;
 }
 
@@ -62,7 +73,10 @@ void Texture::Bind() {
     needsStorage = needsStorage || !texture.Exists();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     if (std::exchange(needsStorage, false)) {
+        Pixels();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const std::size_t bytes = BytesOf(image);
+        texture.SetBytes(hasMipmaps ? bytes + bytes / kMipmapShare : bytes);
         ApplySampling();
         staleTop = 0;
         staleBottom = image.height;
@@ -76,6 +90,15 @@ void Texture::Bind() {
                     rows.pixels.data());
     if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     staleTop = staleBottom = 0;
+    if (!sourcePath.empty()) LetPixelsGo();
+}
+
+void Texture::LetPixelsGo() {
+    sentWidth = image.width;
+    sentHeight = image.height;
+    image = Image(1, 1, Color32::White());
+    pixelBytes.Set(0);
+    unreadPath = sourcePath;
 }
 
 void Texture::ApplySampling() const {
@@ -116,6 +139,7 @@ void RenderTarget::Bind() {
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     const Image blank(width, height);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+    texture.SetBytes(BytesOf(blank));
     ApplySampling();
 }
 
@@ -128,6 +152,7 @@ void RenderTarget::Allocate() {
     Bind();
     glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    depth.SetBytes(static_cast<std::size_t>(width) * height * sizeof(Color32));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());

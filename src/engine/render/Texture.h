@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/MemoryTally.h"
 #include "engine/render/Image.h"
 #include "engine/render/gl/GlObject.h"
 
 namespace engine {
 
-/// A picture to draw with; v = 1 is its top. It goes to the graphics card when it is first drawn.
+/// A picture to draw with; v = 1 is its top. It goes to the graphics card when it is first drawn; one read from a file
+/// then lets go of its pixels, and reads them again if they are asked for.
 class Texture {
 public:
     /// A ".png", ".jpg" or ".svg" picture, repeating and with mipmaps, or a RenderTarget.
@@ -25,27 +27,34 @@ public:
     bool isSmooth = true;
     bool hasMipmaps = false;
 
-    virtual int Width() const { return Pixels().width; }
-    virtual int Height() const { return Pixels().height; }
+    virtual int Width() const;
+    virtual int Height() const;
     const Image& Pixels() const;
     void SetPixels(Image pixels);
     /// Overwrites a part, given by its top left pixel. Only the rows touched are sent again.
     void Write(const Image& part, int x, int y);
 
-    /// Decodes a picture that is still unread, so that its first draw does not have to.
-    virtual void Prepare() { Pixels(); }
+    /// Decodes a picture that is still unread and not yet on the card, so that its first draw does not have to.
+    virtual void Prepare() {
+        if (!texture.Exists()) Pixels();
+    }
 
     /// For the painter: makes it the current texture.
     virtual void Bind();
 
 protected:
     void ApplySampling() const;
+    /// The card has them all, and the file has them again.
+    void LetPixelsGo();
 
     GlObject texture{GlObject::Kind::Texture};
 
 private:
     mutable Image image;
     mutable std::string unreadPath;
+    std::string sourcePath;  ///< empty unless the pixels can be read again
+    int sentWidth = 0, sentHeight = 0;  ///< of the pixels that were let go
+    mutable MemoryTally pixelBytes{"textures, processor side"};
     bool needsStorage = true;
     int staleTop = 0, staleBottom = 0;
 };

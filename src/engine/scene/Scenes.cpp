@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <deque>
 #include <map>
@@ -98,6 +99,8 @@ void Scenes::Open(std::string_view path) {
     }
     holder.DestroyNow();
     SceneTree::Refresh(roots);
+    // The scene that went leaves holes in the heap; what is free at its top goes back to the system.
+    malloc_trim(0);
 }
 
 void Scenes::Substitute(int index, std::string_view path) { substitutes[index] = path; }

@@ -12,26 +12,16 @@ namespace {
 constexpr std::string_view kFolder = "Atlases";
 constexpr std::string_view kExtension = ".atlas";
 
+/// Read when first drawn or prepared; the atlas gives its size beforehand.
 class Page final : public Texture {
 public:
-    Page(std::string path, Vec2 size) : Texture(Image(1, 1)), path(std::move(path)), size(size) {}
+    Page(std::string path, Vec2 size) : Texture(std::move(path)), size(size) {}
 
     int Width() const override { return static_cast<int>(size.x); }
     int Height() const override { return static_cast<int>(size.y); }
 
-    void Prepare() override {
-        if (!std::exchange(isLoaded, true)) Guarded(path, [&] { SetPixels(Image::Load(path).value()); });
-    }
-
-    void Bind() override {
-        Prepare();
-        Texture::Bind();
-    }
-
 private:
-    std::string path;
     Vec2 size;
-    bool isLoaded = false;
 };
 
 std::shared_ptr<Sprite> ReadSprite(const XmlElement& element, const std::shared_ptr<Page>& page) {

@@ -54,6 +54,7 @@ std::filesystem::path DataHelper::SAVER_PATH() {
 }
 
 void DataHelper::load() {
+    WaitForSave();
     configMap.emplace();
     const std::string lastDay = engine::Preferences::GetString(kLastDayKey);
     const std::string today = AdHelper::GetDayKey();
@@ -85,14 +86,28 @@ void DataHelper::ArmAutosave() {
 }
 
 void DataHelper::save() {
-    if (Time::RealNow() - LastSaveTime >= kSecondsBetweenSaves) SaveNow();
+    if (pendingSave.valid() && pendingSave.wait_for(std::chrono::seconds(0)) == std::future_status::ready) WaitForSave();
+    if (!hasUnsavedChanges || Time::RealNow() - LastSaveTime < kSecondsBetweenSaves) return;
+    LastSaveTime = Time::RealNow();
+    hasUnsavedChanges = false;
+    // The cached configuration holds the networks' app keys. A later save waits for the earlier one to finish.
+    pendingSave = std::async(std::launch::async, [earlier = std::move(pendingSave), path = SAVER_PATH(),
+                                                  text = SDKUtils::Serialize(Json(*configMap))]() mutable {
+        if (earlier.valid()) earlier.wait();
+        return engine::Files::WritePrivate(path, text);
+    });
 }
 
 void DataHelper::SaveNow() {
+    WaitForSave();
     if (!hasUnsavedChanges) return;
     LastSaveTime = Time::RealNow();
-    // The cached configuration holds the networks' app keys.
     hasUnsavedChanges = !engine::Files::WritePrivate(SAVER_PATH(), SDKUtils::Serialize(Json(*configMap)));
+}
+
+void DataHelper::WaitForSave() {
+    if (!pendingSave.valid()) return;
+    if (!pendingSave.get()) hasUnsavedChanges = true;
 }
 
 }  // namespace lumenar::ads

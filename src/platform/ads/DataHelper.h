@@ -1,9 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/storage/Files.h"
 
 namespace lumenar::ads {
 
@@ -27,8 +30,11 @@ public:
     static void load();
     /// At most once a second; what that holds back goes with the next save or the autosave.
     static void save();
-    /// Without that limit, for when the application may not come back.
+    /// Without that limit, for when the application may not come back; it waits until the file is written.
     static void SaveNow();
+    /// Saves in frames go to disk on a thread of their own, as a synced write can hold a frame up for many
+    /// milliseconds. This waits for the one under way, if any.
+    static void WaitForSave();
     static std::filesystem::path SAVER_PATH();
 
 private:
@@ -39,6 +45,7 @@ private:
     static inline float LastSaveTime = 0;
     static inline bool hasUnsavedChanges = false;
     static inline std::shared_ptr<Timer> autosave;
+    static inline std::future<engine::FileResult> pendingSave;
 };
 
 }  // namespace lumenar::ads

@@ -32,8 +32,10 @@ void SendGeometry(GlObject& vertexArray, GlObject& vertexBuffer, GlObject& index
     glBindVertexArray(vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), usage);
+    vertexBuffer.SetBytes(vertices.size_bytes());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+    indexBuffer.SetBytes(indices.size_bytes());
     if (!isNew) return;
 
     GLuint location = 0;

@@ -8,7 +8,18 @@ namespace {
 int contextsOpened = 0;
 int currentContext = 0;  ///< 0 while none is open
 
+const char* AccountOf(GlObject::Kind kind) {
+    switch (kind) {
+        case GlObject::Kind::Buffer: return "meshes, graphics side";
+        case GlObject::Kind::Texture: return "textures, graphics side";
+        case GlObject::Kind::Renderbuffer: return "render targets' depth, graphics side";
+        default: return "other, graphics side";
+    }
+}
+
 }  // namespace
+
+GlObject::GlObject(Kind kind) : kind(kind), bytes(AccountOf(kind)) {}
 
 GlObject& GlObject::operator=(const GlObject& other) {
     Release();
@@ -35,6 +46,7 @@ unsigned GlObject::Name() {
 }
 
 void GlObject::Release() {
+    bytes.Set(0);
     if (!Exists()) return;
     context = 0;
     switch (kind) {

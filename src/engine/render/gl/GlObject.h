@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+
+#include "engine/base/MemoryTally.h"
 
 namespace engine {
 
@@ -7,9 +10,9 @@ class GlObject {
 public:
     enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
 
-    explicit GlObject(Kind kind) : kind(kind) {}
+    explicit GlObject(Kind kind);
     /// A copy starts without a name.
-    GlObject(const GlObject& other) : kind(other.kind) {}
+    GlObject(const GlObject& other) : GlObject(other.kind) {}
     GlObject& operator=(const GlObject&);
     ~GlObject() { Release(); }
 
@@ -17,6 +20,8 @@ public:
     /// Needs an open Display.
     unsigned Name();
     void Release();
+    /// What the named object holds on the graphics side, for the memory account.
+    void SetBytes(std::size_t value) { bytes.Set(value); }
 
     /// Display calls this when a context opens and closes.
     static void SetContextOpen(bool open);
@@ -25,6 +30,7 @@ private:
     Kind kind;
     unsigned name = 0;
     int context = 0;
+    MemoryTally bytes;
 };
 
 }  // namespace engine
