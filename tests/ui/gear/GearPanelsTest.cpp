@@ -80,10 +80,12 @@ TEST_F(GearPanelsTest, PagingOutOfTheImbueLayoutLeavesOneLayoutInView) {
 TEST_F(GearPanelsTest, TheDeviceDotsKeepTheirSizeWhereTheWeaponDotsTakeTheirSprites) {
     const auto sizeOf = [](const Ref<engine::Picture>& dot) { return dot->GetFrame()->Size(); };
     DemoDevicePanel::Show(kDevice, OpenUIFrom::UISelectRole, 0, {});
+    RunFrames(2);
     const std::vector<Ref<engine::Picture>>& devices = DemoDevicePanel::instance->Nodes;
     ASSERT_GE(devices.size(), 2u);
     EXPECT_EQ(sizeOf(devices[0]), sizeOf(devices[1])) << "the shown device's dot";
     const std::vector<Ref<engine::Picture>>& weapons = OpenWeapon().Nodes;
+    RunFrames(2);
     EXPECT_EQ(sizeOf(weapons[0]), weapons[0]->sprite->size);
     EXPECT_NE(sizeOf(weapons[0]), sizeOf(weapons[1])) << "the shown weapon's dot is wider";
 }
