@@ -230,7 +230,7 @@ void PetChooseUI::RefreshPage() {
     // While the page is hidden the stage is someone else's.
     if (IsActiveAndEnabled()) RefreshComparison();
     RefreshSkillItem();
-    ShowPageDots(Nodes, ItemID::Pet1, petManager->GetPetCount(), petId);
+    ShowPageDots(Nodes, ItemID::Pet1, petManager->GetPetCount(), petId, DotSize::Kept);
     getFreeDiamondBtn->SetActive(DataController::TakesIosPaths() && !OwnsPet());
 }
 
