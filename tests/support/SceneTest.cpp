@@ -18,6 +18,7 @@ namespace engine {
 
 SceneTest::SceneTest()
     : logListener(Log::AddListener([this](LogLevel, std::string_view line) { lines.emplace_back(line); })) {
+    Assets::Unmount(std::filesystem::path(kBuildFolder) / "preload");
     Assets::Mount(std::filesystem::path(kBuildFolder) / "test-assets");
     Assets::Mount(std::filesystem::path(kSourceFolder) / "tests" / "content");
     SaveFolder::OpenTemporary();

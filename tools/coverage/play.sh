@@ -60,6 +60,15 @@ export binary reports
 echo "playing ${#runs[@]} runs, $jobs at a time"
 printf '%s\n' "${runs[@]}" | xargs -P "$jobs" -I{} bash -c 'play "$@"' _ {}
 
+# Objects of sources that have since been removed would name files that no longer exist.
+python3 - "$root" "$binary" <<'PY'
+import pathlib, re, sys
+root, binary = map(pathlib.Path, sys.argv[1:])
+for notes in binary.rglob("*.gcno"):
+    match = re.fullmatch(r"(.*?)/?CMakeFiles/[^/]+\.dir/(.*)\.gcno", notes.relative_to(binary).as_posix())
+    if match and not (root / match[1] / match[2]).exists():
+        notes.unlink()
+PY
 gcovr --root "$root" --object-directory "$binary" --filter "$root/src/" --filter "$root/tools/" \
     --exclude-unreachable-branches --gcov-ignore-parse-errors -j "$jobs" \
     --json "$reports/lines.json" --html-details "$reports/index.html" --txt "$reports/files.txt" >/dev/null

@@ -1,6 +1,8 @@
 #include "drive/LevelStart.h"
 
 #include "core/blackboard/GameDataManager.h"
+#include "engine/resources/Assets.h"
+#include "engine/resources/BuildPaths.h"
 #include "engine/storage/Preferences.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/streaming/GroundManager.h"
@@ -31,6 +33,8 @@ void LevelStart::OpenScene(int level, std::string_view scene) {
 
 void LevelStart::UseProvingGround(int level, std::string_view sequence) {
     engine::Preferences::SetInt("IsTutorial", 0);
+    // The level's preloading list is that of its own road, and would leave out what this one shows.
+    engine::Assets::Unmount(std::filesystem::path(engine::kBuildFolder) / "preload");
     Instantiate(Templates::Require(sequence), GroundManager::Instance()->node)->SetName(fmt::format("Level{}", level));
 }
 

@@ -5,10 +5,57 @@
 #include "drive/Session.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/run/flow/Master.h"
+#include "game/run/pool/SpawnManager.h"
 
 namespace lumenar::drive {
+namespace {
+
+/// Counts what the pool creates after the first frame of a run, which is what a complete preloading list leaves
+/// nothing to: from the frame after the hero first runs until the scene and its pool are gone.
+class LateCopies {
+public:
+    void Watch(Session& session) {
+        if (!pool && !Master::IsHeroMoving()) return;
+        const Ref<SpawnManager> current = SpawnManager::Instance();
+        if (current != pool) {
+            pool = current;
+            frames = 0;
+            Report(session);
+        }
+        if (!pool) return;
+        if (++frames > 2) Count(session);
+        seen = pool->madeCopies;
+    }
+
+private:
+    void Count(Session& session) {
+        for (const auto& [kind, made] : pool->madeCopies) {
+            const int late = made - seen[kind];
+            if (late <= 0) continue;
+            fmt::print("created after the run's first frame: {} {} ({} this frame)\n", kind, pool->lastMade, late);
+            total[kind] += late;
+        }
+        Report(session);
+    }
+
+    void Report(Session& session) {
+        std::string json = R"({"obstacle": )" + std::to_string(total["obstacle"]);
+        for (const char* kind : {"building", "monster", "boss"}) json += fmt::format(R"(, "{}": {})", kind, total[kind]);
+        session.Note("created_late", Session::Json{json + "}"});
+    }
+
+    Ref<SpawnManager> pool;
+    int frames = 0;
+    std::map<std::string, int, std::less<>> seen;
+    std::map<std::string, int, std::less<>> total;
+};
+
+LateCopies lateCopies;
+
+}  // namespace
 
 void WatchRun(Session& session) {
+    lateCopies.Watch(session);
     const Ref<PlayerControl> hero = Master::IsHeroMoving() ? PlayerControl::Instance() : nullptr;
     session.isInRun = static_cast<bool>(hero);
     if (!hero) return;

@@ -62,7 +62,9 @@ long ResidentMegabytes() {
 
 std::string ToJson(const Session::Figure& figure) {
     if (const auto* text = std::get_if<std::string>(&figure)) return '"' + *text + '"';
-    return std::visit([](const auto& value) { return fmt::format("{}", value); }, figure);
+    if (const auto* json = std::get_if<Session::Json>(&figure)) return json->text;
+    if (const auto* flag = std::get_if<bool>(&figure)) return fmt::format("{}", *flag);
+    return fmt::format("{}", std::get<int>(figure));
 }
 
 }  // namespace

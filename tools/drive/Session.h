@@ -25,7 +25,11 @@ class Failure : public std::runtime_error {
 /// One start of the game under the driver: it runs the frames, takes the pictures and keeps the figures.
 class Session {
 public:
-    using Figure = std::variant<bool, int, std::string>;
+    /// A figure that is already written as JSON, such as an object.
+    struct Json {
+        std::string text;
+    };
+    using Figure = std::variant<bool, int, std::string, Json>;
 
     explicit Session(const Options& options);
     ~Session();

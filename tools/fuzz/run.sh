@@ -18,6 +18,7 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
 campaigns=build-fuzz/campaigns
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize/leaks.supp
 for reader in "${readers[@]}"; do
     work=$campaigns/$reader
     mkdir -p "$work/corpus" "$work/findings"

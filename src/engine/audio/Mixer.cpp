@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/clocks/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/DecodeLimit.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -105,6 +106,7 @@ std::optional<int> Mixer::FreeChannel() const {
 void Mixer::Sound(Voice& voice) {
     SoundClip& clip = *voice.clip;
     if (!clip.samples) {
+        const DecodeLimit limit(DecodeLimit::kSoundBytes);
         clip.samples = {Mix_LoadWAV(clip.file.c_str()), Mix_FreeChunk};
         clip.bytes.Set(clip.samples ? clip.samples->alen : 0);
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/resources/Assets.h"
+#include "engine/resources/DecodeLimit.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ std::optional<float> WaveLength(const std::filesystem::path& file) {
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 byteCount = 0;
+    const DecodeLimit limit(DecodeLimit::kSoundBytes);
     if (!SDL_LoadWAV(file.c_str(), &format, &samples, &byteCount)) return std::nullopt;
     SDL_FreeWAV(samples);
     const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;

@@ -2,11 +2,14 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <lzma.h>
+#include <pugixml.hpp>
 
 #include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/resources/Assets.h"
+#include "engine/resources/DecodeLimit.h"
 
 namespace engine {
 namespace {
@@ -24,10 +27,21 @@ unsigned BigEndian(std::string_view bytes, std::size_t at, int size) {
     return value;
 }
 
-/// The size a PNG file gives in its header, which the format puts first.
+/// The size a PNG file gives in its header, if the file is whole: every chunk lies within it and has a sound
+/// checksum, and the last is the end. The system's decoder can loop for ever on a cut or damaged file.
 std::optional<std::pair<long, long>> PngSize(std::string_view bytes) {
-    constexpr std::size_t kWidthAt = 16, kHeaderEnd = 24;
-    if (bytes.size() < kHeaderEnd || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    constexpr std::size_t kSignatureSize = 8, kChunkFrame = 12, kWidthAt = 16;
+    if (bytes.size() < kSignatureSize + kChunkFrame + 13 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    std::string_view chunks = bytes.substr(kSignatureSize), type;
+    while (type != "IEND") {
+        if (chunks.size() < kChunkFrame) return std::nullopt;
+        const std::size_t length = BigEndian(chunks, 0, 4);
+        if (length > chunks.size() - kChunkFrame) return std::nullopt;
+        type = chunks.substr(4, 4);
+        const auto* checked = reinterpret_cast<const std::uint8_t*>(chunks.data() + 4);
+        if (lzma_crc32(checked, length + 4, 0) != BigEndian(chunks, length + 8, 4)) return std::nullopt;
+        chunks.remove_prefix(length + kChunkFrame);
+    }
     return std::pair<long, long>(BigEndian(bytes, kWidthAt, 4), BigEndian(bytes, kWidthAt + 4, 4));
 }
 
@@ -51,26 +65,16 @@ std::optional<std::pair<long, long>> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
-/// A picture's pixels are the one allocation that its file can make as large as it likes, and an SVG document's size
-/// only shows once the decoder has parsed it; so SDL refuses any single block past this, which is far above what
-/// a picture within the limits, or the longest piece of music, needs.
-constexpr std::size_t kMostBytes = std::size_t{256} << 20;
-SDL_malloc_func originalMalloc;
-SDL_calloc_func originalCalloc;
-SDL_realloc_func originalRealloc;
-SDL_free_func originalFree;
+/// The largest block that decoding a picture within the limits takes (the decoder passes the pixels through in both
+/// forms), and a little more. A picture's pixels are the one block that its file can make as large as it likes, and
+/// an SVG document's size only shows once the decoder has parsed it.
+constexpr std::size_t kMostBytes = Image::kMaxPixels * sizeof(Color32) + (std::size_t{1} << 20);
 
-void* LimitedMalloc(std::size_t size) { return size > kMostBytes ? nullptr : originalMalloc(size); }
-void* LimitedCalloc(std::size_t count, std::size_t size) {
-    return size != 0 && count > kMostBytes / size ? nullptr : originalCalloc(count, size);
+template <class Decode>
+std::optional<Image> Limited(Decode&& decode) {
+    const DecodeLimit limit(kMostBytes);
+    return decode();
 }
-void* LimitedRealloc(void* memory, std::size_t size) { return size > kMostBytes ? nullptr : originalRealloc(memory, size); }
-
-/// The limited functions hand every allocation to the original ones, so memory from before passes freely between them.
-const bool kAreAllocationsLimited = [] {
-    SDL_GetMemoryFunctions(&originalMalloc, &originalCalloc, &originalRealloc, &originalFree);
-    return SDL_SetMemoryFunctions(LimitedMalloc, LimitedCalloc, LimitedRealloc, originalFree) == 0;
-}();
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 Stream Open(std::string_view bytes) {
@@ -103,19 +107,33 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
     if (!stream) return std::nullopt;
     const auto isRefused = [](std::optional<std::pair<long, long>> size) {
         if (size && IsWithinLimits(size->first, size->second)) return false;
-        if (size) Log::Error(fmt::format("A picture of {}x{} pixels is refused", size->first, size->second));
+        Log::Error(size ? fmt::format("A picture of {}x{} pixels is refused", size->first, size->second)
+                        : std::string("A damaged picture is refused"));
         return true;
     };
-    if (IMG_isPNG(stream.get())) return isRefused(PngSize(bytes)) ? std::nullopt : ToImage(IMG_LoadPNG_RW(stream.get()));
-    if (IMG_isJPG(stream.get())) return isRefused(JpegSize(bytes)) ? std::nullopt : ToImage(IMG_LoadJPG_RW(stream.get()));
-    if (IMG_isSVG(stream.get())) return DecodeSvg(bytes);
+    if (IMG_isPNG(stream.get())) {
+        return isRefused(PngSize(bytes)) ? std::nullopt
+                                         : Limited([&] { return ToImage(IMG_LoadPNG_RW(stream.get())); });
+    }
+    if (IMG_isJPG(stream.get())) {
+        return isRefused(JpegSize(bytes)) ? std::nullopt
+                                          : Limited([&] { return ToImage(IMG_LoadJPG_RW(stream.get())); });
+    }
     return std::nullopt;
 }
 
 std::optional<Image> Image::DecodeSvg(std::string_view document, float scale) {
+    // The system's SVG decoder reads past its buffers on some malformed documents, so it only sees the game's own
+    // content, and only well-formed documents of it.
+    pugi::xml_document parsed;
+    if (!parsed.load_buffer(document.data(), document.size()) ||
+        std::string_view(parsed.document_element().name()) != "svg") {
+        return std::nullopt;
+    }
     const auto draw = [document](int width, int height) -> std::optional<Image> {
         const Stream stream = Open(document);
-        return stream ? ToImage(IMG_LoadSizedSVG_RW(stream.get(), width, height)) : std::nullopt;
+        return stream ? Limited([&] { return ToImage(IMG_LoadSizedSVG_RW(stream.get(), width, height)); })
+                      : std::nullopt;
     };
     std::optional<Image> natural = draw(0, 0);
     if (!natural || scale == 1) return natural;
@@ -125,9 +143,12 @@ std::optional<Image> Image::DecodeSvg(std::string_view document, float scale) {
 }
 
 std::optional<Image> Image::Load(std::string_view path) {
-    const std::optional<std::string> bytes = Assets::Read(path, {".png", ".jpg", ".svg"});
+    const std::optional<std::filesystem::path> file = Assets::Find(path, {".png", ".jpg", ".svg"});
+    if (!file) return std::nullopt;
+    const std::string extension = file->extension().string();
+    const std::optional<std::string> bytes = Assets::Read(path, {extension});
     if (!bytes) return std::nullopt;
-    std::optional<Image> image = Decode(*bytes);
+    std::optional<Image> image = extension == ".svg" ? DecodeSvg(*bytes) : Decode(*bytes);
     if (!image) throw ContentError(std::string(path) + ": expected a PNG, JPEG or SVG picture");
     return image;
 }

@@ -21,9 +21,10 @@ struct Image {
     static constexpr long kMaxPixels = 4096 * 4096;
     static constexpr int kMaxSide = 8192;
 
-    /// Reads PNG, JPEG or SVG bytes; none for anything else, or for a picture larger than the limits.
+    /// Reads PNG or JPEG bytes, as they come from a server, a bundle or a model; none for anything else, for a damaged
+    /// PNG file, or for a picture larger than the limits.
     static std::optional<Image> Decode(std::string_view bytes);
-    /// Draws an SVG document at `scale` times its own size.
+    /// Draws an SVG document of the game's own content at `scale` times its own size; none if it is not well-formed.
     static std::optional<Image> DecodeSvg(std::string_view document, float scale = 1);
     /// The picture asset at `path`; none if it is missing, a ContentError if it is damaged.
     static std::optional<Image> Load(std::string_view path);

@@ -39,9 +39,14 @@ const std::optional<fs::path>& InstalledData() {
     return folder;
 }
 
+/// The levels' preloading lists lie apart from the other baked assets, so that tests, which lay their own roads over a
+/// level, can go without them.
+fs::path PreloadFolder() { return InstalledData() ? *InstalledData() / "preload" : fs::path(kBuildFolder) / "preload"; }
+
 /// The topmost first.
 std::vector<Mounted>& Mounts() {
-    static std::vector<Mounted> mounts{Mounted(Assets::ContentFolder()), Mounted(Assets::BakedFolder())};
+    static std::vector<Mounted> mounts{Mounted(Assets::ContentFolder()), Mounted(Assets::BakedFolder()),
+                                       Mounted(PreloadFolder())};
     return mounts;
 }
 

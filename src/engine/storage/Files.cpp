@@ -1,5 +1,7 @@
 #include "engine/storage/Files.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cerrno>
 
@@ -34,8 +36,10 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
     return true;
 }
 
+/// Makes the file anew: whatever lay at its place, a link among them, is removed first and never written through.
 FileResult WriteSynced(const fs::path& path, std::string_view bytes, mode_t permissions) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC, permissions);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return LastError(path);
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, permissions);
     if (!file) return LastError(path);
     Reached(Step::Created);
     if (!WriteAll(file, bytes)) return LastError(path);
@@ -51,7 +55,7 @@ void SyncFolder(const fs::path& folder) {
 }
 
 FileResult Replace(const fs::path& path, std::string_view bytes, const fs::path& previous, mode_t permissions) {
-    const fs::path temporary = path.string() + ".tmp";
+    const fs::path temporary = Files::TemporaryOf(path);
     FileResult result = Files::MakeFolder(FolderOf(path));
     if (result) result = WriteSynced(temporary, bytes, permissions);
     if (result && !previous.empty() && Files::Exists(path)) {
@@ -105,8 +109,13 @@ FileResult Files::WritePrivate(const Path& path, std::string_view bytes) {
 
 FileResult Files::Append(const Path& path, std::string_view bytes) {
     if (FileResult made = MakeFolder(FolderOf(path)); !made) return made;
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-    return file && WriteAll(file, bytes) ? FileResult() : LastError(path);
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
+    if (!file) return LastError(path);
+    // A second name for the file may be one planted to lead elsewhere.
+    struct stat status{};
+    if (::fstat(file.Number(), &status) != 0) return LastError(path);
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1) return {path.string() + ": is no file of its own"};
+    return WriteAll(file, bytes) ? FileResult() : LastError(path);
 }
 
 FileResult Files::Move(const Path& from, const Path& to) {
@@ -115,6 +124,8 @@ FileResult Files::Move(const Path& from, const Path& to) {
     fs::rename(from, to, error);
     return Outcome(to, error);
 }
+
+Files::Path Files::TemporaryOf(const Path& path) { return path.string() + ".tmp"; }
 
 bool Files::Remove(const Path& path) { return ::unlink(path.c_str()) == 0; }
 

@@ -6,6 +6,8 @@
 #include <random>
 
 #include "engine/base/Faults.h"
+#include "engine/base/Log.h"
+#include "engine/clocks/Time.h"
 #include "engine/scene/World.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveFolder.h"
@@ -18,9 +20,12 @@ struct Store {
     SaveData data = file.Load();
     bool hasChanged = false;
     bool isWriteDue = false;
+    bool isBehind = false;  ///< the last write failed
+    float lastFailure = 0;  ///< in real seconds
 };
 
 std::optional<Store> loaded;
+int togetherCount = 0;  ///< writes wait while it is above 0
 
 Store& Loaded() { return loaded ? *loaded : loaded.emplace(); }
 
@@ -41,7 +46,9 @@ void Set(std::string_view key, SaveData::Value value) {
 }
 
 void WriteIfDue() {
-    if (loaded && loaded->isWriteDue) Preferences::Commit();
+    if (!loaded || togetherCount > 0) return;
+    const bool isRetryDue = loaded->isBehind && Time::RealNow() - loaded->lastFailure >= Preferences::kRetrySeconds;
+    if (loaded->isWriteDue || isRetryDue) Preferences::Commit();
 }
 
 const FrameSystem kWrite(Phase::End, WriteIfDue);
@@ -73,15 +80,19 @@ void Preferences::Flush() { Loaded().isWriteDue = true; }
 
 bool Preferences::Commit() {
     if (!loaded) return true;
-    loaded->isWriteDue = false;
-    if (!loaded->hasChanged) return true;
+    loaded->isWriteDue = togetherCount > 0;
+    if (!loaded->hasChanged || togetherCount > 0) return true;
     if (const FileResult written = loaded->file.Store(loaded->data); !written) {
-        Faults::Report("The game could not be saved: " + written.error);
+        if (!std::exchange(loaded->isBehind, true)) Faults::Report("The game could not be saved: " + written.error);
+        loaded->lastFailure = Time::RealNow();
         return false;
     }
+    if (std::exchange(loaded->isBehind, false)) Log::Info("The game is saved again");
     loaded->hasChanged = false;
     return true;
 }
+
+bool Preferences::IsBehind() { return loaded && loaded->isBehind; }
 
 void Preferences::Unload() {
     Commit();
@@ -97,5 +108,9 @@ std::string Preferences::DeviceId() {
     }
     return store.data.deviceId;
 }
+
+Preferences::Together::Together() { ++togetherCount; }
+
+Preferences::Together::~Together() { --togetherCount; }
 
 }  // namespace engine

@@ -21,13 +21,27 @@ public:
 
     /// Asks for one write at the end of this frame, so that all of a purchase is saved or none of it.
     static void Flush();
-    /// Writes now if anything has changed: for pause and exit. A failure is a fault and leaves the old save.
+    /// Writes now if anything has changed: for pause and exit. A failure leaves the old save, is a fault once until a
+    /// write succeeds again, and is tried again every `kRetrySeconds` of real time for as long as the game runs.
     static bool Commit();
+    /// Whether the last write failed, so that the save lags behind the game; the player should be told.
+    static bool IsBehind();
+    static constexpr float kRetrySeconds = 2;
     /// Commits and forgets everything; the next use reads the file again, as after a restart.
     static void Unload();
 
     /// Made once and kept with the save, also through `DeleteAll`.
     static std::string DeviceId();
+
+    /// For a purchase whose pay arrives some frames later, such as a prize at the end of a spin: while one lives,
+    /// nothing is written, so that the purchase and what it pays are saved together, or neither is.
+    class Together {
+    public:
+        Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+        ~Together();
+    };
 };
 
 }  // namespace engine

@@ -77,6 +77,17 @@ SaveFile::SaveFile(const std::filesystem::path& folder)
     : current(folder / kCurrentName), previous(folder / kPreviousName) {}
 
 SaveData SaveFile::Load() {
+    // A whole temporary file is a write that a kill cut off before it took the current one's place: the newest save.
+    const Files::Path temporary = Files::TemporaryOf(current);
+    if (Files::Exists(temporary)) {
+        if (auto data = Decode(Files::Read(temporary).value_or(""))) {
+            Log::Info("The save " + temporary.string() + " was written whole but not yet put in place; it is now");
+            FileResult moved = Files::Exists(current) ? Files::Move(current, previous) : FileResult();
+            if (moved) moved = Files::Move(temporary, current);
+            if (!moved) Log::Error(moved.error);
+            return std::move(*data);
+        }
+    }
     for (const auto& generation : {current, previous}) {
         if (!Files::Exists(generation)) continue;
         if (auto data = Decode(Files::Read(generation).value_or(""))) return std::move(*data);

@@ -24,7 +24,8 @@ public:
 
     explicit SaveFile(const std::filesystem::path& folder);
 
-    /// The newest whole generation, or an empty save. A damaged file is renamed out of the way and kept.
+    /// The newest whole generation, or an empty save. A damaged file is renamed out of the way and kept. A write that
+    /// was cut off after its temporary file was whole is finished first.
     SaveData Load();
     FileResult Store(const SaveData& data) const;
 

@@ -46,6 +46,7 @@ protected:
     }
 
     const std::filesystem::path file = SaveFolder::Path() / SaveFile::kCurrentName;
+    const std::filesystem::path previous = SaveFolder::Path() / SaveFile::kPreviousName;
 };
 
 TEST_F(Save, KeepsEachKindOfValueAndTheDeviceId) {
@@ -89,8 +90,30 @@ TEST_F(Save, ACrashAtAnyStepLeavesTheWholeOldOrTheWholeNewSave) {
             return 0;
         });
         EXPECT_EQ(status, kCrashed);
-        EXPECT_EQ(GenerationAfterRestart(), fatal == Replaced ? 2 : 1);
+        // Once the new save is written whole, it is the one the next start takes, and the old one is kept behind it.
+        EXPECT_EQ(GenerationAfterRestart(), fatal == Created ? 1 : 2) << static_cast<int>(fatal);
+        if (fatal != Created) {
+            EXPECT_EQ(SaveFile::Decode(*Files::Read(previous))->values.at("coins"), SaveData::Value(1));
+        }
     }
+}
+
+TEST_F(Save, ALinkWhereTheSaveIsWrittenIsReplacedNotFollowed) {
+    const auto outside = std::filesystem::path(TempDir()) / "outside-the-save-folder";
+    Files::Write(outside, "not the game's");
+    std::filesystem::create_symlink(outside, Files::TemporaryOf(file));
+    SaveGeneration(1);
+    EXPECT_EQ(GenerationAfterRestart(), 1);
+    EXPECT_EQ(Files::Read(outside), "not the game's");
+
+    const auto log = SaveFolder::Path() / "log.txt";
+    std::filesystem::create_symlink(outside, log);
+    EXPECT_FALSE(Files::Append(log, "line"));
+    std::filesystem::remove(log);
+    std::filesystem::create_hard_link(outside, log);
+    EXPECT_FALSE(Files::Append(log, "line"));
+    EXPECT_EQ(Files::Read(outside), "not the game's");
+    std::filesystem::remove(outside);
 }
 
 TEST_F(Save, ACutOrFlippedSaveIsSetAsideForThePreviousOne) {
@@ -112,17 +135,28 @@ TEST_F(Save, ACutOrFlippedSaveIsSetAsideForThePreviousOne) {
     EXPECT_EQ(Files::Read(file.string() + ".damaged-2"), damaged[1]);
 }
 
-TEST_F(Save, AFullDiskIsReportedAndLeavesTheOldSave) {
+TEST_F(Save, AFullDiskIsReportedOnceLeavesTheOldSaveAndIsTriedUntilThereIsRoom) {
     SaveGeneration(1);
     const int status = InAnotherProcess([] {
-        const rlimit fewBytes{20, 20};
+        rlimit size{};
+        getrlimit(RLIMIT_FSIZE, &size);
+        const rlimit room = size;
+        size.rlim_cur = 20;
         std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &fewBytes);
+        setrlimit(RLIMIT_FSIZE, &size);
         Purchase(2);
-        return !Preferences::Commit() && TakeFaults().size() == 1 ? 0 : 1;
+        Preferences::Flush();
+        RunSeconds(3 * Preferences::kRetrySeconds);
+        if (!Preferences::IsBehind() || TakeFaults().size() != 1 || GenerationAfterRestart() != 1) return 1;
+        Purchase(3);
+        Preferences::Flush();
+        RunFrames();
+        setrlimit(RLIMIT_FSIZE, &room);
+        RunSeconds(Preferences::kRetrySeconds + kFrame);
+        return Preferences::IsBehind() ? 2 : 0;
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(GenerationAfterRestart(), 1);
+    EXPECT_EQ(GenerationAfterRestart(), 3);
 }
 
 TEST_F(Save, ASecondProcessCannotOpenTheFolder) {

@@ -1,4 +1,5 @@
 #include "core/blackboard/GameDataManager.h"
+#include "engine/animation/Animator.h"
 #include "game/bosses/defense/DefenseBattle.h"
 #include "game/bosses/defense/DefenseMissile.h"
 #include "game/bosses/defense/DefenseProtectObj.h"
@@ -10,6 +11,7 @@
 #include "game/monsters/control/MonsterManager.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
+#include "ui/bridge/NXUIInterface.h"
 
 namespace lumenar {
 namespace {
@@ -58,6 +60,28 @@ TEST_F(DefenseTest, AMissileKillsOrdinaryMonsters) {
     RunSeconds(1.2f);
     EXPECT_GT(MonsterManager::Instance()->monsterKilledNum, 0);
     EXPECT_FALSE(FindInScene<DefenseMissile>());
+}
+
+TEST_F(DefenseTest, APauseFreezesTheWardAtItsOwnPaceOnly) {
+    StartBattle();
+    const Ref<engine::Animator> stake = ward->muzhuangAnimator;
+    ASSERT_TRUE(stake);
+    const auto pauseFor = [](float seconds) {
+        ASSERT_TRUE(NXUIInterface::instance->PauseGame());
+        RunSeconds(seconds);
+    };
+    pauseFor(0.2f);
+    EXPECT_LT(stake->speed, 0.001f);
+    NXUIInterface::instance->ResumeGame();
+    ASSERT_TRUE(RunUntil(Master::IsGameRun));
+    RunSeconds(0.1f);
+    EXPECT_EQ(stake->speed, 1);
+
+    // A pace that something else has set is no pace of its own, and a pause leaves it.
+    stake->speed = 0.5f;
+    pauseFor(0.2f);
+    EXPECT_EQ(stake->speed, 0.5f);
+    NXUIInterface::instance->ResumeGame();
 }
 
 TEST_F(DefenseTest, TheHerosOwnModelServesWhenThereIsNoOther) {

@@ -84,7 +84,7 @@ TEST_F(DraskTest, BrokenCrossesInterruptHim) {
     EXPECT_EQ(Hearts(), hearts);
 }
 
-TEST_F(DraskTest, StonesSpreadWaitForAPauseAndEndOnlyTheirOwnThrow) {
+TEST_F(DraskTest, StonesSpreadWaitForAPauseAndTheThirdDownEndsTheThrowHoweverLate) {
     StartFight();
     Attack(3);
     ASSERT_TRUE(Appear<Stone>(3));
@@ -101,11 +101,13 @@ TEST_F(DraskTest, StonesSpreadWaitForAPauseAndEndOnlyTheirOwnThrow) {
     ShootAll<Stone>();
     EXPECT_EQ(boss->stats, DraskStats::移动);
 
+    // The timer has sent them; shot down on their way, they still count, and the third calls off what comes next.
     Attack(3);
     ASSERT_TRUE(Reaches(DraskStats::移动));
     Attack(1);
+    ASSERT_EQ(FindAllInScene<Stone>().size(), 3u);
     ShootAll<Stone>();
-    EXPECT_EQ(boss->stats, DraskStats::攻击准备);
+    EXPECT_EQ(boss->stats, DraskStats::移动);
 }
 
 TEST_F(DraskTest, HealthChoosesTheBandAndAttacksWalkTheirSets) {

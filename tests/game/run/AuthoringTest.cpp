@@ -24,10 +24,14 @@ protected:
     }
     static MapContent Hurdles(int plan, float speed = 25) { return {MapType::指定, 889, plan, 0, speed, 1}; }
 
-    static PreloadingData Preload(std::vector<MapContent> entries) {
+    static Ref<PreloadingResources> Calculate(Ref<MapRandom> sequence) {
         const Ref<PreloadingResources> tool = Node::Create()->Add<PreloadingResources>();
         tool->folder = engine::SaveFolder::Path().string();
-        tool->Calculate(Sequence(std::move(entries)), "Level1", true);
+        tool->Calculate(sequence, "Level1", true);
+        return tool;
+    }
+    static PreloadingData Preload(std::vector<MapContent> entries) {
+        const Ref<PreloadingResources> tool = Calculate(Sequence(std::move(entries)));
         return XMLReader<PreloadingData>(tool->folder, "Level1.xml").ImportXMLDataInEditorMode().value();
     }
 };
@@ -50,6 +54,17 @@ TEST_F(Authoring, ThePreloadingListCountsWhatIsOnShowAtOneTime) {
     EXPECT_TRUE(Preload({Hurdles(1, 0)}).obstacleDataList.empty());
     EXPECT_TRUE(Logged("889_1_0速度不大于0"));
     EXPECT_TRUE(Preload({{MapType::打组, 1, 1, 1, 25, 1}}).obstacleDataList.empty());
+}
+
+TEST_F(Authoring, TheWalkClosesOnThePairAsItsRunsLeftIt) {
+    StartRoad("1_1");
+    // A piece alone follows itself once: its plan is registered twice, as the current and as the next piece.
+    const float perPlan = Calculate(Sequence({Hurdles(1)}))->MonsterCount / 2;
+    ASSERT_GT(perPlan, 0);
+    // Then a library of that piece: (A, B) and its closing repeat, then after the wrap (B, A) and its repeat.
+    const Ref<MapRandom> sequence = Sequence({Hurdles(1), {MapType::随机, 1, 0, 0, 25, 1}});
+    sequence->mapLib = {MapLib{.maps = "889_1"}};
+    EXPECT_EQ(Calculate(sequence)->MonsterCount, 5 * perPlan);
 }
 
 TEST_F(Authoring, MergedSequencesKeepPointingAtTheirOwnLibrariesAndGroups) {

@@ -83,6 +83,22 @@ TEST(RoadCompilerTest, PlacesThingsOnTheRoadThatTheGameBuilds) {
     EXPECT_TRUE(Near(pine.localRotation, {0, 180, 0}, 0.1f));
 }
 
+TEST(RoadCompilerTest, ABendOfStraightLegsTurnsAtMitredCorners) {
+    const auto segment = Build("bend 36 100 curve=line");
+    segment->Init(0);
+    const auto chunk = segment->GetNextChunk(0);
+    chunk->Init(8, false);
+    // Four legs of 25, each waypoint facing the way its leg came; the road leaves along the bend's end.
+    const auto& corners = *chunk->waypoints;
+    ASSERT_EQ(corners.size(), 5u);
+    EXPECT_TRUE(Near(corners[1].position, {0, 0, 25}, 1e-3f));
+    EXPECT_TRUE(Near(corners[4].rotation * Vec3::Forward(), Quat::Euler(0, 36, 0) * Vec3::Forward(), 1e-3f));
+    // Each of the three corners adds the end of a leg and the mitre to the legs' own rows.
+    const auto isMitre = [&](const TrackWaypoint& row) { return row.halfWidth > corners[0].halfWidth + 1e-3f; };
+    EXPECT_EQ(std::ranges::count_if(chunk->interpolatedWaypoints, isMitre), 3);
+    EXPECT_THAT(MistakeIn("segment A { bend 36 100 curve=line bank=5 }"), HasSubstr("cannot bank"));
+}
+
 TEST(RoadCompilerTest, PatternsNestRepeatAndMirror) {
     const ObstacleGroupData plan = Plan(R"(
         let gap=10*2

@@ -1,8 +1,16 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "core/events/GameEventDispatcher.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Frame.h"
 #include "platform/local/LocalCard.h"
 #include "support/Recording.h"
 #include "support/SceneTest.h"
@@ -75,13 +83,60 @@ TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
     Manager().showAlertTip("二");
     RunSeconds(0.35f);
     const Ref<Node> layer = Manager().AlertTipPanel;
-    EXPECT_GT(layer->Child(0)->LocalPosition().y, 100);
-    EXPECT_EQ(layer->Child(1)->LocalPosition().y, 100);
+    const float from = Manager().defaultFromPos.y;
+    EXPECT_GT(layer->Child(0)->LocalPosition().y, from);
+    EXPECT_EQ(layer->Child(1)->LocalPosition().y, from);
     UIManagerExtension::showMyTips(UIManager::instance, "三");
     RunFrames();
     EXPECT_EQ(layer->ChildCount(), 1);
     RunSeconds(2.1f);
     EXPECT_EQ(layer->ChildCount(), 0);
+}
+
+TEST_F(Panels, WhileTheDiskIsFullAWonLevelIsKeptInPlayAndThePlayerIsTold) {
+    const auto tipsShown = [] {
+        int count = 0;
+        for (const Ref<Node>& tip : Manager().AlertTipPanel->Children()) {
+            count += tip->GetInChildren<engine::Label>()->text == UIManager::kSaveFailedTip;
+        }
+        return count;
+    };
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit size{};
+        getrlimit(RLIMIT_FSIZE, &size);
+        const rlimit room = size;
+        size.rlim_cur = 20;
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &size);
+        engine::Preferences::SetInt("coins", 803);
+        engine::Preferences::Flush();
+        RunFrames(2);
+        const bool isTold = tipsShown() == 1 && TakeFaults().size() == 1;
+        setrlimit(RLIMIT_FSIZE, &room);
+        RunSeconds(engine::Preferences::kRetrySeconds + kFrame);
+        _exit(isTold && !engine::Preferences::IsBehind() ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    engine::Preferences::Unload();
+    EXPECT_EQ(engine::Preferences::GetInt("coins"), 803);
+}
+
+TEST_F(Panels, ATipsPillFollowsItsTextUpToTheTemplatesWidth) {
+    const float widest = Manager().AlertTip->Get<engine::Frame>()->Width();
+    Manager().showAlertTip("已满级");
+    std::string longTip;
+    for (int i = 0; i < 40; ++i) longTip += "满";
+    Manager().showAlertTip(longTip);
+    RunFrames();
+    const Ref<Node> layer = Manager().AlertTipPanel;
+    const Ref<engine::Frame> shortPill = layer->Child(0)->Get<engine::Frame>();
+    const Ref<engine::Frame> longPill = layer->Child(1)->Get<engine::Frame>();
+    EXPECT_LT(shortPill->Width(), widest / 2);
+    EXPECT_EQ(longPill->Width(), widest);
+    EXPECT_GT(longPill->Height(), shortPill->Height());
 }
 
 TEST_F(Panels, TheRemoteControlMovesAVisibleFingerAndConfirms) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/storage/Files.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
 #include "systems/eggs/OpenEggManager.h"
@@ -7,9 +8,11 @@
 #include "systems/spending/ConfigAnalyse.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/TestUIInterface.h"
+#include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/arena/UIActivityManager.h"
 #include "ui/menu/beasts/BeastRewardPanel.h"
+#include "ui/menu/beasts/KillBeastPanel.h"
 #include "ui/menu/gifts/FragGifPanel.h"
 #include "ui/menu/lottery/LotteryPanel.h"
 #include "ui/menu/lottery/LotteryUI.h"
@@ -54,6 +57,36 @@ TEST_F(SideGamesTest, TheNeedleStopsOnThePrizeThatOneTicketBuys) {
     }
     EXPECT_GE(Count(ItemID::Coin), 5000);
     EXPECT_GE(Count(ItemID::Diamond), 1100);
+}
+
+/// A kill between a purchase and its pay must cost neither: nothing is written in between, and then both at once.
+TEST_F(SideGamesTest, ATicketIsSavedWithItsPrizeAndAHitWithItsCoins) {
+    int writes = 0;
+    using engine::Files;
+    Files::ObserveWrites([&](Files::WriteStep step) { writes += step == Files::WriteStep::Replaced; });
+    const auto wheel = Open<LotteryUI>("LotteryUI_IOS");
+    Give(LotteryUI::kTicket, 1);
+    RunFrames();
+    writes = 0;
+    wheel->OnClickStartBtn();
+    wheel->targetAward = 2;
+    RunSeconds(1);
+    EXPECT_EQ(writes, 0);
+    ASSERT_TRUE(RunUntil([&] { return !wheel->isRotating; }, 10));
+    RunFrames();
+    EXPECT_EQ(writes, 1);
+
+    KillBeastPanel::Show(0);
+    const Ref<Node> beast = UIManager::instance->GetPanel(PanelNames::KillBeastPanel());
+    RunFrames();
+    writes = 0;
+    const int coins = Count(ItemID::Coin);
+    beast->Send("OnRedBtnClick");
+    RunSeconds(1);
+    EXPECT_EQ(writes, 0);
+    ASSERT_TRUE(RunUntil([&] { return Count(ItemID::Coin) > coins; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return writes > 0; }, 10));
+    Files::ObserveWrites({});
 }
 
 TEST_F(SideGamesTest, AShortTenDrawShowsWhatItHas) {

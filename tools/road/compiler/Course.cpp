@@ -10,6 +10,8 @@ using engine::kDegToRad;
 
 constexpr float kMaxChunkTurn = 90;
 constexpr float kMaxSpanTurn = 15;
+/// A straight leg turns at least this much at its corner, so that the mitre's rows keep apart.
+constexpr float kMinCornerTurn = 12;
 constexpr float kMaxLength = 5000;
 /// The floor is painted red where its rows are closer than this, or turn further from the chunk's own line.
 constexpr float kMinRowGap = 0.5f;
@@ -44,6 +46,24 @@ Vec3 OnSurface(const TrackWaypoint& point, float side) {
     const float inside = Clamp(side, -point.halfWidth, point.halfWidth);
     const Vec3 outward = (point.rotation * Vec3::Right()).WithY(0).Normalized();
     return point.GetTrackPosition(inside) + outward * (side - inside);
+}
+
+/// Straight legs that turn at their corners, the first along the road as it comes and the last along it as it goes.
+/// Each waypoint faces the way its leg came, which is where the straight interpolator mitres its corner.
+std::vector<TrackWaypoint> Legs(const TrackWaypoint& start, const TrackWaypoint& section, float length, float degrees,
+                                Vec3 offset) {
+    const int corners = std::max(1, static_cast<int>(std::abs(degrees) / kMinCornerTurn));
+    const int legs = corners + 1;
+    const float corner = degrees / corners;
+    std::vector<TrackWaypoint> waypoints{Posed(start, {}, {})};
+    Vec3 position;
+    for (int leg = 0; leg < legs; ++leg) {
+        const float from = static_cast<float>(leg) / legs, to = static_cast<float>(leg + 1) / legs;
+        position += Quat::Euler(0, corner * leg, 0) * Vec3(0, 0, length / legs) +
+                    offset * (engine::SmoothStep(0, 1, to) - engine::SmoothStep(0, 1, from));
+        waypoints.push_back(Posed(BlendSections(start, section, to), position, Quat::Euler(0, corner * leg, 0)));
+    }
+    return waypoints;
 }
 
 }  // namespace
@@ -117,6 +137,11 @@ void Course::Lay(Command& command, float length, float degrees, Vec3 offset) {
         // The game joins chunks as they are, so a new width or colour is reached over the step, without a seam.
         const TrackWaypoint start = lastPlaced ? lastPlaced->LastWaypoint().Clone() : look.section;
         const bool isArc = look.chunk->waypointInterpolatorType == WaypointInterpolatorType::圆弧曲线;
+        if (look.chunk->waypointInterpolatorType == WaypointInterpolatorType::直线 && turn != 0) {
+            if (roll != 0) Reject("a bend of straight legs cannot bank");
+            Append(look, Legs(start, look.section, length / pieces, turn, pieceOffset));
+            continue;
+        }
         const int spans = isArc ? 2 : std::max(roll == 0 ? 1 : 2, engine::CeilToInt(std::abs(turn) / kMaxSpanTurn));
 
         std::vector<TrackWaypoint> waypoints;

@@ -16,7 +16,7 @@ namespace {
 
 const Register<DefenseProtectObj> kRegistered;
 
-constexpr float kFrozenSpeed = 0.00001f;
+constexpr float kFrozenSpeed = 0.00001f, kThawBelow = 0.1f;
 constexpr float kSafeSeconds = 2;
 constexpr float kBlinkSeconds = 0.2f;
 constexpr float kClearDelay = 1, kClearRange = 5;
@@ -94,8 +94,11 @@ void DefenseProtectObj::Step() {
 }
 
 void DefenseProtectObj::FreezeWhilePaused() {
+    const bool isPaused = Master::gameState == GameState::Pause;
     for (const Ref<engine::Animator>& animator : {muzhuangAnimator, curPlayerAnimator}) {
-        if (animator) animator->speed = Master::gameState == GameState::Pause ? kFrozenSpeed : 1;
+        if (!animator) continue;
+        if (isPaused && animator->speed == 1) animator->speed = kFrozenSpeed;
+        if (!isPaused && animator->speed < kThawBelow) animator->speed = 1;
     }
 }
 

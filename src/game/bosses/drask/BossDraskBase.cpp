@@ -157,6 +157,7 @@ bool BossDraskBase::CheckAttack() {
 }
 
 void BossDraskBase::OnAttackAnimStart(int attackId) {
+    // A clip that runs on after his fall opens no crosses and throws no stones over his finishing scene.
     if (stats == DraskStats::死亡) return;
     if (attackId == kThrowStones && AttackID == kThrowStones) return ThrowStones();
     if (attackId == kCastSkill) CreateCastSkillEffect();
@@ -255,6 +256,7 @@ void BossDraskBase::ThrowStones() {
     attackPointData = attackPointCtrl->GetAttackPointDataByAttackID(AttackID);
     destroyStoneNum = 0;
     stoneCtrls.clear();
+    // A stone still up from an earlier throw would end this one while its own stones are up.
     const auto onShotDown = [boss = Ref<BossDraskBase>(this), number = ++throwNumber] {
         if (boss && boss->throwNumber == number) boss->OnStoneDestroy();
     };
@@ -276,7 +278,8 @@ void BossDraskBase::UpdateStones() {
 }
 
 void BossDraskBase::OnStoneDestroy() {
-    if (stoneCtrls.empty() || ++destroyStoneNum < kStoneCount) return;
+    // Counted however late: a third stone shot down after the timer has sent the rest ends the attack, whatever he does.
+    if (++destroyStoneNum != kStoneCount) return;
     stoneCtrls.clear();
     OnAttackAnimEnd();
 }

@@ -155,6 +155,7 @@ void BossDraskCtrl::OnAttackAnimEnd() {
 }
 
 void BossDraskCtrl::CreateLaser() {
+    // Fallen, he hurts no one: his clip may still reach its beam while his finishing scene plays.
     if (stats != DraskStats::受伤 && stats != DraskStats::死亡) {
         BossDraskBase::CreateLaser();
     } else if (AttackID == kCastSkill) {

@@ -51,6 +51,7 @@ void BossSpawn::OnEnabled() {
 void BossSpawn::Step() {
     if (isCreated || bornAfterMonsterKilledNum <= 0) return;
     const Ref<MonsterManager> monsters = MonsterManager::Instance();
+    // Two kills in one frame may step over the number; waiting for it exactly, the boss would never come.
     if (monsters && static_cast<float>(monsters->monsterKilledNum) >= bornAfterMonsterKilledNum) Spawn();
 }
 

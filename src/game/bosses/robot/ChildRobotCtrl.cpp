@@ -47,6 +47,7 @@ float ChildRobotCtrl::AxesDistance(const Node& A, const Node& B) { return BossCt
 void ChildRobotCtrl::OnStarted() {
     if (animator) animator->SetInt("idleID", Random::Int(1, 3));
     if (!isBomb) return;
+    // A missile is launched before its first frame, and keeps its mark.
     if (bombHint) bombHint->SetActive(isMove);
     if (!animation) return;
     animation->Play("bombStart");
@@ -107,6 +108,8 @@ void ChildRobotCtrl::MeetHero() {
 }
 
 void ChildRobotCtrl::Fly2Boss() {
+    // The flight ends on him: at the usual speeds one frame carries the bomb far past the boss, which it would then
+    // never touch, and it would fly on for ever without hurting him.
     t = std::min(t + Time::Delta() * flySpeed, 1.0f);
     const Node& boss = *robotBossCtrl->node;
     const Vec3 targetPos = boss.Position() + boss.Up() * kAimHeight;

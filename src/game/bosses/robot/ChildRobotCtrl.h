@@ -55,7 +55,7 @@ private:
     float t = 0;  ///< along the flight back
     Vec3 p0, p1;
     bool isDying = false;
-    bool isSpent = false;  ///< it has dealt its harm
+    bool isSpent = false;  ///< it has dealt its harm: a second contact before it is gone deals none
 };
 
 }  // namespace lumenar

@@ -66,6 +66,7 @@ void RobotBossCtrl::OnStarted() {
 }
 
 void RobotBossCtrl::OnDisabled() {
+    // Left during the tap window, the run would stay slowed to a crawl.
     if (state == RobotBossState::MoveToPlayer || state == RobotBossState::WaitTap) Time::SetScale(1);
 }
 

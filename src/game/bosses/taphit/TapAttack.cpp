@@ -41,6 +41,7 @@ void TapTarget::OnEnabled() {
 
 TapTarget::Tap TapTarget::TakeTap(float reach) {
     const bool isTap = Input::PointerWentDown() || Input::TouchCount() >= 2;
+    // Beaten once per showing: at rest after its flight it would otherwise score again for every tap.
     if (isBeaten || !isTap || !Cam) return Tap::None;
     const auto hit = engine::Physics::Raycast(Cam->ScreenRay(Input::PointerPosition()), reach, LayerMask::Everything());
     if (!hit) return Tap::Miss;

@@ -155,6 +155,7 @@ void MonsterAttack::CreateBullet() {
 
 void MonsterAttack::RecycleMonster() {
     GameEventDispatcher::dispatcherEvent(this, MonsterDieEvent(monsterCtrl));
+    // Counted here once; its leaving the road must not count it for its wave again.
     monsterCtrl->isBornInWave = false;
     MonsterManager::Instance()->RemoveMonsterOutGround(monsterCtrl->node, 1);
 }

@@ -44,6 +44,7 @@ void MonsterManager::OnDestroyed() {
     GameEventDispatcher::removeListener(MonsterDieEvent::name, {this, &MonsterManager::OnMonsterDie});
 }
 
+// Listed once however often it starts, or the scans and skills would reach it twice.
 void MonsterManager::RegMonster(Ref<MonsterControl> mc) { AddOnce(monsters, mc); }
 
 void MonsterManager::RemoveMonster(Ref<MonsterControl> mc) { std::erase(monsters, mc); }
@@ -55,6 +56,7 @@ void MonsterManager::AddMonsterInGround(Ref<Node> newMonster) {
 
 void MonsterManager::RemoveMonsterOutGround(Ref<Node> newMonster, int addCount) {
     std::erase(monsterInGroundList, newMonster);
+    // Pooled, it must not be aimed at or struck by a skill until it starts again.
     RemoveMonster(newMonster->Get<MonsterControl>());
     monsterRemovedNum += addCount;
     SpawnManager::Instance()->AddObjectToPool(newMonster);

@@ -80,6 +80,7 @@ void MonsterDropSpawn::MagnetMove() {
 void MonsterDropSpawn::OnContackPlayer() {
     startMagnet = false;
     HasHit = true;
+    MusicManager::PlayCoin();
     AddPickupData();
     DestroySelf();
 }
@@ -88,6 +89,7 @@ void MonsterDropSpawn::AddPickupData() {
     MusicManager::PlayCoin();
     if (UIManager::instance) TellPanel();
     const bool isTutorial = TutorialManager::Instance() && TutorialManager::Instance()->IsTutorial;
+    // Every entry is granted here, the first of a biscuit too: no panel grants what its animation shows.
     for (const PickupData& reward : pickupDatas) {
         const auto cell = static_cast<G_DataType>(reward.type);
         GameDataManager::addVal(cell, reward.num);

@@ -51,6 +51,7 @@ void BulletEmitter::CreateBullet(int id, bool isPreview) {
     if (!bullet) return;
 
     PlaceBullet(*bullet->node, id);
+    // Set before the preparation: a bullet back from the pool would be prepared with its last shot's settings.
     bullet->isNoDamage = IsBarrage();
     bullet->damageRangeLow = damageRangeLow;
     bullet->damageRangeHigh = damageRangeHigh;
@@ -102,6 +103,7 @@ void BulletEmitter::CreateOtherBullets(int id, bool isPreview) {
     object.SetLocalPose(point->Position(), point->Rotation(), Vec3::One());
     if (isPreview) object.SetLayerWithChildren(node->Layer());
     object.SetActive(true);
+    // A bullet that no main gun has fired rolls its damage between 0 and 0, and would hurt nothing.
     if (bullet->damageRangeLow == 0 && bullet->damageRangeHigh == 0) bullet->damageRangeLow = bullet->damageRangeHigh = 1;
     // Before the preparation, in which a laser strikes.
     bullet->damage = emitterConfigs[id].bulletDamage();

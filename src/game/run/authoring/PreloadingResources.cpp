@@ -36,6 +36,7 @@ const Plan* PlanOf(const StoredArray<std::shared_ptr<Plan>>& plans, int number) 
 }
 
 bool IsRandom(const Entry& entry) { return entry.content.type == MapType::随机; }
+bool IsFixed(const Entry& entry) { return entry.content.type == MapType::指定; }
 
 /// The fixed entries that a random one can become.
 std::vector<Entry> Expand(MapRandom& sequence, const Entry& entry) {
@@ -107,20 +108,44 @@ void PreloadingResources::CalculateFrom(MapRandom& sequence, int index) {
     const std::vector<MapContentArr>& list = sequence.mapContentArrList;
     const Entry current = *GetMapContent(list, index);
     if (current.content.type == MapType::特殊) return;
-
-    // The next entry that names its pieces; the sequence's end leads to its start.
-    for (int nextIndex = index + 1;; ++nextIndex) {
-        if (!GetMapContent(list, nextIndex)) nextIndex = 0;
-        const Entry next = *GetMapContent(list, nextIndex);
-        if (next.content.type == MapType::指定 || IsRandom(next)) return CalculateExpansions(sequence, current, next);
-        if (nextIndex == index) return;
+    curMapContent = current;
+    int nextIndex = index + 1;
+    std::optional<Entry> next = GetMapContent(list, nextIndex);
+    if (next && IsRandom(current) && IsFixed(*next)) {
+        for (const Entry& piece : Expand(sequence, current)) Run(piece, *next);
+        return;
     }
+    // Runs every piece that either side can be; the next entry then stands at the last of them, a fixed one.
+    const auto runExpansions = [&] {
+        const std::vector<Entry> currents = Expand(sequence, curMapContent), nexts = Expand(sequence, *next);
+        for (const Entry& first : currents) {
+            for (const Entry& second : nexts) Run(first, second);
+        }
+        next = currents.empty() || nexts.empty() ? std::nullopt : std::optional(nexts.back());
+        return next.has_value();
+    };
+    for (int wraps = 0;;) {
+        if (!next) {
+            // The end of the sequence leads to its start; a second time, it holds no piece to follow.
+            if (++wraps > 1) return;
+            next = GetMapContent(list, nextIndex = 0);
+            if ((IsRandom(curMapContent) || IsRandom(*next)) && !runExpansions()) return;
+        } else if (IsFixed(*next)) {
+            break;
+        } else if (IsRandom(*next)) {
+            if (!runExpansions()) return;
+        } else {
+            next = GetMapContent(list, ++nextIndex);
+        }
+    }
+    // The walk closes with the pair as the runs before left it.
+    Run(curMapContent, *next);
 }
 
-void PreloadingResources::CalculateExpansions(MapRandom& sequence, const Entry& current, const Entry& next) {
-    for (const Entry& first : Expand(sequence, current)) {
-        for (const Entry& second : Expand(sequence, next)) CalculateSegment(first, second);
-    }
+void PreloadingResources::Run(const Entry& current, const Entry& next) {
+    curMapContent = current;
+    nextMapContent = next;
+    CalculateSegment(current, next);
 }
 
 void PreloadingResources::CalculateBossSegmentLoop(const std::vector<MapContentArr>& list, int index) {

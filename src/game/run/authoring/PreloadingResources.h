@@ -67,7 +67,8 @@ private:
     };
 
     void CalculateFrom(MapRandom& sequence, int index);
-    void CalculateExpansions(MapRandom& sequence, const Entry& current, const Entry& next);
+    /// Makes the pair current and calculates it.
+    void Run(const Entry& current, const Entry& next);
     void CalculateSegment(const Entry& current, const Entry& next);
     std::shared_ptr<SegmentSequence> ReadSegment(int sceneID, int roadID);
     void Show(const Side& side, const Placement& placement);
@@ -81,6 +82,7 @@ private:
     void CalculateBuildRecycleStatic(const BuildGroupData* group);
     void Move(std::span<const TrackWaypoint> waypoints, const Placement& placement, float speed);
 
+    Entry curMapContent, nextMapContent;  ///< the pair as the last run left it
     bool isFirstObstacle = true;
     bool isBuildStatic = true;
     Placement nextPlacement;

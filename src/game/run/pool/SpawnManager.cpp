@@ -79,10 +79,27 @@ Ref<Node> SpawnManager::TakeFree(std::string_view name) {
     return taken;
 }
 
+Ref<Node> SpawnManager::MakeCopy(Ref<Template> prefab, std::string_view kind) {
+    const Ref<Node> copy = NamedCopy(prefab);
+    if (!copy) return copy;
+    ++madeCopies[std::string(kind)];
+    lastMade = prefab->Name();
+    return copy;
+}
+
+std::string_view SpawnManager::KindOf(const Ref<Template>& prefab) const {
+    const auto holds = [&](const TemplateList& list) { return std::ranges::find(list, prefab) != list.end(); };
+    if (holds(prefabs)) return "obstacle";
+    if (holds(builds)) return "building";
+    if (holds(monsterPrefabs)) return "monster";
+    if (holds(bossPrefabs)) return "boss";
+    return "other";
+}
+
 Ref<Node> SpawnManager::Take(Ref<Template> prefab) {
     if (!prefab) return nullptr;
     const Ref<Node> pooled = TakeFree(prefab->Name());
-    if (!pooled) return NamedCopy(prefab);
+    if (!pooled) return MakeCopy(prefab, KindOf(prefab));
     pooled->SetParent(nullptr);
     return pooled;
 }
@@ -105,7 +122,7 @@ Ref<Node> SpawnManager::GetObjectFromPool(int ID) {
     }
     if (const Ref<Node> pooled = TakeFree(prefab->Name())) return pooled;
     VelkoLog::Log("Instantiate : " + prefab->Name());
-    return NamedCopy(prefab);
+    return MakeCopy(prefab, "obstacle");
 }
 
 Ref<Node> SpawnManager::GetBossObject(int bossID) { return Take(Slot(bossPrefabs, bossID)); }

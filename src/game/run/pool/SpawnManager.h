@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <map>
 #include <span>
 
 #include "core/Callbacks.h"
@@ -39,6 +40,11 @@ public:
     std::vector<std::string> buildsName;
     TemplateList effects;
     int CoinNum = 200;
+    /// The copies that taking had to make because none was free, by the table of their template: "obstacle",
+    /// "building", "monster", "boss" or "other"; and the name of the latest. A preloaded level makes none of the first
+    /// three once it runs.
+    std::map<std::string, int, std::less<>> madeCopies;
+    std::string lastMade;
 
     /// Empties the pool and preloads the level over several frames.
     void Initialize(LoadSceneAssetCallback onLoaded);
@@ -81,6 +87,9 @@ private:
 
     Ref<Node> TakeFree(std::string_view name);
     Ref<Node> Take(Ref<Template> prefab);
+    /// A new copy for a take that found none free, counted under `kind`.
+    Ref<Node> MakeCopy(Ref<Template> prefab, std::string_view kind);
+    std::string_view KindOf(const Ref<Template>& prefab) const;
     /// False when it was in the pool already.
     bool Store(Ref<Node> obj);
     void Stock(Ref<Template> prefab, int count);

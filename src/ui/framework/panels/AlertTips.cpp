@@ -14,6 +14,25 @@ const Register<UIAlertItem, AlertItem> kRegistered;
 
 constexpr float kLeaveTime = 0.3f;
 constexpr float kHighestEnd = 700;
+/// Around the text, on each side of the pill.
+constexpr Vec2 kTipMargin{36, 10};
+
+/// A short notice gets a short pill, so that it hides as little as it can; a long one wraps within the template's
+/// own width.
+void ShowTipText(Node& tip, const std::string& text) {
+    const Ref<engine::Label> label = tip.GetInChildren<engine::Label>();
+    label->text = text;
+    const Ref<engine::Frame> plate = tip.Get<engine::Frame>();
+    const Ref<engine::Frame> lines = label->node->Get<engine::Frame>();
+    if (!plate || !lines || lines == plate) return;
+    const float widest = plate->Width() - 2 * kTipMargin.x;
+    lines->SetWidth(widest);
+    const Vec2 natural = label->PreferredSize();
+    lines->SetWidth(std::min(natural.x, widest));
+    const float height = label->PreferredSize().y;
+    lines->SetHeight(height);
+    plate->SetSize({std::min(natural.x, widest) + 2 * kTipMargin.x, std::max(plate->Height(), height + 2 * kTipMargin.y)});
+}
 
 /// `lift` is the height of the tips that came after this one.
 void PushUp(AlertItem& item, float tipHeight, float lift) {
@@ -49,7 +68,7 @@ void ShowFadingTip(UIManager& manager, const std::string& tips, bool showSingle,
 
 void UIAlertItem::showTip(const std::string& tips, float delayTime, float time, Vec3 fromPos, Vec3 toPos, Vec3 endPos, OnAlertTipFinish evt) {
     mEvt = std::move(evt);
-    GetInChildren<engine::Label>()->text = tips;
+    ShowTipText(*node, tips);
     node->SetLocalPosition(fromPos);
     node->SetActive(true);
     StartRoutine(Rise(delayTime, time, toPos, endPos));
@@ -82,7 +101,7 @@ void AlertItem::Describe(Type<AlertItem>& type) {
 }
 
 void AlertItem::showTip(const std::string& tips) {
-    GetInChildren<engine::Label>()->text = tips;
+    ShowTipText(*node, tips);
     StartRoutine(AppearAndLeave());
 }
 

@@ -1,7 +1,9 @@
 #include "ui/framework/panels/UIManager.h"
 
+#include "engine/clocks/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/panels/AlertTips.h"
 #include "ui/framework/panels/ImageUtil.h"
@@ -52,6 +54,11 @@ void UIManager::Step() {
     // A panel destroyed behind the manager's back must not stay on top.
     std::erase(showUIList, nullptr);
     if (engine::Input::WentDown(engine::Key::Escape) && GetTopPanel()) GetTopPanel()->Send("OnClose");
+    // The save keeps trying by itself; the player must know that until it succeeds his progress is at risk.
+    if (engine::Preferences::IsBehind() && engine::Time::RealNow() >= nextSaveWarning) {
+        showAlertTip(std::string(kSaveFailedTip));
+        nextSaveWarning = engine::Time::RealNow() + kSaveWarningSeconds;
+    }
 }
 
 Ref<Node> UIManager::CreatePanel(const std::string& panelName, bool isEnable) {

@@ -21,6 +21,9 @@ public:
     using OnPanelEvent = std::function<void(const std::string& panelName, bool isShow, const std::vector<Ref<Node>>& shown)>;
 
     static constexpr std::string_view UIPrefabPath = "UI/";
+    /// Shown while the save cannot be written, again every `kSaveWarningSeconds`.
+    static constexpr std::string_view kSaveFailedTip = "空间不足，进度未保存，清理后自动保存";
+    static constexpr float kSaveWarningSeconds = 30;
 
     static void Describe(Type<UIManager>& type);
 
@@ -99,6 +102,7 @@ private:
     std::map<Ref<Component>, OnPanelEvent> PanelEvent;
     std::vector<Ref<UIAlertItem>> showing;
     Vec3 scale = Vec3::One();
+    float nextSaveWarning = 0;  ///< in real seconds
 };
 
 }  // namespace lumenar

@@ -42,6 +42,7 @@ void ThrowItem::Describe(Type<ThrowItem>& type) {
 }
 
 void ThrowItem::ResetAni(bool toLeft, CallBack_Void callback) {
+    unpaid.emplace();
     bounceFlag = true;
     stayflag = false;
     aniEndCallback = std::move(callback);
@@ -95,6 +96,7 @@ void ThrowItem::Pay() {
     const Vec3 place = node->LocalPosition();
     KillBeastManager::instance->ShowCoinNumTips(coins, place.WithX(std::min(place.x, kRightmostTip)));
     ItemManager::instance->AddItem(ItemID::Coin, coins);
+    unpaid.reset();
     Tweens::MoveLocal(node, TargetPos, kPayTime).OnComplete(aniEndCallback);
     TrCurve->PlayForward();
     coinParticle->SetActive(true);

@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
+
 #include "core/Callbacks.h"
 #include "core/Vocabulary.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Pointer.h"
 
 namespace engine {
@@ -48,6 +51,7 @@ private:
     bool bounceFlag = false, stayflag = false;
     float tempStayTime = 0;
     CallBack_Void aniEndCallback;
+    std::optional<engine::Preferences::Together> unpaid;  ///< the hit that threw it is saved with its coins
 };
 
 /// The coin that a hit knocks out of the beast.

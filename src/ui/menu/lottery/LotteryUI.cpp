@@ -81,7 +81,11 @@ int LotteryUI::AwardForRoll(int roll) {
 
 void LotteryUI::OnClickStartBtn() {
     if (isRotating) return;
-    if (!ItemManager::instance->UseItem(kTicket, 1)) return IosBuyLotteryTicketUI::Show();
+    spinning.emplace();
+    if (!ItemManager::instance->UseItem(kTicket, 1)) {
+        spinning.reset();
+        return IosBuyLotteryTicketUI::Show();
+    }
     MusicManager::PlayBtnClick();
     isRotating = true;
     LogSender::SendPageLog(false, "幸运大转盘界面", "开始按钮");
@@ -118,6 +122,7 @@ Routine LotteryUI::Adjust() {
     }
     isRotating = false;
     IOSGetAward(targetAward - 1);
+    spinning.reset();
     SetIOSButtonEnable(true);
     isAdjust = false;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "engine/storage/Preferences.h"
 #include "ui/framework/panels/IptvPanel.h"
 
 namespace engine {
@@ -47,6 +50,8 @@ private:
     void ShowTickets();
     void TurnNeedle(float degrees);
     Routine Adjust();
+
+    std::optional<engine::Preferences::Together> spinning;  ///< the ticket is saved with its prize
 };
 
 /// Sells a ticket for the wheel.

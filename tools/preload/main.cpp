@@ -1,0 +1,225 @@
+// Writes what a run preloads: the preloading list of each level, made by the calculator from the level's roads, and the
+// template folders in which the preload looks for the templates that a list names.
+//
+//     lumenar-preload OUT
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "engine/base/Faults.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/Xml.h"
+#include "engine/resources/Assets.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Files.h"
+#include "game/bosses/defense/DefenseBattle.h"
+#include "game/bosses/defense/DefenseLevelConfigManager.h"
+#include "game/monsters/waves/MonsterGenerator.h"
+#include "game/monsters/waves/MonsterGeneratorManager.h"
+#include "game/run/authoring/PreloadingResources.h"
+#include "game/run/pool/PreloadingData.h"
+#include "game/run/pool/SpawnManager.h"
+#include "game/run/pool/XMLReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lumenar;
+using engine::XmlElement;
+
+constexpr std::string_view kPool = "Game/Pool";
+constexpr std::string_view kLevels = "Game/Levels";
+constexpr std::string_view kMonsters = "Game/Monsters";
+/// A level's road shows its buildings as the hero nears them, unless a piece wants all of its own at once.
+constexpr bool kBuildsAtOnce = false;
+
+const XmlElement* FindManager(const XmlElement& element) {
+    if (element.name == "SpawnManager") return &element;
+    for (const XmlElement& child : element.children) {
+        if (const XmlElement* found = FindManager(child)) return found;
+    }
+    return nullptr;
+}
+
+/// The template paths of one of the pool's lists, as written: "@Obstacles/Causeway/Hurdle1".
+std::vector<std::string> Paths(const XmlElement& manager, std::string_view list) {
+    std::vector<std::string> paths;
+    for (const XmlElement& child : manager.children) {
+        if (child.name == list) paths = engine::FromXml<std::vector<std::string>>(child);
+    }
+    std::erase_if(paths, [](const std::string& path) { return !path.starts_with('@'); });
+    for (std::string& path : paths) path.erase(0, 1);
+    return paths;
+}
+
+bool Write(const fs::path& file, std::string_view text) {
+    fs::create_directories(file.parent_path());
+    if (engine::Files::Write(file.string(), text)) return true;
+    fmt::print(stderr, "{} cannot be written\n", file.string());
+    return false;
+}
+
+/// A list names its templates only by name, and the preload finds them in fixed folders: each of the pool's obstacles,
+/// monsters and buildings gets a template there that is a copy of it.
+bool WriteFolders(const fs::path& out) {
+    const std::optional<std::string> text = engine::Assets::ReadText(kPool);
+    const XmlElement* manager = nullptr;
+    std::optional<XmlElement> pool;
+    if (text) {
+        pool = XmlElement::Parse(*text, kPool);
+        manager = FindManager(*pool);
+    }
+    if (!manager) {
+        fmt::print(stderr, "{} holds no SpawnManager\n", kPool);
+        return false;
+    }
+    const std::pair<std::string_view, std::string_view> folders[] = {
+        {"prefabs", SpawnManager::obstaclePath[std::size(SpawnManager::obstaclePath) - 1]},
+        {"monsterPrefabs", SpawnManager::enemyPath[std::size(SpawnManager::enemyPath) - 1]},
+        {"builds", SpawnManager::buildPath[0]},
+    };
+    bool isSound = true;
+    for (const auto& [list, folder] : folders) {
+        for (const std::string& path : Paths(*manager, list)) {
+            const std::string name = path.substr(path.find_last_of('/') + 1);
+            isSound &= Write(out / folder / (name + ".xml"), fmt::format("<Node extends=\"{}\"/>\n", path));
+        }
+    }
+    return isSound;
+}
+
+/// The names in the pool's tables must be those of the templates in the same places, since a list reaches a template
+/// by its id and the preload loads it by that name.
+bool CheckNames() {
+    const Ref<Template> pool = Templates::Require(kPool);
+    const Ref<SpawnManager> manager = pool ? pool->Get<SpawnManager>() : nullptr;
+    if (!manager) return false;
+    bool isSound = true;
+    const auto check = [&](const SpawnManager::TemplateList& templates, const std::vector<std::string>& names,
+                           std::string_view table) {
+        for (std::size_t slot = 0; slot < std::max(templates.size(), names.size()); ++slot) {
+            const std::string name = slot < templates.size() && templates[slot] ? templates[slot]->Name() : "-";
+            const std::string named = slot < names.size() ? names[slot] : "(none)";
+            if (name == named) continue;
+            fmt::print(stderr, "{}: item {} of {} must be {}, the name of the template in that place\n", kPool, slot + 1,
+                       table, name);
+            isSound = false;
+        }
+    };
+    check(manager->prefabs, manager->prefabNames, "prefabNames");
+    check(manager->monsterPrefabs, manager->monsterNames, "monsterNames");
+    return isSound;
+}
+
+/// Adds the counts of another sequence of the level: at a fork, the branches are on show together.
+void Merge(PreloadingData& into, const PreloadingData& list) {
+    for (const PreloadingBuildData& build : list.buildDataList) {
+        const auto had = std::ranges::find(into.buildDataList, build.buildName, &PreloadingBuildData::buildName);
+        had == into.buildDataList.end() ? into.buildDataList.push_back(build) : void(had->count += build.count);
+    }
+    for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
+        const auto had =
+            std::ranges::find(into.obstacleDataList, obstacle.obstacleID, &PreloadingObstacleData::obstacleID);
+        had == into.obstacleDataList.end() ? into.obstacleDataList.push_back(obstacle)
+                                           : void(had->count += obstacle.count);
+    }
+    for (int monster : list.monsterDataList) {
+        if (std::ranges::find(into.monsterDataList, monster) == into.monsterDataList.end()) {
+            into.monsterDataList.push_back(monster);
+        }
+    }
+}
+
+/// The components of that class on a template and anywhere below it.
+template <class T>
+std::vector<Ref<T>> AllIn(const Template& root) {
+    std::vector<Ref<T>> found = root.GetAll<T>();
+    for (const Ref<T>& below : root.GetAllInChildren<T>(engine::Inactive::Include)) found.push_back(below);
+    return found;
+}
+
+/// The monsters that the listed templates bring along in their own wave generators, such as a defense site's: the
+/// roads do not name them, and a monster that the list leaves out has no template in the run.
+void AddCarriedMonsters(PreloadingData& list) {
+    const Ref<SpawnManager> pool = Templates::Require(kPool)->Get<SpawnManager>();
+    std::vector<Ref<Template>> carriers;
+    for (const PreloadingBuildData& build : list.buildDataList) carriers.push_back(pool->GetBuildPrefab(build.buildName));
+    for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
+        const int slot = obstacle.obstacleID - 1;
+        if (slot >= 0 && slot < std::ssize(pool->prefabs)) carriers.push_back(pool->prefabs[slot]);
+    }
+    // A defense site opens its battle's scene, whose waves hold the generators.
+    const Ref<DefenseLevelConfigManager> defenses = Templates::Require(kMonsters)->Get<DefenseLevelConfigManager>();
+    for (std::size_t next = 0; next < carriers.size(); ++next) {
+        const Ref<Template> carrier = carriers[next];
+        if (!carrier) continue;
+        for (const Ref<DefenseSite>& site : AllIn<DefenseSite>(*carrier)) {
+            const int row = site->levelID - 1;
+            if (!defenses || row < 0 || row >= std::ssize(defenses->levelConfigs)) continue;
+            carriers.push_back(Templates::Require(fmt::format("Scenes/Level_{}", defenses->levelConfigs[row].id)));
+        }
+        std::vector<int> ids;
+        for (const auto& generator : AllIn<MonsterGenerator>(*carrier)) ids.push_back(generator->monsterId);
+        for (const auto& waves : AllIn<MonsterGeneratorManager>(*carrier)) {
+            for (const MonsterGneratorConfig& wave : waves->generatorConfigs) {
+                for (const MonsterGenerator& generator : wave.generators) ids.push_back(generator.monsterId);
+            }
+        }
+        for (int id : ids) {
+            if (id >= 1 && std::ranges::find(list.monsterDataList, id) == list.monsterDataList.end()) {
+                list.monsterDataList.push_back(id);
+            }
+        }
+    }
+}
+
+/// A level's file holds its sequence, and those of its branches on child nodes.
+bool WriteList(const std::string& path, const fs::path& out) {
+    const Ref<Template> level = Templates::Require(path);
+    if (!level) return false;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    std::vector<Ref<MapRandom>> sequences;
+    if (const Ref<MapRandom> own = level->Get<MapRandom>()) sequences.push_back(own);
+    for (const Ref<Node>& child : level->Children()) {
+        if (const Ref<MapRandom> branch = child->Get<MapRandom>()) sequences.push_back(branch);
+    }
+
+    const Ref<PreloadingResources> calculator = Node::Create("Preloading")->Add<PreloadingResources>();
+    calculator->folder = out.string();
+    const std::string part = name + ".part";
+    PreloadingData merged;
+    for (const Ref<MapRandom>& sequence : sequences) {
+        calculator->Calculate(sequence, part, kBuildsAtOnce);
+        const XMLReader<PreloadingData> file(calculator->folder, part + ".xml");
+        if (const std::optional<PreloadingData> list = file.ImportXMLDataInEditorMode()) Merge(merged, *list);
+        file.DeleteXMLData();
+    }
+    calculator->node->Destroy();
+    AddCarriedMonsters(merged);
+    return static_cast<bool>(XMLReader<PreloadingData>(out.string(), name + ".xml").ExportXMLDataInEditorMode(merged));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fmt::print(stderr, "usage: lumenar-preload OUT\n");
+        return 2;
+    }
+    const fs::path out = argv[1];
+    // The calculator's complaints about a level's roads, such as a missing segment, are shown; the list is written.
+    std::string level;
+    engine::Log::AddListener([&](engine::LogLevel kind, std::string_view line) {
+        if (kind == engine::LogLevel::Error) fmt::print(stderr, "{}: {}\n", level, line);
+    });
+    bool isSound = WriteFolders(out) && CheckNames();
+    fs::create_directories(out / "PreloadingData");
+    for (const std::string& path : engine::Assets::List(kLevels, ".xml")) {
+        level = path;
+        isSound &= WriteList(path, out / "PreloadingData");
+    }
+    engine::World::Reset();
+    for (const std::string& fault : engine::Faults::Texts()) fmt::print(stderr, "{}\n", fault);
+    return isSound && engine::Faults::Count() == 0 ? 0 : 1;
+}
