@@ -1,11 +1,14 @@
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/run/buildings/BuildComponent.h"
 #include "game/run/buildings/BuildGroup.h"
+#include "game/run/effects/MaterialEffects.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/pool/AssetManager.h"
 #include "game/run/pool/PrefabLightData.h"
@@ -132,6 +135,28 @@ TEST_F(PoolTest, ABuildingMovesOrTurnsOnceTheHeroIsNearAndAgainAfterThePool) {
     hero->SetPosition({0, 0, 40});
     RunSeconds(1);
     EXPECT_NEAR(slider->Position().z, 100, 0.5f);
+}
+
+TEST_F(PoolTest, TheCurvedViewBendsItsMaterialsAFrameBehindAndFogsThemOnlyWithFog) {
+    for (const bool showFog : {true, false}) {
+        const auto material = std::make_shared<engine::Material>();
+        const Ref<Node> node = Node::Create();
+        node->SetActive(false);
+        const Ref<CurveViewManager> view = node->Add<CurveViewManager>();
+        view->materials = {material};
+        view->offset = {0, -3, 0};
+        view->distance = 50;
+        view->showFog = showFog;
+        node->SetActive(true);
+        EXPECT_EQ(material->shader->Name(), showFog ? "Custom/Curve" : "Unlit/Texture");
+
+        RunFrames(1);
+        EXPECT_EQ(material->GetVector("_QOffset").y, 0) << "the first frame writes the offset of the frame before";
+        RunFrames(1);
+        EXPECT_EQ(material->GetVector("_QOffset").y, -3);
+        EXPECT_EQ(material->GetFloat("_Dist"), 50);
+        EXPECT_EQ(material->GetFloat("_FogFar"), showFog ? 100 : 0);
+    }
 }
 
 TEST_F(PoolTest, ADelayedEffectWaitsAgainAtEachUse) {
