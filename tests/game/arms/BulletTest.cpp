@@ -60,19 +60,20 @@ TEST_F(BulletTest, TheHerosKindsHitByTheirOwnRules) {
     }
 }
 
-TEST_F(BulletTest, AMissileTurnsAfterItsTargetAndForgetsItWhenReused) {
+TEST_F(BulletTest, AMissileTurnsAfterItsTargetAndKeepsItWhenReused) {
     const Ref<Dummy> aside = Dummy::At({12, 0, 25});
-    const Ref<Bullet> stale = Make("Bullets/Rocket");
-    stale->SetTarget(aside->node);
-    stale->Init({0, 0, 20}, 0, nullptr);
+    // Prepared without a monster, a missile still chases the target of its previous shot.
+    const Ref<Bullet> reused = Make("Bullets/Rocket");
+    reused->SetTarget(aside->node);
+    reused->Init({0, 0, 20}, 0, nullptr);
     RunSeconds(2);
-    EXPECT_EQ(aside->bulletHurt, 0);
+    EXPECT_EQ(aside->bulletHurt, 10);
 
     const Ref<Bullet> homing = Make("Bullets/Rocket");
     homing->Init({0, 0, 20}, 0, nullptr);
     homing->SetTarget(aside->node);
     RunSeconds(2);
-    EXPECT_EQ(aside->bulletHurt, 10);
+    EXPECT_EQ(aside->bulletHurt, 20);
 }
 
 TEST_F(BulletTest, AMissileThatMeetsAnotherBulletEndsThereAndHitsNothing) {

@@ -122,6 +122,7 @@ void AttackLogic::Step() {
 }
 
 void AttackLogic::EndCycle() {
+    anim->time = 0;
     timer = 0;
     attacked = false;
     ++attackCount;

@@ -103,18 +103,21 @@ public:
 
 private:
     void OnEnter() override {
+        selfObj = NodeOrOwner(gameObject);
+        targetTrans = targetObject.Get();
+        isRoadDis = isCheckRoad.Get();
+        const Ref<PlayerControl> hero = PlayerControl::Instance();
+        const bool measuresHero = isRoadDis && selfObj && hero && targetTrans == hero->node;
+        mctrl = measuresHero ? selfObj->Get<MonsterControl>() : nullptr;
         DoDistanceCheck();
         if (!everyFrame) Finish();
     }
     void Step() override { DoDistanceCheck(); }
 
-    void DoDistanceCheck() const {
-        const Ref<Node> selfObj = NodeOrOwner(gameObject), target = targetObject.Get();
-        if (!selfObj || !target) return;
-        const bool isRoadDis = isCheckRoad.Get() && target == PlayerControl::Instance()->node;
-        const Ref<MonsterControl> monster = isRoadDis ? selfObj->GetInParents<MonsterControl>() : nullptr;
-        const float measured = monster ? monster->GetRoadDistanceWithPlayer() : Distance(selfObj->Position(), target->Position());
-        if (measured < distance.Get()) Send(inDistanceEvent);
+    void DoDistanceCheck() {
+        if (!selfObj || !targetTrans) return;
+        dissqr = mctrl ? mctrl->GetRoadDistanceWithPlayer() : Distance(selfObj->Position(), targetTrans->Position());
+        if (dissqr < distance.Get()) Send(inDistanceEvent);
     }
 
     Var<Ref<Node>> gameObject, targetObject;
@@ -122,6 +125,12 @@ private:
     Var<float> distance = 300;
     bool everyFrame = true;
     GraphEvent inDistanceEvent;
+
+    // Taken when the state is entered.
+    Ref<Node> selfObj, targetTrans;
+    bool isRoadDis = false;
+    Ref<MonsterControl> mctrl;  ///< measures along the road to the hero
+    float dissqr = 0;           ///< the last distance, not squared
 };
 
 void DistanceCheck::Describe(Type<DistanceCheck>& type) {

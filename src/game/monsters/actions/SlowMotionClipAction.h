@@ -19,6 +19,7 @@ protected:
             .Field("slowSpeed", &SlowMotionClipAction::slowSpeed);
     }
 
+    // A state left inside the window would leave the monster slowed for good.
     void OnExit() override { EndSlowMotion(); }
 
     /// Starts the timer anew. Finishes the action, and returns false, when the clip cannot be played.

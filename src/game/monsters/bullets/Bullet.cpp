@@ -68,7 +68,6 @@ void Bullet::Describe(Type<Bullet>& type) {
         .Field("FlashHitNum", &Bullet::FlashHitNum)
         .Field("FlashSize", &Bullet::FlashSize)
         .Field("FlashBulletPrefab", &Bullet::FlashBulletPrefab)
-        .Field("jumpLayers", &Bullet::jumpLayers)
         .Field("g", &Bullet::g)
         .Field("curvetime", &Bullet::curvetime)
         .Field("paraMoveStartUpSpeed", &Bullet::paraMoveStartUpSpeed)
@@ -113,9 +112,6 @@ void Bullet::Init(Vec3 aimPoint, float offset, Ref<MonsterControl> monster) {
     if (monster) {
         monster->ShowTargetCross();
         target = monster->node->Child(0);
-    } else if (type == BulletType::跟踪导弹) {
-        // Back from the pool, a missile fired at nothing would otherwise chase its last shot's monster.
-        target = nullptr;
     }
     enemyLayer =
         owner == BulletOwner::怪物 ? LayerMask::Of("Player") : LayerMask::Of({"Obstacle", "Monster", "Ground"});

@@ -63,7 +63,6 @@ public:
     float FlashSize = 40;  ///< the bolt's length at scale 1
     Ref<Template> FlashBulletPrefab;
     bool isCopyFlash = false;
-    LayerMask jumpLayers = LayerMask::Everything();  ///< narrows what it may jump to
 
     // Parabola and rise.
     float g = -10;

@@ -25,6 +25,7 @@ Vec3 LevelWay(Vec3 from, Vec3 to) { return (to - from).WithY(0); }
 }  // namespace
 
 void Bullet::FollowTarget() {
+    // Both bullets have gone back to the pool: flying on could hit and destroy the pooled missile.
     if (MeetsAnotherBullet()) return;
     if (!target) return LineTargetMove();
 
@@ -86,7 +87,7 @@ void Bullet::DoFlashAttack() {
     HurtAnyEnemy(*target, damage);
     if (FlashHitNum < 1 || !FlashBulletPrefab) return;
 
-    const auto near = engine::Physics::OverlapSphere(struck, kJumpRadius, enemyLayer & jumpLayers);
+    const auto near = engine::Physics::OverlapSphere(struck, kJumpRadius, enemyLayer);
     if (near.empty()) return;
     const Ref<Node> next = near.front()->node;
     const Quat facing = Quat::LookRotation(LevelWay(struck, next->Position()));

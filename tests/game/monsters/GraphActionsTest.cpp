@@ -1,0 +1,55 @@
+#include "core/Vocabulary.h"
+#include "engine/graph/BehaviourGraph.h"
+#include "support/SceneTest.h"
+
+namespace lumenar {
+namespace {
+
+class GraphActionsTest : public engine::SceneTest {
+public:
+    static Ref<engine::BehaviourGraph> Start(std::string_view xml) {
+        const Ref<engine::BehaviourGraph> graph = Spawn("<Node/>")->Add<engine::BehaviourGraph>();
+        graph->chart = engine::GraphChart::Parse(xml);
+        return graph;
+    }
+};
+
+TEST_F(GraphActionsTest, AllComparisonsMustHoldInTurn) {
+    const struct {
+        const char* tolerance;
+        const char* state;
+    } cases[] = {{"0.1", "Yes"}, {"0.01", "No"}};
+    for (const auto& [tolerance, state] : cases) {
+        SCOPED_TRACE(tolerance);
+        const Ref<engine::BehaviourGraph> graph = Start(fmt::format(R"(<Graph>
+            <State name="Ask"><FloatsCompare trueEvent="Yes" falseEvent="No"><compareParts>
+              <item float1="1" resultType="lessThan" float2="2"/>
+              <item float1="3" resultType="equal" float2="3.05" tolerance="{}"/>
+            </compareParts></FloatsCompare><On event="Yes" to="Yes"/><On event="No" to="No"/></State>
+            <State name="Yes"/><State name="No"/></Graph>)",
+                                                                    tolerance));
+        RunFrames(2);
+        EXPECT_EQ(graph->StateName(), state);
+        graph->node->DestroyNow();
+    }
+}
+
+TEST_F(GraphActionsTest, ADistanceCheckMeasuresToTheTargetItTookOnEntry) {
+    const Ref<Node> far = Spawn(R"(<Node position="0 0 50"/>)");
+    const Ref<Node> near = Spawn(R"(<Node position="0 0 2"/>)");
+    const Ref<engine::BehaviourGraph> graph = Start(R"(<Graph nodes="目标">
+        <State name="Watch"><DistanceCheck targetObject="$目标" distance="10" inDistanceEvent="Near"/>
+          <On event="Near" to="Near"/></State>
+        <State name="Near"/></Graph>)");
+    graph->SetNode("目标", far);
+    RunFrames(2);
+    graph->SetNode("目标", near);
+    RunFrames(3);
+    EXPECT_EQ(graph->StateName(), "Watch");
+    far->SetPosition({0, 0, 5});
+    RunFrames(2);
+    EXPECT_EQ(graph->StateName(), "Near");
+}
+
+}  // namespace
+}  // namespace lumenar
