@@ -140,10 +140,11 @@ void BulletEmitter::Describe(Type<BulletEmitter>& type) {
 
 void BulletEmitter::OnCreated() {
     Cam = engine::Camera::Main();
+    if (!Cam) return;
     audioSource = node->GetOrAdd<engine::SoundSource>();
     canPlayShootSound = !MusicManager::instance || MusicManager::IsMusicOn();
     lastInputPos = Vec3(engine::Screen::Size() / 2);
-    if (Cam) fireTargetPos = AtDepth(lastInputPos, laserLength);
+    fireTargetPos = AtDepth(lastInputPos, laserLength);
     InitFirePoint();
 }
 

@@ -202,7 +202,8 @@ void BulletEmitter::FireOtherShuttleBullets(bool isPreview) {
 
 void BulletEmitter::PlayShotSoundIfDue() {
     if (Time::Now() <= nextPlaySoundTime) return;
-    if (MusicManager::IsMusicOn()) audioSource->PlayOneShot(shootSound);
+    // An emitter made before there was a camera has no source.
+    if (MusicManager::IsMusicOn() && audioSource) audioSource->PlayOneShot(shootSound);
     nextPlaySoundTime = Time::Now() + soundDuration;
 }
 
@@ -314,7 +315,7 @@ bool BulletEmitter::CanFire(int firePointId) {
 
 Routine BulletEmitter::PlayShootSound() {
     canPlayShootSound = false;
-    audioSource->PlayOneShot(shootSound);
+    if (audioSource) audioSource->PlayOneShot(shootSound);
     co_await Seconds(soundDuration);
     canPlayShootSound = true;
 }
