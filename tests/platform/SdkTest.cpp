@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "platform/PlatformTest.h"
 #include "platform/local/LocalCard.h"
+#include "platform/sdk/JavaNames.h"
 #include "platform/sdk/PaymentSDK.h"
 #include "platform/sdk/SDKManager.h"
 #include "platform/sdk/ServerData.h"
@@ -278,6 +279,28 @@ TEST_F(SdkTest, RecordsReachAFileThatIsCappedInSize) {
     for (int i = 0; i < 700; ++i) LogSender::SendPageLog(true, "主界面", std::string(1000, 'x'));
     EXPECT_THAT(Saved(file), HasSubstr("主界面"));
     EXPECT_LE(Saved(file).size(), 256u << 10);
+}
+
+TEST_F(SdkTest, EachRecordSetsItsFieldsByTheirSettersInOrder) {
+    Start();
+    std::vector<std::string> calls;
+    JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto) {
+        if (className == java::kLogApi) calls.emplace_back(method);
+    });
+    const auto sent = [&calls] { return std::exchange(calls, {}); };
+    LogSender::sendPlayLog(false);
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setDeathHeroId", "setDeathScore", "setDeathGameStar", "setDeathCoinCollection",
+                                    "setDeathDistance", "setDeathRoadName", "setDeathRevieveCount", "setDeathItemCosts",
+                                    "setDeathDiamondNum", "setDeathResult", "setDeathItems", "setDeathGameTime", "setDeathPath",
+                                    "sendLogT"));
+    LogSender::sendConsumeLog(5, ItemID::Diamond, 101);
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setConsumeHeroId", "setConsumeCardNum", "setConsumeItemId", "setConsumeDistance",
+                                    "setConsumeDiamondNum", "setConsumePath", "setConsumeMaxLevel", "sendLogT"));
+    LogSender::SendCollectInfo(ItemManager::instance->GetItem(ItemID::Coin), 1);
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setOutPutType", "setOutPutItems", "setOutPutGamemode", "sendLogT"));
+    LogSender::SendPageLog(true, "主界面", "开始按钮", "");
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setPageType", "setPageFrom", "setPageTo", "setPageRemark", "sendLogT"));
+    JavaBridge::Observe({});
 }
 
 TEST_F(SdkTest, TheErrorLogRotatesOnceAndSurvivesAnUnwritableFile) {
