@@ -25,7 +25,8 @@ inline std::filesystem::path Overlay() { return engine::SaveFolder::Path() / "ov
 /// Writes the file as it stands, without the care a save takes: inputs come by the thousand a second.
 inline void Put(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 /// For readers of files: a save folder of its own, and a folder laid over the content that holds `files` (asset
@@ -51,18 +52,18 @@ int Run(Read&& read) {
 }  // namespace fuzz
 
 /// Once, before the first input: `FUZZ_SETUP { fuzz::OpenFolders(); }`.
-#define FUZZ_SETUP                                                                            \
-    static void SetUp();                                                                      \
-    extern "C" int LLVMFuzzerInitialize(int*, char***) {                                      \
-        SetUp();                                                                              \
-        return 0;                                                                             \
-    }                                                                                         \
+#define FUZZ_SETUP                                       \
+    static void SetUp();                                 \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) { \
+        SetUp();                                         \
+        return 0;                                        \
+    }                                                    \
     static void SetUp()
 
 /// The body of a target: `FUZZ_READER(bytes) { Reader::Read(bytes); }`.
-#define FUZZ_READER(bytes)                                                                    \
-    static void ReadOne(std::string_view bytes);                                              \
-    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {       \
-        return fuzz::Run([&] { ReadOne(fuzz::Bytes(data, size)); });                          \
-    }                                                                                         \
+#define FUZZ_READER(bytes)                                                              \
+    static void ReadOne(std::string_view bytes);                                        \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
+        return fuzz::Run([&] { ReadOne(fuzz::Bytes(data, size)); });                    \
+    }                                                                                   \
     static void ReadOne(std::string_view bytes)

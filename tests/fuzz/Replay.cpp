@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         if (std::chrono::steady_clock::now() - start > kLongest) {
-            std::fprintf(stderr, "%s: took longer than %lld s\n", input.c_str(), static_cast<long long>(kLongest.count()));
+            std::fprintf(stderr, "%s: took longer than %lld s\n", input.c_str(),
+                         static_cast<long long>(kLongest.count()));
             return 1;
         }
     }

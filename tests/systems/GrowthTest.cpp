@@ -217,6 +217,38 @@ TEST_F(Growth, PropertiesStopAtTheirTopAndReportAnUnpaidUpgrade) {
     EXPECT_EQ(hero->GetPropertyLevel(RolePropertyId::attack), hero->MaxLvel());
 }
 
+TEST_F(Growth, PropertiesAreReadFromTheirSavedKeysWithTheirDefaults) {
+    const auto hero = RolePropertyManager::instance->GetRoleProperty(103);
+    EXPECT_EQ(hero->FightValue(), 20);
+    EXPECT_EQ(hero->GetPropertyLevel(RolePropertyId::critRate), 1);
+    EXPECT_EQ(std::pair(hero->GetRoleLevel(), hero->Experience()), std::pair(1, 0));
+    PlayerUtils::Save("103ROLEPROPERTY1", 4);
+    PlayerUtils::Save("103PropertyUpgradeCount1", 2);
+    PlayerUtils::Save("roleLvelInProperty", 3);
+    PlayerUtils::Save("rolePropertyExperence", 7);
+    PlayerUtils::Save("103RoleFightValue", 60);
+    EXPECT_EQ(hero->GetPropertyLevel(RolePropertyId::critRate), 4);
+    EXPECT_EQ(hero->GetUpgradeCount(RolePropertyId::critRate), 2);
+    EXPECT_EQ(RolePropertyManager::instance->GetRoleLevel(), 3);
+    EXPECT_EQ(RolePropertyManager::instance->GetExperence(), 7);
+    hero->AddFightValue(100);
+    EXPECT_EQ(hero->FightValue(), 60 + 45);
+}
+
+TEST_F(Growth, PropertyExperienceCarriesOverAndTheTopUpgradeFillsTheCounter) {
+    const auto hero = RolePropertyManager::instance->GetRoleProperty(100);
+    const int first = hero->GetLvelPropertyByLevel(1)->experence;
+    hero->AddExperence(first - 50);
+    EXPECT_EQ(std::pair(hero->GetRoleLevel(), hero->Experience()), std::pair(1, first - 50));
+    hero->AddExperence(100);
+    EXPECT_EQ(std::pair(hero->GetRoleLevel(), hero->Experience()), std::pair(2, 50));
+    const int last = hero->MaxLvel() - 1;
+    PlayerUtils::Save("100ROLEPROPERTY0", last);
+    hero->AddUpgradeCount(hero->GetLvelPropertyByLevel(last)->upgradeCount, RolePropertyId::attack);
+    EXPECT_EQ(hero->GetPropertyLevel(RolePropertyId::attack), hero->MaxLvel());
+    EXPECT_EQ(hero->GetUpgradeCount(RolePropertyId::attack), 8);
+}
+
 TEST_F(Growth, EveryGunHasARowAndEveryItemAnIcon) {
     for (int owner = 1; owner <= 7; ++owner) {
         for (int level = 1; level <= 15; ++level) {

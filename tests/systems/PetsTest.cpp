@@ -108,6 +108,27 @@ TEST_F(Pets, AtItsGateAPetMustEvolveBeforeItEats) {
     EXPECT_EQ(pets.m_OnBoatPetId(), -1);
 }
 
+TEST_F(Pets, APetsStateIsReadFromItsOwnKeysAfterARestart) {
+    PlayerUtils::Save("PetAttribute.m_EvoLevel32", 3);
+    PlayerUtils::Save("PetAttribute.m_Exp32", 40);
+    PlayerUtils::Save("PetAttribute.m_Age32", 1);
+    PlayerUtils::Save("PetAttribute.m_IsOnBoat32", 1);
+    PlayerUtils::Save("UIPetUpgradeCount32", 2);
+    PlayerUtils::Save("SelesctedPetIdOnBoat", 33);
+    PlayerUtils::Save("qtzisloadpet", "1");
+    Restart();
+    PetManager& pets = *PetManager::SharedPetManager();
+    const auto pet = pets.GetPetAttribute(1);
+    ASSERT_EQ(pet, pets.GetPetAttribute(32));
+    EXPECT_EQ(std::tuple(pet->m_EvoLevel, pet->m_Exp, pet->m_Age, pet->m_IsOnBoat, pet->UpgradeCount()),
+              std::tuple(3, 40, 1, true, 2));
+    EXPECT_EQ(pets.GetSelectedPetId(), 33);
+    EXPECT_TRUE(pets.IsPetAtlasLoad());
+    const auto fresh = pets.GetPetAttribute(33);
+    EXPECT_EQ(std::tuple(fresh->m_EvoLevel, fresh->m_Exp, fresh->m_Age, fresh->m_IsOnBoat, fresh->UpgradeCount()),
+              std::tuple(1, 0, 0, false, 0));
+}
+
 }  // namespace
 
 }  // namespace lumenar

@@ -69,6 +69,20 @@ TEST_F(PassingTime, VipLastsItsDaysAcrossRestarts) {
     }
 }
 
+TEST_F(PassingTime, VipKeepsItsStateUnderItsOwnKeys) {
+    VipManager& vip = *VipManager::instance;
+    const std::string today = std::to_string(VipHelp::getToday().Ticks());
+    EXPECT_EQ(vip.LastFreeResurrectTime(), DateTime());
+    vip.levelUp();
+    EXPECT_EQ(PlayerUtils::GetString("Create_Vip_Time"), today);
+    vip.getDailyReward();
+    EXPECT_EQ(PlayerUtils::GetInt("VIP_Prefix" + today), 1);
+    PlayerUtils::Save("UITodayFreeResurrectCount", 2);
+    EXPECT_EQ(vip.TodayFreeResurrectCount(), 2);
+    vip.SetLastFreeResurrectTime(DateTime(2026, 2, 1, 9));
+    EXPECT_EQ(PlayerUtils::GetString("UILastFreeResurrectTime"), std::to_string(DateTime(2026, 2, 1, 9).Ticks()));
+}
+
 TEST_F(PassingTime, DailyLimitsAndTheBeastsWaitEndWithTheirTime) {
     VipManager::instance->levelUp();
     VipManager::instance->SetTodayFreeResurrectCount(3);

@@ -31,6 +31,8 @@ using engine::XmlElement;
 constexpr std::string_view kPool = "Game/Pool";
 constexpr std::string_view kLevels = "Game/Levels";
 constexpr std::string_view kMonsters = "Game/Monsters";
+/// A level's road shows its buildings as the hero nears them, unless a piece wants all of its own at once.
+constexpr bool kBuildsAtOnce = false;
 
 const XmlElement* FindManager(const XmlElement& element) {
     if (element.name == "SpawnManager") return &element;
@@ -110,17 +112,17 @@ bool CheckNames() {
     return isSound;
 }
 
-/// Lays the counts of another list over `into`, adding them or keeping the larger.
-void Merge(PreloadingData& into, const PreloadingData& list, bool adds) {
-    const auto combine = [adds](int& had, int count) { had = adds ? had + count : std::max(had, count); };
+/// Adds the counts of another sequence of the level: at a fork, the branches are on show together.
+void Merge(PreloadingData& into, const PreloadingData& list) {
     for (const PreloadingBuildData& build : list.buildDataList) {
         const auto had = std::ranges::find(into.buildDataList, build.buildName, &PreloadingBuildData::buildName);
-        had == into.buildDataList.end() ? into.buildDataList.push_back(build) : combine(had->count, build.count);
+        had == into.buildDataList.end() ? into.buildDataList.push_back(build) : void(had->count += build.count);
     }
     for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
         const auto had =
             std::ranges::find(into.obstacleDataList, obstacle.obstacleID, &PreloadingObstacleData::obstacleID);
-        had == into.obstacleDataList.end() ? into.obstacleDataList.push_back(obstacle) : combine(had->count, obstacle.count);
+        had == into.obstacleDataList.end() ? into.obstacleDataList.push_back(obstacle)
+                                           : void(had->count += obstacle.count);
     }
     for (int monster : list.monsterDataList) {
         if (std::ranges::find(into.monsterDataList, monster) == into.monsterDataList.end()) {
@@ -187,20 +189,11 @@ bool WriteList(const std::string& path, const fs::path& out) {
     calculator->folder = out.string();
     const std::string part = name + ".part";
     PreloadingData merged;
-    const auto calculate = [&](const Ref<MapRandom>& sequence, bool isBuildStatic) {
-        calculator->Calculate(sequence, part, isBuildStatic);
-        const XMLReader<PreloadingData> file(calculator->folder, part + ".xml");
-        const std::optional<PreloadingData> list = file.ImportXMLDataInEditorMode();
-        file.DeleteXMLData();
-        return list.value_or(PreloadingData());
-    };
     for (const Ref<MapRandom>& sequence : sequences) {
-        // The road shows a piece's buildings as the hero nears them, and keeps a passed piece a while: its peak lies
-        // between what the hero sees and the whole of two pieces.
-        PreloadingData list = calculate(sequence, false);
-        Merge(list, calculate(sequence, true), false);
-        // At a fork, the branches are on show together.
-        Merge(merged, list, true);
+        calculator->Calculate(sequence, part, kBuildsAtOnce);
+        const XMLReader<PreloadingData> file(calculator->folder, part + ".xml");
+        if (const std::optional<PreloadingData> list = file.ImportXMLDataInEditorMode()) Merge(merged, *list);
+        file.DeleteXMLData();
     }
     calculator->node->Destroy();
     AddCarriedMonsters(merged);

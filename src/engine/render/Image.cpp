@@ -112,10 +112,12 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
         return true;
     };
     if (IMG_isPNG(stream.get())) {
-        return isRefused(PngSize(bytes)) ? std::nullopt : Limited([&] { return ToImage(IMG_LoadPNG_RW(stream.get())); });
+        return isRefused(PngSize(bytes)) ? std::nullopt
+                                         : Limited([&] { return ToImage(IMG_LoadPNG_RW(stream.get())); });
     }
     if (IMG_isJPG(stream.get())) {
-        return isRefused(JpegSize(bytes)) ? std::nullopt : Limited([&] { return ToImage(IMG_LoadJPG_RW(stream.get())); });
+        return isRefused(JpegSize(bytes)) ? std::nullopt
+                                          : Limited([&] { return ToImage(IMG_LoadJPG_RW(stream.get())); });
     }
     return std::nullopt;
 }
@@ -124,12 +126,14 @@ std::optional<Image> Image::DecodeSvg(std::string_view document, float scale) {
     // The system's SVG decoder reads past its buffers on some malformed documents, so it only sees the game's own
     // content, and only well-formed documents of it.
     pugi::xml_document parsed;
-    if (!parsed.load_buffer(document.data(), document.size()) || std::string_view(parsed.document_element().name()) != "svg") {
+    if (!parsed.load_buffer(document.data(), document.size()) ||
+        std::string_view(parsed.document_element().name()) != "svg") {
         return std::nullopt;
     }
     const auto draw = [document](int width, int height) -> std::optional<Image> {
         const Stream stream = Open(document);
-        return stream ? Limited([&] { return ToImage(IMG_LoadSizedSVG_RW(stream.get(), width, height)); }) : std::nullopt;
+        return stream ? Limited([&] { return ToImage(IMG_LoadSizedSVG_RW(stream.get(), width, height)); })
+                      : std::nullopt;
     };
     std::optional<Image> natural = draw(0, 0);
     if (!natural || scale == 1) return natural;

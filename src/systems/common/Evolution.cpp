@@ -46,11 +46,13 @@ float EvolvingItem::CoolDownCut(int level) const {
 }
 
 void EvolvingItem::OnBuyUpgradeCount() {
+    // At the top level a step would be paid for and lead nowhere.
     if (ItemLevel() < GetMaxLevel() && Holdings::Spend(StepCost())) AddUpgradeCount();
 }
 
 void EvolvingItem::AddUpgradeCount() {
     const auto row = LevelRow(ItemLevel());
+    // No level beyond the last row: its values could not be shown or used.
     if (!row || ItemLevel() >= GetMaxLevel()) return;
     const int steps = UpgradeCount() + 1;
     const bool isLevelDone = steps >= row->upgradeCount;

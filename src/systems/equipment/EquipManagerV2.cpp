@@ -129,6 +129,7 @@ int EquipManagerV2::GetOneKeyImbuePrice(int equipId) const {
     return buff ? buff->OneKeyPriceId : kNoPriceId;
 }
 
+// At the top imbue level a purchase would be taken and the level clamped back: nothing is sold there.
 void EquipManagerV2::BuyImbueLevel(int equipId) {
     if (!IsImbueMax(equipId) && PayTools::GetPrice(GetImbueUpPrice(equipId)).SpendCurrency()) AddImbueLevel(equipId, 1);
 }

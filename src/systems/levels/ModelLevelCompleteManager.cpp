@@ -78,6 +78,7 @@ void ModelLevelCompleteManager::UpdateMessage(int score, int starNum, bool isTim
     record->_starNum = std::max(record->_starNum, starNum);
     const int best = record->_bestScore;
     const bool isBetter = isTimeLimit ? best <= 0 || score < best : score > best;
+    // A negative result is no result: kept as a best time, no later run could beat it.
     if (score >= 0 && isBetter) record->_bestScore = score;
     if (isOpenNext) OpenAfter(ModelLevelManager::instance()->CurLevelID());
     Save();

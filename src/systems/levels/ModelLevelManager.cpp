@@ -186,19 +186,20 @@ GameOverMessage ModelLevelManager::gameOverAndGetReward(int resultNum) {
     if (!row) return {};
     const int stars = StarsEarned(*row, resultNum);
     const int vipLevel = std::max(getPlayerVipLevel(), 1);
-    const GameOverMessage message{
+    GameOverMessage message{
         .starNumber = stars,
         .vipLevel = vipLevel,
         .bestStarNum = getLevelStarNumer(curLevelID),
         .starTarget = row->getTargetsDescription(),
         .target = row->getTargetDescription(0),
         .iconSprite = row->iconSpriteName,
-        .rewardItems = stars > 0 ? row->getLevelCompleteReward() : std::vector<Item>(),
+        .rewardItems = row->getLevelCompleteReward(),
         .Star_Reward = row->getStarReward(),
         .VIP_Reward = row->getVIPRewardByVIPLevel(vipLevel),
         .showLevelName = VipName(vipLevel),
         .Full_Message = row,
     };
+    if (stars == 0) message.rewardItems.clear();
     getRewardByItems(message.rewardItems);
     for (int star = message.bestStarNum + 1; star <= stars; ++star) GrantStarReward(*row, star);
     Records().UpdateMessage(resultNum, stars, row->IsTimeLimit(), stars > 0 && curLevelID < getLevelNumber());

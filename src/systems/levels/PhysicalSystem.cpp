@@ -104,6 +104,8 @@ void PhysicalSystem::changeThePhysicalMessage() {
     remainTime = Recover_Interval - static_cast<int>(overdue % Recover_Interval);
     SetPoints(static_cast<int>(std::min<std::int64_t>(Points() + overdue / Recover_Interval + 1, Physical_Limit)));
     Cap();
+    // The store keeps the credited points at once; saved with them, the old reference time cannot credit them again
+    // after a restart.
     Save();
 }
 

@@ -29,6 +29,8 @@ constexpr PropertyColumns kProperties[RolePropertyId::kCount] = {
 
 /// What the counter and the experience show once there is no further level.
 constexpr int kFullCounter = 8, kFullExperience = 3900;
+/// From this level on an upgrade leaves the counter full, whatever the table's length.
+constexpr int kCounterFullLevel = 30;
 constexpr int kCoinsPerDiamond = 1000;
 /// Stands for the property system's level in an `ItemUpgradeEvent`.
 constexpr auto kSystemLevelItem = static_cast<ItemID>(2002);
@@ -133,12 +135,14 @@ void RolePropertyConfig::SetUpgradeCount(int propertyId, int count) { PlayerUtil
 
 void RolePropertyConfig::AddUpgradeCount(int count, int propertyId) {
     const int level = GetPropertyLevel(propertyId);
+    // A property at its top stays there: a level past the table has no values to show.
     const Level* entry = level < MaxLvel() ? GetLvelPropertyByLevel(level) : nullptr;
     if (!entry) return;
     const int total = GetUpgradeCount(propertyId) + count;
     if (total < entry->upgradeCount) return SetUpgradeCount(propertyId, total);
     SetUpgradeCount(propertyId, total - entry->upgradeCount);
     SetPropertyLevel(propertyId, level + 1);
+    if (level + 1 >= kCounterFullLevel) SetUpgradeCount(propertyId, kFullCounter);
 }
 
 int RolePropertyConfig::GetRoleLevel() const { return PlayerUtils::GetInt(kSystemLevelKey, 1); }
@@ -200,8 +204,10 @@ int RolePropertyConfig::GetOnekeyUpgradeCount() const {
 bool RolePropertyConfig::OnekeyUpgradeProperty(int, PayPos) {
     const int fullPrice = GetOneKeyUpgradePrice();
     const int price = static_cast<int>(static_cast<float>(fullPrice) * GetOneKeyDisCount());
+    // An unpaid upgrade answers false, so that a caller does not take it for a done one.
     if (price < 1 || !ItemManager::instance->UseItem(ItemID::Coin, price)) return false;
     AddFightValue(fullPrice);
+    // Only the properties below the system's level rise: one above it keeps the level it was paid to reach.
     for (const int id : GetUnMaxProperty()) SetPropertyLevel(id, GetRoleLevel());
     return true;
 }

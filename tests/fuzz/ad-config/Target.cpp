@@ -1,7 +1,7 @@
 // The ad configuration, as the ad server sends it.
+#include <nlohmann/json.hpp>
 #include "Fuzz.h"
 #include "platform/ads/AdHelper.h"
-#include <nlohmann/json.hpp>
 
 #include "platform/sdk/SDKUtils.h"
 

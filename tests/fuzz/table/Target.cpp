@@ -22,10 +22,15 @@ FUZZ_READER(bytes) {
     if (bytes.empty()) return;
     const std::string_view document = bytes.substr(1);
     switch (bytes[0] % 5) {
-        case 0: return ReadRows<Item>(document);
-        case 1: return ReadRows<PayConfigItem>(document);
-        case 2: return ReadRows<PushItem>(document);
-        case 3: return ReadRows<StoryConfig>(document);
-        default: return ReadRows<Localize>(document);
+        case 0:
+            return ReadRows<Item>(document);
+        case 1:
+            return ReadRows<PayConfigItem>(document);
+        case 2:
+            return ReadRows<PushItem>(document);
+        case 3:
+            return ReadRows<StoryConfig>(document);
+        default:
+            return ReadRows<Localize>(document);
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -76,6 +77,19 @@ TEST_F(GearPanelsTest, PagingOutOfTheImbueLayoutLeavesOneLayoutInView) {
     }
 }
 
+TEST_F(GearPanelsTest, TheDeviceDotsKeepTheirSizeWhereTheWeaponDotsTakeTheirSprites) {
+    const auto sizeOf = [](const Ref<engine::Picture>& dot) { return dot->GetFrame()->Size(); };
+    DemoDevicePanel::Show(kDevice, OpenUIFrom::UISelectRole, 0, {});
+    RunFrames(2);
+    const std::vector<Ref<engine::Picture>>& devices = DemoDevicePanel::instance->Nodes;
+    ASSERT_GE(devices.size(), 2u);
+    EXPECT_EQ(sizeOf(devices[0]), sizeOf(devices[1])) << "the shown device's dot";
+    const std::vector<Ref<engine::Picture>>& weapons = OpenWeapon().Nodes;
+    RunFrames(2);
+    EXPECT_EQ(sizeOf(weapons[0]), weapons[0]->sprite->size);
+    EXPECT_NE(sizeOf(weapons[0]), sizeOf(weapons[1])) << "the shown weapon's dot is wider";
+}
+
 TEST_F(GearPanelsTest, ShortCutsTakeNothingAtTheTop) {
     for (const int piece : {kWeapon, kDevice}) Give(piece);
     Give(ItemID::Diamond, 5000);
@@ -100,8 +114,10 @@ TEST_F(GearPanelsTest, AMechGrowsToItsTopAndItsSecondRowIsPenetration) {
     Give(ItemID::Coin, 100000);
     ArmorUpgradePanel::Show(kMech);
     ArmorUpgradePanel& page = *ArmorUpgradePanel::instance;
+    const Ref<Node> model = page.armorModel;
     EXPECT_EQ(page.nextCrit->text, engine::ToText(UIArmorManager::instance->GetLevelPenetration(kMech, 2)));
     for (int press = 0; press < 100 && page.level < 15; ++press) page.BuyUpgradeCount();
+    EXPECT_EQ(page.armorModel, model) << "only opening the panel makes its model";
     const int left = CountOf(ItemID::Coin);
     page.BuyUpgradeCount();
     EXPECT_TRUE(page.maxObj->IsActive());

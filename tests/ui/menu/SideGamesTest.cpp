@@ -67,7 +67,8 @@ TEST_F(SideGamesTest, TheNeedleStopsOnThePrizeThatOneTicketBuys) {
 /// A kill between a purchase and its pay must cost neither: nothing is written in between, and then both at once.
 TEST_F(SideGamesTest, ATicketIsSavedWithItsPrizeAndAHitWithItsCoins) {
     int writes = 0;
-    engine::Files::ObserveWrites([&](engine::Files::WriteStep step) { writes += step == engine::Files::WriteStep::Replaced; });
+    using engine::Files;
+    Files::ObserveWrites([&](Files::WriteStep step) { writes += step == Files::WriteStep::Replaced; });
     const auto wheel = Open<LotteryUI>("LotteryUI_IOS");
     Give(LotteryUI::kTicket, 1);
     RunFrames();
@@ -90,7 +91,7 @@ TEST_F(SideGamesTest, ATicketIsSavedWithItsPrizeAndAHitWithItsCoins) {
     EXPECT_EQ(writes, 0);
     ASSERT_TRUE(RunUntil([&] { return Count(ItemID::Coin) > coins; }, 10));
     ASSERT_TRUE(RunUntil([&] { return writes > 0; }, 10));
-    engine::Files::ObserveWrites({});
+    Files::ObserveWrites({});
 }
 
 /// The counter rolls 39 at a time while more than 20 are left, then 9; the second hit of a combo counts one, every

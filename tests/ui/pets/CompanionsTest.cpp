@@ -3,7 +3,9 @@
 #include "engine/net/Network.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Atlases.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "game/run/flow/Master.h"
 #include "support/LoopbackServer.h"
 #include "support/RunTest.h"
@@ -69,6 +71,18 @@ TEST_F(CompanionsTest, ASecondCopyOfTheRidingPetKeepsItAndItsSkillsGrowInTurn) {
         page.setCurSkillIndex(skill);
         EXPECT_EQ(page.SkillLevel->text, shown) << level << " " << skill;
     }
+}
+
+TEST_F(CompanionsTest, AnOwnedPetsBadgeShowsItsGradeLikeItsThumbnail) {
+    PetChooseUI& page = OpenPets(31);
+    ItemManager::instance->AddItem(31, 1);
+    RunFrames(2);
+    EXPECT_EQ(page.PetQualityIcon->sprite, engine::Atlases::Find("jl_B"));
+    PetManager::SharedPetManager()->PetEvolveToMax(31);
+    ItemManager::instance->AddItem(31, 1);
+    RunFrames(2);
+    EXPECT_EQ(page.PetQualityIcon->sprite, engine::Atlases::Find("jl_S"));
+    EXPECT_EQ(page.PetQualityIcon->sprite, page.CurQuality->sprite);
 }
 
 TEST_F(CompanionsTest, ADownloadCanFailOrBeCancelledAndThePageShowsTheModelOnceItIsInstalled) {

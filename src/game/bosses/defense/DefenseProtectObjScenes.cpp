@@ -76,6 +76,7 @@ void HideHero() {
 
 void DefenseProtectObj::SetInScene(bool isInScene) {
     isShowCG = isInScene;
+    // A pause taken in a scene would be lifted by the scene's own next step, and the run would go on under the panel.
     Master::canPause = !isInScene;
 }
 
@@ -120,7 +121,8 @@ Routine DefenseProtectObj::RescueScene(float showNum) {
     if (const Ref<NPCCGController> rescuer = CreateRescuer(korubaStartTrans)) {
         HideHero();
         rescuer->playRunAni();
-        WalkTo(rescuer->node, PointBehind(kStrikeDistance), 1);
+        rescuer->node->LookAt(node->Position());
+        Tweens::Move(rescuer->node, PointBehind(kStrikeDistance), 1);
         co_await Seconds(1);
         co_await CutFree(rescuer);
         co_await Celebrate(rescuer);
@@ -130,7 +132,6 @@ Routine DefenseProtectObj::RescueScene(float showNum) {
 }
 
 Routine DefenseProtectObj::CutFree(Ref<NPCCGController> rescuer) {
-    rescuer->node->LookAt(node->Position());
     rescuer->playAttackAni();
     if (muzhuangAnimator) muzhuangAnimator->SetTrigger("UnLockTrigger");
     co_await Seconds(1);
@@ -178,6 +179,7 @@ Routine DefenseProtectObj::TutorialRescueScene() {
         rescuer->playRunAni();
         WalkTo(rescuer->node, PointBehind(kStrikeDistance), 2);
         co_await Seconds(2);
+        rescuer->node->LookAt(node->Position());
         co_await CutFree(rescuer);
         rescuer->node->Destroy();
     }

@@ -75,6 +75,7 @@ void PetBossCtrl::OnTriggerEntered(Ref<engine::Collider> other) {
 }
 
 void PetBossCtrl::OnBallHurt(float damage) {
+    // A ball that reaches the fallen boss would slow the run once more, after his slow fall has given it back.
     if (stats != PetBossStatus::死亡 && WouldDieOf(damage)) StartRoutine("SlowTime", SlowTime());
     OnHurt(damage, AttackBossType::小球攻击);
 }

@@ -114,12 +114,14 @@ void Bullet::Init(Vec3 aimPoint, float offset, Ref<MonsterControl> monster) {
         monster->ShowTargetCross();
         target = monster->node->Child(0);
     } else if (type == BulletType::跟踪导弹) {
+        // Back from the pool, a missile fired at nothing would otherwise chase its last shot's monster.
         target = nullptr;
     }
     enemyLayer =
         owner == BulletOwner::怪物 ? LayerMask::Of("Player") : LayerMask::Of({"Obstacle", "Monster", "Ground"});
     targetPos = aimPoint;
     moveDis = 0;
+    // Each use waits its start wait: a bullet back from the pool would otherwise fly at once.
     Timer = 0;
     idleMoveTimer = 0;
     playerMoveSpeed = {};

@@ -161,7 +161,7 @@ void DemoDevicePanel::RefreshModel() {
     DeviceManager::instance->GetDeviceModel(deviceId, devicePos);
 }
 
-void DemoDevicePanel::RefreshNodels() { ShowDots(kFirstDevice, DeviceCount(), deviceId); }
+void DemoDevicePanel::RefreshNodels() { ShowDots(kFirstDevice, DeviceCount(), deviceId, DotSize::Kept); }
 
 void DemoDevicePanel::Page(bool isNext) {
     MusicManager::PlayBtnClick();

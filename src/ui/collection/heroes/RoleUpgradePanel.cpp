@@ -97,6 +97,7 @@ void RoleUpgradePanel::RefreshAttr() {
     for (const Ref<Hearts>& row : {CurHp, CurDmg}) row->UpdateHearts(Level());
     for (const Ref<Hearts>& row : {NextHp, NextDmg}) row->UpdateHearts(Level() + 1);
     oneKeyPeice->Refresh(roleAttr->oneKeyUpgradePrice);
+    // The spend makes this upgrade free, so the level row's price would be a price never asked.
     if (IsNextLevelFree()) {
         upgradePrice->Refresh(PayPrice());
     } else if (const auto row = RoleManager::instance().getRoleLevelAttr(roleID, Level())) {

@@ -265,7 +265,7 @@ void RolesPanel::RefreshLevelStars() {
     Hurts->UpdateHearts(Level());
 }
 
-void RolesPanel::RefreshNodels() { ShowPageDots(nodes, ItemID::Role1, RoleCount(), roleId); }
+void RolesPanel::RefreshNodels() { ShowPageDots(nodes, ItemID::Role1, RoleCount(), roleId, DotSize::Native); }
 
 void RolesPanel::RefreshRoleAttr() {
     if (!roleAttr) return;
@@ -572,7 +572,10 @@ void RolesPanel::OnRoleUpgradeEvent(const ItemUpgradeEvent& event) {
         if (sceneManager) sceneManager->ShowRoleUpgrade(roleId);
         RefreshPage();
         showRoleUpEffect();
-        if (roleAnimCtl) roleAnimCtl->HideWeaponParticle();
+        if (roleAnimCtl) {
+            roleAnimCtl->HideRoleParticle();
+            roleAnimCtl->HideWeaponParticle();
+        }
     }
     Holdings::LevelOf(event.itemId) == RoleManager::GetRoleMaxLevel() ? MusicManager::PlayRoleMax(roleId)
                                                                       : MusicManager::PlayRoleUpgrade(roleId);

@@ -64,6 +64,7 @@ void RolesPanel::ShowUpgradeButton() {
     UpBtn->SetActive(true);
     UpPrice->node->SetActive(isShowUpgrade && CanGrow());
     if (!CanGrow()) return;
+    // The first hero's first upgrade costs nothing, so the level row's price would be a price never asked.
     if (IsNextLevelFree()) {
         UpPrice->Refresh(PayPrice());
     } else if (const auto level = RoleManager::instance().getRoleLevelAttr(roleId, Level())) {
@@ -96,6 +97,7 @@ void RolesPanel::showPushMax(bool result) {
 
 void RolesPanel::OnUnclockRole() {
     if (!roleAttr) return;
+    // The condition is tested whatever the page shows of it: untested, the hero would be given for nothing.
     if (!AchieveItem::IsCanBuy(achieveBuy)) return WatchVideoUnLockRole(kUnlockVideo, 0, 0);
     LogButton("解锁人物按钮", RoleRemark(roleId));
     PayTools::UnLockItem(roleId, roleAttr->unlockPayConfigId, 1, PayPos::选人界面, [this](bool result) {

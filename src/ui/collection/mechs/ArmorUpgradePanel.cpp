@@ -85,7 +85,7 @@ void ArmorUpgradePanel::Listen(ListenerChange change) {
 }
 
 void ArmorUpgradePanel::RefreshPage(bool isFirst) {
-    const int lastEvoLevel = std::exchange(evoLevel, Mechs().GetEvoLevel(armorId));
+    evoLevel = Mechs().GetEvoLevel(armorId);
     level = Mechs().GetArmorLevel(armorId);
     upgradeCount = Mechs().GetUpgradeCount(armorId);
     nameText->SetText(Holdings::Of(armorId).name);
@@ -94,7 +94,6 @@ void ArmorUpgradePanel::RefreshPage(bool isFirst) {
     RefreshAttr(isFirst);
     RefreshSkill();
     RefreshButtons();
-    if (!isFirst && evoLevel != lastEvoLevel) CreateArmor();
 }
 
 void ArmorUpgradePanel::RefreshAttr(bool isFirst) {

@@ -230,7 +230,7 @@ void PetChooseUI::RefreshPage() {
     // While the page is hidden the stage is someone else's.
     if (IsActiveAndEnabled()) RefreshComparison();
     RefreshSkillItem();
-    ShowPageDots(Nodes, ItemID::Pet1, petManager->GetPetCount(), petId);
+    ShowPageDots(Nodes, ItemID::Pet1, petManager->GetPetCount(), petId, DotSize::Kept);
     getFreeDiamondBtn->SetActive(DataController::TakesIosPaths() && !OwnsPet());
 }
 
@@ -258,10 +258,12 @@ void PetChooseUI::RefreshCommonPart() {
     PetName->SetText(petItem->name);
     TargetRoleName->SetText(Holdings::Of(config.targetRoleId).name);
     PetDesLbl->SetText(petItem->description);
-    ImageUtil::SetSprite(PetQualityIcon, config.QualityImg);
+    // A pet on offer shows its quality; an owned one, beside its grade thumbnails, shows its grade.
+    if (!OwnsPet()) ImageUtil::SetSprite(PetQualityIcon, config.QualityImg);
 
     const int grade = petAttribute->m_EvoLevel, topGrade = std::ssize(kGradeBadges);
     if (grade >= 1 && grade <= topGrade) {
+        if (OwnsPet()) ImageUtil::SetSprite(PetQualityIcon, kGradeBadges[grade - 1]);
         ImageUtil::SetSprite(CurQuality, kGradeBadges[grade - 1]);
         ImageUtil::SetSprite(NextQuality, kGradeBadges[std::min(grade, topGrade - 1)]);
         MaxIcon->SetActive(grade == topGrade);

@@ -163,14 +163,13 @@ void VipShowPanel::BuyLevel() {
     const auto price = PayConfigManager::getPayConfig(Vip().GetVipUpgradePrice());
     if (!price || !ItemManager::instance->UseItem(ItemID::Coin, price->priceInCoin)) return;
     Vip().levelUp();
+    Flush(Vip().getVipLevel());
     Vip().OnVIPLevelUp();
     if (curModelId != -1 && !Holdings::Owns(curModelId)) {
         VelkoLog::Log(fmt::format("curModelId :{}", curModelId));
         ItemManager::instance->AddItem(curModelId, 1);
     }
-    // The title claims the day's items at once, so the page is filled after it.
     if (MainUI::instance) MainUI::instance->ShowVipContents();
-    Flush(Vip().getVipLevel());
 }
 
 void VipShowPanel::getTodayVIPReward() {

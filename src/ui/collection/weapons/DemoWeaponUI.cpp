@@ -262,6 +262,7 @@ void DemoWeaponUI::OnImbueClick() {
 
 void DemoWeaponUI::OneKeyImbue(const std::string& pos) {
     LogButton("一键附魔按钮", "位置：" + pos + WeaponRemark(weaponId));
+    // At the top nothing is bought, and no imbue event would come to clear the flag.
     if (isStarAni || IsImbueAtTop() || !OwnsWeapon()) return;
     isOneKeyImbue = true;
     EquipManagerV2::instance->OneKeyImbue(weaponId);

@@ -83,6 +83,7 @@ void DemoWeaponUI::RefreshUpgradeAttribute() {
     UpgradePrice->Refresh(PayPrice(equipAttr->GetEquipUpgradeItem()));
     LevelStarts->UpdateHearts(level % kStarsPerStage);
     ShowOneKeyEvoPrice();
+    // By the weapon's own level: the star within its stage would name level 1's row at level 6, and no row at 5.
     ShowSeconds(CurCD, equipAttr->GetSkillCD(level));
     ShowSeconds(NextCD, equipAttr->GetSkillCD(level + 1));
 }
@@ -147,8 +148,7 @@ void DemoWeaponUI::RefreshShowroom() {
 }
 
 void DemoWeaponUI::RefreshNodels() {
-    ShowDots(EquipManagerV2::EquipStartId(), EquipManagerV2::instance->GetEquipCount(), weaponId);
-    for (const Ref<engine::Picture>& dot : Nodes) dot->SetNativeSize();
+    ShowDots(EquipManagerV2::EquipStartId(), EquipManagerV2::instance->GetEquipCount(), weaponId, DotSize::Native);
 }
 
 }  // namespace lumenar

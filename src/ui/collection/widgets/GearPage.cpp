@@ -38,7 +38,9 @@ void GearPage::Tell(std::string_view key, const std::string& ending) {
 
 bool GearPage::IsOnTop() const { return UIManager::instance->GetTopPanel() == node; }
 
-void GearPage::ShowDots(int firstId, int count, int shownId) const { ShowPageDots(Nodes, firstId, count, shownId); }
+void GearPage::ShowDots(int firstId, int count, int shownId, DotSize size) const {
+    ShowPageDots(Nodes, firstId, count, shownId, size);
+}
 
 void GearPage::ReturnToOpener(int index, int count) const {
     if (enterFrom == OpenUIFrom::UISelectRole) {

@@ -3,6 +3,7 @@
 
 #include "core/Callbacks.h"
 #include "ui/collection/OpenUIFrom.h"
+#include "ui/collection/widgets/PageDots.h"
 #include "ui/framework/panels/IptvPanel.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ protected:
     static void Tell(std::string_view key, const std::string& ending = {});
 
     bool IsOnTop() const;
-    void ShowDots(int firstId, int count, int shownId) const;
+    void ShowDots(int firstId, int count, int shownId, DotSize size) const;
     /// The hub opens on the hero of the piece at `index`, or on the first when that lies outside the catalogue.
     void ReturnToOpener(int index, int count) const;
 };

@@ -135,7 +135,7 @@ void WingsPanel::refreshPage() {
     RefreshNodels();
 }
 
-void WingsPanel::RefreshNodels() { ShowPageDots(nodes, WingsManager::WingsStartId(), RoleCount(), wingsId); }
+void WingsPanel::RefreshNodels() { ShowPageDots(nodes, WingsManager::WingsStartId(), RoleCount(), wingsId, DotSize::Native); }
 
 void WingsPanel::refreshWingsInfo() {
     for (const Ref<Node>& part : {BuyInfoPart, UpInfoPart, BtnBuy, BtnUpgrade}) part->SetActive(false);

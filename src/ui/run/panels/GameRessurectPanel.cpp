@@ -99,7 +99,8 @@ void GameRessurectPanel::RefreshOffer() {
     CreateRoleModel();
 
     VipManager& vip = *VipManager::instance;
-    if (vip.LastFreeResurrectTime().Date() < engine::DateTime::Today()) vip.SetTodayFreeResurrectCount(0);
+    const engine::DateTime last = vip.LastFreeResurrectTime(), now = engine::DateTime::Now();
+    if (last.DayOfYear() < now.DayOfYear() || last.Year() < now.Year()) vip.SetTodayFreeResurrectCount(0);
 
     BlackMask->SetActive(false);
     fingerObj->SetActive(false);

@@ -139,8 +139,8 @@ std::string GameResultUI::GoalLine() const {
 
 Routine GameResultUI::ShowStarAni() {
     for (int star = 0; star < std::ssize(stars) && star < overMessage.starNumber; ++star) {
-        co_await Seconds(kStarInterval);
         starIndex = star;
+        co_await Seconds(kStarInterval);
         stars[star]->node->SetActive(true);
     }
 }
@@ -168,6 +168,7 @@ void GameResultUI::ClaimVipReward() {
 }
 
 void GameResultUI::OnClose() {
+    MusicManager::PlayBtnClick();
     if (IsVip()) ClaimVipReward();
     OnMenu();
 }
