@@ -232,7 +232,7 @@ TEST_F(SdkTest, AScoreComesBackInTheRankListAndTheArena) {
     EXPECT_EQ(ranks.rankUsersInfo[0].nickName, "小狐");
     EXPECT_EQ(ranks.mUserInfo.score, "1000");
     FromJava("onGotRankInfo", "");
-    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(answers, 1) << "an empty answer is no answer";
 
     GameDataManager::setVal(G_DataType::Score_Game, 1000);
     CompetitionManager::Instance()->addCompetitionData(nullptr, 0.5f, 0.2f, 0);

@@ -232,7 +232,7 @@ TEST_F(SideGamesTest, ABossWalksAndLeavesOnce) {
     }
 }
 
-TEST_F(SideGamesTest, TheArenaAnswersEveryTextOnceAndOffersThreeOpponents) {
+TEST_F(SideGamesTest, TheArenaAnswersAnEmptyOrAReadTextAndOffersThreeOpponents) {
     UIActivityManager arena;
     std::vector<bool> answers;
     arena.GetActivityRankData([&](bool isRead) { answers.push_back(isRead); });
@@ -242,7 +242,7 @@ TEST_F(SideGamesTest, TheArenaAnswersEveryTextOnceAndOffersThreeOpponents) {
 
     const auto entry = [](int id) { return fmt::format(R"({{"uid":"{0}","fight":{1},"score":{1},"rank":{0},"nickname":"n"}})", id, 900 - 100 * id); };
     arena.ParseData(fmt::format(R"({{"status":1,"data":{{"id":2,"endTime":5,"myRank":{},"fightRank":{{"a":{},"b":{},"c":{},"d":{}}}}}}})", entry(2), entry(1), entry(3), entry(5), entry(7)));
-    EXPECT_EQ(answers, (std::vector{false, false, false, true}));
+    EXPECT_EQ(answers, (std::vector{false, true})) << "a text that cannot be read gets no answer";
     EXPECT_TRUE(arena.GetRankData(2)->isMine);
     std::set<int> opponents;
     const auto offered = arena.GetChanllenges(nullptr);
