@@ -66,9 +66,9 @@ TEST_F(SdkTest, TheChannelPicksTheCarrierAndMayForceTheStandardLayout) {
     EXPECT_TRUE(TarnvikSDK::UseValidateUI());
 }
 
-TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneReplacesThem) {
+TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneStopsAtAKeyItRepeats) {
     StartWithoutPackage();
-    FromJava("onGotPackageListData", R"({"status": "1", "note": null, "probability": [60, 40], "cardMinDis": "300",
+    FromJava("onGotPackageListData", R"({"status": "1", "probability": [60, 40], "cardMinDis": "300",
         "dropList": {"rate2": [[1, "2"], [3]], "items": ["2_50", "", "0_5"]},
         "param": {"flag": true, "level": 3, "adPages": "a__b", "pushType": "4", "closeGiftConfirm": 7}})");
     EXPECT_THAT(ServerData::lotteryProperties, ElementsAre(60, 40));
@@ -84,8 +84,11 @@ TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneReplacesThem) {
     EXPECT_EQ(GameDataManager::getVali(G_DataType::CLOSE_GIFT_CONFIRM), 1);
 
     FromJava("onGotPackageListData", R"({"status": 1, "param": {"level": 5, "payShowCfg": "../data/items"}})");
-    EXPECT_EQ(ServerData::GetIntParam("level", 0), 5);
-    EXPECT_EQ(PayConfigManager::Pay_Config_File_Name, "pay_config");
+    EXPECT_EQ(ServerData::GetIntParam("level", 0), 3);
+    EXPECT_EQ(packagesApplied, 1);
+
+    FromJava("onGotPackageListData", R"({"status": 1, "param": {"table": "../data/items", "payShowCfg": "../data/items"}})");
+    EXPECT_EQ(PayConfigManager::Pay_Config_File_Name, "pay_config") << "a path picks no table";
     EXPECT_EQ(packagesApplied, 2);
 }
 
@@ -96,6 +99,7 @@ TEST_F(SdkTest, ABadPackageLeavesTheDefaultsAndLogsALine) {
         engine::Log::AddListener([&](auto level, auto) { warnings += level == engine::LogLevel::Warning; });
     const std::string packages[] = {
         R"({"status": 1, "param": {"ShowBtUI": 0)",
+        R"({"status": 1, "note": null, "param": {"ShowBtUI": 0}})",
         R"([1, 2])",
         R"({"status": 0, "param": {"ShowBtUI": 0}})",
         R"({"status": 1, "param": "ShowBtUI"})",
