@@ -76,6 +76,12 @@ TEST_F(Panels, ArePooledAndTheBackKeyClosesTheTopOfTheListNotOfThePicture) {
     Manager().PrefarePanel("TestPanel");
     RunFrames();
     EXPECT_TRUE(!first && !Manager().GetTopPanel() && !Manager().GetPanel("TestPanel")->IsActive());
+
+    // A panel put out by other means stays on top of the list, and the back key still closes it.
+    Manager().ShowPanel("TestPanel", 0);
+    Manager().GetTopPanel()->SetActive(false);
+    Press(Key::Escape);
+    EXPECT_FALSE(Manager().GetTopPanel());
 }
 
 TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
