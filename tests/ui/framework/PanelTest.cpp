@@ -215,6 +215,28 @@ TEST_F(Panels, MusicAndEffectsReachTheDeviceByKeyUnlessMuted) {
     EXPECT_EQ(engine::LoudestSample(playBoth), 0);
 }
 
+TEST_F(Panels, ASoundKeyPlaysItsClipByIndexUpToTheLastAndTheFirstStartWipesTheStoreOnce) {
+    const auto clip = [](int index) { return MusicManager::getAudioClip("星星音效组", index)->Name(); };
+    EXPECT_THAT(clip(0), testing::EndsWith("Interface/Star1"));
+    EXPECT_THAT(clip(2), testing::EndsWith("Interface/Star3"));
+    EXPECT_EQ(clip(5), clip(2));
+
+    const auto music = [] { return MusicManager::instance->Get<engine::SoundSource>(); };
+    MusicManager::TurnVolumeDown();
+    EXPECT_FLOAT_EQ(music()->volume, 0.7f);
+    MusicManager::PlayMenuBGM();
+    EXPECT_EQ(music()->volume, 1);
+
+    engine::Preferences::SetInt("LumenarFirstPlay", 0);
+    engine::Preferences::SetInt("kept", 5);
+    MusicManager::TestFirst();
+    EXPECT_FALSE(engine::Preferences::HasKey("kept"));
+    EXPECT_EQ(engine::Preferences::GetInt("IsTutorial"), 1);
+    engine::Preferences::SetInt("kept", 5);
+    MusicManager::TestFirst();
+    EXPECT_EQ(engine::Preferences::GetInt("kept"), 5);
+}
+
 TEST_F(Panels, MuteSilencesAndOutlivesARestartThatWipesNothing) {
     const auto music = [] { return MusicManager::instance->Get<engine::SoundSource>(); };
     MusicManager::PlayBGM();
