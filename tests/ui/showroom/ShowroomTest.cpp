@@ -2,9 +2,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "core/blackboard/GameDataManager.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
 #include "systems/equipment/DeviceManager.h"
+#include "systems/levels/ModelLevelManager.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/showroom/DragModelRotateItem.h"
 #include "ui/collection/showroom/PreviewBox.h"
@@ -15,6 +17,7 @@
 #include "ui/collection/showroom/UIObstacleCtr.h"
 #include "ui/collection/widgets/Hearts.h"
 #include "ui/collection/widgets/ItemPrefab.h"
+#include "ui/framework/effects/SimpleTweenAni.h"
 #include "ui/framework/panels/ImageUtil.h"
 #include "ui/framework/panels/UIManager.h"
 
@@ -93,6 +96,22 @@ TEST_F(ShowroomTest, ADragTurnsTheHeroWhoSpinsOnAndStops) {
     RunSeconds(0.4f);
     EXPECT_FALSE(Room().isAutoRotate);
     EXPECT_NEAR(Yaw(), 270, 2);
+}
+
+TEST_F(ShowroomTest, TheCameraRigsJumpBetweenTheirPlacesAndTheStageStartsAChallengeOnOneHeart) {
+    ASSERT_FALSE(Room().CameraAnis.empty());
+    Room().ToggleCameraAni(true, false);
+    for (const auto& rig : Room().CameraAnis) EXPECT_TRUE(Near(rig->node->LocalPosition(), rig->to, 0.001f));
+    Room().ToggleCameraAni(false, false);
+    RunFrames();
+    for (const auto& rig : Room().CameraAnis) EXPECT_TRUE(Near(rig->node->LocalPosition(), rig->from, 0.001f));
+
+    GameDataManager::setVal(G_DataType::Health_Max, 5);
+    GameDataManager::setVal(G_DataType::Health, 5);
+    Room().StartGame();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Health_Max), 1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Health), 1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Level), ModelLevelManager::instance()->CurLevelID());
 }
 
 TEST_F(ShowroomTest, EveryWayBackFromARunLeavesOneVisibleBackdrop) {
