@@ -9,6 +9,7 @@
 #include "systems/levels/ModelLevelManager.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/showroom/DragModelRotateItem.h"
+#include "ui/collection/showroom/ModelParts.h"
 #include "ui/collection/showroom/PreviewBox.h"
 #include "ui/collection/showroom/PreviewPanel.h"
 #include "ui/collection/showroom/ShowSkillMoveCtr.h"
@@ -72,6 +73,41 @@ TEST_F(ShowroomTest, AHeroOnHisWayInDoesNotJoinTheWeapon) {
     RunSeconds(1);
     EXPECT_EQ(Room().playerPos->ChildCount(), 0);
     EXPECT_TRUE(Room().weaponModel->IsActive());
+}
+
+TEST_F(ShowroomTest, AHerosPosesTakeIdsOrIndexesAndHisEffectIsReplacedAndBoneParticlesLiveOneShowing) {
+    StandIdle(100);
+    UIAnimatorControl& hero = *Room().playerAni;
+    engine::Animator& body = *hero.animator;
+    for (const int role : {103, 3}) {
+        body.SetInt("UpRoleID", 0);
+        hero.PlayIdle(role);
+        EXPECT_EQ(body.GetInt("UpRoleID"), 3) << role;
+        body.SetInt("UpRoleID", 0);
+        hero.PlayUpgrade(role);
+        EXPECT_EQ(body.GetInt("UpRoleID"), 3) << role;
+    }
+    hero.PlayWingSelect(0, false, false);
+    EXPECT_EQ(body.GetInt("UIModelType"), 2);
+    EXPECT_TRUE(hero.WingAniCtr->node->IsActive());
+    for (const Ref<Node>& part : hero.WingPartis) EXPECT_FALSE(part && part->IsActive());
+
+    hero.showEffect = false;
+    if (hero.effect) hero.effect->DestroyNow();
+    hero.ShowRoleEffect();
+    EXPECT_FALSE(hero.effect);
+    hero.ShowEffect();
+    hero.ShowRoleEffect();
+    const Ref<Node> first = hero.effect;
+    hero.ShowRoleEffect();
+    RunFrames();
+    EXPECT_TRUE(!first && hero.effect);
+
+    const Ref<Node> marked = Spawn("<Node><ParticleToBone/></Node>");
+    marked->SetActive(false);
+    marked->SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(marked);
 }
 
 TEST_F(ShowroomTest, StepsEndAllTheWayRoundInBothDirections) {
