@@ -31,12 +31,9 @@ struct Figures {
 /// Waits for the drawing so far, so that the time of a pass is its own.
 void ClosePass() {
     if (!figures.current) return;
-    const auto since = [](SteadyClock::time_point start) {
-        return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
-    };
-    figures.current->handingMilliseconds += since(figures.passStart);
     glFinish();
-    figures.current->milliseconds += since(figures.passStart);
+    figures.current->milliseconds +=
+        std::chrono::duration<double, std::milli>(SteadyClock::now() - figures.passStart).count();
     figures.current = nullptr;
 }
 
@@ -101,14 +98,14 @@ std::string FrameProfile::Table() {
     const double frames = std::max(figures.frames, 1);
     const double screen = std::max(Screen::Size().x * Screen::Size().y, 1.0f);
     const auto row = [&](const Pass& pass) {
-        return fmt::format("{:<44} {:>6.1f} {:>9.0f} {:>6.1f} {:>7.2f} {:>7.2f} {:>7.2f} {:>7.2f}\n", pass.name,
+        return fmt::format("{:<44} {:>6.1f} {:>9.0f} {:>6.1f} {:>7.2f} {:>7.2f} {:>7.2f}\n", pass.name,
                            pass.drawCalls / frames, pass.triangles / frames, pass.stateChanges / frames,
                            pass.pixels / screen / frames, pass.blendedPixels / screen / frames,
-                           pass.milliseconds / frames, pass.handingMilliseconds / frames);
+                           pass.milliseconds / frames);
     };
     std::string table = fmt::format("{} frames profiled, means per frame; pixels in screens\n", figures.frames);
-    table += fmt::format("{:<44} {:>6} {:>9} {:>6} {:>7} {:>7} {:>7} {:>7}\n", "pass", "draws", "triangles",
-                         "states", "pixels", "blended", "ms", "handing");
+    table += fmt::format("{:<44} {:>6} {:>9} {:>6} {:>7} {:>7} {:>7}\n", "pass", "draws", "triangles", "states",
+                         "pixels", "blended", "ms");
     Pass sum{.name = "frame"};
     for (const Pass& pass : figures.passes) {
         table += row(pass);
@@ -118,7 +115,6 @@ std::string FrameProfile::Table() {
         sum.pixels += pass.pixels;
         sum.blendedPixels += pass.blendedPixels;
         sum.milliseconds += pass.milliseconds;
-        sum.handingMilliseconds += pass.handingMilliseconds;
     }
     table += row(sum);
 
@@ -127,8 +123,8 @@ std::string FrameProfile::Table() {
     for (const auto& entry : figures.materials) materials.push_back(entry.second);
     std::ranges::sort(materials, std::greater{}, &Pass::pixels);
     materials.resize(std::min(materials.size(), kMaterialsShown));
-    table += fmt::format("\n{:<44} {:>6} {:>9} {:>6} {:>7} {:>7}\n", "material, by pixels", "draws", "triangles", "",
-                         "pixels", "blended");
+    table += fmt::format("\n{:<44} {:>6} {:>9} {:>6} {:>7} {:>7} {:>7}\n", "material, by pixels", "draws",
+                         "triangles", "", "pixels", "blended", "ms");
     for (const Pass& material : materials) table += row(material);
     return table;
 }

@@ -22,8 +22,8 @@ public:
         double stateChanges = 0;
         /// Covered by triangles that face the viewer, depth aside: over the viewport's area it is the overdraw.
         double pixels = 0, blendedPixels = 0;
-        /// The whole pass, and the part of it spent handing the work over, before waiting for it to be drawn.
-        double milliseconds = 0, handingMilliseconds = 0;
+        /// From the start of the pass until it is drawn; for a material, its draw calls each timed on its own.
+        double milliseconds = 0;
     };
 
     /// Figures gather only while it is on.

@@ -1,6 +1,8 @@
+#include "engine/base/MemoryTally.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawGroup.h"
+#include "engine/render/FrameProfile.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "support/SceneTest.h"
@@ -64,6 +67,59 @@ TEST_F(DrawingTest, TheTopOfAnImageIsAtVOneAndRewrittenRowsArrive) {
     Draw();
     EXPECT_EQ(Seen({0, 1, 0}), kGreen);
     EXPECT_EQ(Seen({0, -1, 0}), kBlue);
+}
+
+std::size_t TexturePixelBytes() {
+    for (const auto& [kind, bytes] : MemoryTally::Totals()) {
+        if (kind == "textures, processor side") return bytes;
+    }
+    return 0;
+}
+
+TEST_F(DrawingTest, ATextureFromAFileLetsItsPixelsGoOnceOnTheCardAndReadsThemAgainWhenAsked) {
+    const std::shared_ptr<Texture> texture = Resources::Load<Texture>("Textures/Particles/Glow");
+    ASSERT_TRUE(texture);
+    const std::size_t before = TexturePixelBytes();
+    texture->Prepare();
+    const int width = texture->Width(), height = texture->Height();
+    EXPECT_EQ(TexturePixelBytes(), before + std::size_t(width) * height * 4);
+    SpawnQuad(R"(scale="4")", Color::White())->Get<Renderer>()->OwnMaterial()->mainTexture = texture;
+    Draw();
+    EXPECT_EQ(TexturePixelBytes(), before);
+    texture->Prepare();
+    EXPECT_EQ(TexturePixelBytes(), before) << "what is on the card is not read again";
+    EXPECT_EQ(std::pair(texture->Width(), texture->Height()), std::pair(width, height));
+    EXPECT_EQ(texture->Pixels().width, width);
+}
+
+TEST_F(DrawingTest, AProfiledFrameCountsTheDrawsAndTheCoverOfWhatFacesTheViewer) {
+    camera->node->SetName("Eye");
+    const struct {
+        const char* pose;
+        double pixels;
+    } cases[] = {
+        {R"(scale="100")", 1},                    // past every edge of the view
+        {R"(scale="100" rotation="0 180 0")", 0},  // seen from behind
+        {R"(position="0 0 1" scale="0.5")", 0.00276},
+    };
+    for (const auto& given : cases) {
+        const Ref<Node> quad = SpawnQuad(given.pose);
+        const auto eye = [] {
+            const auto& passes = FrameProfile::Passes();
+            const auto found = std::ranges::find(passes, std::string("Eye"), &FrameProfile::Pass::name);
+            return found == passes.end() ? FrameProfile::Pass{} : *found;
+        };
+        const FrameProfile::Pass start = eye();
+        FrameProfile::SetOn(true);
+        Draw();
+        FrameProfile::SetOn(false);
+        const FrameProfile::Pass end = eye();
+        EXPECT_EQ(end.drawCalls - start.drawCalls, 1) << given.pose;
+        EXPECT_EQ(end.triangles - start.triangles, 2) << given.pose;
+        EXPECT_NEAR((end.pixels - start.pixels) / (picture.width * picture.height), given.pixels, 0.0002)
+            << given.pose;
+        quad->DestroyNow();
+    }
 }
 
 TEST_F(DrawingTest, ALaterCameraDrawsItsLayersOverNearerThingsAndATargetShowsInTheSameFrame) {

@@ -1,6 +1,7 @@
 // The rank list the game's server sends.
 #include "Fuzz.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneTree.h"
 #include "platform/sdk/ranks/RankManager.h"
 
 FUZZ_SETUP { fuzz::OpenFolders(); }
@@ -9,4 +10,6 @@ FUZZ_READER(bytes) {
     const engine::Ref<engine::Node> holder = engine::Node::Create("RankManager");
     holder->Add<lumenar::RankManager>()->onGotRankInfo(std::string(bytes));
     holder->DestroyNow();
+    // What is destroyed is freed at the end of a frame.
+    engine::SceneTree::EndFrame();
 }

@@ -1,6 +1,7 @@
 // The table of sounds by key, laid over the content.
 #include "Fuzz.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneTree.h"
 #include "ui/framework/sound/MusicManager.h"
 
 FUZZ_SETUP { fuzz::OpenFolders({"Audios/MusicData.txt"}); }
@@ -10,4 +11,6 @@ FUZZ_READER(bytes) {
     const engine::Ref<engine::Node> holder = engine::Node::Create("MusicManager");
     holder->Add<lumenar::MusicManager>();
     holder->DestroyNow();
+    // What is destroyed is freed at the end of a frame.
+    engine::SceneTree::EndFrame();
 }
