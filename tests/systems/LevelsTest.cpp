@@ -57,6 +57,20 @@ TEST_F(Levels, DrawsOfOneMomentDiffer) {
     EXPECT_NEAR(hits, 500, 100);
 }
 
+TEST_F(Levels, ItemListsKeepTheirOrderAndRepeatsAndReadNoLevel) {
+    const std::vector<Item> items = ConfigAnalyse::ChangeStringToItems("2_100_3,1_10,2_5,2_5");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(std::tuple(items[0].itemId, items[0].Count(), items[0].Level()), std::tuple(2, 100, 0));
+    EXPECT_EQ(std::tuple(items[1].itemId, items[1].Count()), std::tuple(1, 10));
+    EXPECT_EQ(std::tuple(items[3].itemId, items[3].Count()), std::tuple(2, 5));
+    EXPECT_EQ(items[0].name, ItemManager::instance->GetItem(2).name);
+    const auto lists = ConfigAnalyse::ChangeStringToItemListArray("2_1#1_1,2_2");
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(std::pair(lists[0].size(), lists[1].size()), std::pair(1ul, 2ul));
+    EXPECT_EQ(ConfigAnalyse::countStringLength("ab12", 20), 48);
+    EXPECT_EQ(ConfigAnalyse::countStringLength("关卡", 10), 20);
+}
+
 TEST_F(Levels, EveryChapterHasItsStoriesAndItsChallenge) {
     for (int chapter = 1; chapter <= 6; ++chapter) {
         for (const int level : {Map().FirstLevelInChapter(chapter), Map().GetLastLevelInChapter(chapter)}) {
