@@ -16,6 +16,7 @@
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
+#include "ui/bridge/TestUIInterface.h"
 #include "ui/framework/panels/IptvManager.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -93,6 +94,19 @@ TEST_F(TitleTest, TheFirstStartGivesDiamondsAndTheFirstHeroAndTheFacadeSavesItsF
     EXPECT_EQ(std::tie(rules[0].pageId, rules[0].showCount, rules[0].showPercentage, rules[0].pageType),
               std::make_tuple(4, 2, 50, 7));
     EXPECT_EQ(std::tie(rules[1].pageId, rules[1].showCount), std::make_tuple(0, 0));
+
+    // Until the game installs its own, the menu is answered by the stand-in.
+    TestUIInterface standIn;
+    float duration = 0;
+    EXPECT_FLOAT_EQ(standIn.getLoadAssetPercent(), 0.6f);
+    EXPECT_TRUE(standIn.IsGameRunState() && standIn.PauseGame() && standIn.UseProp(PropType::Magnet, duration));
+    EXPECT_EQ(duration, 10);
+    EXPECT_TRUE(standIn.UseSkill(1, 1, duration));
+    EXPECT_EQ(duration, 20);
+    EXPECT_FALSE(standIn.IsCanUseProp(PropType::Magnet, duration) || standIn.IsCanUsePetSkill(1, 1, 1));
+    EXPECT_EQ(standIn.GetDefenseObjCurPlayerIndex(), -1);
+    EXPECT_EQ(standIn.getSkillItemId(1), 11);
+    EXPECT_THROW(standIn.CallWeapon(), std::logic_error);
 }
 
 TEST_F(TitleTest, TheStartTakesOneFingerAtATimeAndDropsTheRemoteNavigatorOutsideTheTvEdition) {
