@@ -91,6 +91,8 @@ TEST_F(Pets, ABundleIsFetchedOnceAndLoads) {
     FetchFrom(server);
     EXPECT_TRUE(RunUntil([] { return Models().IsLoadPetModel(32); }));
     EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(PetModelManager::GetPetAssetBundleFileName(32), PetModelManager::GetPetAssetBundleFileName(1));
+    EXPECT_EQ(PetModelManager::GetPetAssetBundleFileName(32), "pet2" + std::string(engine::Bundle::kExtension));
 }
 
 TEST_F(Pets, ABadBundleInstallsNothing) {
