@@ -15,6 +15,7 @@
 #include "support/Recording.h"
 #include "support/SceneTest.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/panels/AlertTips.h"
 #include "ui/framework/panels/IptvPanel.h"
 #include "ui/framework/panels/UIInputManager.h"
@@ -235,6 +236,23 @@ TEST_F(Panels, ASoundKeyPlaysItsClipByIndexUpToTheLastAndTheFirstStartWipesTheSt
     engine::Preferences::SetInt("kept", 5);
     MusicManager::TestFirst();
     EXPECT_EQ(engine::Preferences::GetInt("kept"), 5);
+}
+
+TEST_F(Panels, DamageNumbersReuseAHiddenOneOfTheirOwnKind) {
+    NXUIInterface& facade = *NXUIInterface::instance;
+    const auto labels = [] { return FindAllInScene<TextureLabel>(Inactive::Include); };
+    facade.ShowBulletDamage(5, {}, false, nullptr);
+    facade.ShowBulletDamage(6, {}, false, nullptr);
+    ASSERT_EQ(labels().size(), 2u);
+    RunSeconds(labels().front()->lifeTime + 1);
+    facade.ShowBulletDamage(7, {}, false, nullptr);
+    EXPECT_EQ(labels().size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(labels(), [](const auto& label) { return !label->isHiden; }), 1);
+    facade.ShowBulletDamage(8, {}, true, nullptr);
+    EXPECT_EQ(labels().size(), 3u);
+    facade.DeleteAllLabel();
+    RunFrames();
+    EXPECT_TRUE(labels().empty());
 }
 
 TEST_F(Panels, MuteSilencesAndOutlivesARestartThatWipesNothing) {
