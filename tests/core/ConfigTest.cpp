@@ -35,8 +35,10 @@ TEST_F(Tables, LoadPlainEncipheredReplacedAndDownloaded) {
     EXPECT_EQ(Read("b"), "密文");
 
     Spawn(R"(<Node><FileUtil><replaceCfgNames><item oriFileName="a" replacedFileName="b"/>
-             <item oriFileName="a" replacedFileName="c"/></replaceCfgNames></FileUtil></Node>)");
+             <item oriFileName="a" replacedFileName="c"/><item oriFileName="d" replacedFileName="b"/>
+             </replaceCfgNames></FileUtil></Node>)");
     EXPECT_EQ(Read("a"), "密文");
+    EXPECT_EQ(Read("d"), "") << "a repeated name ends the list";
     ASSERT_TRUE(FileUtil::writeConfigToFile("b", std::vector<PayConfigItem>{{.desc = "<new>"}}));
     EXPECT_EQ(Read("a"), "<new>");
 }

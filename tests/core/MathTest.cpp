@@ -14,7 +14,11 @@ TEST(Math, DegenerateInputGivesNumbers) {
     EXPECT_EQ(t, 0);
     EXPECT_EQ(MathUtils::ProjectPointToLineSegmentIgnoringYAndReturnT({}, {0, 5, 0}, {1, 1, 1}), 0);
     EXPECT_EQ(VelkoMathUtil::Instance().PointToLine({}, {}, {1, 0, 0}), 0);
-    EXPECT_EQ(GoldMathUtils::Slerp({0, 0, 0, 1}, {0, 0, 0, -1}, 0.3f).w, 1);
+    // Opposite ends turn through the perpendicular quaternion and stay of unit length.
+    EXPECT_EQ(GoldMathUtils::Slerp({0, 0, 0, 1}, {0, 0, 0, -1}, 0).w, 1);
+    const Quat opposite = GoldMathUtils::Slerp({0, 0, 0, 1}, {0, 0, 0, -1}, 0.3f);
+    EXPECT_NEAR(opposite.z, -std::sin(0.15f * engine::kPi), 1e-5f);
+    EXPECT_NEAR(GoldMathUtils::GetQuatLength(opposite), 1, 1e-5f);
     EXPECT_EQ(GoldMathUtils::Ease(1, 0.3f, 1), 1);
 }
 

@@ -54,17 +54,25 @@ TEST_F(Velko, TheConsoleFiltersAndTrimsItsLog) {
     EXPECT_EQ(console.logStr, "灯灯灯灯灯灯\n[1]灯");
 }
 
-TEST_F(Velko, AFadeCallsBackOnceEvenWithoutDuration) {
+TEST_F(Velko, AFadeCallsBackOnceItsTimeIsUp) {
     const auto fade = VelkoCameraFade::Instance();
     const float& alpha = dynamic_cast<VelkoCameraFadeAlpha&>(fade->FadeAction()).alpha;
-    for (const float duration : {0.0f, 0.5f}) {
-        std::vector<float> alphas;
-        const auto note = [&] { alphas.push_back(alpha); };
-        fade->FadeInOut(duration, note, note);
-        RunSeconds(2);
-        EXPECT_THAT(alphas, testing::ElementsAre(1, 0));
-        EXPECT_FALSE(fade->IsEnabled());
-    }
+    std::vector<float> alphas;
+    const auto note = [&] { alphas.push_back(alpha); };
+    fade->FadeInOut(0.5f, note, note);
+    RunSeconds(2);
+    EXPECT_THAT(alphas, testing::ElementsAre(1, 0));
+    EXPECT_FALSE(fade->IsEnabled());
+
+    // A fade of no duration is over before it starts: it calls nothing back, and a fade-in leaves the cover on.
+    fade->FadeIn(0, note);
+    RunSeconds(1);
+    EXPECT_EQ(alphas.size(), 2u);
+    EXPECT_TRUE(fade->IsEnabled());
+    fade->FadeOut(0, note);
+    RunFrames(2);
+    EXPECT_EQ(alphas.size(), 2u);
+    EXPECT_FALSE(fade->IsEnabled());
 }
 
 TEST_F(Velko, FollowersKeepTheirFreeAxesAndSurviveTheirTarget) {

@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "game/run/tutorial/TutorialManager.h"
 #include "ui/framework/panels/UIManager.h"
 
 namespace lumenar::drive {
@@ -29,10 +30,17 @@ std::vector<std::string> ShownPanels() {
     return names;
 }
 
+/// A waiting prompt of the lesson counts as a screen of its own: its panel stays open from the first prompt to the
+/// last, so answering one would otherwise not count as leading on.
+std::string PromptName() {
+    const Ref<TutorialManager> lesson = TutorialManager::Instance();
+    return lesson && lesson->isShowUI ? fmt::format(", prompt {}", static_cast<int>(lesson->showGesture)) : "";
+}
+
 /// What tells one screen from another.
 std::string ScreenName() {
-    return fmt::format("{}, state {}, {}", engine::Scenes::CurrentName(), static_cast<int>(Master::GameState()),
-                       engine::Join(ShownPanels(), " "));
+    return fmt::format("{}, state {}, {}{}", engine::Scenes::CurrentName(), static_cast<int>(Master::GameState()),
+                       engine::Join(ShownPanels(), " "), PromptName());
 }
 
 class Monkey {

@@ -53,6 +53,8 @@ bool WriteImage(std::string_view body, const std::string& path) {
     return false;
 }
 
+/// The installed copy stays until its replacement is installed: deleted now, a table would fall back to the built-in
+/// one while the rest of its group still read their installed copies, the mixture that groups exist to prevent.
 bool WriteTemporaryCopy(const UpdateItem& item, std::string_view body) {
     DeleteTemporaryCopy(item);
     switch (item.type) {
@@ -211,6 +213,7 @@ bool ConfigUpdateManager::IsComplete(const UpdeteGroup& group) {
 
 void ConfigUpdateManager::TryReloadConfig(UpdateItem& item) {
     if (item.IsInstalled() || !item.IsDownloaded()) return;
+    // Moved before it counts as installed: marked first, a failed move would leave the older copy in use for good.
     try {
         FileUtil::MoveFile(TemporaryPath(item), InstalledPath(item));
     } catch (const std::runtime_error& error) {

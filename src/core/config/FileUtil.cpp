@@ -56,7 +56,9 @@ void FileUtil::OnCreated() {
     for (const ReplaceCfgItem& item : replaceCfgNames) {
         if (!item.enable || item.oriFileName.empty() || item.replacedFileName.empty()) continue;
         if (!replaceCfgMap.try_emplace(item.oriFileName, item.replacedFileName).second) {
-            engine::Log::Error(fmt::format("The table {} is replaced twice; the first entry stays", item.oriFileName));
+            engine::Log::Error(
+                fmt::format("The table {} is replaced twice; later entries are ignored", item.oriFileName));
+            return;
         }
     }
 }

@@ -30,8 +30,12 @@ Quat GoldMathUtils::GetQuatExp(Quat q) {
 
 Quat GoldMathUtils::Slerp(Quat p, Quat q, float t) {
     const float cosine = Dot(p, q);
-    // Opposite quaternions are the same rotation.
-    if (1 + cosine <= kParallelTolerance) return p;
+    if (1 + cosine <= kParallelTolerance) {
+        // Nearly opposite: turn towards the quaternion perpendicular to p. Its w is p.z, blended like the other
+        // components; taken alone it gave a zero quaternion at t = 0, which is no rotation at all.
+        const float k0 = std::sin((1 - t) * kHalfPi), k1 = std::sin(t * kHalfPi);
+        return Blend(k0, p, k1, {-p.y, p.x, -p.w, p.z});
+    }
     if (1 - cosine <= kParallelTolerance) return Blend(1 - t, p, t, q);
     const float angle = std::acos(cosine);
     const float scale = 1 / std::sin(angle);

@@ -19,7 +19,7 @@ void VelkoCameraFadeAction::Fade(VelkoCameraFadeType type, float seconds, CallBa
 }
 
 bool VelkoCameraFadeAction::Advance(float deltaTime) {
-    if (!enabled) return fadeType == VelkoCameraFadeType::Out;
+    if (timeCurr >= duration) return fadeType == VelkoCameraFadeType::Out;
     timeCurr += deltaTime;
     OnUpdateProgress();
     if (timeCurr >= duration) {

@@ -1,8 +1,17 @@
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveFolder.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/run/buildings/BuildComponent.h"
 #include "game/run/buildings/BuildGroup.h"
+#include "game/run/effects/MaterialEffects.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/pool/AssetManager.h"
+#include "game/run/pool/PrefabLightData.h"
 #include "game/run/pool/SpawnManager.h"
 #include "support/SceneTest.h"
 
@@ -68,6 +77,86 @@ TEST_F(PoolTest, ATemplateMergesChildrenOfAnySize) {
     const engine::Mesh& mesh = *merged->Get<MeshRenderer>()->mesh;
     EXPECT_TRUE(mesh.IsValid());
     EXPECT_NEAR(mesh.GetBounds().Max().x, 10.5f, 0.05f);
+}
+
+TEST_F(PoolTest, ACopyTakesTheLightDataOfItsTemplateWhenItsRenderersMatch) {
+    const auto folder = engine::SaveFolder::Path() / "built-in";
+    ASSERT_TRUE(
+        engine::Files::Write(folder / "VXE Tools/AssetDataUtils/PrefabLightConfig.xml", R"(<ArrayOfPrefabLightData>
+        <PrefabLightData><prefabName>Lamp</prefabName><lightmapIndex><int>3</int><int>4</int></lightmapIndex>
+        <lightmapScaleOffset><Vector4><x>0.5</x><y>0.5</y><z>0.25</z><w>0</w></Vector4><Vector4/></lightmapScaleOffset>
+        </PrefabLightData></ArrayOfPrefabLightData>)"));
+    engine::Assets::Mount(folder);
+    const LightTable table = LightTable::Import();
+    const auto lamp = [](std::string_view name, int renderers) {
+        const Ref<Node> node = Spawn(fmt::format("<Node name=\"{}\"><MeshRenderer/></Node>", name));
+        for (int i = 1; i < renderers; ++i) {
+            const Ref<Node> part = Node::Create("Part", node);
+            part->Add<MeshRenderer>();
+            part->SetActive(false);  // hidden parts count too
+        }
+        return node->GetAllInChildren<MeshRenderer>(Inactive::Include);
+    };
+
+    const auto matching = lamp("Lamp(Clone)", 2);
+    table.ApplyTo(*matching[0]->node, engine::LogLevel::Error);
+    EXPECT_EQ(matching[0]->lightmapIndex, 3);
+    EXPECT_EQ(matching[1]->lightmapIndex, 4);
+    EXPECT_EQ(matching[0]->lightmapScaleOffset, engine::Vec4(0.5f, 0.5f, 0.25f, 0));
+
+    const auto extra = lamp("Lamp", 3);
+    table.ApplyTo(*extra[0]->node, engine::LogLevel::Error);
+    EXPECT_TRUE(Logged("Lamp灯光数据错误"));
+    for (const auto& renderer : extra) EXPECT_EQ(renderer->lightmapIndex, -1);
+}
+
+TEST_F(PoolTest, ABuildingMovesOrTurnsOnceTheHeroIsNearAndAgainAfterThePool) {
+    const Ref<Node> hero = Spawn("<Node><PlayerControl/></Node>");
+    const Ref<Node> slider = Spawn(R"(<Node position="0 0 60"><BuildComponent/></Node>)");
+    const Ref<Node> turner = Spawn(R"(<Node position="0 0 60"><BuildComponent/></Node>)");
+    slider->Get<BuildComponent>()->Deserialize({.target = {0, 0, 30}, .speed = 10, .activeDis = 50});
+    turner->Get<BuildComponent>()->Deserialize({.moveType = 1, .rotateType = 1, .speed = engine::kPi, .activeDis = 50});
+
+    RunSeconds(0.5f);
+    EXPECT_EQ(slider->Position(), Vec3(0, 0, 60)) << "60 ahead of the hero is not yet near";
+    hero->SetPosition({0, 0, 10});
+    RunSeconds(1);
+    EXPECT_NEAR(slider->Position().z, 70, 0.5f);
+    EXPECT_TRUE(engine::Near(turner->Forward(), Vec3(0, 0, -1), 0.1f)) << "half a turn a second, within a frame";
+    RunSeconds(2.5f);
+    EXPECT_EQ(slider->Position(), Vec3(0, 0, 90)) << "a move ends exactly at its end point";
+
+    // Back from the pool it waits for the hero again, and then moves on from where it stands.
+    slider->SetActive(false);
+    slider->SetActive(true);
+    hero->SetPosition({0, 0, -100});
+    RunSeconds(0.5f);
+    EXPECT_EQ(slider->Position(), Vec3(0, 0, 90));
+    hero->SetPosition({0, 0, 40});
+    RunSeconds(1);
+    EXPECT_NEAR(slider->Position().z, 100, 0.5f);
+}
+
+TEST_F(PoolTest, TheCurvedViewBendsItsMaterialsAFrameBehindAndFogsThemOnlyWithFog) {
+    for (const bool showFog : {true, false}) {
+        const auto material = std::make_shared<engine::Material>();
+        const Ref<Node> node = Node::Create();
+        node->SetActive(false);
+        const Ref<CurveViewManager> view = node->Add<CurveViewManager>();
+        view->materials = {material};
+        view->offset = {0, -3, 0};
+        view->distance = 50;
+        view->showFog = showFog;
+        node->SetActive(true);
+        EXPECT_EQ(material->shader->Name(), showFog ? "Custom/Curve" : "Unlit/Texture");
+
+        RunFrames(1);
+        EXPECT_EQ(material->GetVector("_QOffset").y, 0) << "the first frame writes the offset of the frame before";
+        RunFrames(1);
+        EXPECT_EQ(material->GetVector("_QOffset").y, -3);
+        EXPECT_EQ(material->GetFloat("_Dist"), 50);
+        EXPECT_EQ(material->GetFloat("_FogFar"), showFog ? 100 : 0);
+    }
 }
 
 TEST_F(PoolTest, ADelayedEffectWaitsAgainAtEachUse) {

@@ -36,6 +36,8 @@ void HoldRun(bool isHeld) {
 
 }  // namespace
 
+// Each show also refuses while it runs itself: started again, it pushed the body back a second time and the end put
+// it forward only once, so the model stayed displaced.
 void PlayerModelController::PlayPlayerNewSkillAni(OnLevelCGEnd callback) {
     if (isPlaySkilling || isWeaponSkilling || isPlayNewSkilling) return;
     OnSkillAniEnd = std::move(callback);

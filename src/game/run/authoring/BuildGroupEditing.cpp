@@ -77,6 +77,8 @@ void BuildGroup::SerializeBuilds() {
     TransBuildGroupData(Get<DataSerializableProxyBehavior>());
 }
 
+/// The points of a road guide may sit directly under the group; packed as builds they would be destroyed and the
+/// guide would lose its path.
 bool BuildGroup::IsGuidePoint(Ref<Node> child) const {
     return std::ranges::any_of(roadSpline, [&](Ref<RoadSplineTrigger> guide) {
         return std::ranges::any_of(guide->mTransforms, [&](Ref<Node> point) { return point && point->IsInside(child); });

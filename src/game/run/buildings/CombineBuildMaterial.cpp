@@ -54,7 +54,7 @@ void CombineBuildMaterial::CombineWithLightMap() {
         child->DestroyComponentNow();
     }
     merged->SetUv2s(std::move(lightmapUvs));
-    if (merged->Normals().empty()) merged->RecalculateNormals();
+    merged->RecalculateNormals();
 
     const Ref<MeshRenderer> renderer = node->GetOrAdd<MeshRenderer>();
     renderer->mesh = merged;

@@ -35,6 +35,7 @@ public:
     void OnVictoryCGEnd() { StartRoutine(ShowGameFinishDelay()); }
     Routine ShowGameFinishDelay() {
         if (cgCtrl) cgCtrl->node->Destroy();
+        Master::SetState(GameState::Running);
         return RunOut(AnimatorEventType::Mission_Success);
     }
     Routine ShowGameFailedDelay() { return RunOut(AnimatorEventType::Mission_Failed); }

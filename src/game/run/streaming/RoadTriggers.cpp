@@ -14,6 +14,8 @@ void ChangeTrackNode::OnTriggerEntered(Ref<engine::Collider> other) {
     if (!other->node->HasTag("Player")) return;
     const Ref<GroundManager> road = GroundManager::Instance();
     road->curGround->SetTrackNode(roadID);
+    // As the level-script switch does: a search from the old start node finds nothing on a shorter path, and the
+    // hero would lose the road on this piece.
     road->curGround->ResetStartNodeId();
     road->ResetNextMapByChangeTrack();
 }

@@ -22,6 +22,8 @@ void MeshBuilder::CreateNewMesh() { ReuseMesh(nullptr); }
 void MeshBuilder::ReuseMesh(std::shared_ptr<engine::Mesh> target) {
     mesh = std::move(target);
     if (mesh) mesh->Clear();
+    // The second channel goes too: left from rows that never reached a mesh, it would lie under the next mesh's first
+    // vertices.
     EmptyChannels();
     tangents.clear();
     sidewallConnectors.clear();
