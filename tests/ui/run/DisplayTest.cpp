@@ -55,6 +55,20 @@ TEST_F(DisplayTest, OnlyShootingShowsPartOfAHeart) {
     EXPECT_FLOAT_EQ(hearts(), 0);
 }
 
+TEST_F(DisplayTest, TheTutorialsSkillStepFiresTheDeviceButNotForAFallenHero) {
+    GameRunUI& display = RevealedDisplay();
+    GuidUI& guide = *GuidUI::Instance;
+    for (const int health : {0, 3}) {
+        display.ResetSkillCD();
+        display.OnPlayerHurt(health);
+        guide.tutorialType = UITutorialType::Skill;
+        display.UseDeviceSkill();
+        EXPECT_EQ(display.DeviceSCItem->IsCd(), health > 0) << health;
+        EXPECT_EQ(guide.tutorialType == UITutorialType::Skill, health == 0) << health;
+    }
+    guide.tutorialType = UITutorialType::None;
+}
+
 TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {
     GameRunUI& display = RevealedDisplay();
     const auto showsAfter = [&](bool isShot, float seconds) {
