@@ -118,6 +118,7 @@ int DailyLoginPanel::DailyRewardIndex() { return std::max(kClaims.Get(), 0); }
 DateTime DailyLoginPanel::LastDailyRewardTime() { return SavedTime::ReadTicks(kLastClaimKey).value_or(DateTime()); }
 
 bool DailyLoginPanel::CanGetRewardToday() {
+    // Whole dates compare: by day of the year alone, a claim dated later in an earlier year would count as older.
     return DailyRewardIndex() < kDays && LastDailyRewardTime().Date() < DateTime::Today();
 }
 
