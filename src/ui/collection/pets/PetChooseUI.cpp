@@ -259,12 +259,11 @@ void PetChooseUI::RefreshCommonPart() {
     PetName->SetText(petItem->name);
     TargetRoleName->SetText(Holdings::Of(config.targetRoleId).name);
     PetDesLbl->SetText(petItem->description);
-    // A pet on offer shows its quality; an owned one, beside its grade thumbnails, shows its grade.
-    if (!OwnsPet()) ImageUtil::SetSprite(PetQualityIcon, config.QualityImg);
+    // Written for every pet, so that an owned one does not keep the name and quality of the last pet on offer.
+    ImageUtil::SetSprite(PetQualityIcon, config.QualityImg);
 
     const int grade = petAttribute->m_EvoLevel, topGrade = std::ssize(kGradeBadges);
     if (grade >= 1 && grade <= topGrade) {
-        if (OwnsPet()) ImageUtil::SetSprite(PetQualityIcon, kGradeBadges[grade - 1]);
         ImageUtil::SetSprite(CurQuality, kGradeBadges[grade - 1]);
         ImageUtil::SetSprite(NextQuality, kGradeBadges[std::min(grade, topGrade - 1)]);
         MaxIcon->SetActive(grade == topGrade);
