@@ -1,6 +1,7 @@
 #include "engine/scene/Hooks.h"
 #include "engine/storage/Preferences.h"
 #include "platform/PlatformTest.h"
+#include "platform/ads/AdAnalytics.h"
 #include "platform/ads/AdHelper.h"
 #include "platform/ads/DataHelper.h"
 #include "platform/ads/Handler.h"
@@ -158,11 +159,18 @@ TEST_F(AdsTest, AnEmptyConfigurationIsAskedForThreeTimes) {
 TEST_F(AdsTest, CountersSurviveARestartAndResetOnANewDay) {
     const std::string file = "configs/__sdk_ads.conf";
     Start();
+    EXPECT_EQ(engine::Preferences::GetString("ads__last_day"), "") << "no store to stamp yet";
+    ShowToItsEnd(-3);
+    engine::Hooks::ApplicationQuit();
+
+    engine::Preferences::Unload();
+    DataHelper::load();
+    EXPECT_EQ(engine::Preferences::GetString("ads__last_day"), "2024-03-05");
+    EXPECT_EQ(AdHelper::GetAdPlayedTimesToDayAtPosition(-3), 1);
     ShowToItsEnd(-3);
     RunSeconds(30);
     DataHelper::WaitForSave();
-    EXPECT_THAT(Saved(file), HasSubstr(R"("2024-03-05_pushitem_Video_lumenar_video-1":"1")")) << "by the first autosave";
-    ShowToItsEnd(-3);
+    EXPECT_THAT(Saved(file), HasSubstr(R"("2024-03-05_pushitem_Video_lumenar_video-1":"2")")) << "by the first autosave";
     engine::Hooks::ApplicationQuit();
 
     engine::Preferences::Unload();
@@ -174,6 +182,38 @@ TEST_F(AdsTest, CountersSurviveARestartAndResetOnANewDay) {
     EXPECT_EQ(AdHelper::GetAdPlayedTimesToDayAtPosition(-3), 0);
     EXPECT_EQ(DataHelper::GetInt("position_-3_2024-03-05", -1), -1);
     EXPECT_EQ(DataHelper::GetInt("video_success_times__"), 2);
+}
+
+TEST_F(AdsTest, ThePoolSettingsTheCacheAndTheVipQuestionAreStoredUnderTheirNames) {
+    const std::string config = R"({"status": 1, "data": [{"pool_type": 1, "batchSize": 2, "ad_detail": ["local|app||v|1|1|1"]}]})";
+    Configure(config);
+    Start();
+    EXPECT_EQ(DataHelper::GetString("retryTimes_1"), "3") << "the default";
+    EXPECT_EQ(DataHelper::GetString("batchSize_1"), "2");
+    EXPECT_EQ(DataHelper::GetString("ad_config_cache_pre"), config);
+    EXPECT_EQ(DataHelper::GetString("__vip__fix__"), "1");
+    EXPECT_TRUE(engine::Preferences::HasKey("__ad_vip__"));
+}
+
+/// Each once per install, Facebook's before the others, and on the day of the first start only.
+TEST_F(AdsTest, FirstDayVideosSendTheirMilestonesOnce) {
+    Start();
+    std::vector<std::string> sent;
+    AdSdk().Method("sendFirebaseLog", [&sent](Text name, Text) {
+        if (name.starts_with("VideoLike") || name.starts_with("VideoFirstDay")) sent.push_back(name);
+    });
+    for (int play = 0; play < 13; ++play) VideoEvents::checkIsVideoLiker("FaceBook", AdType::Video);
+    VideoEvents::checkIsVideoLiker("local", AdType::AD);
+    EXPECT_THAT(sent, ElementsAre("VideoFirstDayFBCount_3", "VideoLike", "VideoFirstDayFBCount_5", "VideoFirstDayFBCount_7",
+                                  "VideoFirstDayCount_7", "VideoFirstDayCount_10", "VideoFirstDayCount_13"));
+    EXPECT_EQ(DataHelper::GetInt("video_success_times__"), 13);
+    EXPECT_EQ(DataHelper::GetInt("fb_video_success_times__"), 13);
+    EXPECT_EQ(DataHelper::GetInt("__VideoLike__Send__"), 1);
+    EXPECT_EQ(DataHelper::GetInt("VideoFirstDayCount_13"), 1);
+
+    engine::WallClock::Advance(engine::TimeSpan::FromDays(1));
+    VideoEvents::checkIsVideoLiker("local", AdType::Video);
+    EXPECT_EQ(DataHelper::GetInt("video_success_times__"), 13);
 }
 
 TEST_F(AdsTest, TheAppKeyIsNeverLoggedAndItsCacheIsPrivate) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "platform/PlatformTest.h"
 #include "platform/local/LocalCard.h"
+#include "platform/sdk/JavaNames.h"
 #include "platform/sdk/PaymentSDK.h"
 #include "platform/sdk/SDKManager.h"
 #include "platform/sdk/ServerData.h"
@@ -65,9 +66,9 @@ TEST_F(SdkTest, TheChannelPicksTheCarrierAndMayForceTheStandardLayout) {
     EXPECT_TRUE(TarnvikSDK::UseValidateUI());
 }
 
-TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneReplacesThem) {
+TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneStopsAtAKeyItRepeats) {
     StartWithoutPackage();
-    FromJava("onGotPackageListData", R"({"status": "1", "note": null, "probability": [60, 40], "cardMinDis": "300",
+    FromJava("onGotPackageListData", R"({"status": "1", "probability": [60, 40], "cardMinDis": "300",
         "dropList": {"rate2": [[1, "2"], [3]], "items": ["2_50", "", "0_5"]},
         "param": {"flag": true, "level": 3, "adPages": "a__b", "pushType": "4", "closeGiftConfirm": 7}})");
     EXPECT_THAT(ServerData::lotteryProperties, ElementsAre(60, 40));
@@ -83,8 +84,11 @@ TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneReplacesThem) {
     EXPECT_EQ(GameDataManager::getVali(G_DataType::CLOSE_GIFT_CONFIRM), 1);
 
     FromJava("onGotPackageListData", R"({"status": 1, "param": {"level": 5, "payShowCfg": "../data/items"}})");
-    EXPECT_EQ(ServerData::GetIntParam("level", 0), 5);
-    EXPECT_EQ(PayConfigManager::Pay_Config_File_Name, "pay_config");
+    EXPECT_EQ(ServerData::GetIntParam("level", 0), 3);
+    EXPECT_EQ(packagesApplied, 1);
+
+    FromJava("onGotPackageListData", R"({"status": 1, "param": {"table": "../data/items", "payShowCfg": "../data/items"}})");
+    EXPECT_EQ(PayConfigManager::Pay_Config_File_Name, "pay_config") << "a path picks no table";
     EXPECT_EQ(packagesApplied, 2);
 }
 
@@ -95,6 +99,7 @@ TEST_F(SdkTest, ABadPackageLeavesTheDefaultsAndLogsALine) {
         engine::Log::AddListener([&](auto level, auto) { warnings += level == engine::LogLevel::Warning; });
     const std::string packages[] = {
         R"({"status": 1, "param": {"ShowBtUI": 0)",
+        R"({"status": 1, "note": null, "param": {"ShowBtUI": 0}})",
         R"([1, 2])",
         R"({"status": 0, "param": {"ShowBtUI": 0}})",
         R"({"status": 1, "param": "ShowBtUI"})",
@@ -231,7 +236,7 @@ TEST_F(SdkTest, AScoreComesBackInTheRankListAndTheArena) {
     EXPECT_EQ(ranks.rankUsersInfo[0].nickName, "小狐");
     EXPECT_EQ(ranks.mUserInfo.score, "1000");
     FromJava("onGotRankInfo", "");
-    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(answers, 1) << "an empty answer is no answer";
 
     GameDataManager::setVal(G_DataType::Score_Game, 1000);
     CompetitionManager::Instance()->addCompetitionData(nullptr, 0.5f, 0.2f, 0);
@@ -278,6 +283,28 @@ TEST_F(SdkTest, RecordsReachAFileThatIsCappedInSize) {
     for (int i = 0; i < 700; ++i) LogSender::SendPageLog(true, "主界面", std::string(1000, 'x'));
     EXPECT_THAT(Saved(file), HasSubstr("主界面"));
     EXPECT_LE(Saved(file).size(), 256u << 10);
+}
+
+TEST_F(SdkTest, EachRecordSetsItsFieldsByTheirSettersInOrder) {
+    Start();
+    std::vector<std::string> calls;
+    JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto) {
+        if (className == java::kLogApi) calls.emplace_back(method);
+    });
+    const auto sent = [&calls] { return std::exchange(calls, {}); };
+    LogSender::sendPlayLog(false);
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setDeathHeroId", "setDeathScore", "setDeathGameStar", "setDeathCoinCollection",
+                                    "setDeathDistance", "setDeathRoadName", "setDeathRevieveCount", "setDeathItemCosts",
+                                    "setDeathDiamondNum", "setDeathResult", "setDeathItems", "setDeathGameTime", "setDeathPath",
+                                    "sendLogT"));
+    LogSender::sendConsumeLog(5, ItemID::Diamond, 101);
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setConsumeHeroId", "setConsumeCardNum", "setConsumeItemId", "setConsumeDistance",
+                                    "setConsumeDiamondNum", "setConsumePath", "setConsumeMaxLevel", "sendLogT"));
+    LogSender::SendCollectInfo(ItemManager::instance->GetItem(ItemID::Coin), 1);
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setOutPutType", "setOutPutItems", "setOutPutGamemode", "sendLogT"));
+    LogSender::SendPageLog(true, "主界面", "开始按钮", "");
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setPageType", "setPageFrom", "setPageTo", "setPageRemark", "sendLogT"));
+    JavaBridge::Observe({});
 }
 
 TEST_F(SdkTest, TheErrorLogRotatesOnceAndSurvivesAnUnwritableFile) {

@@ -89,6 +89,22 @@ protected:
     }
 };
 
+TEST_F(Growth, AWeaponIsFoundByItsIndexOrItemIdAndNoneIsOwnedAtFirst) {
+    EquipManagerV2& weapons = *EquipManagerV2::instance;
+    ASSERT_TRUE(weapons.GetEquipConfig(0));
+    EXPECT_EQ(weapons.GetEquipConfig(0), weapons.GetEquipConfig(850));
+    EXPECT_EQ(weapons.GetEquipAttribute(3), weapons.GetEquipAttribute(853));
+    EXPECT_TRUE(weapons.GetBuffConfigById(850));
+    EXPECT_FALSE(weapons.GetBuffConfigById(0));
+    EXPECT_EQ(EquipManagerV2::GetEquipidByRole(106), 856);
+    EXPECT_FALSE(weapons.IsAllWeaponGot() || weapons.IsAnyWeaponGot());
+    EXPECT_EQ(weapons.GetLockedEquipId(), (std::vector{850, 851, 852, 853, 854, 855, 856}));
+    const Ref<Node> parent = Spawn("<Node/>");
+    const Ref<Node> model = weapons.GetEquipModel(856, parent);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Parent(), parent);
+}
+
 TEST_F(Growth, EverythingReachesItsTopAndSurvivesARestart) {
     Own(ItemID::Coin, kRich);
     GrowEverything();

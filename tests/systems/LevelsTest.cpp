@@ -1,5 +1,6 @@
 #include "SystemsTest.h"
 
+#include "core/preferences/PlayerUtils.h"
 #include "systems/levels/ModelLevelCompleteManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/levels/StoryManager.h"
@@ -55,6 +56,46 @@ TEST_F(Levels, DrawsOfOneMomentDiffer) {
     int hits = 0;
     for (int draw = 0; draw < 1000; ++draw) hits += ConfigAnalyse::Probability(49);
     EXPECT_NEAR(hits, 500, 100);
+}
+
+TEST_F(Levels, ChallengePlaysComeOnceADayAndTheSettingsKeepTheirKeys) {
+    EXPECT_EQ(Map().SpecialLvChCount(), 1);
+    Map().SetSpecialLvChCount(0);
+    EXPECT_EQ(Map().SpecialLvChCount(), 0);
+    EXPECT_EQ(PlayerUtils::GetInt("SpecialLvChCount", -1), 0);
+    Map().SetSpeLvChTime(engine::DateTime::Today().AddDays(-1));
+    EXPECT_EQ(Map().SpecialLvChCount(), 1);
+
+    Map().SetSpeLvCompCount(3, 2);
+    Map().SetSpeLvState(3);
+    Map().SetUILvelShowStar(12, 2);
+    EXPECT_EQ(PlayerUtils::GetInt("SpeLvCompCount_3"), 2);
+    EXPECT_EQ(PlayerUtils::GetInt("SpeLvState_3"), 1);
+    EXPECT_EQ(PlayerUtils::GetInt("UILvelShowStar12"), 2);
+    Map().SetCurLevelID(7);
+    EXPECT_FALSE(Map().IsCurLevelDegreeBuyed(-1));
+    Map().BuyCurLvelDegree(2);
+    EXPECT_TRUE(Map().IsCurLevelDegreeBuyed(-1) && Map().IsCurLevelDegreeBuyed(7));
+    EXPECT_EQ(PlayerUtils::GetInt("IsCurLevelDegreeBuyed7"), 2);
+    EXPECT_TRUE(Map().IsFirstEnterGameLevelPanel());
+    Map().SetIsFirstEnterGameLevelPanel(false);
+    EXPECT_EQ(PlayerUtils::GetInt("IsFirstEnterGameLevelPanel"), 1);
+    EXPECT_EQ(ModelLevelManager::GetTypeNmae(LevelType{4}), "领主关");
+    EXPECT_EQ(ModelLevelManager::GetTypeNmae(LevelType{6}), "普通关");
+}
+
+TEST_F(Levels, ItemListsKeepTheirOrderAndRepeatsAndReadNoLevel) {
+    const std::vector<Item> items = ConfigAnalyse::ChangeStringToItems("2_100_3,1_10,2_5,2_5");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(std::tuple(items[0].itemId, items[0].Count(), items[0].Level()), std::tuple(2, 100, 0));
+    EXPECT_EQ(std::tuple(items[1].itemId, items[1].Count()), std::tuple(1, 10));
+    EXPECT_EQ(std::tuple(items[3].itemId, items[3].Count()), std::tuple(2, 5));
+    EXPECT_EQ(items[0].name, ItemManager::instance->GetItem(2).name);
+    const auto lists = ConfigAnalyse::ChangeStringToItemListArray("2_1#1_1,2_2");
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(std::pair(lists[0].size(), lists[1].size()), std::pair(1ul, 2ul));
+    EXPECT_EQ(ConfigAnalyse::countStringLength("ab12", 20), 48);
+    EXPECT_EQ(ConfigAnalyse::countStringLength("关卡", 10), 20);
 }
 
 TEST_F(Levels, EveryChapterHasItsStoriesAndItsChallenge) {

@@ -2,9 +2,12 @@
 
 #include "engine/net/Bundle.h"
 #include "engine/net/BundleArchive.h"
+#include "engine/reflect/Xml.h"
 #include "engine/storage/Settings.h"
 #include "support/LoopbackServer.h"
+#include "core/preferences/PlayerUtils.h"
 #include "systems/pets/PetAnimsCtrl.h"
+#include "systems/pets/PetConfig.h"
 #include "systems/pets/PetManager.h"
 #include "systems/pets/PetModelManager.h"
 #include "systems/pets/PetRewardManager.h"
@@ -35,6 +38,47 @@ protected:
         BundleArchive::Pack({{"Fetched/Pet_UI_2.xml", "<Node/>"}, {"Fetched/Pet_Game_2.xml", "<Node/>"}});
 };
 
+TEST_F(Pets, TableRowsReadTheirNamedFieldsAndKeepTheirDefaults) {
+    const auto row = [](std::string_view xml) { return engine::FromXml<PetConfig>(engine::XmlElement::Parse(xml, "row")); };
+    const PetConfig pet = row(R"(<PetConfig m_PetId="33" m_Version="2" m_BuffId="4" m_SkillIds="1, 2,
+        3" buyFragmentId="1040" priceInFragement="9" upgradeFragmentId="1041" payConfigId="402" targetRoleId="102"
+        QualityImg="jl_A" levelIds="1, 2,
+        3" m_EvolutionByLevel="5_1, 10"/>)");
+    EXPECT_EQ(std::tuple(pet.m_PetId, pet.m_Version, pet.m_BuffId, pet.buyFragmentId, pet.priceInFragement),
+              std::tuple(33, 2, 4, 1040, 9));
+    EXPECT_EQ(std::tuple(pet.upgradeFragmentId, pet.payConfigId, pet.targetRoleId, pet.QualityImg),
+              std::tuple(1041, 402, 102, std::string("jl_A")));
+    EXPECT_EQ(std::tuple(pet.m_MaxLevel(), pet.m_MaxEvoLevel()), std::tuple(3, 3));
+    EXPECT_EQ(pet.StepFrom(2)->fragments, 0);
+    PetConfig parsed = pet;
+    parsed.InitData();
+    EXPECT_EQ(parsed.GetSkillIds(), (std::vector{1, 2, 3}));
+
+    const PetConfig bare = row(R"(<PetConfig m_PetId="31" m_SkillIds="1"/>)");
+    EXPECT_EQ(std::tuple(bare.m_Name, bare.m_Sex, bare.m_Version, bare.m_InitLevel, bare.m_MaxLevel(), bare.m_MaxEvoLevel()),
+              std::tuple(std::string("宠物名称"), 1, 1, 1, 15, 6));
+    EXPECT_EQ(bare.m_StrEvolutionPrice, "5, 10, 15, 20, 25");
+    EXPECT_EQ(row(R"(<PetConfig m_EvolutionByLevel=""/>)").m_MaxEvoLevel(), 0);
+
+    PetSkill skill = engine::FromXml<PetSkill>(engine::XmlElement::Parse(R"(<PetSkill m_Id="7" m_PartisCount="3,4,6"/>)", "row"));
+    EXPECT_EQ(std::tuple(skill.m_baseEffect, skill.m_InitCD, skill.m_Duration, skill.skillColor),
+              std::tuple(100.0f, 20.0f, 5.0f, std::string("#FFFFFFFF")));
+    skill.InitData();
+    for (const auto& [evolution, count] : {std::pair{0, 3}, {1, 3}, {3, 6}, {9, 6}})
+        EXPECT_EQ(skill.GetSkillPartisCount(evolution), count) << evolution;
+    PlayerUtils::Save("skill_useable_7", "yes");
+    skill.Init();
+    EXPECT_FALSE(skill.IsUsable());
+    EXPECT_EQ(PlayerUtils::GetString("skill_useable_7"), "u_0");
+    skill.SetIsUsable(true);
+    EXPECT_EQ(PlayerUtils::GetString("skill_useable_7"), "u_1");
+
+    const PetFood food = engine::FromXml<PetFood>(engine::XmlElement::Parse(R"(<PetFood m_ItemId="73"/>)", "row"));
+    EXPECT_EQ(std::tuple(food.m_FoodId(), food.m_Exp), std::tuple(2, 100));
+    const PetBuff buff = engine::FromXml<PetBuff>(engine::XmlElement::Parse(R"(<PetBuff m_Id="2"/>)", "row"));
+    EXPECT_EQ(std::tuple(buff.m_InitBonus, buff.m_BonusIncrement), std::tuple(0.05f, 0.005f));
+}
+
 TEST_F(Pets, ABundleIsFetchedOnceAndLoads) {
     engine::LoopbackServer server;
     server.Serve(kAddress, kBundle);
@@ -47,6 +91,8 @@ TEST_F(Pets, ABundleIsFetchedOnceAndLoads) {
     FetchFrom(server);
     EXPECT_TRUE(RunUntil([] { return Models().IsLoadPetModel(32); }));
     EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(PetModelManager::GetPetAssetBundleFileName(32), PetModelManager::GetPetAssetBundleFileName(1));
+    EXPECT_EQ(PetModelManager::GetPetAssetBundleFileName(32), "pet2" + std::string(engine::Bundle::kExtension));
 }
 
 TEST_F(Pets, ABadBundleInstallsNothing) {

@@ -40,9 +40,13 @@ for seed in $seeds; do
     runs+=("campaign-$seed|campaign --no-draw --seed $seed")
 done
 if [[ $monkey_seconds -gt 0 ]]; then
-    runs+=("monkey-android|monkey $monkey_seconds --no-draw --seed ${seeds%% *}")
-    runs+=("monkey-ios|monkey $monkey_seconds --no-draw --platform ios --seed ${seeds%% *}")
-    runs+=("monkey-tv|monkey $monkey_seconds --no-draw --tv --seed ${seeds%% *}")
+    # Half of the time as a new player, then as one who has saved up, as the monkey's own soak test plays.
+    monkey=$reports/monkey.play
+    printf 'monkey %s\ninclude %s\nmonkey %s\n' "$((monkey_seconds / 2))" "$root/tests/play/monkey/riches.steps" \
+        "$((monkey_seconds - monkey_seconds / 2))" >"$monkey"
+    runs+=("monkey-android|script $monkey --no-draw --seed ${seeds%% *}")
+    runs+=("monkey-ios|script $monkey --no-draw --platform ios --seed ${seeds%% *}")
+    runs+=("monkey-tv|script $monkey --no-draw --tv --seed ${seeds%% *}")
 fi
 
 # The counters of runs that end together are merged under a lock, so the runs may share the build.

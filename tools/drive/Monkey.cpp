@@ -20,6 +20,7 @@ constexpr std::string_view kKeys[] = {"W", "A", "S", "D", "Up", "Down", "Left", 
 constexpr std::string_view kRemoteKeys[] = {"Up", "Down", "Left", "Right", "Return", "Return", "Return", "Escape"};
 constexpr float kLongestStay = 40;  ///< seconds on one screen, after which every input is tried in turn
 constexpr float kAnswerSeconds = 2;
+constexpr int kCuriosity = 70;  ///< the chance in a hundred that a touch goes to a widget not yet touched
 
 std::vector<std::string> ShownPanels() {
     std::vector<std::string> names;
@@ -72,11 +73,21 @@ private:
     void Act() {
         if (hasRemoteOnly && Chance(60)) return Press(AnyOf(kRemoteKeys));
         if (Chance(20) && TapTowardsRun()) return;
-        const std::vector<Vec2> targets = AllTouchPoints();
-        if (!targets.empty() && Chance(Master::IsGameRun() ? 15 : 70)) return session.Touch(AnyOf(targets));
+        const std::vector<TouchTarget> targets = AllTouchTargets();
+        if (!targets.empty() && Chance(Master::IsGameRun() ? 15 : 70)) return TouchSome(targets);
         if (Chance(40)) return Press(AnyOf(kKeys));
         const Vec2 from = Anywhere();
         Chance(50) ? session.Touch(from) : session.Drag(from, Anywhere());
+    }
+
+    /// Mostly one that he has never touched, as a new player tries every button once.
+    void TouchSome(const std::vector<TouchTarget>& targets) {
+        std::vector<TouchTarget> untried;
+        std::ranges::copy_if(targets, std::back_inserter(untried),
+                             [&](const TouchTarget& target) { return !touched.contains(target.place); });
+        const TouchTarget& target = !untried.empty() && Chance(kCuriosity) ? AnyOf(untried) : AnyOf(targets);
+        touched.insert(target.place);
+        session.Touch(target.point);
     }
 
     bool TapTowardsRun() {
@@ -143,7 +154,8 @@ private:
     }
 
     bool TryTouches() {
-        std::vector<Vec2> points = AllTouchPoints();
+        std::vector<Vec2> points;
+        for (const TouchTarget& target : AllTouchTargets()) points.push_back(target.point);
         points.push_back(engine::Screen::Size() * 0.5f);
         return std::ranges::any_of(points, [&](Vec2 point) {
             session.Touch(point);
@@ -160,6 +172,7 @@ private:
     int runs = 0;
     bool isPiloted = false;
     std::set<std::string> panelsSeen;
+    std::set<std::string> touched;  ///< the places of the widgets touched so far
 };
 
 const Verb kMonkeyVerb("monkey", [](Session& session, Arguments words) { Monkey(session).Play(words.Number(0)); });

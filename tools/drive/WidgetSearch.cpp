@@ -60,14 +60,18 @@ std::optional<engine::Vec2> FindTouchPoint(std::string_view widget) {
     return std::nullopt;
 }
 
-std::vector<engine::Vec2> AllTouchPoints() {
-    std::vector<engine::Vec2> points;
+std::vector<TouchTarget> AllTouchTargets() {
+    std::vector<TouchTarget> targets;
     for (const Ref<Node>& node : Widgets::Visible()) {
         if (!node->Get<engine::PressListener>()) continue;
-        if (const auto point = Widgets::TouchPointOf(node)) points.push_back(*point);
+        const auto point = Widgets::TouchPointOf(node);
+        if (!point) continue;
+        std::string place = node->Name();
+        for (Ref<Node> parent = node->Parent(); parent; parent = parent->Parent()) place = parent->Name() + "/" + place;
+        targets.push_back({std::move(place), *point});
     }
-    for (const auto& button : engine::Immediate::ShownButtons()) points.push_back(button.center);
-    return points;
+    for (const auto& button : engine::Immediate::ShownButtons()) targets.push_back({button.caption, button.center});
+    return targets;
 }
 
 std::vector<std::string> TappableHandlers() {

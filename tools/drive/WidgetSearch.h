@@ -18,8 +18,13 @@ bool IsWidget(engine::Ref<engine::Node> widget, std::string_view name);
 /// The first handler that it is bound to, else its parent's name and its own.
 std::string NameOfWidget(engine::Ref<engine::Node> widget);
 
-/// A point on every widget that a touch would set off.
-std::vector<engine::Vec2> AllTouchPoints();
+struct TouchTarget {
+    std::string place;  ///< the names of the widget and its parents, or the caption of an immediate-mode button
+    engine::Vec2 point;
+};
+
+/// Every widget that a touch would set off, with a point on it.
+std::vector<TouchTarget> AllTouchTargets();
 
 /// In drawing order.
 std::vector<std::string> TappableHandlers();

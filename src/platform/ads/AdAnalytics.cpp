@@ -4,7 +4,6 @@
 #include "platform/ads/IPlat.h"
 #include "platform/ads/InternalHelper.h"
 #include "platform/ads/LAdsAPI.h"
-#include "platform/ads/LogHelper.h"
 #include "platform/ads/PushDataManager.h"
 
 namespace lumenar::ads {
@@ -68,8 +67,8 @@ void VideoEvents::checkIsVideoLiker(std::string_view channel, AdType pool) {
         const int times = DataHelper::Increment("video_success_times__");
         if (times >= kLikerVideos) SendOnce("__VideoLike__Send__", "VideoLike");
         for (const int threshold : {7, 10, 13}) sendVideoFirstEvent(times, threshold);
-    } catch (const std::exception& error) {
-        LogHelper::logE(error.what());
+    } catch (const std::exception&) {
+        // The counting is only for analytics: a failure ends it without a word.
     }
 }
 

@@ -58,16 +58,21 @@ void DataHelper::load() {
     configMap.emplace();
     const std::string lastDay = engine::Preferences::GetString(kLastDayKey);
     const std::string today = AdHelper::GetDayKey();
-    ReadFile(lastDay == today ? "" : lastDay);
+    // A store that could not be read leaves the day unstamped and the autosave off; every write still saves.
+    if (!ReadFile(lastDay == today ? "" : lastDay)) return;
     engine::Preferences::SetString(kLastDayKey, today);
     ArmAutosave();
 }
 
-void DataHelper::ReadFile(const std::string& droppedDay) {
+bool DataHelper::ReadFile(const std::string& droppedDay) {
     const std::optional<std::string> text = engine::Files::Read(SAVER_PATH());
-    if (!text) return engine::Log::Info(fmt::format("e: {} cannot be read", kFileName));
-    const Json stored = SDKUtils::ParseObject(*text);
-    for (const auto& member : stored.items()) {
+    if (!text) {
+        engine::Log::Info(fmt::format("e: {} cannot be read", kFileName));
+        return false;
+    }
+    const std::optional<Json> stored = SDKUtils::TryParseObject(*text);
+    if (!stored) return false;
+    for (const auto& member : stored->items()) {
         if (!droppedDay.empty() && engine::Contains(member.key(), droppedDay)) {
             engine::Log::Info("skip: " + member.key());
             hasUnsavedChanges = true;
@@ -75,6 +80,7 @@ void DataHelper::ReadFile(const std::string& droppedDay) {
             (*configMap)[member.key()] = SDKUtils::TextOf(member.value());
         }
     }
+    return true;
 }
 
 void DataHelper::ArmAutosave() {

@@ -38,7 +38,8 @@ public:
     static std::filesystem::path SAVER_PATH();
 
 private:
-    static void ReadFile(const std::string& droppedDay);
+    /// False when there is no file, or it holds no JSON object.
+    static bool ReadFile(const std::string& droppedDay);
     static void ArmAutosave();
 
     static inline std::optional<Map> configMap;

@@ -85,13 +85,12 @@ __InternalHelper::Verdict __InternalHelper::ShowBestUnit(int position, AdType po
         LoaderManager::notifyLog("no ready");
         return {AdStatus::NO_READY, "no_ready"};
     }
+    callMap[getAdDetailKey(*unit)] = callback;
     PosMap[unit->mAdPlat + "_" + unit->mAdUnitID] = position;
     unit->bottom = bottom;
     unit->bgColor = bgColor;
     if (pool == AdType::Banner) BannerController::doCheckReplace(unit);
     PlatManager::CurrentPlat().ShowAd(position, pool, *unit);
-
-    callMap[getAdDetailKey(*unit)] = callback;
     if (pool != AdType::Banner) LoaderManager::removeReady(pool, unit);
     playStatusMap[pool] = true;
     GHandler::WaitForMillSeconds(kPlayingMilliseconds, [pool] { playStatusMap[pool] = false; });
@@ -117,6 +116,7 @@ void __InternalHelper::DispatchPlayResult(bool ok, int /*position*/, const Event
     LogHelper::logI("播放成功: " + event.unit);
     const AdUnit unit = event.FindUnit();
     if (!unit) return;
+    // Taken out before it runs: a callback that shows the same unit again keeps its new waiting callback.
     const auto waiting = callMap.extract(getAdDetailKey(*unit));
     if (waiting && waiting.mapped()) waiting.mapped()(ok);
 }

@@ -96,7 +96,10 @@ const Json* SDKUtils::GetObject(const Json& map, std::string_view key) {
 const Json* SDKUtils::GetList(const Json& map, std::string_view key) { return FindOfKind(map, key, Json::value_t::array); }
 
 void SDKUtils::Print(const Json& map) {
-    for (const auto& member : map.items()) engine::Log::Info(member.key() + " => " + TextOf(member.value()));
+    for (const auto& member : map.items()) {
+        if (member.value().is_null()) throw std::invalid_argument(member.key() + " is null");
+        engine::Log::Info(member.key() + " => " + TextOf(member.value()));
+    }
 }
 
 }  // namespace lumenar

@@ -68,12 +68,15 @@ void StoreNamedParameters(const Json& param) {
     for (const auto& member : param.items()) {
         if (member.key().empty()) continue;
         if (member.value().is_null()) throw std::invalid_argument(member.key() + " is null");
-        ServerData::Dynamicparams[member.key()] = SDKUtils::TextOf(member.value());
+        if (!ServerData::Dynamicparams.emplace(member.key(), SDKUtils::TextOf(member.value())).second) {
+            throw std::invalid_argument(member.key() + " is already set");
+        }
     }
 }
 
 void SwitchPriceTable(const std::string& name) {
     if (name.empty()) return;
+    // The name comes from the server: only a plain table name may pick the table, never a path.
     if (!engine::Files::IsPlainName(name) || !FileUtil::HasCfg(name)) return Log::e("没找到配置文件--{}", name);
     PayConfigManager::Pay_Config_File_Name = name;
     PayConfigManager::Initialize();

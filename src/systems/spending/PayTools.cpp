@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kFreeLevelOfFirstHero = 2;
 
+/// An item the store does not know is refused before anything is spent, so that no payment is taken for nothing and
+/// reported as a success.
 bool IsInStore(int itemId) {
     if (ItemManager::instance->HasItem(itemId)) return true;
     engine::Log::Error(fmt::format("Item {} is not in the item table and cannot be bought", itemId));

@@ -48,6 +48,7 @@ void PriceItem::Show(const PayPrice& price, const std::string& fragmentText) {
         ShowIconOf(icon, price.itemId);
         numString = engine::ToText(static_cast<int>(price.payNum));
     } else {
+        // A price paid in fragments alone is not free, and an unknown one is not either.
         numString = price.isKnown && !price.canUseFrag ? LanguageManager::GetString("免费") : "";
     }
     CopyToNumText();

@@ -84,6 +84,7 @@ float NXUIInterface::GetLevelLoadProgress() const {
 }
 
 void NXUIInterface::GotoMenuScene(OnMenuSceneLoaded callback) {
+    // A guide or tutorial prompt left from the run would call back into a run that is gone and stay over the menu.
     if (GuidUI::Instance) GuidUI::Instance->Abandon();
     UIManager::instance->HidePanel(PanelNames::GameRun(), true);
     if (UIManager::instance->GetPanel(PanelNames::TutorialPanel())) UIManager::instance->HidePanel(PanelNames::TutorialPanel(), true);

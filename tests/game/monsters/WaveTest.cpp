@@ -123,5 +123,23 @@ TEST_F(MonsterTest, ShowsGiveTheCameraBack) {
     }
 }
 
+TEST_F(MonsterTest, ACameraChangeLeavesWhatItDoesNotNameAtZero) {
+    StartStanding();
+    const Ref<engine::BehaviourGraph> graph =
+        Spawn(R"(<Node><BehaviourGraph enabled="false"/></Node>)")->Get<engine::BehaviourGraph>();
+    graph->chart = engine::GraphChart::Parse(R"(<Graph><State name="Change"><CameraChange distance="4"/></State></Graph>)");
+    graph->SetEnabled(true);
+    RunSeconds(0.1f);
+    const CameraParam& set = CameraFollow::Instance->targetparam;
+    EXPECT_EQ(set.distance, 4);
+    EXPECT_EQ(set.height, 5);
+    EXPECT_EQ(set.fieldOfView, 0);
+    EXPECT_EQ(set.farClipPlane, 0);
+    EXPECT_TRUE(engine::Near(set.targetPos, {}));
+    EXPECT_TRUE(engine::Near(set.targetRot, {}));
+    EXPECT_EQ(set.fieldOfViewDamping, 10);
+    EXPECT_EQ(set.targetRotDamping, 3);
+}
+
 }  // namespace
 }  // namespace lumenar

@@ -15,6 +15,7 @@
 #include "support/Recording.h"
 #include "support/SceneTest.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/panels/AlertTips.h"
 #include "ui/framework/panels/IptvPanel.h"
 #include "ui/framework/panels/UIInputManager.h"
@@ -76,6 +77,12 @@ TEST_F(Panels, ArePooledAndTheBackKeyClosesTheTopOfTheListNotOfThePicture) {
     Manager().PrefarePanel("TestPanel");
     RunFrames();
     EXPECT_TRUE(!first && !Manager().GetTopPanel() && !Manager().GetPanel("TestPanel")->IsActive());
+
+    // A panel put out by other means stays on top of the list, and the back key still closes it.
+    Manager().ShowPanel("TestPanel", 0);
+    Manager().GetTopPanel()->SetActive(false);
+    Press(Key::Escape);
+    EXPECT_FALSE(Manager().GetTopPanel());
 }
 
 TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
@@ -207,6 +214,45 @@ TEST_F(Panels, MusicAndEffectsReachTheDeviceByKeyUnlessMuted) {
     NXUIInterface::instance->SetIsMute(true);
     MusicManager::instance->Toogle();
     EXPECT_EQ(engine::LoudestSample(playBoth), 0);
+}
+
+TEST_F(Panels, ASoundKeyPlaysItsClipByIndexUpToTheLastAndTheFirstStartWipesTheStoreOnce) {
+    const auto clip = [](int index) { return MusicManager::getAudioClip("星星音效组", index)->Name(); };
+    EXPECT_THAT(clip(0), testing::EndsWith("Interface/Star1"));
+    EXPECT_THAT(clip(2), testing::EndsWith("Interface/Star3"));
+    EXPECT_EQ(clip(5), clip(2));
+
+    const auto music = [] { return MusicManager::instance->Get<engine::SoundSource>(); };
+    MusicManager::TurnVolumeDown();
+    EXPECT_FLOAT_EQ(music()->volume, 0.7f);
+    MusicManager::PlayMenuBGM();
+    EXPECT_EQ(music()->volume, 1);
+
+    engine::Preferences::SetInt("LumenarFirstPlay", 0);
+    engine::Preferences::SetInt("kept", 5);
+    MusicManager::TestFirst();
+    EXPECT_FALSE(engine::Preferences::HasKey("kept"));
+    EXPECT_EQ(engine::Preferences::GetInt("IsTutorial"), 1);
+    engine::Preferences::SetInt("kept", 5);
+    MusicManager::TestFirst();
+    EXPECT_EQ(engine::Preferences::GetInt("kept"), 5);
+}
+
+TEST_F(Panels, DamageNumbersReuseAHiddenOneOfTheirOwnKind) {
+    NXUIInterface& facade = *NXUIInterface::instance;
+    const auto labels = [] { return FindAllInScene<TextureLabel>(Inactive::Include); };
+    facade.ShowBulletDamage(5, {}, false, nullptr);
+    facade.ShowBulletDamage(6, {}, false, nullptr);
+    ASSERT_EQ(labels().size(), 2u);
+    RunSeconds(labels().front()->lifeTime + 1);
+    facade.ShowBulletDamage(7, {}, false, nullptr);
+    EXPECT_EQ(labels().size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(labels(), [](const auto& label) { return !label->isHiden; }), 1);
+    facade.ShowBulletDamage(8, {}, true, nullptr);
+    EXPECT_EQ(labels().size(), 3u);
+    facade.DeleteAllLabel();
+    RunFrames();
+    EXPECT_TRUE(labels().empty());
 }
 
 TEST_F(Panels, MuteSilencesAndOutlivesARestartThatWipesNothing) {

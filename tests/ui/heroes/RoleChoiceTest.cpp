@@ -1,9 +1,11 @@
 #include "core/blackboard/GameDataManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/controls/Button.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
+#include "systems/roles/RoleManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/heroes/RolesUI.h"
@@ -59,6 +61,33 @@ TEST_F(RoleChoiceTest, ABoughtHeroLosesHisPriceAndSetsOut) {
     Panel().node->FindChild("StartLevel2")->Get<engine::Button>()->onClick.Invoke();
     EXPECT_EQ(GameDataManager::getCurrentRoleId(), 101);
     EXPECT_EQ(NXUIInterface::instance->gameModel, GameModel::LevelModel);
+}
+
+TEST_F(RoleChoiceTest, ALockedHerosPriceShowsItsCurrencyOrIsFreeAndALevelShowsItsGains) {
+    Panel().NextBtnClick();
+    RolesUI& panel = Panel();
+    const RolesUIPayArea& area = panel.mRolesUIPayArea;
+    const auto price = [&](int priceId) {
+        panel.roleAttr->unlockPayConfigId = priceId;
+        panel.UpdatePayInfo();
+    };
+    price(10);  // ten diamonds
+    EXPECT_EQ(area.labPrice->text, "10");
+    EXPECT_TRUE(area.spCurrency->node->IsActive() && area.rlCurrency->IsActive());
+    EXPECT_FALSE(area.rlFragment->IsActive());
+    price(1);  // free
+    EXPECT_EQ(area.labPrice->text, "免费购买");
+    EXPECT_FALSE(area.spCurrency->node->IsActive());
+
+    EXPECT_TRUE(panel.mButtonArea.rlNums->IsActive());
+    EXPECT_FALSE(panel.mButtonArea.labNums->node->IsActive());
+    panel.roleAttr->attr1 = "A,B";
+    panel.UpdataLabels();
+    EXPECT_EQ(panel.mBottomArea.labDesc->text, "A");
+    ItemManager::instance->AddItem(panel.curRoleId, 1);
+    ItemManager::instance->UpgradeItemTo(panel.curRoleId, 5);
+    panel.ShowBuyOrUpgradeButton();
+    EXPECT_FALSE(panel.mButtonArea.rlNums->IsActive());
 }
 
 class RolesHubTest : public RunTest {};

@@ -1,17 +1,22 @@
 #include <set>
 
 #include "engine/storage/Files.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "support/RunTest.h"
+#include "systems/beasts/KillBeastManager.h"
 #include "systems/common/Holdings.h"
 #include "systems/eggs/OpenEggManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/spending/ConfigAnalyse.h"
 #include "ui/bridge/NXUIInterface.h"
-#include "ui/bridge/TestUIInterface.h"
 #include "ui/bridge/PanelNames.h"
+#include "ui/bridge/TestUIInterface.h"
+#include "ui/framework/effects/SimpleTweenAni.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/arena/UIActivityManager.h"
 #include "ui/menu/beasts/BeastRewardPanel.h"
+#include "ui/menu/beasts/BeastWidgets.h"
 #include "ui/menu/beasts/KillBeastPanel.h"
 #include "ui/menu/gifts/FragGifPanel.h"
 #include "ui/menu/lottery/LotteryPanel.h"
@@ -89,6 +94,57 @@ TEST_F(SideGamesTest, ATicketIsSavedWithItsPrizeAndAHitWithItsCoins) {
     Files::ObserveWrites({});
 }
 
+/// The counter rolls 39 at a time while more than 20 are left, then 9; the second hit of a combo counts one, every
+/// tenth follow-up praises; a kill resets the chest to where its tweens start.
+TEST_F(SideGamesTest, TheBeastRollsItsCoinsInStepsAndCountsCombos) {
+    KillBeastPanel::Show(0);
+    const auto beast = KillBeastPanel::instance;
+    RunFrames();
+    const auto shown = [&] {
+        int number = 0;
+        for (std::size_t i = beast->RotateAnis.size(); i-- > 0;) number = number * 10 + beast->RotateAnis[i]->targetNum;
+        return number;
+    };
+    const int coins = Count(ItemID::Coin);
+    ASSERT_LT(coins + 100, 999'999);
+    for (const auto& [gain, steps] : {std::pair{100, std::vector{39, 78, 100}}, std::pair{15, std::vector{9, 15}}}) {
+        const int before = Count(ItemID::Coin);
+        Give(ItemID::Coin, gain);
+        for (const int step : steps) {
+            RunFrames();
+            EXPECT_EQ(shown(), before + step) << gain;
+        }
+    }
+
+    beast->isTest = false;
+    for (int hit = 1; hit <= 11; ++hit) {
+        beast->OnRedBtnClick();
+        RunSeconds(0.15f);
+        if (hit == 2) {
+            EXPECT_EQ(beast->ComboCountLab->text, "1");
+        }
+        EXPECT_EQ(beast->ComboTips->IsActive(), hit >= 2) << hit;
+    }
+    EXPECT_EQ(beast->ComboCountLab->text, "10");
+    EXPECT_TRUE(beast->GreatTips->IsActive());
+    EXPECT_FALSE(beast->PerfectTips->IsActive());
+    RunSeconds(3.2f);
+    EXPECT_FALSE(beast->ComboTips->IsActive());
+
+    const auto chest = beast->ChestObj->node->GetAll<SimpleTweenAni>();
+    ASSERT_GE(chest.size(), 2u);
+    for (int hit = 0; hit < 40 && !KillBeastManager::instance->HasGotCurReward(); ++hit) {
+        beast->OnRedBtnClick();
+        RunSeconds(0.15f);
+        if (BeastRewardPanel::instance && BeastRewardPanel::instance->node->IsActive()) BeastRewardPanel::instance->OnClose();
+    }
+    ASSERT_TRUE(RunUntil([&] {
+        if (BeastRewardPanel::instance && BeastRewardPanel::instance->node->IsActive()) BeastRewardPanel::instance->OnClose();
+        return KillBeastManager::instance->HasGotCurReward();
+    }, 10));
+    EXPECT_LT(engine::Distance(beast->ChestObj->node->LocalScale(), chest[1]->from), 1e-3f);
+}
+
 TEST_F(SideGamesTest, AShortTenDrawShowsWhatItHas) {
     LotteryResultPanel::Show(LotteryType::十连抽, OpenEggFrom::NONE, {1, -1, 1, false, {}});
     const auto panel = LotteryResultPanel::instance;
@@ -118,10 +174,18 @@ TEST_F(SideGamesTest, DropsFollowTheirWeightsAndReturnOnlyOnALaterDay) {
     ElectricManager& stove = *ElectricManager::instance;
     WallClock::Set({2030, 6, 1});
     for (const auto& row : stove.dropItems) row->prablity = 0;
-    for (int i = 0; i < 5000; ++i) ASSERT_EQ(stove.GetDropElectricItemId(), 0);
+    int drops = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const int drop = stove.GetDropElectricItemId();
+        ASSERT_TRUE(drop == 0 || drop == stove.dropItems.front()->itemId) << drop;
+        drops += drop != 0;
+    }
+    EXPECT_GT(drops, 0) << "a roll of 0 drops the first row even at no weight";
+    EXPECT_LT(drops, 60);
 
     const auto last = stove.dropItems.back();
     last->prablity = 1000;
+    stove.dropItems = {last};
     for (int i = 0; i < 3000; ++i) ASSERT_EQ(stove.GetDropElectricItemId(), last->itemId);
     stove.AddTodayGetCount(last->itemId, last->dailyCount);
     const std::pair<DateTime, int> days[] = {{{2030, 6, 1, 23}, 0}, {{2029, 12, 1}, 0}, {{2031, 1, 1}, last->itemId}};
@@ -168,7 +232,7 @@ TEST_F(SideGamesTest, ABossWalksAndLeavesOnce) {
     }
 }
 
-TEST_F(SideGamesTest, TheArenaAnswersEveryTextOnceAndOffersThreeOpponents) {
+TEST_F(SideGamesTest, TheArenaAnswersAnEmptyOrAReadTextAndOffersThreeOpponents) {
     UIActivityManager arena;
     std::vector<bool> answers;
     arena.GetActivityRankData([&](bool isRead) { answers.push_back(isRead); });
@@ -178,7 +242,7 @@ TEST_F(SideGamesTest, TheArenaAnswersEveryTextOnceAndOffersThreeOpponents) {
 
     const auto entry = [](int id) { return fmt::format(R"({{"uid":"{0}","fight":{1},"score":{1},"rank":{0},"nickname":"n"}})", id, 900 - 100 * id); };
     arena.ParseData(fmt::format(R"({{"status":1,"data":{{"id":2,"endTime":5,"myRank":{},"fightRank":{{"a":{},"b":{},"c":{},"d":{}}}}}}})", entry(2), entry(1), entry(3), entry(5), entry(7)));
-    EXPECT_EQ(answers, (std::vector{false, false, false, true}));
+    EXPECT_EQ(answers, (std::vector{false, true})) << "a text that cannot be read gets no answer";
     EXPECT_TRUE(arena.GetRankData(2)->isMine);
     std::set<int> opponents;
     const auto offered = arena.GetChanllenges(nullptr);

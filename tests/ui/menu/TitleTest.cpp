@@ -1,6 +1,8 @@
+#include "core/blackboard/DynamicData.h"
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
 #include "core/preferences/MD5Code.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Preferences.h"
@@ -14,6 +16,7 @@
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
+#include "ui/bridge/TestUIInterface.h"
 #include "ui/framework/panels/IptvManager.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -46,6 +49,64 @@ TEST_F(TitleTest, TheLaunchLeavesOnlyTheTitleShownAndTheHeavyPanelsPooled) {
     EXPECT_THAT(UIManager::instance->ShownPanels(), ElementsAre(MainUI::instance->node));
     EXPECT_TRUE(UIManager::instance->GetPanel(PanelNames::GameLevelsPanel()));
     EXPECT_FALSE(LoadingGameUI::Is_Preload);
+}
+
+TEST_F(TitleTest, TheFirstStartGivesDiamondsAndTheFirstHeroAndTheFacadeSavesItsFlagsUnderTheirKeys) {
+    NXUIInterface& facade = *NXUIInterface::instance;
+    EXPECT_EQ(PlayerUtils::GetInt("enter_times"), 1);
+    EXPECT_GE(ItemManager::instance->GetItem(ItemID::Diamond).Count(), 10);
+    EXPECT_EQ(facade.GetRoleLevel(0), 1);
+    EXPECT_EQ(facade.GetRoleLevel(3), 1);
+
+    EXPECT_EQ(facade.UIGameDifficulty(), 2);
+    EXPECT_TRUE(facade.UINewPlayerGifFirst() && facade.IsTowerTutorial() && facade.IsCallArmorTutorial());
+    EXPECT_FALSE(facade.HasChooseDifficult() || facade.HasQihuLogin() || facade.IsMute());
+    const std::pair<void (NXUIInterface::*)(), std::string_view> marks[] = {
+        {&NXUIInterface::MarkIsFirstPlayerGif, "UIIsFirstPlayerGif"},
+        {&NXUIInterface::MarkUINewPlayerGifFirst, "UINewPlayerGifFirst"},
+        {&NXUIInterface::MarkIsTowerTutorial, "UIIsTowerTutorial"},
+        {&NXUIInterface::MarkIsTowerSkillTutorial, "UIIsTowerSkillTutorial"},
+        {&NXUIInterface::MarkIsCallArmorTutorial, "UIIsCallArmorTutorial"},
+        {&NXUIInterface::MarkHasChooseDifficult, "HasChooseDifficult"},
+        {&NXUIInterface::MarkUIIsTaskFirst, "UIIsTaskFirst"},
+        {&NXUIInterface::MarkHasQihuLogin, "UIHasQihuLogin"},
+    };
+    for (const auto& [mark, key] : marks) {
+        (facade.*mark)();
+        EXPECT_EQ(PlayerUtils::GetInt(key), 1) << key;
+    }
+    EXPECT_FALSE(facade.UINewPlayerGifFirst() || facade.IsTowerTutorial() || facade.IsCallArmorTutorial());
+    facade.SetIsFirstResurrect(2);
+    facade.SetIsMute(true);
+    facade.SetUIGameDifficulty(3);
+    facade.SetTowerPropBuyCount(4);
+    EXPECT_EQ(PlayerUtils::GetInt("UIIsFirstResurrect"), 2);
+    EXPECT_EQ(PlayerUtils::GetInt("IsMute"), 1);
+    EXPECT_EQ(PlayerUtils::GetInt("UIGameDifficulty"), 3);
+    EXPECT_EQ(PlayerUtils::GetInt("UITowerPropBuyCount"), 4);
+
+    DynamicData::SetRunTime(3725.5f);
+    EXPECT_EQ(facade.GetPlayerRunTime(), "01:02:05");
+    DynamicData::SetRunTime(59.9f);
+    EXPECT_EQ(facade.GetPlayerRunTime(), "00:00:59");
+    const std::vector<PushShowPage> rules = NXUIInterface::AnalysePageData("4_2_50_7,5_1");
+    ASSERT_EQ(rules.size(), 2u);
+    EXPECT_EQ(std::tie(rules[0].pageId, rules[0].showCount, rules[0].showPercentage, rules[0].pageType),
+              std::make_tuple(4, 2, 50, 7));
+    EXPECT_EQ(std::tie(rules[1].pageId, rules[1].showCount), std::make_tuple(0, 0));
+
+    // Until the game installs its own, the menu is answered by the stand-in.
+    TestUIInterface standIn;
+    float duration = 0;
+    EXPECT_FLOAT_EQ(standIn.getLoadAssetPercent(), 0.6f);
+    EXPECT_TRUE(standIn.IsGameRunState() && standIn.PauseGame() && standIn.UseProp(PropType::Magnet, duration));
+    EXPECT_EQ(duration, 10);
+    EXPECT_TRUE(standIn.UseSkill(1, 1, duration));
+    EXPECT_EQ(duration, 20);
+    EXPECT_FALSE(standIn.IsCanUseProp(PropType::Magnet, duration) || standIn.IsCanUsePetSkill(1, 1, 1));
+    EXPECT_EQ(standIn.GetDefenseObjCurPlayerIndex(), -1);
+    EXPECT_EQ(standIn.getSkillItemId(1), 11);
+    EXPECT_THROW(standIn.CallWeapon(), std::logic_error);
 }
 
 TEST_F(TitleTest, TheStartTakesOneFingerAtATimeAndDropsTheRemoteNavigatorOutsideTheTvEdition) {

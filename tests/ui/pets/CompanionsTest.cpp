@@ -73,16 +73,22 @@ TEST_F(CompanionsTest, ASecondCopyOfTheRidingPetKeepsItAndItsSkillsGrowInTurn) {
     }
 }
 
-TEST_F(CompanionsTest, AnOwnedPetsBadgeShowsItsGradeLikeItsThumbnail) {
-    PetChooseUI& page = OpenPets(31);
+TEST_F(CompanionsTest, APetsBadgeShowsItsOwnQualityWhileTheThumbnailsShowItsGrade) {
+    PetChooseUI& page = OpenPets(33);
+    page.OnPreClick();
+    page.OnPreClick();
     ItemManager::instance->AddItem(31, 1);
     RunFrames(2);
     EXPECT_EQ(page.PetQualityIcon->sprite, engine::Atlases::Find("jl_B"));
+    EXPECT_EQ(page.CurQuality->sprite, engine::Atlases::Find("jl_B"));
     PetManager::SharedPetManager()->PetEvolveToMax(31);
     ItemManager::instance->AddItem(31, 1);
     RunFrames(2);
-    EXPECT_EQ(page.PetQualityIcon->sprite, engine::Atlases::Find("jl_S"));
-    EXPECT_EQ(page.PetQualityIcon->sprite, page.CurQuality->sprite);
+    EXPECT_EQ(page.PetQualityIcon->sprite, engine::Atlases::Find("jl_B"));
+    EXPECT_EQ(page.CurQuality->sprite, engine::Atlases::Find("jl_S"));
+    page.OnNextClick();
+    page.OnNextClick();
+    EXPECT_EQ(page.PetQualityIcon->sprite, engine::Atlases::Find("jl_A"));
 }
 
 TEST_F(CompanionsTest, ADownloadCanFailOrBeCancelledAndThePageShowsTheModelOnceItIsInstalled) {

@@ -11,6 +11,7 @@
 #include "ui/framework/panels/UIManager.h"
 #include "ui/run/GameRunUI.h"
 #include "ui/run/GuidUI.h"
+#include "ui/run/panels/PauseUI.h"
 #include "ui/run/KillMosterEvent.h"
 #include "ui/run/hud/HudWidgets.h"
 #include "ui/run/hud/PropItem.h"
@@ -53,6 +54,31 @@ TEST_F(DisplayTest, OnlyShootingShowsPartOfAHeart) {
     EXPECT_FLOAT_EQ(hearts(), 7.0f / 3);
     display.OnPlayerHurt(-2);
     EXPECT_FLOAT_EQ(hearts(), 0);
+}
+
+TEST_F(DisplayTest, TheTutorialsSkillStepFiresTheDeviceButNotForAFallenHero) {
+    GameRunUI& display = RevealedDisplay();
+    GuidUI& guide = *GuidUI::Instance;
+    for (const int health : {0, 3}) {
+        display.ResetSkillCD();
+        display.OnPlayerHurt(health);
+        guide.tutorialType = UITutorialType::Skill;
+        display.UseDeviceSkill();
+        EXPECT_EQ(display.DeviceSCItem->IsCd(), health > 0) << health;
+        EXPECT_EQ(guide.tutorialType == UITutorialType::Skill, health == 0) << health;
+    }
+    guide.tutorialType = UITutorialType::None;
+}
+
+TEST_F(DisplayTest, ThePausePanelShowsTheHerosHealthAndTheCountdownResumesAfterFourSteps) {
+    GameRunUI& display = RevealedDisplay();
+    display.OnPlayerHurt(7);
+    display.OnClose();
+    ASSERT_TRUE(PauseUI::instance && PauseUI::instance->node->IsActive());
+    EXPECT_EQ(PauseUI::instance->currentDistance->text, "7");
+    EXPECT_FALSE(NXUIInterface::instance->IsGameRunState());
+    PauseUI::instance->ContinueGame();
+    EXPECT_TRUE(RunUntil([] { return NXUIInterface::instance->IsGameRunState(); }, 10));
 }
 
 TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/items/ItemManager.h"
+#include "engine/ui/Label.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/run/ItemDropMgr.h"
@@ -60,6 +61,18 @@ TEST_F(RunPanelsTest, TheDoorsOpenOnceTheBarReachesItsThreshold) {
     // A bar that starts on the threshold is already there.
     LoadGameSceneUI::instance->OpenPercent = 0;
     EXPECT_TRUE(RunUntil([] { return engine::Scenes::CurrentName() != "Menu"; }, 3));
+}
+
+TEST_F(RunPanelsTest, TheBarShowsWholePercentsAndNoThresholdAboveNinetyPercent) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    NXUIInterface::instance->GoToLevelModelScene();
+    LoadGameSceneUI& loading = *LoadGameSceneUI::instance;
+    loading.SetProgress(0.999f);
+    EXPECT_EQ(loading.text->text, "99%");
+    loading.OpenPercent = 0.95f;
+    loading.initPage();
+    EXPECT_FLOAT_EQ(loading.OpenPercent, 0.9f);
 }
 
 }  // namespace

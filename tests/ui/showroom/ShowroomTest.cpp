@@ -2,11 +2,14 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "core/blackboard/GameDataManager.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
 #include "systems/equipment/DeviceManager.h"
+#include "systems/levels/ModelLevelManager.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/showroom/DragModelRotateItem.h"
+#include "ui/collection/showroom/ModelParts.h"
 #include "ui/collection/showroom/PreviewBox.h"
 #include "ui/collection/showroom/PreviewPanel.h"
 #include "ui/collection/showroom/ShowSkillMoveCtr.h"
@@ -15,6 +18,7 @@
 #include "ui/collection/showroom/UIObstacleCtr.h"
 #include "ui/collection/widgets/Hearts.h"
 #include "ui/collection/widgets/ItemPrefab.h"
+#include "ui/framework/effects/SimpleTweenAni.h"
 #include "ui/framework/panels/ImageUtil.h"
 #include "ui/framework/panels/UIManager.h"
 
@@ -71,6 +75,41 @@ TEST_F(ShowroomTest, AHeroOnHisWayInDoesNotJoinTheWeapon) {
     EXPECT_TRUE(Room().weaponModel->IsActive());
 }
 
+TEST_F(ShowroomTest, AHerosPosesTakeIdsOrIndexesAndHisEffectIsReplacedAndBoneParticlesLiveOneShowing) {
+    StandIdle(100);
+    UIAnimatorControl& hero = *Room().playerAni;
+    engine::Animator& body = *hero.animator;
+    for (const int role : {103, 3}) {
+        body.SetInt("UpRoleID", 0);
+        hero.PlayIdle(role);
+        EXPECT_EQ(body.GetInt("UpRoleID"), 3) << role;
+        body.SetInt("UpRoleID", 0);
+        hero.PlayUpgrade(role);
+        EXPECT_EQ(body.GetInt("UpRoleID"), 3) << role;
+    }
+    hero.PlayWingSelect(0, false, false);
+    EXPECT_EQ(body.GetInt("UIModelType"), 2);
+    EXPECT_TRUE(hero.WingAniCtr->node->IsActive());
+    for (const Ref<Node>& part : hero.WingPartis) EXPECT_FALSE(part && part->IsActive());
+
+    hero.showEffect = false;
+    if (hero.effect) hero.effect->DestroyNow();
+    hero.ShowRoleEffect();
+    EXPECT_FALSE(hero.effect);
+    hero.ShowEffect();
+    hero.ShowRoleEffect();
+    const Ref<Node> first = hero.effect;
+    hero.ShowRoleEffect();
+    RunFrames();
+    EXPECT_TRUE(!first && hero.effect);
+
+    const Ref<Node> marked = Spawn("<Node><ParticleToBone/></Node>");
+    marked->SetActive(false);
+    marked->SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(marked);
+}
+
 TEST_F(ShowroomTest, StepsEndAllTheWayRoundInBothDirections) {
     StandIdle(100);
     for (const bool clockwise : {true, false}) {
@@ -93,6 +132,22 @@ TEST_F(ShowroomTest, ADragTurnsTheHeroWhoSpinsOnAndStops) {
     RunSeconds(0.4f);
     EXPECT_FALSE(Room().isAutoRotate);
     EXPECT_NEAR(Yaw(), 270, 2);
+}
+
+TEST_F(ShowroomTest, TheCameraRigsJumpBetweenTheirPlacesAndTheStageStartsAChallengeOnOneHeart) {
+    ASSERT_FALSE(Room().CameraAnis.empty());
+    Room().ToggleCameraAni(true, false);
+    for (const auto& rig : Room().CameraAnis) EXPECT_TRUE(Near(rig->node->LocalPosition(), rig->to, 0.001f));
+    Room().ToggleCameraAni(false, false);
+    RunFrames();
+    for (const auto& rig : Room().CameraAnis) EXPECT_TRUE(Near(rig->node->LocalPosition(), rig->from, 0.001f));
+
+    GameDataManager::setVal(G_DataType::Health_Max, 5);
+    GameDataManager::setVal(G_DataType::Health, 5);
+    Room().StartGame();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Health_Max), 1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Health), 1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Level), ModelLevelManager::instance()->CurLevelID());
 }
 
 TEST_F(ShowroomTest, EveryWayBackFromARunLeavesOneVisibleBackdrop) {

@@ -16,7 +16,10 @@ class CameraChange : public GraphAction, public ChangeCameraAttri {
 public:
     static void Describe(Type<CameraChange>& type);
 
+    // What the graph does not name stays 0: the field of view, the far plane, the target's pose and the shifts.
     CameraChange() {
+        static_cast<CameraParam&>(*this) = CameraParam{};
+        size = 0;
         distance = 10;
         height = 5;
         distanceDamping = targetPosDamping = fieldOfViewDamping = farDamping = 10;

@@ -67,6 +67,7 @@ void ErrorLogCollector::OnStarted() {
 }
 
 void ErrorLogCollector::OnDestroyed() {
+    // A collector that is gone must not be called by the next log line.
     if (subscription) engine::Log::RemoveListener(*subscription);
 }
 

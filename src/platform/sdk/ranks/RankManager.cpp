@@ -118,6 +118,7 @@ void RankManager::Show(std::string text) {
 float RankManager::getBeatInfo(int score) {
     const float percent = Preferences::GetInt(kPercentKey, Random::Int(30, 95));
     const float leave = Preferences::GetInt(kPointsKey, Random::Int(20000, 40000));
+    // Nothing left to the top, or no share: the quotient would be no number.
     if (leave == 0) return 100;
     if (percent == 0) return 1;
     return Clamp(score / (leave / percent), 1.0f, 100.0f);
@@ -153,6 +154,7 @@ void RankManager::GetGameRank(OnServiceCallback callBack) {
 
 void RankManager::onGotRankInfo(const std::string& data) {
     Log::d("onGotRankInfo----------------->");
+    if (data.empty()) return;
     const Json answer = SDKUtils::ParseObject(data);
     const Json* list = SDKUtils::GetObject(answer, "data");
     if (list && SDKUtils::GetVal(answer, "status", "") == "1") ReadRankList(*list);

@@ -67,7 +67,7 @@ public:
     Ref<Node> MidBtns;
     float BtnsAppearDelay = 0.5f;
     Ref<Node> RolesInfo, CenterPart, BottomPart;
-    Ref<engine::Picture> DeviceImg, WeaponImg, PetImg;
+    Ref<engine::Picture> DeviceImg, WeaponImg, PetImg, WingsImg, MechImg;
     float PetIconTime = 3;
     Ref<engine::Label> textBuyBtn;
     bool isShowUpgrade = false;

@@ -277,6 +277,7 @@ void RolesUI::UpdatePayInfo() {
         area.labPriceInFragment->SetText(
             fmt::format("{}/{}", Holdings::Of(price->buyInFragmentId).Count(), price->priceInFragment));
     }
+    // The icon follows the price, or a price in diamonds would show beside the template's coin.
     if (takesCurrency)
         ImageUtil::SetSprite(area.spCurrency, Holdings::Of(takesCoins ? ItemID::Coin : ItemID::Diamond).spriteName);
     area.labPrice->SetText(takesCurrency ? engine::ToText(takesCoins ? price->priceInCoin : price->priceInDiamond)

@@ -7,6 +7,7 @@
 #include "systems/spending/PriceItem.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/collection/mechs/UIArmorModelController.h"
+#include "ui/collection/widgets/GearPage.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
 #include "ui/run/RunPanelTools.h"
@@ -27,6 +28,8 @@ void ArmorInfoPanel::Describe(Type<ArmorInfoPanel>& type) {
         .Field("middlePos", &ArmorInfoPanel::middlePos)
         .Field("viePrefab", &ArmorInfoPanel::viePrefab)
         .Field("oneKeyBtn", &ArmorInfoPanel::oneKeyBtn)
+        .Field("coinText", &ArmorInfoPanel::coinText)
+        .Field("diamondText", &ArmorInfoPanel::diamondText)
         .Method("OneKeyUpgrade", &ArmorInfoPanel::OneKeyUpgrade)
         .Method("OnClose", &ArmorInfoPanel::OnClose);
 }
@@ -49,6 +52,7 @@ void ArmorInfoPanel::OnDestroyed() {
 void ArmorInfoPanel::RefeshPage() {
     const int evoLevel = Holdings::LevelOf(armorId);
     oneKeyBtn->SetActive(evoLevel != kLastEvolution);
+    GearPage::ShowPurse(coinText, diamondText);
     CreateCg(evoLevel);
     oneKeyPrice->Refresh(UIArmorManager::instance->GetWeaponOneKeyEvoPrice(armorId, evoLevel));
     CreateModel(evoLevel);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/Label.h"
 #include "ui/framework/panels/IptvPanel.h"
 
 namespace lumenar {
@@ -22,6 +23,7 @@ public:
     Ref<Template> viePrefab;  ///< the firing range, on which the game stands its mechs
     Ref<Node> viewObj;
     Ref<Node> oneKeyBtn;
+    Ref<engine::Label> coinText, diamondText;
 
     void RefeshPage();
     void OneKeyUpgrade();

@@ -100,6 +100,7 @@ void PetChooseUI::Describe(Type<PetChooseUI>& type) {
         .Field("UpEffect", &PetChooseUI::UpEffect)
         .Field("UpgradeEffect", &PetChooseUI::UpgradeEffect)
         .Field("MaxIcon", &PetChooseUI::MaxIcon)
+        .Field("TopMark", &PetChooseUI::TopMark)
         .Field("DownloadPart", &PetChooseUI::DownloadPart)
         .Field("PetModelImg", &PetChooseUI::PetModelImg)
         .Field("curQuad", &PetChooseUI::curQuad)
@@ -241,7 +242,7 @@ void PetChooseUI::SelectGrownSkill() {
 
 void PetChooseUI::RefreshPetInfo() {
     for (const Ref<Node>& part :
-         {BtnUnLock, BtnBuy, BtnUpgrade, BtnEvo, BtnOneKeyEvo, BtnBottom, MaxAttribute, MaxIcon})
+         {BtnUnLock, BtnBuy, BtnUpgrade, BtnEvo, BtnOneKeyEvo, BtnBottom, MaxAttribute, MaxIcon, TopMark})
         part->SetActive(false);
     if (achieveItem) achieveItem->node->SetActive(false);
     stepsBar->node->SetActive(false);
@@ -258,12 +259,11 @@ void PetChooseUI::RefreshCommonPart() {
     PetName->SetText(petItem->name);
     TargetRoleName->SetText(Holdings::Of(config.targetRoleId).name);
     PetDesLbl->SetText(petItem->description);
-    // A pet on offer shows its quality; an owned one, beside its grade thumbnails, shows its grade.
-    if (!OwnsPet()) ImageUtil::SetSprite(PetQualityIcon, config.QualityImg);
+    // Written for every pet, so that an owned one does not keep the name and quality of the last pet on offer.
+    ImageUtil::SetSprite(PetQualityIcon, config.QualityImg);
 
     const int grade = petAttribute->m_EvoLevel, topGrade = std::ssize(kGradeBadges);
     if (grade >= 1 && grade <= topGrade) {
-        if (OwnsPet()) ImageUtil::SetSprite(PetQualityIcon, kGradeBadges[grade - 1]);
         ImageUtil::SetSprite(CurQuality, kGradeBadges[grade - 1]);
         ImageUtil::SetSprite(NextQuality, kGradeBadges[std::min(grade, topGrade - 1)]);
         MaxIcon->SetActive(grade == topGrade);
@@ -321,8 +321,8 @@ void PetChooseUI::RefreshBuyAttribute() {
 void PetChooseUI::RefreshMaxView() {
     LevelStarts->UpdateHearts(kStageLevels);
     for (const Ref<Node>& part : {BtnBottom, ModelShow, UpgradePrice->node}) part->SetActive(false);
-    BtnUpgrade->SetActive(true);
-    UpBtnLbl->SetText(LanguageManager::GetString("已满级"));
+    // At the top the row shows the same crowned mark as every other collection page, not a button.
+    TopMark->SetActive(true);
     if (!std::exchange(isFirstUpToMax, false)) return;
     MaxAttribute->SetActive(true);
     if (const Ref<PreviewBox> stage = Stage()) {
@@ -360,7 +360,12 @@ void PetChooseUI::RefreshComparison() {
 
     using enum PetEvoQuality;
     const int grade = petAttribute->m_EvoLevel;
-    if (hasModel && petAnisCtrl) petAnisCtrl->ShowEvoPart(grade == 1 ? B : grade == 2 ? A : S);
+    if (hasModel && petAnisCtrl) {
+        petAnisCtrl->ShowEvoPart(grade == 1 ? B : grade == 2 ? A : S);
+        // The higher grades are modelled larger, wings and halo and all; the stand draws them smaller to keep them
+        // inside the arch.
+        petAnisCtrl->node->SetLocalScale(Vec3::One() * (grade == 1 ? 1.0f : grade == 2 ? 0.88f : 0.74f));
+    }
     const Ref<PreviewBox> stage = Stage();
     if (!stage) return;
     if (!hasModel) return stage->Reset();

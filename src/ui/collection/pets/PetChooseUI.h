@@ -64,7 +64,7 @@ public:
     std::vector<Vec3> StarTargetPos;            ///< by skill
     std::vector<Ref<SplineMoveAni>> StarPaths;  ///< by skill; each ends in OnStarMoveEnd
     Ref<engine::Picture> BoatImg;
-    Ref<Node> UpEffect, UpgradeEffect, MaxIcon, DownloadPart;
+    Ref<Node> UpEffect, UpgradeEffect, MaxIcon, TopMark, DownloadPart;
     Ref<Node> curQuad, nextQuad, maxQuad;
     /// These stand in for a model that is not downloaded.
     Ref<engine::Picture> PetModelImg, curPetImg, nextPetImg, maxPetImg;

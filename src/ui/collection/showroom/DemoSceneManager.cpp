@@ -112,6 +112,7 @@ void DemoSceneManager::LookDevice() {
 }
 
 void DemoSceneManager::ClearPos() {
+    // A hero still on his way in would arrive in a slot that a panel has just cleared for its own model.
     CancelCall("NextPlayerIn");
     UI_TransformExtension::DeleteAllChild(playerPos);
     UI_TransformExtension::DeleteAllChild(weaponPos);
@@ -271,6 +272,8 @@ void DemoSceneManager::Step() {
 }
 
 void DemoSceneManager::AdvanceStep() {
+    // Measured round the circle and never overshot: a speed that does not divide the step would otherwise
+    // pass the target each frame and turn for ever.
     const float remaining = std::abs(engine::DeltaAngle(playerPos->LocalEuler().y, targetY));
     if (remaining > kStepTolerance) return playerPos->Rotate(Vec3::Up(), Clamp(tempspeed, -remaining, remaining));
     isRotate = false;

@@ -25,6 +25,7 @@ void DragModelRotateItem::OnBeginDrag(const engine::PointerEvent& event) {
 }
 
 void DragModelRotateItem::OnDrag(const engine::PointerEvent& event) {
+    // A drag that began while the hero could not turn starts from here, not from where the last one began.
     if (!isTurning) return OnBeginDrag(event);
     if (!MayTurn() || !rotateModel) return;
     deltaEuler = orginPos.x - event.position.x;

@@ -32,6 +32,7 @@ void UIDemo1SceneMgr::OnCreated() {
 
 void UIDemo1SceneMgr::SetVisible(bool isShow) {
     const Ref<DemoSceneManager> showroom = DemoSceneManager::instance;
+    // The showroom's own clearing also stops a hero on his way into the emptied slot.
     if (showroom) showroom->ClearPos();
     for (const Ref<Node>& slot : ClearPos) UI_TransformExtension::DeleteAllChild(slot);
     node->SetActive(isShow);

@@ -18,6 +18,7 @@
 #include "ui/collection/showroom/UIAnimatorControl.h"
 #include "ui/collection/widgets/ItemPrefab.h"
 #include "ui/collection/widgets/Paging.h"
+#include "ui/framework/toolkit/UWidgets.h"
 #include "ui/framework/effects/UI_TransformExtension.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -64,6 +65,7 @@ void VipShowPanel::Describe(Type<VipShowPanel>& type) {
         .Field("weaponPos", &VipShowPanel::weaponPos)
         .Field("devicePos", &VipShowPanel::devicePos)
         .Field("btnLabel", &VipShowPanel::btnLabel)
+        .Field("actionButton", &VipShowPanel::actionButton)
         .Field("CurModelName", &VipShowPanel::CurModelName)
         .Field("priceItem", &VipShowPanel::priceItem)
         .Field("vipAttributes", &VipShowPanel::vipAttributes)
@@ -130,6 +132,7 @@ void VipShowPanel::DeleteGridChildren(Ref<Node> grid) { UI_TransformExtension::D
 void VipShowPanel::RefreshButton() {
     const bool isForSale = !CanClaim() && Vip().hasNextLevel();
     btnLabel->SetText(LanguageManager::GetString(CanClaim() ? "领取" : isForSale ? "购买" : "已领取"));
+    ShowAsDone(actionButton, !CanClaim() && !isForSale);
     priceItem->node->SetActive(isForSale);
     if (isForSale) priceItem->Refresh(Vip().GetVipUpgradePrice());
 }
@@ -173,7 +176,7 @@ void VipShowPanel::BuyLevel() {
 }
 
 void VipShowPanel::getTodayVIPReward() {
-    if (!Vip().isTodayCanGetDailyReward()) return btnLabel->SetText(LanguageManager::GetString("已领取"));
+    if (!Vip().isTodayCanGetDailyReward()) return RefreshButton();
     Vip().getDailyReward();
     rewardAniFlag = true;
     ShowRewardAni();

@@ -33,6 +33,7 @@ public:
     Ref<Node> rolePos, petPos, weaponPos, devicePos;
     Ref<engine::Label> btnLabel, CurModelName;
     Ref<PriceItem> priceItem;
+    Ref<Node> actionButton;
     std::vector<Ref<ItemPrefab>> rewardItems;
     std::vector<Ref<engine::Label>> vipAttributes;
     VIPPanelShowMessage message;

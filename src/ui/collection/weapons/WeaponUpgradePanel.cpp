@@ -50,7 +50,6 @@ void WeaponUpgradePanel::RefreshPage(bool isFirst) {
 
 void WeaponUpgradePanel::RefreshAttribute() {
     const Item& weapon = Holdings::Of(weaponId);
-    nameText->SetText(weapon.name);
     for (int i = 0; i < std::ssize(stars); ++i) stars[i]->color = i < weapon.Level() ? kLit : kUnlit;
 }
 

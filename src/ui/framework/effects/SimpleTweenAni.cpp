@@ -69,14 +69,32 @@ TweenHandle SimpleTweenAni::Build() {
     return {};
 }
 
+Vec3 SimpleTweenAni::Origin() const {
+    if (const auto frame = Get<engine::Frame>(); frame && node->Parent()) return node->LocalPosition() - Vec3(frame->AnchoredPosition());
+    return {};
+}
+
 TweenHandle SimpleTweenAni::Move() {
-    Vec3 origin;
-    if (const auto frame = Get<engine::Frame>(); frame && node->Parent()) {
-        const Vec3 anchored(frame->AnchoredPosition());
-        origin = node->LocalPosition() - anchored;
-    }
+    const Vec3 origin = Origin();
     if (setFrom) node->SetLocalPosition(origin + from);
     return Tweens::MoveLocal(node, origin + to, duration);
+}
+
+void SimpleTweenAni::GoToStart() {
+    tween.Kill();
+    switch (aniType) {
+        case StaType::位置:
+            node->SetLocalPosition(Origin() + from);
+            break;
+        case StaType::旋转:
+            node->SetLocalEuler(from);
+            break;
+        case StaType::缩放:
+            node->SetLocalScale(from);
+            break;
+        default:
+            break;
+    }
 }
 
 TweenHandle SimpleTweenAni::Turn() { return Tweens::RotateLocal(node, to, duration, rotateModel); }

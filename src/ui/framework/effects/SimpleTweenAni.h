@@ -35,6 +35,8 @@ public:
     void PlayReverse();
     /// The property stays where it is, and no end event runs.
     void StopAni() { tween.Kill(); }
+    /// Stops and puts the node back where the tween starts (position, rotation or scale).
+    void GoToStart();
     void OnAniOver() { finalEvent.Invoke(); }
 
 protected:
@@ -43,6 +45,7 @@ protected:
 private:
     void OnEnabled() override { StartAni(); }
     engine::TweenHandle Build();
+    Vec3 Origin() const;
     engine::TweenHandle Move();
     engine::TweenHandle Tint();
     engine::TweenHandle Fade();

@@ -3,6 +3,7 @@
 #include "engine/clocks/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/panels/AlertTips.h"
@@ -14,6 +15,18 @@ namespace {
 const Register<UIManager> kRegistered;
 
 constexpr float kTipStagger = 0.2f;
+
+/// The back action reaches the top panel whether or not it is active, so a panel hidden by other means still closes.
+void SendClose(Node& panel) {
+    if (panel.IsActive()) return static_cast<void>(panel.Send("OnClose"));
+    std::vector<std::pair<Ref<Component>, const engine::MethodInfo*>> receivers;
+    for (const auto& component : panel.ComponentList()) {
+        if (const engine::MethodInfo* info = component->GetType().FindMethod("OnClose")) receivers.emplace_back(component.get(), info);
+    }
+    for (const auto& [component, info] : receivers) {
+        if (component) engine::SceneTree::Call(*component, "OnClose", [&] { info->Call(*component, {}); });
+    }
+}
 
 }  // namespace
 
@@ -53,7 +66,7 @@ void UIManager::FitScaleToScreen() {
 void UIManager::Step() {
     // A panel destroyed behind the manager's back must not stay on top.
     std::erase(showUIList, nullptr);
-    if (engine::Input::WentDown(engine::Key::Escape) && GetTopPanel()) GetTopPanel()->Send("OnClose");
+    if (engine::Input::WentDown(engine::Key::Escape) && GetTopPanel()) SendClose(*GetTopPanel());
     // The save keeps trying by itself; the player must know that until it succeeds his progress is at risk.
     if (engine::Preferences::IsBehind() && engine::Time::RealNow() >= nextSaveWarning) {
         showAlertTip(std::string(kSaveFailedTip));

@@ -71,6 +71,7 @@ void MusicManager::TestFirst() {
     if (Preferences::GetInt(kFirstPlayKey) != 0) return;
     Preferences::DeleteAll();
     Preferences::SetInt("IsTutorial", 1);
+    // Saved with the wipe, so that a game closed before its next save is not wiped again at the next start.
     Preferences::SetInt(kFirstPlayKey, 1);
     Preferences::Flush();
     engine::Bundle::ClearCache();

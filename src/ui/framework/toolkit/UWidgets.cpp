@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Picture.h"
 #include "platform/sdk/tools/USDKUtils.h"
 
 namespace lumenar {
@@ -11,6 +12,12 @@ namespace {
 const Register<UButton, UEffectAdjust> kRegistered;
 
 }  // namespace
+
+void ShowAsDone(Ref<Node> button, bool isDone) {
+    if (!button) return;
+    if (const auto face = button->Get<engine::Picture>()) face->SetEnabled(!isDone);
+    for (const Ref<Node>& part : button->Children()) part->SetActive((part->Name() == "Done") == isDone);
+}
 
 void UButton::Describe(Type<UButton>& type) {
     type.Field("needChangeScaleOnClick", &UButton::needChangeScaleOnClick)

@@ -59,6 +59,10 @@ private:
     Vec3 startScale;
 };
 
+/// Shows a button as done, claimed or at its top: its face and contents give way to its "Done" child, the kit's pill,
+/// while it still takes presses, to answer them with a tip. Undone, it shows its contents again, the pill hidden.
+void ShowAsDone(Ref<Node> button, bool isDone);
+
 /// A tip that rises and removes itself.
 class UAlertTipItem : public Component {
 public:

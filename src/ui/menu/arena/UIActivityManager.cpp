@@ -74,18 +74,17 @@ UIActivityManager& UIActivityManager::Instance() {
 }
 
 void UIActivityManager::ParseData(std::string_view text) {
-    bool isRead = false;
     if (!text.empty()) {
         mRankData.rankItems.clear();
         mRankData.rankMaps.clear();
         try {
             ReadRanks(Json::parse(text));
-            isRead = true;
         } catch (const std::exception& error) {
-            VelkoLog::Error(fmt::format("解析竞技场数据出错了 : {}", error.what()));
+            // A text that cannot be read gets no answer.
+            return VelkoLog::Error(fmt::format("解析竞技场数据出错了 : {}", error.what()));
         }
     }
-    if (const CallBack_Void_B callback = OnGotActivityRankDataCallback) callback(isRead);
+    if (const CallBack_Void_B callback = OnGotActivityRankDataCallback) callback(!text.empty());
 }
 
 void UIActivityManager::ReadRanks(const Json& answer) {

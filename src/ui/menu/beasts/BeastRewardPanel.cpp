@@ -81,6 +81,7 @@ void BeastRewardPanel::Leave(bool isConfirmed) {
 }
 
 void BeastRewardPanel::addRewards() {
+    // Every spare fragment is paid: keeping only the last would take the others for nothing.
     std::vector<Item> spareFragments;
     for (const Item& item : rewards) {
         const std::optional<int> pet = PetOfFragment(item.itemId);

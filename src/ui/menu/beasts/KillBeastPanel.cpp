@@ -80,6 +80,8 @@ void KillBeastPanel::Describe(Type<KillBeastPanel>& type) {
         .Field("GreatTipsShowTime", &KillBeastPanel::GreatTipsShowTime)
         .Field("ComboTime", &KillBeastPanel::ComboTime)
         .Field("HammerBackTime", &KillBeastPanel::HammerBackTime)
+        .Field("screenXScale", &KillBeastPanel::screenXScale)
+        .Field("screenYScale", &KillBeastPanel::screenYScale)
         .Field("chestClostIcon", &KillBeastPanel::chestClostIcon)
         .Field("chestOpenIcon", &KillBeastPanel::chestOpenIcon)
         .Field("HealthSlider", &KillBeastPanel::HealthSlider)
@@ -190,6 +192,8 @@ void KillBeastPanel::initBeastAttr() {
     timeFlag = isWaiting;
     beastMgr->SetStartRefreshTimeCount(isWaiting);
 
+    tempHammerTime = HammerBackTime;
+    // A picture without a sprite paints a plain quad here: the pending chest's beast is hidden by its colour instead.
     ImageUtil::SetSprite(BIcon, beastCfg->BeastIcon);
     BIcon->color = isAlive ? Color::White() : Color{0, 0, 0, 0};
     if (isWaiting) ShowNextSilhouette();
@@ -246,7 +250,7 @@ void KillBeastPanel::Step() {
     ReadTouch();
     if (isComboing && RunsOut(tempComboTime)) {
         ResetCombo();
-        if (IsAlive()) ImageUtil::SetSprite(BIcon, beastCfg->BeastIcon);
+        ImageUtil::SetSprite(BIcon, beastCfg->BeastIcon);
     }
     if (isHammerAttack && RunsOut(tempHammerTime)) {
         isHammerAttack = false;
@@ -283,7 +287,7 @@ void KillBeastPanel::ReadTouch() {
 bool KillBeastPanel::checkTouchPos(Vec2 screenPoint) const {
     using engine::Screen;
     if (!beastMgr->BeastTutorialEnd()) return false;
-    const Vec2 point = (screenPoint - Screen::Size() * 0.5f) * (Screen::kDesignHeight / Screen::Size().y);
+    const Vec2 point((screenPoint.x - Screen::Size().x * 0.5f) * screenXScale, screenPoint.y * screenYScale - 640);
     return isTest || (point.x >= TouchLeft && point.x <= TouchRight && point.y >= TouchBottom && point.y <= TouchUp);
 }
 
@@ -400,7 +404,8 @@ void KillBeastPanel::chestMoveToCenter() {
 }
 
 void KillBeastPanel::OnChestOpen() {
-    // A chest left from an earlier visit does not hold the panel open: it may have been closed or reopened since.
+    // The chest's tweens replay whenever the chest becomes active, also once its reward is taken: only a pending
+    // chest pays, or the kill reward would be paid again.
     if (!TopText->IsActive()) return;
     TopText->SetActive(false);
     const auto onTaken = [self = Ref(this)](bool) {
@@ -413,6 +418,8 @@ void KillBeastPanel::OnChestOpen() {
 void KillBeastPanel::ChestOpenCallback() {
     ShowNextSilhouette();
     ChestEffect->SetActive(false);
+    const auto chestTweens = ChestObj->node->GetAll<SimpleTweenAni>();
+    for (std::size_t i = 0; i < std::min<std::size_t>(chestTweens.size(), 2); ++i) chestTweens[i]->GoToStart();
     ImageUtil::SetSprite(ChestObj, chestClostIcon);
     InitCoinsNum(Holdings::Of(ItemID::Coin).Count());
     beginTime = DateTime::Now();

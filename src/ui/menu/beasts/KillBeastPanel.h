@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/base/DateTime.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "ui/framework/panels/IptvPanel.h"
 
@@ -40,6 +41,9 @@ public:
     float GreatTipsShowTime = 0.5f;
     float ComboTime = 3;
     float HammerBackTime = 0.4f;
+    /// Screen pixels to reference units.
+    float screenXScale = engine::Screen::kDesignHeight / engine::Screen::Size().y;
+    float screenYScale = screenXScale;
     std::string chestClostIcon = "dgs_baoxiang", chestOpenIcon = "dgs_baoxiang2";
 
     Ref<engine::Slider> HealthSlider;

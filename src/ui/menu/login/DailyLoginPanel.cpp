@@ -15,6 +15,7 @@
 #include "ui/collection/pets/PetStand.h"
 #include "ui/collection/showroom/UIAnimatorControl.h"
 #include "ui/collection/widgets/Paging.h"
+#include "ui/framework/toolkit/UWidgets.h"
 #include "ui/framework/effects/UI_TransformExtension.h"
 #include "ui/framework/panels/AlertTips.h"
 #include "ui/framework/panels/ImageUtil.h"
@@ -109,6 +110,7 @@ void DailyLoginPanel::Describe(Type<DailyLoginPanel>& type) {
         .Field("TipsLbl", &DailyLoginPanel::TipsLbl)
         .Field("TipsText", &DailyLoginPanel::TipsText)
         .Field("BtnName", &DailyLoginPanel::BtnName)
+        .Field("claimButton", &DailyLoginPanel::claimButton)
         .Method("OnGetRewardClick", &DailyLoginPanel::OnGetRewardClick)
         .Method("OnClose", &DailyLoginPanel::OnClose);
 }
@@ -118,6 +120,7 @@ int DailyLoginPanel::DailyRewardIndex() { return std::max(kClaims.Get(), 0); }
 DateTime DailyLoginPanel::LastDailyRewardTime() { return SavedTime::ReadTicks(kLastClaimKey).value_or(DateTime()); }
 
 bool DailyLoginPanel::CanGetRewardToday() {
+    // Whole dates compare: by day of the year alone, a claim dated later in an earlier year would count as older.
     return DailyRewardIndex() < kDays && LastDailyRewardTime().Date() < DateTime::Today();
 }
 
@@ -137,6 +140,7 @@ void DailyLoginPanel::RefreshPage() {
         rewardItems[day]->CreateModel(rewardConfigs[day].itemId);
     }
     BtnName->SetText(LanguageManager::GetString(isDue ? "签 到" : "已签到"));
+    ShowAsDone(claimButton, !isDue);
     const int tip = isDue ? 2 * claims : 2 * claims - 1;
     if (tip >= 0 && tip < std::ssize(TipsText)) TipsLbl->SetText(LanguageManager::GetString(TipsText[tip]));
 }

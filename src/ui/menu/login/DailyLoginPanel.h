@@ -59,6 +59,7 @@ public:
     Ref<engine::Label> TipsLbl;
     std::vector<std::string> TipsText;  ///< language keys, two a day: before its claim and after
     Ref<engine::Label> BtnName;
+    Ref<Node> claimButton;
 
     void RefreshPage();
     void OnGetRewardClick();

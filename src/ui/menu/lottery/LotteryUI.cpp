@@ -168,7 +168,6 @@ void LotteryUI::OnClose() {
 
 void IosBuyLotteryTicketUI::Describe(Type<IosBuyLotteryTicketUI>& type) {
     type.Field("textDescribe", &IosBuyLotteryTicketUI::textDescribe)
-        .Field("videoButton", &IosBuyLotteryTicketUI::videoButton)
         .Field("m_PayConfigID", &IosBuyLotteryTicketUI::m_PayConfigID)
         .Method("OnClickBuyBtn", &IosBuyLotteryTicketUI::OnClickBuyBtn)
         .Method("OnClickIosVideoBtn", &IosBuyLotteryTicketUI::OnClickIosVideoBtn)
@@ -181,7 +180,6 @@ void IosBuyLotteryTicketUI::Show() {
 }
 
 void IosBuyLotteryTicketUI::Refresh() {
-    videoButton->SetActive(IsEditor() || DataController::IsIos());
     const auto price = PayConfigManager::getPayConfig(m_PayConfigID);
     if (!price) return VelkoLog::Error("找不到计费点");
     textDescribe->text = "是否花费";

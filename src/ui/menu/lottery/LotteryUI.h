@@ -62,7 +62,6 @@ public:
     static void Show();
 
     Ref<engine::Label> textDescribe;
-    Ref<Node> videoButton;  ///< shown where it works
     int m_PayConfigID = 72;
 
     void Refresh();

@@ -150,6 +150,7 @@ void LevelItem::ResetOneLine(Ref<engine::Picture> segment, Vec2 start, Vec2 end)
 
 float LevelItem::GetAngle(Vec2 start, Vec2 end) {
     const Vec2 way = end - start;
+    // The segments point up unturned: a vertical way turned a quarter would be drawn sideways.
     if (way.x == 0) return way.y < 0 ? 180 : 0;
     return std::atan(way.y / way.x) * 180 / std::numbers::pi_v<float> + (way.x > 0 ? 270.0f : 90.0f);
 }

@@ -127,12 +127,12 @@ void CommonPushPanel::ShowPushItemUI() {
     if (pushModel) pushModel->Destroy();
     ClearStage();
     if (const Family* const family = FamilyOf(pushMessage->pushType)) {
+        prevWindow->SetActive(true);
         checkModel();
         const std::vector<float>& delays = this->*family->voiceDelays;
         const int index = pushItemId - family->firstId;
         if (index >= 0 && index < std::ssize(delays)) StartRoutine(PlayVoice(family->voices, index, delays[index]));
     }
-    prevWindow->SetActive(holdsStage);
     RefreshPrice();
     RefreshBtnAndLabel();
 }
@@ -169,6 +169,8 @@ int CommonPushPanel::GetPriceID() const {
         case buyWeapon:
             return PriceOf(EquipManagerV2::instance->GetEquipConfig(pushItemId), &EquipConfigV2::payConfigId);
         case upgradeWeapon:
+            // The button evolves with one key, so the price shown is the one-key price that it spends, not the price
+            // of a single evolution step.
             return PriceOf(EquipManagerV2::instance->GetEquipAttribute(pushItemId), &EvolvingItem::GetOneKeyEvoPrice);
         case buyPet:
             return PriceOf(Pets().GetPetConfig(pushItemId), &PetConfig::payConfigId);

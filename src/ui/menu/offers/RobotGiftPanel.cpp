@@ -104,6 +104,7 @@ void RobotGiftPanel::OnVideoEnd(bool watched) {
     UIManager::instance->showAlertTip("恭喜获得一次使用无敌机甲机会！");
     TellStage(&PreviewBox::ShowRobotGiftCamera);
     OnClosePlayFreeGift();
+    // The free close answers no buyer, but an opener that paused the run for the panel must hear of it to go on.
     if (freeUseCallback) freeUseCallback();
 }
 

@@ -109,14 +109,20 @@ void ElectricManager::RollDrop() {
 }
 
 int ElectricManager::GetDropId() {
-    if (Random::Int(0, kDropOdds) >= GetTotalProperty(dropItems)) return 0;
-    const auto row = DrawByWeight(GetReaminConfig(), &DropElectricItemConfig::prablity);
-    return row ? row->itemId : 0;
+    if (GetTotalProperty(dropItems) < Random::Int(0, kDropOdds)) return 0;
+    const Rows<DropElectricItemConfig> rows = GetReaminConfig();
+    const int total = GetTotalProperty(rows);
+    int roll = total > 0 ? Random::Int(0, total) : 0;
+    for (const auto& row : rows) {
+        if ((roll -= row->prablity) < 1) return row->itemId;
+    }
+    return 0;
 }
 
 int ElectricManager::GetTotalProperty(const Rows<DropElectricItemConfig>& rows) { return TotalWeight(rows, &DropElectricItemConfig::prablity); }
 
 Rows<DropElectricItemConfig> ElectricManager::GetReaminConfig() {
+    // Yesterday's counts would otherwise cap today's drops until some other item happened to drop.
     ResetOnNewDay();
     Rows<DropElectricItemConfig> rows = dropItems;
     std::erase_if(rows, [](const auto& row) { return GetTodayElectricCount(row->itemId) >= row->dailyCount; });
@@ -131,6 +137,7 @@ void ElectricManager::AddTodayGetCount(int itemId, int addCount) {
 }
 
 void ElectricManager::ResetOnNewDay() {
+    // Whole dates compare: by day of the year alone, a reset dated later in an earlier year would count as older.
     if (ElectricLastGetTime().Date() >= DateTime::Today()) return;
     SetElectricLastGetTime(DateTime::Now());
     ResetTodayCount();

@@ -129,6 +129,7 @@ void StovePanel::Assemble() {
     isMakeEle = false;
     // The gauge may have taken a needed chip while the components flew.
     if (ElectricManager::ElectricRewardLackCount() > 0) return ShowElectricBuyPanel();
+    // Drawn before anything is spent: a table that gives no prize must not take the components for nothing.
     const std::optional<Item> prize = ElectricManager::instance->GetRewardItem();
     if (!prize) return;
 

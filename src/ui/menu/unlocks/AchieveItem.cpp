@@ -70,6 +70,8 @@ void AchieveItem::ShowBuyCondition(int killCount, int rollCount, int videoCount,
         ShowCounter(videoText, Counters::GetVideoCount(), videoCount);
         ShowCounter(rollText, Counters::GetRollCount(), rollCount);
     } else if (conditionText && !requirements.empty()) {
+        // Every requirement is listed: with each line replacing the last, a condition of kills and videos read as
+        // videos alone.
         conditionText->text.clear();
         for (const std::string& requirement : requirements)
             conditionText->text += "解锁条件：完成" + requirement + "\n";
@@ -95,6 +97,7 @@ void AchieveItem::CopyToNumText(int killCount, int rollCount, int videoCount) {
     if (!conditionText) return;
     std::vector<std::string> requirements = Requirements(killCount, rollCount, videoCount);
     if (requirements.empty()) return conditionText->text.clear();
+    // Every requirement is named: some mixes of kinds would otherwise leave the sentence unfinished or short of one.
     if (killCount != 0 && requirements.size() > 1) requirements.front() += ",";
     conditionText->text = "(购买条件:需完成" + engine::Join(requirements, "") + (videoCount != 0 ? "）" : "。)");
 }

@@ -19,6 +19,7 @@ constexpr float kSharePerStar = 0.33f;
 }  // namespace
 
 void GameRunUI::ShowTarget() {
+    // A level without star counts has no goal to show, and no three-star count to read.
     if (message.starConditions.empty()) return;
     TaskTarget->SetActive(true);
     ImageUtil::SetSprite(TargetIcon, message.iconSpriteName);

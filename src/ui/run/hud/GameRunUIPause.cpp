@@ -38,9 +38,7 @@ void GameRunUI::Pause() {
 void GameRunUI::ShowPausePanel() {
     TellChannelOfPause();
     PauseBanner();
-    const int hearts =
-        static_cast<int>(std::ranges::count_if(RoleHp, [](const auto& pip) { return pip->node->IsActiveSelf(); }));
-    PauseUI::Show(EnterPauseType::PauseSuccess, std::max(hearts, 1));
+    PauseUI::Show(EnterPauseType::PauseSuccess, curHealth);
 }
 
 void GameRunUI::ShowPauseTimeCount() {

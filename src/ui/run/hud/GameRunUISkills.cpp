@@ -136,6 +136,7 @@ void GameRunUI::UseCallRobotSkill() {
     if (curHealth <= 0 || CallRobotSCItem->IsCd()) return;
     const bool hasTicket = Owns(ItemID::RideShard);
     if (!hasTicket && CommonDefine::FirstUseGetRobotGift.Get() < 1) {
+        // The gift panel is not opened over a run that cannot be paused, which would go on behind it.
         if (!Game().PauseGame()) return TellRefusal("机甲暂时不可使用");
         PauseBanner();
         const auto onAnswer = [self = Ref<GameRunUI>(this)](bool isTaken) {
@@ -167,6 +168,8 @@ void GameRunUI::UseDeviceSkill() { UseGearSkill(DeviceSkill(), WeaponSkill()); }
 void GameRunUI::UseWeaponSkill() { UseGearSkill(WeaponSkill(), DeviceSkill()); }
 
 void GameRunUI::UseGearSkill(const GearSkill& skill, const GearSkill& other) {
+    // A fallen hero's device press does nothing at all, even in the tutorial's skill step.
+    if (skill.use == &UIInterface::UsePlayerSkill && curHealth < 1) return;
     if (const Ref<GuidUI> guide = GuidUI::Instance; guide && guide->tutorialType == UITutorialType::Skill) {
         guide->tutorialType = UITutorialType::None;
         (Game().*skill.use)();

@@ -78,6 +78,7 @@ void LoadGameSceneUI::playDoorAni(bool isForeDoor, bool openDoor) {
 }
 
 void LoadGameSceneUI::showSlider() {
+    // A second end event of the doors would start a second menu load.
     if (openFlagF || isShowing) return;
     SetProgress(0);
     isShowing = true;
@@ -127,6 +128,7 @@ void LoadGameSceneUI::Step() {
     if (DataController::IsIPTV() ? !isEnterGame : !isShowing) return;
     const float progress = Clamp01(std::max(uptime, NXUIInterface::instance->GetLevelLoadProgress()));
     if (isEnterGame && uptime < OpenPercent) uptime += Time::Delta() * kFloorRate;
+    // Reaching is enough: the floor stops growing at the threshold, and a stuck load would never pass it.
     if (isEnterGame && progress >= OpenPercent && !std::exchange(openFlagF, true)) NXUIInterface::instance->ActivateScene();
     SetProgress(progress);
 }
