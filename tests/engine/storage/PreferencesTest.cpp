@@ -10,6 +10,7 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/Settings.h"
+#include "support/DiskFull.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -138,12 +139,7 @@ TEST_F(Save, ACutOrFlippedSaveIsSetAsideForThePreviousOne) {
 TEST_F(Save, AFullDiskIsReportedOnceLeavesTheOldSaveAndIsTriedUntilThereIsRoom) {
     SaveGeneration(1);
     const int status = InAnotherProcess([] {
-        rlimit size{};
-        getrlimit(RLIMIT_FSIZE, &size);
-        const rlimit room = size;
-        size.rlim_cur = 20;
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &size);
+        DiskFull disk;
         Purchase(2);
         Preferences::Flush();
         RunSeconds(3 * Preferences::kRetrySeconds);
@@ -151,7 +147,7 @@ TEST_F(Save, AFullDiskIsReportedOnceLeavesTheOldSaveAndIsTriedUntilThereIsRoom) 
         Purchase(3);
         Preferences::Flush();
         RunFrames();
-        setrlimit(RLIMIT_FSIZE, &room);
+        disk.Clear();
         RunSeconds(Preferences::kRetrySeconds + kFrame);
         return Preferences::IsBehind() ? 2 : 0;
     });

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Frame.h"
 #include "platform/local/LocalCard.h"
+#include "support/DiskFull.h"
 #include "support/Recording.h"
 #include "support/SceneTest.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -110,17 +111,12 @@ TEST_F(Panels, WhileTheDiskIsFullAWonLevelIsKeptInPlayAndThePlayerIsTold) {
     };
     const pid_t child = fork();
     if (child == 0) {
-        rlimit size{};
-        getrlimit(RLIMIT_FSIZE, &size);
-        const rlimit room = size;
-        size.rlim_cur = 20;
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &size);
+        engine::DiskFull disk;
         engine::Preferences::SetInt("coins", 803);
         engine::Preferences::Flush();
         RunFrames(2);
         const bool isTold = tipsShown() == 1 && TakeFaults().size() == 1;
-        setrlimit(RLIMIT_FSIZE, &room);
+        disk.Clear();
         RunSeconds(engine::Preferences::kRetrySeconds + kFrame);
         _exit(isTold && !engine::Preferences::IsBehind() ? 0 : 1);
     }
