@@ -220,11 +220,13 @@ TEST_F(DataSerializerTest, RecordsWithoutAReaderKeepTheKeysAndDefaultsOfTheForma
     };
     for (const auto& [record, form] : cases) EXPECT_EQ(StoredForm(*record), form) << typeid(*record).name();
 
-    DataObject tree;
-    tree.SetString("obsType", "收集物");
-    EXPECT_EQ(ReadFrom<BossDataDropItemVO>(tree).obsType, BossDataDropItemObsType::收集物);
-    tree.SetString("type", "钻石");
-    EXPECT_EQ(ReadFrom<PlebDataPickupVO>(tree).type, PlebDataPickupType::钻石);
+    // A read hands the pool's texts back, the keys of a tree made by hand among them: each read gets its own tree.
+    DataObject dropTree;
+    dropTree.SetString("obsType", "收集物");
+    EXPECT_EQ(ReadFrom<BossDataDropItemVO>(dropTree).obsType, BossDataDropItemObsType::收集物);
+    DataObject pickupTree;
+    pickupTree.SetString("type", "钻石");
+    EXPECT_EQ(ReadFrom<PlebDataPickupVO>(pickupTree).type, PlebDataPickupType::钻石);
 }
 
 struct Probe : IDataSerializable {
