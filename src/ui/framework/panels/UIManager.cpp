@@ -1,9 +1,12 @@
 #include "ui/framework/panels/UIManager.h"
 
+#include <algorithm>
+
 #include "engine/clocks/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "ui/framework/panels/AlertTips.h"
@@ -68,7 +71,12 @@ void UIManager::Step() {
     std::erase(showUIList, nullptr);
     if (engine::Input::WentDown(engine::Key::Escape) && GetTopPanel()) SendClose(*GetTopPanel());
     // The save keeps trying by itself; the player must know that until it succeeds his progress is at risk.
-    if (engine::Preferences::IsBehind() && engine::Time::RealNow() >= nextSaveWarning) {
+    // Under a loading screen the tip would go unseen, so the warning waits for it to clear.
+    const bool isLoadingShown =
+        engine::Scenes::CurrentName() == "Launch" || std::ranges::any_of(showUIList, [](const Ref<Node>& panel) {
+            return panel && panel->IsActive() && GetPanelPrefabName(panel).starts_with("LoadGameScenePanel");
+        });
+    if (engine::Preferences::IsBehind() && !isLoadingShown && engine::Time::RealNow() >= nextSaveWarning) {
         showAlertTip(std::string(kSaveFailedTip));
         nextSaveWarning = engine::Time::RealNow() + kSaveWarningSeconds;
     }

@@ -22,7 +22,7 @@ public:
 
     static constexpr std::string_view UIPrefabPath = "UI/";
     /// Shown while the save cannot be written, again every `kSaveWarningSeconds`.
-    static constexpr std::string_view kSaveFailedTip = "空间不足，进度未保存，清理后自动保存";
+    static constexpr std::string_view kSaveFailedTip = "存储空间已满，进度暂未保存";
     static constexpr float kSaveWarningSeconds = 30;
 
     static void Describe(Type<UIManager>& type);
