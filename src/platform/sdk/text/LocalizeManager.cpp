@@ -52,8 +52,9 @@ std::string LocalizeManager::GetString(std::string_view key, std::string_view de
 }
 
 void LocalizeManager::CreateDefault() {
+    // The template's second channel has six nines, so it serves no channel until a designer names one.
     const std::vector<LocalizeItem> blanks(2);
-    FileUtil::writeConfigToFile(kTable, std::vector<Localize>{{"0002160", blanks}, {DefaultChannel, blanks}}, false);
+    FileUtil::writeConfigToFile(kTable, std::vector<Localize>{{"0002160", blanks}, {"999999", blanks}}, false);
 }
 
 void LocalizeManager::CreateResCls(const std::string& clsPath) {
