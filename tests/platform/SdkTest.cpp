@@ -6,6 +6,7 @@
 #include "engine/net/Network.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Label.h"
 #include "platform/PlatformTest.h"
@@ -63,8 +64,12 @@ TEST_F(SdkTest, StartUpFetchesTheShippedPackageForBothFacades) {
     EXPECT_FALSE(TarnvikSDK::isOperators());
     EXPECT_EQ(GameDataManager::getValstr(G_DataType::Channel_ID).size(), 7u);
     EXPECT_THAT(PaymentSDK::getHelp(), HasSubstr("跳跃"));
+    engine::Preferences::SetString("probe", "kept");
     SDKManager::Instance()->sdkInstance->ExitGame();
     EXPECT_TRUE(engine::Platform::IsQuitRequested());
+    const auto saved = engine::SaveFile::Decode(Saved(engine::SaveFile::kCurrentName));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->values.contains("probe")) << "the save is written before the game closes";
 }
 
 TEST_F(SdkTest, TheChannelPicksTheCarrierAndMayForceTheStandardLayout) {
