@@ -52,7 +52,7 @@ std::string LocalizeManager::GetString(std::string_view key, std::string_view de
 }
 
 void LocalizeManager::CreateDefault() {
-    // The template's second channel has six nines, so it serves no channel until a designer names one.
+    // The second row is for "999999", six nines: it is not the default channel until a designer renames it.
     const std::vector<LocalizeItem> blanks(2);
     FileUtil::writeConfigToFile(kTable, std::vector<Localize>{{"0002160", blanks}, {"999999", blanks}}, false);
 }
