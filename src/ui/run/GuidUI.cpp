@@ -99,6 +99,7 @@ void GuidUI::PointAtButton(Vec3 clickOffset) {
 
 void GuidUI::HighlightInScene(Ref<engine::Camera> camera) {
     GameCamera = Instantiate(Templates::Require("UI/Item/ObjectHighLightCamera"), camera->node);
+    // At the scene camera's angle of view, or the target would be drawn off its place in the scene.
     GameCamera->Get<engine::Camera>()->fieldOfView = camera->fieldOfView;
     targetLayer = curObject->Layer();
     curObject->SetLayerWithChildren(Layers::Index("UI"));
@@ -173,6 +174,7 @@ void GuidUI::EndTowerTutorial() {
         marker->SetActive(false);
         marker->SetParent(node, KeepPose::Local);
     }
+    // Back to its own layer rather than "Default": a weak point there could no longer be shot, a button no longer drawn.
     if (GameCamera && curObject) curObject->SetLayerWithChildren(targetLayer);
     if (GameCamera) std::exchange(GameCamera, nullptr)->Destroy();
     curObject = nullptr;
