@@ -399,6 +399,7 @@ TEST_F(Effects, AWidgetsTweenMovesItsAnchorAndAColourOrAlphaTweenTouchesOnlyItsO
         <Node name="Moved"><Picture size="10 10"/><SimpleTweenAni enabled="false" to="0 200 0" duration="1"/></Node>
         <Node name="Tinted"><Picture color="#ffffff80"/><SimpleTweenAni enabled="false" aniType="颜色" from="1 0 0" to="0 0 1"/></Node>
         <Node name="Faded"><Picture color="#00ff00"/><Fade/><SimpleTweenAni enabled="false" aniType="透明" to="0.25"/></Node>
+        <Node name="Raised"><Picture size="10 10"/><SimpleTweenAni enabled="false" from="0 0 5" to="0 0 5" duration="0.5"/></Node>
         </Node>)");
     const Ref<Node> moved = panel->FindChild("Moved");
     moved->Get<engine::Frame>()->SetAnchoredPosition({100, 50});
@@ -413,6 +414,7 @@ TEST_F(Effects, AWidgetsTweenMovesItsAnchorAndAColourOrAlphaTweenTouchesOnlyItsO
     const Ref<Node> faded = panel->FindChild("Faded");
     EXPECT_EQ(faded->Get<engine::Picture>()->color, (Color{0, 1, 0, 0.25f})) << "the image fades, not its group";
     EXPECT_EQ(faded->Get<engine::Fade>()->alpha, 1);
+    EXPECT_EQ(panel->FindChild("Raised")->LocalPosition().z, 10) << "the depth of both ends adds up";
 
     // Stopped in its delay, a tween leaves the property where the start put it, and says nothing.
     const Ref<Node> late = SpawnWidget(R"(<SimpleTweenAni aniType="缩放" from="2 2 2" to="3 3 3" delay="1" finalEvent="EndCounter.Count"/>)");
