@@ -8,7 +8,9 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Frame.h"
 #include "platform/local/LocalCard.h"
@@ -99,6 +101,29 @@ TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
     EXPECT_EQ(layer->ChildCount(), 1);
     RunSeconds(2.1f);
     EXPECT_EQ(layer->ChildCount(), 0);
+}
+
+TEST_F(Panels, TheDevelopersTipCounterWrapsAfterAHundredAndItsFileReaderReportsAFault) {
+    Spawn("<Node><UITempTestPanel/></Node>");
+    const Ref<Node> layer = Manager().AlertTipPanel;
+    const auto lastTip = [&] { return layer->Child(layer->ChildCount() - 1)->GetInChildren<engine::Label>()->text; };
+    Press(Key::X);
+    EXPECT_EQ(lastTip(), "1--提示信息提示信息！");
+    for (int press = 2; press <= 101; ++press) Press(Key::X);
+    EXPECT_EQ(lastTip(), "0--提示信息提示信息！");
+    Press(Key::C);
+    EXPECT_EQ(lastTip(), "1--提示信息提示信息！");
+    EXPECT_EQ(layer->ChildCount(), 2) << "the stacked tip keeps the single one";
+
+    const Ref<Node> hooks = Spawn("<Node><Testing/></Node>");
+    const std::filesystem::path file = engine::SaveFolder::Path() / "test.txt";
+    std::filesystem::remove(file);
+    hooks->Send("Read");
+    EXPECT_FALSE(Logged("result:") || Logged("DecryptFile Error"));
+    ASSERT_TRUE(engine::Files::Write(file.string(), std::string("\x05\0\0\0\x01", 5)));
+    hooks->Send("Read");
+    EXPECT_TRUE(Logged("_____DecryptFile Error : ") && !Logged("result:"));
+    TakeFaults();
 }
 
 TEST_F(Panels, WhileTheDiskIsFullAWonLevelIsKeptInPlayAndThePlayerIsTold) {
