@@ -74,7 +74,8 @@ TEST_F(Effects, AFullCycleGivesItsNoticesInTurnAndRestsDisabled) {
     slide.callback.push_back([&](Ref<NXAnimation>, bool intro, bool finish) {
         notices.push_back(std::string(intro ? "intro " : "outro ") + (finish ? "finished" : "started"));
     });
-    slide.onTimeReach.push_back([&](Ref<NXAnimation>, bool show) { notices.push_back(show ? "delay over" : "hold over"); });
+    slide.onTimeReach.push_back(
+        [&](Ref<NXAnimation>, bool show) { notices.push_back(show ? "delay over" : "hold over"); });
     slide.startIntro(false);
     RunSeconds(0.08f);
     EXPECT_EQ(node->LocalPosition().x, 0) << "it waits its delay";
@@ -109,7 +110,8 @@ TEST_F(Effects, AGroupCountsItsMembersOnlyForItsListeners) {
 }
 
 TEST_F(Effects, AFlickerRunsItsCyclesAndAFadeLeavesAtTheSpeedItArrivedWith) {
-    const Ref<Node> flicker = SpawnWidget(R"(<NXFlickerAnima endAlpha="1" startSpeed="8" startAtIntro="true" enabled="false"/>)");
+    const Ref<Node> flicker =
+        SpawnWidget(R"(<NXFlickerAnima endAlpha="1" startSpeed="8" startAtIntro="true" enabled="false"/>)");
     NXAnimation& flickering = *flicker->Get<NXAnimation>();
     int intros = 0, outros = 0, rests = 0;
     flickering.callback.push_back([&](Ref<NXAnimation>, bool intro, bool finish) {
@@ -123,7 +125,8 @@ TEST_F(Effects, AFlickerRunsItsCyclesAndAFadeLeavesAtTheSpeedItArrivedWith) {
     }
 
     // It arrives at 3 a second; at the 1 it started with, the braking would turn the fade back before it reached 0.
-    const Ref<Node> fade = SpawnWidget(R"(<NXAlphaAnima endAlpha="1" startSpeed="1" accelerate="4" startOnEnable="true"/>)");
+    const Ref<Node> fade =
+        SpawnWidget(R"(<NXAlphaAnima endAlpha="1" startSpeed="1" accelerate="4" startOnEnable="true"/>)");
     NXAnimation& fading = *fade->Get<NXAnimation>();
     RunSeconds(1);
     EXPECT_TRUE(fade->Get<engine::Picture>()->color.a == 1 && fading.mStatus == AnimaStatus::SHOW);
@@ -165,8 +168,9 @@ TEST_F(Effects, ASwingBrakesOnItsWayBackAndAShakePausesThenSettlesAtOnce) {
 }
 
 TEST_F(Effects, ASlideWhoseTargetIsGoneLogsItsStepsAndGoesOnWhenItHasOneAgain) {
-    const Ref<Node> node = SpawnWidget(R"(<NXSlideScaleAnima endPos="10 0 0" startSpeed="20" endScale="2" startOnEnable="true"/>)",
-                                       R"(<Node name="Gone"/>)");
+    const Ref<Node> node =
+        SpawnWidget(R"(<NXSlideScaleAnima endPos="10 0 0" startSpeed="20" endScale="2" startOnEnable="true"/>)",
+                    R"(<Node name="Gone"/>)");
     NXAnimation& slide = *node->Get<NXAnimation>();
     RunSeconds(0.1f);
     slide.bindTarget(node->FindChild("Gone"));

@@ -108,7 +108,8 @@ bool IptvManager::HasCurrentButton() const { return CurrentPanel && CurrentPanel
 
 bool IptvManager::IsListed(int index) const {
     // An entry of the list whose control is gone has no place to show.
-    return CurrentPanel && index >= 0 && index < std::ssize(CurrentPanel->buttonList) && CurrentPanel->buttonList[index];
+    return CurrentPanel && index >= 0 && index < std::ssize(CurrentPanel->buttonList) &&
+           CurrentPanel->buttonList[index];
 }
 
 Vec3 IptvManager::PlaceOf(int index) const { return CurrentPanel->node->InverseTransformPoint(CurrentPanel->buttonList[index]->node->Position()); }
