@@ -19,8 +19,11 @@
 #include "ui/framework/effects/SpriteAnimators.h"
 #include "ui/framework/effects/UI_TransformExtension.h"
 #include "ui/framework/effects/ValueAnimators.h"
+#include "ui/framework/effects/nx/NXAlphaAnima.h"
 #include "ui/framework/effects/nx/NXRotateAnima.h"
+#include "ui/framework/effects/nx/NXSlideAnima.h"
 #include "ui/framework/effects/nx/NXWidgets.h"
+#include "ui/framework/panels/ImageUtil.h"
 
 namespace lumenar {
 namespace {
@@ -70,6 +73,144 @@ TEST_F(Effects, EachNxAnimationArrivesAndReportsItsEndOnce) {
         EXPECT_TRUE(Near(probe(*node), expected, 0.01f)) << component;
         node->DestroyNow();
     }
+}
+
+TEST_F(Effects, AFullCycleGivesItsNoticesInTurnAndRestsDisabled) {
+    const Ref<Node> node = SpawnWidget(
+        R"(<NXSlideAnima2 endPos="10 0 0" startSpeed="1000" timeToShow="0.1" timerToEnd="0.2" enabled="false"/>)");
+    NXAnimation& slide = *node->Get<NXAnimation>();
+    std::vector<std::string> notices;
+    slide.callback.push_back([&](Ref<NXAnimation>, bool intro, bool finish) {
+        notices.push_back(std::string(intro ? "intro " : "outro ") + (finish ? "finished" : "started"));
+    });
+    slide.onTimeReach.push_back(
+        [&](Ref<NXAnimation>, bool show) { notices.push_back(show ? "delay over" : "hold over"); });
+    slide.startIntro(false);
+    RunSeconds(0.08f);
+    EXPECT_EQ(node->LocalPosition().x, 0) << "it waits its delay";
+    RunSeconds(0.5f);
+    EXPECT_EQ(notices, std::vector<std::string>({"intro started", "delay over", "hold over", "intro finished",
+                                                 "outro started", "outro finished"}));
+    EXPECT_TRUE(node->LocalPosition().x == 0 && slide.mStatus == AnimaStatus::HIDE && !slide.IsEnabled());
+}
+
+TEST_F(Effects, AGroupCountsItsMembersOnlyForItsListeners) {
+    const Ref<Node> node = Spawn(R"(
+        <Node><NXAnimaGroup animations="Quick, Slow"/>
+          <Node name="Quick"><NXSlideAnima2 endPos="10 0 0" startSpeed="1000" enabled="false"/></Node>
+          <Node name="Slow"><NXSlideAnima2 endPos="10 0 0" startSpeed="100" timeToShow="0.2" enabled="false"/></Node>
+        </Node>)");
+    NXAnimaGroup& group = *node->Get<NXAnimaGroup>();
+    group.startIntro(false);
+    RunSeconds(1);
+    EXPECT_EQ(node->FindChild("Slow")->LocalPosition().x, 10);
+    EXPECT_EQ(group.mStatus, AnimaStatus::INTRO) << "nobody listens, so its members' notices change nothing";
+
+    std::vector<std::array<int, 5>> counts;
+    group.onGroupEvent.push_back([&](Ref<NXAnimation>, bool intentToShow, int intros, int outros, int show, int hide) {
+        counts.push_back({intentToShow, intros, outros, show, hide});
+    });
+    group.startOutro();
+    RunSeconds(1);
+    // Each member's outro start, then each one's rest, the quick one first.
+    using Counts = std::vector<std::array<int, 5>>;
+    EXPECT_EQ(counts, Counts({{0, 0, 0, 2, 0}, {0, 0, 1, 1, 0}, {0, 0, 1, 0, 1}, {0, 0, 0, 0, 2}}));
+    EXPECT_EQ(group.mStatus, AnimaStatus::HIDE);
+}
+
+TEST_F(Effects, AFlickerRunsItsCyclesAndAFadeLeavesAtTheSpeedItArrivedWith) {
+    const Ref<Node> flicker =
+        SpawnWidget(R"(<NXFlickerAnima endAlpha="1" startSpeed="8" startAtIntro="true" enabled="false"/>)");
+    NXAnimation& flickering = *flicker->Get<NXAnimation>();
+    int intros = 0, outros = 0, rests = 0;
+    flickering.callback.push_back([&](Ref<NXAnimation>, bool intro, bool finish) {
+        finish ? ++rests : intro ? ++intros : ++outros;
+    });
+    for (int run = 1; run <= 2; ++run) {
+        flickering.startIntro(false);
+        RunSeconds(2);
+        EXPECT_EQ(std::tuple(intros, outros, rests), std::tuple(3 * run, 3 * run, run));
+        EXPECT_TRUE(flicker->Get<engine::Picture>()->color.a == 0 && flickering.mStatus == AnimaStatus::HIDE);
+    }
+
+    // It arrives at 3 a second; at the 1 it started with, the braking would turn the fade back before it reached 0.
+    const Ref<Node> fade =
+        SpawnWidget(R"(<NXAlphaAnima endAlpha="1" startSpeed="1" accelerate="4" startOnEnable="true"/>)");
+    NXAnimation& fading = *fade->Get<NXAnimation>();
+    RunSeconds(1);
+    EXPECT_TRUE(fade->Get<engine::Picture>()->color.a == 1 && fading.mStatus == AnimaStatus::SHOW);
+    fading.startOutro();
+    RunSeconds(1);
+    EXPECT_TRUE(fade->Get<engine::Picture>()->color.a == 0 && fading.mStatus == AnimaStatus::HIDE);
+}
+
+TEST_F(Effects, ASwingBrakesOnItsWayBackAndAShakePausesThenSettlesAtOnce) {
+    const Ref<Node> swing = SpawnWidget(R"(<NXRotateRevertAnima startOnEnable="true"/>)");
+    RunSeconds(2);
+    float lowest = 360, highest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, swing->LocalEuler().z);
+        highest = std::max(highest, swing->LocalEuler().z);
+    }
+    EXPECT_NEAR(lowest, 7.5f, 1) << "so it turns back at about 7.5 degrees";
+    EXPECT_NEAR(highest, 20, 0.01f);
+    NXAnimation& swinging = *swing->Get<NXAnimation>();
+    const AnimaStatus status = swinging.mStatus;
+    int notices = 0;
+    swinging.callback.push_back([&](Ref<NXAnimation>, bool, bool) { ++notices; });
+    swinging.startOutro();
+    EXPECT_TRUE(swinging.mStatus == status && notices == 0) << "it has no outro";
+
+    const Ref<Node> shake = SpawnWidget(R"(<NXShakeAnima startSpeed="400" direction="0 0 1" timeBeteenTimes="2"
+                                               timeBetween="0.5" angleAfterOutro="5" startOnEnable="true"/>)");
+    RunSeconds(0.3f);
+    EXPECT_EQ(shake->LocalEuler().z, 0) << "the first hit of a bound pauses in the rest pose";
+    RunSeconds(0.4f);
+    EXPECT_NE(shake->LocalEuler().z, 0);
+    NXAnimation& shaking = *shake->Get<NXAnimation>();
+    int outroNotices = 0;
+    shaking.callback.push_back([&](Ref<NXAnimation>, bool intro, bool finish) { outroNotices += !intro && !finish; });
+    shaking.startOutro();
+    EXPECT_TRUE(Near(shake->LocalEuler(), {0, 0, 5}, 0.01f));
+    EXPECT_TRUE(shaking.mStatus == AnimaStatus::SHOW && outroNotices == 0);
+}
+
+TEST_F(Effects, ASlideWhoseTargetIsGoneLogsItsStepsAndGoesOnWhenItHasOneAgain) {
+    const Ref<Node> node =
+        SpawnWidget(R"(<NXSlideScaleAnima endPos="10 0 0" startSpeed="20" endScale="2" startOnEnable="true"/>)",
+                    R"(<Node name="Gone"/>)");
+    NXAnimation& slide = *node->Get<NXAnimation>();
+    RunSeconds(0.1f);
+    slide.bindTarget(node->FindChild("Gone"));
+    node->FindChild("Gone")->DestroyNow();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(Logged("__onUpdate Error : "));
+    EXPECT_EQ(slide.mStatus, AnimaStatus::INTRO);
+    slide.bindTarget(node);
+    RunSeconds(1);
+    EXPECT_TRUE(node->LocalPosition().x == 10 && slide.mStatus == AnimaStatus::SHOW);
+}
+
+TEST_F(Effects, ASpriteAnimationPlaysTheCachedFramesOfItsPrefixInTheOrderTheyCameOnce) {
+    const auto sprite = [](const char* name) {
+        auto made = std::make_shared<engine::Sprite>();
+        made->name = name;
+        return made;
+    };
+    const auto first = sprite("blinker_b"), second = sprite("blinker_a"), again = sprite("blinker_b");
+    ImageUtil::AddSprite("blinker_b", first);
+    ImageUtil::AddSprite("blinker_a", second);
+    ImageUtil::AddSprite("blinker_b", again);
+    EXPECT_EQ(ImageUtil::GetSpriteWithPrefix("blinker_"), SpriteList({again, second}));
+
+    const Ref<Node> node = SpawnWidget(R"(<ImageSpriteAnimation imagePrefix="blinker_" m_loop="false"/>)");
+    std::vector<std::shared_ptr<engine::Sprite>> shown;
+    for (const float wait : {0.3f, 0.2f, 0.2f, 0.2f}) {
+        RunSeconds(wait);
+        shown.push_back(node->Get<engine::Picture>()->sprite);
+    }
+    EXPECT_EQ(shown, SpriteList({second, again, again, again})) << "five frames a second, ending on the first";
 }
 
 TEST_F(Effects, ACardShowsItsFaceFromTheHalfTurnAndReportsBothTurns) {
@@ -437,6 +578,11 @@ TEST_F(Effects, TheDialTurnsMoreThanARoundAndAFittedCurveKeepsItsShape) {
     RunSeconds(3);
     EXPECT_TRUE(!tween && value == 1);
     EXPECT_TRUE(Near(dial->node->LocalEuler(), {0, 0, 90}, 0.01f));
+    // Enabled again it spins freely from 0, and the wider turn still holds.
+    dial->SetEnabled(false);
+    dial->SetEnabled(true);
+    RunSeconds(4);
+    EXPECT_NEAR(dial->angle, 400, 3);
 }
 
 TEST_F(Effects, ASortedListClosesTheGapOfAHiddenEntry) {
