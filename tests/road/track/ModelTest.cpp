@@ -1,8 +1,10 @@
 #include "road/data/DataSerializer.h"
 #include "road/track/TrackTest.h"
+#include "road/track/interpolation/Triangle.h"
 #include "road/track/interpolation/WaypointInterpolator.h"
 #include "road/track/model/RandomGenerator.h"
 #include "road/track/model/WaypointModifier.h"
+#include "road/track/scene/SquareGridding.h"
 
 namespace lumenar {
 namespace {
@@ -68,6 +70,46 @@ TEST_F(TrackModel, AnArcNeedsThreePointsOffALine) {
     for (const TrackWaypoint& point : points) EXPECT_NEAR(Distance(point.position, {10, 0, 0}), 10, 1e-3);
     EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5}), Waypoint({0, 0, 9})}, 5).empty());
     EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5})}, 5).empty());
+}
+
+TEST_F(TrackModel, ThreePointsGiveTheCircleThroughThemAndAGridItsLines) {
+    const float side = std::sqrt(3.0f) / 2;
+    const std::tuple<Vec3, Vec3, Vec3, Vec3, float> triangles[] = {
+        {{}, {2, 0, 0}, {0, 2, 0}, {1, 1, 0}, std::sqrt(2.0f)},
+        {{}, {1, 0, 0}, {0.5f, 0, side}, {0.5f, 0, side / 3}, 1 / std::sqrt(3.0f)},
+    };
+    for (const auto& [p1, p2, p3, centre, radius] : triangles) {
+        EXPECT_TRUE(Near(Triangle::Excenter(p1, p2, p3), centre));
+        EXPECT_NEAR(Triangle::CircumcircleRaduis(p1, p2, p3), radius, 1e-5);
+    }
+
+    struct Lines : EditorView {
+        std::vector<std::pair<Vec3, Vec3>> drawn;
+        void DrawLine(const engine::Mat4&, Vec3 from, Vec3 to, Color color) override {
+            if (color == Color::Red()) drawn.emplace_back(from, to);
+        }
+        void DrawBox(const engine::Mat4&, Vec3, Vec3, Color) override {}
+        void DrawSphere(const engine::Mat4&, Vec3, float, Color) override {}
+        void DrawMesh(const engine::Mat4&, std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>) override {}
+    } view;
+    const auto grid = Node::Create()->Add<SquareGridding>();
+    grid->node->SetPosition({0, 1, 0});
+    grid->node->SetRotation(Quat::Euler(0, 90, 0));
+    grid->row = 4;
+    grid->column = 2;
+    grid->size = 1;
+    grid->DrawEditorGuides(view);
+    EXPECT_TRUE(view.drawn.empty());
+    grid->showGizmos = true;
+    grid->DrawEditorGuides(view);
+    std::vector<std::pair<Vec3, Vec3>> expected;
+    for (float x : {-2, -1, 0, 1, 2}) expected.emplace_back(Vec3{x, 1, 0}, Vec3{x, 1, 2});
+    for (float z : {0, 1, 2}) expected.emplace_back(Vec3{-2, 1, z}, Vec3{2, 1, z});
+    ASSERT_EQ(view.drawn.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(Near(view.drawn[i].first, expected[i].first) && Near(view.drawn[i].second, expected[i].second))
+            << i;
+    }
 }
 
 TEST_F(TrackModel, APositionFindsItsSpanPastASteepOne) {
