@@ -42,14 +42,25 @@ TEST(SegmentRandom, DrawsTheSeededSequence) {
 
 TEST_F(TrackModel, StraightLegsMeetInAMitre) {
     for (const float side : {1.0f, -1.0f}) {
-        const auto points = Generate(
-            CurveKind::直线, {Waypoint({}, 0, 1), Waypoint({0, 0, 10}, 0, 1), Waypoint({10 * side, 0, 11}, 90 * side, 1)}, 5);
+        TrackChunk::Waypoints raw = {Waypoint({}, 0, 1), Waypoint({0, 0, 10}, 0, 1),
+                                     Waypoint({10 * side, 0, 11}, 90 * side, 1)};
+        const auto points = WaypointInterpolatorFactory::GetInterpolator(CurveKind::直线).Generate(raw, 5, false);
         ASSERT_THAT(Distances(points), Pointwise(FloatNear(1e-3f), {0.f, 5.f, 10.f, 10.f, 11.f, 15.5f, 20.f}));
         EXPECT_TRUE(Near(points[3].position, {0, 0, 11}));
         EXPECT_NEAR(points[3].halfWidth, std::sqrt(2.0f), 1e-3);
+        EXPECT_NEAR(Angle(points[3].forward(), Vec3{side, 0, 1}), 0, 1e-2);
         EXPECT_TRUE(Near(points[4].position, {side, 0, 11}));
+        EXPECT_NEAR(points[5].trackDistanceNormalized, 0.775f, 1e-5);
         EXPECT_EQ(points.back().trackDistanceNormalized, 1);
+        EXPECT_EQ(raw[0].interpolatedStartAt, 0);
+        EXPECT_EQ(raw[1].interpolatedStartAt, 4);
+        EXPECT_EQ(raw[2].trackDistanceAbsolute, 20);
     }
+    // A next leg square to the previous waypoint's right axis is no turn: it starts where the last one ended.
+    const auto straight =
+        Generate(CurveKind::直线, {Waypoint({}, 0, 1), Waypoint({0, 0, 10}, 0, 1), Waypoint({0, 0, 20}, 90, 1)}, 5);
+    ASSERT_THAT(Distances(straight), Pointwise(FloatNear(1e-3f), {0.f, 5.f, 10.f, 15.f, 20.f}));
+    EXPECT_TRUE(straight[2].rotation == Quat::Identity());
 }
 
 TEST_F(TrackModel, CubicKindsSpaceTheirPoints) {
