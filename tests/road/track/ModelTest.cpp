@@ -187,6 +187,29 @@ TEST_F(TrackModel, ASegmentFindsItsChunks) {
     EXPECT_EQ(segment->GetFirstTrackChunkNumber(*third), -1);
 }
 
+TEST_F(TrackModel, OneCursorServesEveryTrackOfASegment) {
+    const auto segment = SegmentSequence::GenerateStraightSegment(20, nullptr);
+    segment->chunks.push_back({TrackChunk::GetStraightChunk(30, nullptr)});
+    segment->Init(0);
+    const auto first = segment->GetNextChunk(0);
+    EXPECT_EQ(first->debugInfo.chunkNumber, 0);
+    EXPECT_NE(first->waypoints, nullptr);
+    EXPECT_EQ(first->waypoints, segment->chunks[0][0]->waypoints);
+    EXPECT_FALSE(segment->HasNextChunk(1));
+    segment->Init(0);
+    EXPECT_TRUE(segment->HasNextChunk(1));
+
+    const auto placed = segment->GetTrackChunkByNumber(0, 1);
+    EXPECT_TRUE(Near(placed->position, {}) && placed->rotation == Quat::Identity());
+    EXPECT_EQ(placed->Length(), 30);
+
+    for (const auto& [id, type] : {std::pair{0, SegmentType::None}, {1, SegmentType::Sequence}, {7, SegmentType::None}}) {
+        const auto made = std::dynamic_pointer_cast<Segment>(SegmentFactory::Instance().GetInstance(id));
+        EXPECT_EQ(made->type, type) << id;
+        EXPECT_EQ(SegmentFactory::Instance().GetSerializableType(*made), static_cast<int>(type));
+    }
+}
+
 TEST_F(TrackModel, EveryGeneratorSurvivesAFile) {
     const auto segment = WindingSegment(TrackMaterialType::kuang);
     const auto& track = segment->chunks[0];
