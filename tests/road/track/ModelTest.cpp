@@ -210,6 +210,28 @@ TEST_F(TrackModel, OneCursorServesEveryTrackOfASegment) {
     }
 }
 
+TEST_F(TrackModel, CaveLightsLightTheFirstWaypointAndThenOnePastEachSpacing) {
+    const WaypointModifierCaveLighting lighting;
+    const Color32 grey{127, 127, 127, 255};
+    TrackChunk chunk;
+    std::vector<TrackWaypoint> points(20);
+    for (std::size_t i = 0; i < points.size(); ++i) points[i].trackDistanceAbsolute = 100 + 3 * static_cast<float>(i);
+    lighting.Modify(chunk, points);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Color32 expected = i % 7 == 0 ? Color32::White() : grey;
+        EXPECT_TRUE(points[i].trackColor == expected && points[i].sidewallColor == expected) << i;
+    }
+    std::vector<TrackWaypoint> alone(1);
+    alone[0].trackColor = grey;
+    lighting.Modify(chunk, alone);
+    EXPECT_TRUE(alone[0].trackColor == grey);
+
+    const auto& factory = WaypointModifierFactory::Instance();
+    EXPECT_TRUE(dynamic_cast<WaypointModifierCaveLighting*>(factory.GetInstance(1).get()));
+    EXPECT_EQ(dynamic_cast<WaypointModifier&>(*factory.GetInstance(2)).type, WaypointModifierType::None);
+    EXPECT_EQ(factory.GetSerializableType(lighting), 1);
+}
+
 TEST_F(TrackModel, EveryGeneratorSurvivesAFile) {
     const auto segment = WindingSegment(TrackMaterialType::kuang);
     const auto& track = segment->chunks[0];
