@@ -42,6 +42,15 @@ TEST_F(Authoring, TheCensusKeepsTheMostOfOnePieceAndNotTheSum) {
     Road().GetMapAssetInfo(*Sequence({Hurdles(1), Hurdles(2), Hurdles(9), {MapType::随机, 1, 1, 1, 25, 1}}), numbers);
     std::erase(numbers, 0);
     EXPECT_THAT(numbers, testing::ElementsAre(3));
+
+    const Ref<LevelConfigManager> levels = Node::Create()->Add<LevelConfigManager>();
+    Sequence({Hurdles(1)})->node->SetParent(levels->node);
+    levels->AddLevelConfig();
+    ASSERT_EQ(levels->levelConfigs.size(), 1u);
+    EXPECT_EQ(levels->levelConfigs[0].startSceneID, 1);
+    EXPECT_TRUE(levels->InitLevelConfig(1));
+    EXPECT_FALSE(levels->InitLevelConfig(2));
+    EXPECT_TRUE(Logged("关卡数据丢失！：2"));
 }
 
 TEST_F(Authoring, ThePreloadingListCountsWhatIsOnShowAtOneTime) {
