@@ -43,6 +43,27 @@ TEST_F(PoolTest, HandsOutTheLongestWaitingCopyOnceAndSkipsDestroyedOnes) {
     for (int id : {-1, 0, 2, 3}) EXPECT_FALSE(pool->GetSpawnObject(SpawnType::障碍物, id)) << id;
 }
 
+TEST_F(PoolTest, AGivenBackCopyWaitsUnderItsTemplatesNameOrUnderItsOwn) {
+    const Ref<Node> made = pool->GetSpawnObject(SpawnType::障碍物, 1);
+    EXPECT_EQ(made->Name(), "Plain");
+    EXPECT_TRUE(Near(made->Position(), {0, 1000, 0}));
+
+    const Ref<Node> suffixed = Instantiate(pool->prefabs[0]), kept = Instantiate(pool->prefabs[0]);
+    suffixed->SetName("Plain(Clone)");
+    kept->SetName("Plain(Clone)");
+    pool->PutbackSpawnObject(suffixed);
+    pool->AddObjectToPool(kept);
+    pool->AddObjectToPool(kept);
+    EXPECT_EQ(pool->FreeCount("Plain"), 1);
+    EXPECT_EQ(pool->FreeCount("Plain(Clone)"), 1);
+    EXPECT_TRUE(Logged("Plain(Clone) already exist"));
+
+    pool->Clean();
+    RunFrames(3);
+    EXPECT_EQ(pool->FreeCount("Plain") + pool->FreeCount("Plain(Clone)"), 0);
+    EXPECT_NE(pool->GetSpawnObject(SpawnType::障碍物, 1), suffixed);
+}
+
 TEST_F(PoolTest, APreloadingListReplacesTheTablesAndItsBadEntriesAreSkipped) {
     LevelModelManager::Instance()->levelID = 77;
     bool isDone = false;
