@@ -43,11 +43,25 @@ TEST_F(GroundTest, ASegmentBecomesAPieceWithOnePathForEachTrack) {
     EXPECT_EQ(ground.GetWaypointIndex({0, 0, 20}), 2);
     EXPECT_EQ(ground.KeptRoadID(7), 7);
 
+    piece->SetName("Road_1_902(Clone)");
     loader->addObject(piece);
     loader->addObject(piece);
+    EXPECT_TRUE(Logged("Road_1_902already exist"));
+    EXPECT_EQ(piece->Parent(), loader->node->FindChild("Map1"));
+    EXPECT_FALSE(piece->IsActiveSelf());
+    EXPECT_TRUE(Near(piece->Position(), {0, 10000, 0}));
     EXPECT_EQ(loader->GetRoad(1, 902), piece);
+    EXPECT_FALSE(piece->Parent());
     EXPECT_NE(loader->GetRoad(1, 902), piece);
     EXPECT_FALSE(loader->GetRoad(1, 999));
+    EXPECT_TRUE(Logged("Scene1/Road_1_999 不存在!"));
+
+    const Ref<Node> lesson = Node::Create("Tutorial_1"), loose = Node::Create("Loose");
+    loader->addObject(lesson);
+    loader->addObject(loose);
+    RunFrames(1);
+    EXPECT_FALSE(lesson);
+    EXPECT_TRUE(loose->IsActiveSelf() && !loose->Parent());
 }
 
 }  // namespace
