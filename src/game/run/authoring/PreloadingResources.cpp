@@ -168,7 +168,6 @@ void PreloadingResources::CalculateSegment(const Entry& currentEntry, const Entr
     if (!current.segment || !next.segment) return;
     for (const Side& side : {current, next}) {
         if (side.entry.decorationID > std::ssize(side.segment->builds)) Complain(side.entry, "不存在");
-        if (side.entry.obstacleID > std::ssize(side.segment->obstacles)) Complain(side.entry, "不存在");
     }
     if (isBuildStatic) {
         CalculateBuildStatic(current.Builds());
@@ -182,6 +181,9 @@ void PreloadingResources::CalculateSegment(const Entry& currentEntry, const Entr
         for (int nextTrack = 0; nextTrack < next.segment->GetTrackCount(); ++nextTrack) {
             const std::vector<TrackWaypoint> onward = GetSegmentWayPoints(next.segment, nextTrack);
             if (road.empty() || onward.empty()) continue;
+            for (const Side& side : {current, next}) {
+                if (side.entry.obstacleID > std::ssize(side.segment->obstacles)) Complain(side.entry, "不存在");
+            }
             nextPlacement.rotation =
                 TransformLocalRot(onward.front()).Inverse() * (placement.rotation * TransformLocalRot(road.back()));
             nextPlacement.position =
