@@ -3,9 +3,11 @@
 #include "game/run/authoring/CombineMapRandom.h"
 #include "game/run/authoring/PreloadingResources.h"
 #include "game/run/authoring/RoadAssetCensus.h"
+#include "game/hero/control/PlayerControl.h"
 #include "game/run/buildings/BuildGroup.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/PreloadingData.h"
+#include "game/run/pool/SpawnManager.h"
 #include "game/run/pool/XMLReader.h"
 #include "game/run/streaming/GroundManager.h"
 #include "road/data/authoring/DataSerializableProxyBehavior.h"
@@ -115,6 +117,29 @@ TEST_F(Authoring, MergedSequencesKeepPointingAtTheirOwnLibrariesAndGroups) {
     tool->Combine();
     EXPECT_TRUE(Logged("待合并的地图配置为空！"));
     EXPECT_EQ(first->mapContentArrList.size(), 2u);
+}
+
+TEST_F(Authoring, ABuildingComesWithinItsDistanceAndGoesWhenFarBehindTheHero) {
+    StartRoad("1_1");
+    Road().isBuildStatic = false;
+    SpawnManager::Instance()->builds.push_back(Templates::Require("装饰物/Test/TestPost"));
+    const Vec3 hero = HeroPosition(), ahead = Hero().node->Forward(), side = Hero().node->Right();
+    const Ref<BuildGroup> plan = Node::Create()->Add<BuildGroup>();
+    for (const Vec3 place : {hero - ahead * 250, hero - ahead * 150, hero + side * 250, hero + ahead * 310}) {
+        plan->buildList.push_back({.buildName = "TestPost", .localPosition = place, .localScale = Vec3::One()});
+    }
+    plan->Init(BuildLoadType::允许动态加载);
+    ASSERT_FALSE(plan->IsBuildLoadStatic());
+    RunFrames(2);
+
+    EXPECT_FALSE(plan->builds[0]);
+    EXPECT_TRUE(plan->buildList[0].isSpawned && plan->buildList[0].isHide);
+    EXPECT_TRUE(plan->builds[1] && plan->builds[2]);
+    EXPECT_FALSE(plan->builds[3] || plan->buildList[3].isSpawned);
+
+    plan->DestroyBuild();
+    EXPECT_FALSE(plan->buildList[1].isSpawned);
+    EXPECT_EQ(SpawnManager::Instance()->FreeCount("TestPost"), 3);
 }
 
 TEST_F(Authoring, PackingAPlanStoresItsBuildingsAndLeavesItsColliders) {
