@@ -54,6 +54,7 @@ void StoryPanel::Advance() {
 void StoryPanel::RefreshNextTalk() {
     canTouch = false;
     if (talkIndex == 0 && conIndex == 0) ShowNextRole();
+    // A turn without sentences is passed over: it has none to show.
     while (!IsOver() && conIndex >= std::ssize(Turn().contentArr)) {
         ++talkIndex;
         conIndex = 0;
@@ -98,7 +99,6 @@ Routine StoryPanel::ShowTalk() {
     co_await typewriter.Type(isLeft ? talkLabel : talkLabel2, talkString);
     (isLeft ? endIcon : endIcon2)->SetActive(true);
     co_await RealSeconds(kRestAfterSentence);
-    typewriter.isBreak = false;
     canTouch = true;
 }
 
