@@ -23,7 +23,7 @@ void StoryPanel::Describe(Type<StoryPanel>& type) {
     type.Field("leftItem", &StoryPanel::leftItem).Field("rightItem", &StoryPanel::rightItem).Field("waitTime", &StoryPanel::waitTime)
         .Field("labelWaitTime", &StoryPanel::labelWaitTime).Field("talkLabel", &StoryPanel::talkLabel).Field("talkLabel2", &StoryPanel::talkLabel2)
         .Field("endIcon", &StoryPanel::endIcon).Field("endIcon2", &StoryPanel::endIcon2).Field("name1", &StoryPanel::name1).Field("name2", &StoryPanel::name2)
-        .Method("MoveOver", &StoryPanel::MoveOver).Method("OnClose", &StoryPanel::Advance);
+        .Method("MoveOver", &StoryPanel::MoveOver);
 }
 
 void StoryPanel::Refresh(const StoryClass& sc) {
