@@ -45,7 +45,7 @@ TEST_F(BulletTest, TheHerosKindsHitByTheirOwnRules) {
         {"Bullets/Rocket", 10, 0},
         {"Bullets/Laser", 0, 10},
         {"Bullets/Lightning", 0, 16},  // the bolt, and two links that find nothing else
-        {"Bullets/LineDestroy", 0, 0},
+        {"Bullets/Tracers/Tracer1", 0, 0},
     };
     for (const auto& [path, bulletHurt, areaHurt] : cases) {
         SCOPED_TRACE(path);
