@@ -293,7 +293,9 @@ void GroundManager::ReverseMoveDirection(bool reverse) {
 }
 
 void GroundManager::ParkPiecesBehind() {
-    for (Ref<Ground> piece = curGround->preGround; piece && piece != curGround; piece = piece->preGround) {
+    // A piece that is parked already ends the walk, which so also ends on a chain that runs in a circle.
+    for (Ref<Ground> piece = curGround->preGround;
+         piece && piece != curGround && piece->node->Position() != AssetManager::initLocation; piece = piece->preGround) {
         piece->SetOldFlag(true);
         piece->node->SetPosition(AssetManager::initLocation);
     }
