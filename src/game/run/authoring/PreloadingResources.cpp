@@ -228,7 +228,7 @@ void PreloadingResources::Show(const Side& side, const Placement& placement) {
 void PreloadingResources::GetObstacleData(const SegmentSequence& segment, int planId, const Placement& placement,
                                           float showDistance, std::vector<int> open) {
     const ObstacleGroupData* plan = PlanOf(segment.obstacles, planId);
-    if (!plan) return Log::Error("有个显示障碍方案的Id超过了障碍方案数量");
+    if (!plan) return;
     if (std::ranges::find(open, planId) != open.end()) return;
     open.push_back(planId);
 
@@ -240,6 +240,11 @@ void PreloadingResources::GetObstacleData(const SegmentSequence& segment, int pl
         for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
             for (const ExecuteConfigInfoData& step : *steps) {
                 if (step.executeType != kShowPlanStep || step.obstacleID < 1) continue;
+                if (!PlanOf(segment.obstacles, step.obstacleID)) {
+                    // Only the first list of steps reports a plan beyond the plans; the lists run after a defence skip it quietly.
+                    if (steps == &trigger.ecfgs) Log::Error("有个显示障碍方案的Id超过了障碍方案数量");
+                    continue;
+                }
                 GetObstacleData(segment, step.obstacleID, placement, showDistance, open);
             }
         }
