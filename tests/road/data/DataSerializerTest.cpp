@@ -276,8 +276,9 @@ TEST_F(DataSerializerTest, RecordsWithoutAReaderKeepTheKeysAndDefaultsOfTheForma
              "rotTime=0.8},multiAnimList=[0],multiAnimTriggerData={activeTime=2},minRandomTime=0,maxRandomTime=0,"
              "particleType=0,activeParticleDis=0,isRender=1,openDistanceMode=0,cameraParamType=0,skillProtected=0"},
         {&more, "state='初始化',gapTime=0,type='显示',Vec=0 0 0,time=0"},
-        {&keyframe, "keyframeAnimType=0,keyframe=0,totalFrame=0,time=0,playerSpeed=0,wayPointIndex=0,"
-                    "deltaDistance=0,position=0 0 0"},
+        {&keyframe,
+         "keyframeAnimType=0,keyframe=0,totalFrame=0,time=0,playerSpeed=0,wayPointIndex=0,"
+         "deltaDistance=0,position=0 0 0"},
         {&caught, "localPosition=0 0 0,localRotation=0 0 0,localScale=0 0 0"},
         {&section, "type=0,animSpeed=0,loop=0,moveSpeed=0,isExpend=0"},
     };

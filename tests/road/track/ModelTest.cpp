@@ -127,9 +127,10 @@ TEST_F(TrackModel, APositionFindsItsSpanPastASteepOne) {
     // The middle span climbs straight up, so it has no length seen from above.
     const std::vector<TrackWaypoint> points = {Waypoint({}), Waypoint({0, 0, 5}), Waypoint({0, 3, 5}),
                                                Waypoint({0, 3, 10})};
-    const std::tuple<Vec3, float, Vec3> cases[] = {
-        {{0, 0, 8}, 0.6f, {0, 3, 8}}, {{0, 0, 2}, 0.4f, {0, 0, 2}},
-        {{0, 0, 14}, 1.8f, {0, 3, 10}}, {{0, 0, -5}, -1, {}}};
+    const std::tuple<Vec3, float, Vec3> cases[] = {{{0, 0, 8}, 0.6f, {0, 3, 8}},
+                                                   {{0, 0, 2}, 0.4f, {0, 0, 2}},
+                                                   {{0, 0, 14}, 1.8f, {0, 3, 10}},
+                                                   {{0, 0, -5}, -1, {}}};
     for (const auto& [position, expectedT, expected] : cases) {
         float lastT = 0;
         const TrackWaypoint found = WaypointInterpolator::Interpolate(points, position, lastT, 0);
@@ -203,7 +204,8 @@ TEST_F(TrackModel, OneCursorServesEveryTrackOfASegment) {
     EXPECT_TRUE(Near(placed->position, {}) && placed->rotation == Quat::Identity());
     EXPECT_EQ(placed->Length(), 30);
 
-    for (const auto& [id, type] : {std::pair{0, SegmentType::None}, {1, SegmentType::Sequence}, {7, SegmentType::None}}) {
+    for (const auto& [id, type] :
+         {std::pair{0, SegmentType::None}, {1, SegmentType::Sequence}, {7, SegmentType::None}}) {
         const auto made = std::dynamic_pointer_cast<Segment>(SegmentFactory::Instance().GetInstance(id));
         EXPECT_EQ(made->type, type) << id;
         EXPECT_EQ(SegmentFactory::Instance().GetSerializableType(*made), static_cast<int>(type));

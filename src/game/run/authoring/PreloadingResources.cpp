@@ -62,8 +62,7 @@ std::vector<Entry> CountedBy(const std::vector<MapContentArr>& list, int index) 
 }  // namespace
 
 void MapRandomInfo::Describe(Type<MapRandomInfo>& type) {
-    type.Field("mapRandom", &MapRandomInfo::mapRandom)
-        .Field("buildStatic", &MapRandomInfo::buildStatic);
+    type.Field("mapRandom", &MapRandomInfo::mapRandom).Field("buildStatic", &MapRandomInfo::buildStatic);
 }
 
 void PreloadingResources::Describe(Type<PreloadingResources>& type) {
@@ -81,7 +80,8 @@ void PreloadingResources::AddMapRandomInfoOneKey() {
 }
 
 void PreloadingResources::CalculateAll() {
-    for (const MapRandomInfo& row : mapRandomList) Calculate(row.mapRandom, row.mapRandom->node->Name(), row.buildStatic);
+    for (const MapRandomInfo& row : mapRandomList)
+        Calculate(row.mapRandom, row.mapRandom->node->Name(), row.buildStatic);
 }
 
 std::optional<Entry> PreloadingResources::GetMapContent(const std::vector<MapContentArr>& list, int index) {
@@ -208,8 +208,10 @@ std::shared_ptr<SegmentSequence> PreloadingResources::ReadSegment(int sceneID, i
     return sequence;
 }
 
-std::vector<TrackWaypoint> PreloadingResources::GetSegmentWayPoints(const std::shared_ptr<Segment>& segment, int trackId) {
-    std::optional<RoadModelConfig::BuiltTrack> track = RoadModelConfig::CreateChunkFromSegmentGenerator(segment, {}, trackId);
+std::vector<TrackWaypoint> PreloadingResources::GetSegmentWayPoints(const std::shared_ptr<Segment>& segment,
+                                                                    int trackId) {
+    std::optional<RoadModelConfig::BuiltTrack> track =
+        RoadModelConfig::CreateChunkFromSegmentGenerator(segment, {}, trackId);
     return track ? std::move(track->waypoints) : std::vector<TrackWaypoint>();
 }
 
@@ -241,7 +243,8 @@ void PreloadingResources::GetObstacleData(const SegmentSequence& segment, int pl
             for (const ExecuteConfigInfoData& step : *steps) {
                 if (step.executeType != kShowPlanStep || step.obstacleID < 1) continue;
                 if (!PlanOf(segment.obstacles, step.obstacleID)) {
-                    // Only the first list of steps reports a plan beyond the plans; the lists run after a defence skip it quietly.
+                    // Only the first list of steps reports a plan beyond the plans; the lists run after a defence
+                    // skip it quietly.
                     if (steps == &trigger.ecfgs) Log::Error("有个显示障碍方案的Id超过了障碍方案数量");
                     continue;
                 }
