@@ -137,6 +137,16 @@ TEST_F(PoolTest, ABuildingMovesOrTurnsOnceTheHeroIsNearAndAgainAfterThePool) {
     EXPECT_NEAR(slider->Position().z, 100, 0.5f);
 }
 
+TEST_F(PoolTest, AnAcceleratingBuildingGainsHalfItsAccelerationTimesTheFrameSquared) {
+    Spawn("<Node><PlayerControl/></Node>");
+    const Ref<Node> build = Spawn(R"(<Node position="0 0 10"><BuildComponent/></Node>)");
+    build->Get<BuildComponent>()->Deserialize({.target = {0, 0, 30}, .speed = 0, .acceration = 2, .activeDis = 50});
+    RunFrames(2);  // the first frame starts it, the second moves it
+    EXPECT_NEAR(build->Position().z - 10, 0.5f * 2 * kFrame * kFrame, 1e-5f);
+    RunFrames(1);
+    EXPECT_NEAR(build->Position().z - 10, 0.5f * 2 * (2 * kFrame) * (2 * kFrame), 1e-5f) << "and its speed rose by 2t";
+}
+
 TEST_F(PoolTest, TheCurvedViewBendsItsMaterialsAFrameBehindAndFogsThemOnlyWithFog) {
     for (const bool showFog : {true, false}) {
         const auto material = std::make_shared<engine::Material>();
