@@ -63,6 +63,14 @@ TEST_F(VideosTest, AClosedVideoPaysNothingAndTwoDropTheConditions) {
     EXPECT_EQ(AchievementManager::GetVideoCount(), 0);
 }
 
+TEST_F(VideosTest, APlainAdvertWatchedToItsEndIsNotCountedAsAVideo) {
+    QVLSDKAssist::AndroidPlayVideo(1, 0, 0, [this](bool played) { answers.push_back(played); });
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 8));
+    EXPECT_EQ(answers, std::vector{true});
+    EXPECT_EQ(AchievementManager::GetVideoCount(), 0);
+    EXPECT_EQ(Owned(ItemID::Diamond), diamonds);
+}
+
 TEST_F(VideosTest, AMutedGameStaysSilent) {
     NXUIInterface::instance->SetIsMute(true);
     StartVideo();
