@@ -18,6 +18,8 @@
 #include "game/monsters/waves/MonsterGenerator.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
 #include "game/run/authoring/PreloadingResources.h"
+#include "game/run/pool/AssetManager.h"
+#include "road/data/records/ObstacleGroupData.h"
 #include "game/run/pool/PreloadingData.h"
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/pool/XMLReader.h"
@@ -33,6 +35,8 @@ constexpr std::string_view kLevels = "Game/Levels";
 constexpr std::string_view kMonsters = "Game/Monsters";
 /// A level's road shows its buildings as the hero nears them, unless a piece wants all of its own at once.
 constexpr bool kBuildsAtOnce = false;
+/// The step of a trigger that shows another obstacle plan of its piece.
+constexpr int kShowPlanStep = 22;
 
 const XmlElement* FindManager(const XmlElement& element) {
     if (element.name == "SpawnManager") return &element;
@@ -174,6 +178,98 @@ void AddCarriedMonsters(PreloadingData& list) {
     }
 }
 
+/// How many monsters of each id one wave or one plan of the level's roads makes: the list names each monster once, and
+/// the preload makes one instance for each time it is named.
+class WaveSizes {
+public:
+    void Add(MapRandom& sequence) {
+        for (const MapContentArr& scene : sequence.mapContentArrList) {
+            for (const MapContent& entry : scene.mapContents) {
+                for (const MapContent& piece : Pieces(sequence, entry)) AddPiece(scene.SceneID, piece);
+            }
+        }
+    }
+
+    /// Each id of the list as often as one wave or plan makes that monster.
+    void Repeat(std::vector<int>& monsters) const {
+        std::vector<int> repeated;
+        for (int id : monsters) {
+            const auto found = peak.find(id);
+            repeated.insert(repeated.end(), found == peak.end() ? 1 : std::max(found->second, 1), id);
+        }
+        monsters = std::move(repeated);
+    }
+
+private:
+    static std::vector<MapContent> Pieces(MapRandom& sequence, const MapContent& entry) {
+        const auto item = [&](std::vector<MapLib>& libs, int number) -> MapLib* {
+            return number >= 1 && number <= std::ssize(libs) ? &libs[number - 1] : nullptr;
+        };
+        switch (entry.type) {
+        case MapType::指定:
+            return {entry};
+        case MapType::随机:
+            if (MapLib* lib = item(sequence.mapLib, entry.mapID)) return lib->GetMapContentArray(entry.speed);
+            return {};
+        case MapType::打组:
+            if (MapLib* group = item(sequence.mapPackage, entry.mapID)) return group->GetMapContentArray(entry.speed);
+            return {};
+        case MapType::随机组: {
+            std::vector<MapContent> pieces;
+            MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
+            for (int i = 0; set && i < set->Count(); ++i) {
+                if (MapLib* group = item(sequence.mapPackage, set->GetMapID(i))) {
+                    std::ranges::copy(group->GetMapContentArray(entry.speed), std::back_inserter(pieces));
+                }
+            }
+            return pieces;
+        }
+        default:
+            return {};
+        }
+    }
+
+    void AddPiece(int sceneID, const MapContent& piece) {
+        const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
+            AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, piece.mapID)));
+        if (segment) AddPlan(*segment, piece.obstacleID, {});
+    }
+
+    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open) {
+        if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
+            return;
+        }
+        open.push_back(planId);
+        const ObstacleGroupData& plan = *segment.obstacles[planId - 1];
+        std::map<int, int> inPlan;
+        for (const auto& monster : plan.monsterInfoList) ++inPlan[monster.monsterID];
+        Raise(inPlan);
+        for (const auto& trigger : plan.obstacleTriggerInfoList) {
+            for (const auto& wave : trigger.mgCfgs) {
+                std::map<int, int> inWave;
+                for (const auto& generator : wave.generators) inWave[generator.MonsterID] += generator.maxNum;
+                Raise(inWave);
+            }
+            std::map<int, int> simple;
+            for (const auto& generator : trigger.smgInfoDatas) {
+                if (generator.isMonster) simple[generator.MonsterID] += generator.maxNum;
+            }
+            Raise(simple);
+            for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
+                for (const auto& step : *steps) {
+                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open);
+                }
+            }
+        }
+    }
+
+    void Raise(const std::map<int, int>& counts) {
+        for (const auto& [id, count] : counts) peak[id] = std::max(peak[id], count);
+    }
+
+    std::map<int, int> peak;
+};
+
 /// A level's file holds its sequence, and those of its branches on child nodes.
 bool WriteList(const std::string& path, const fs::path& out) {
     const Ref<Template> level = Templates::Require(path);
@@ -189,7 +285,9 @@ bool WriteList(const std::string& path, const fs::path& out) {
     calculator->folder = out.string();
     const std::string part = name + ".part";
     PreloadingData merged;
+    WaveSizes waves;
     for (const Ref<MapRandom>& sequence : sequences) {
+        waves.Add(*sequence);
         calculator->Calculate(sequence, part, kBuildsAtOnce);
         const XMLReader<PreloadingData> file(calculator->folder, part + ".xml");
         if (const std::optional<PreloadingData> list = file.ImportXMLDataInEditorMode()) Merge(merged, *list);
@@ -197,6 +295,7 @@ bool WriteList(const std::string& path, const fs::path& out) {
     }
     calculator->node->Destroy();
     AddCarriedMonsters(merged);
+    waves.Repeat(merged.monsterDataList);
     return static_cast<bool>(XMLReader<PreloadingData>(out.string(), name + ".xml").ExportXMLDataInEditorMode(merged));
 }
 
