@@ -178,14 +178,21 @@ void AddCarriedMonsters(PreloadingData& list) {
     }
 }
 
-/// How many monsters of each id one wave or one plan of the level's roads makes: the list names each monster once, and
-/// the preload makes one instance for each time it is named.
-class WaveSizes {
+/// What the level's roads need beyond what the calculator counts. The list names each monster once, and the preload
+/// makes one instance for each time it is named, while a wave may make several. A plan's triggers are all shown as it
+/// starts and given back only with it, while the calculator counts them by their distance as it does obstacles.
+class LevelNeeds {
 public:
     void Add(MapRandom& sequence) {
         for (const MapContentArr& scene : sequence.mapContentArrList) {
             for (const MapContent& entry : scene.mapContents) {
-                for (const MapContent& piece : Pieces(sequence, entry)) AddPiece(scene.SceneID, piece);
+                std::map<int, int> entryTriggers;
+                for (const MapContent& piece : Pieces(sequence, entry)) {
+                    for (const auto& [id, count] : AddPiece(scene.SceneID, piece)) {
+                        entryTriggers[id] = std::max(entryTriggers[id], count);
+                    }
+                }
+                for (const auto& [id, count] : entryTriggers) triggers[id] += count;
             }
         }
     }
@@ -198,6 +205,19 @@ public:
             repeated.insert(repeated.end(), found == peak.end() ? 1 : std::max(found->second, 1), id);
         }
         monsters = std::move(repeated);
+    }
+
+    /// Enough of each trigger for every piece of the level at once: a passed piece keeps its plan's until it leaves the
+    /// road, and a short piece can leave after several more have come.
+    void RaiseTriggers(std::vector<PreloadingObstacleData>& obstacles) const {
+        for (const auto& [id, needed] : triggers) {
+            const auto had = std::ranges::find(obstacles, id, &PreloadingObstacleData::obstacleID);
+            if (had == obstacles.end()) {
+                obstacles.push_back({.obstacleID = id, .count = needed});
+            } else {
+                had->count = std::max(had->count, needed);
+            }
+        }
     }
 
 private:
@@ -229,13 +249,16 @@ private:
         }
     }
 
-    void AddPiece(int sceneID, const MapContent& piece) {
+    /// The triggers that the piece's plan and the plans its steps show hold, by obstacle id.
+    std::map<int, int> AddPiece(int sceneID, const MapContent& piece) {
+        std::map<int, int> pieceTriggers;
         const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
             AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, piece.mapID)));
-        if (segment) AddPlan(*segment, piece.obstacleID, {});
+        if (segment) AddPlan(*segment, piece.obstacleID, {}, pieceTriggers);
+        return pieceTriggers;
     }
 
-    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open) {
+    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, std::map<int, int>& triggers) {
         if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
             return;
         }
@@ -245,6 +268,7 @@ private:
         for (const auto& monster : plan.monsterInfoList) ++inPlan[monster.monsterID];
         Raise(inPlan);
         for (const auto& trigger : plan.obstacleTriggerInfoList) {
+            ++triggers[trigger.ObstacleID];
             for (const auto& wave : trigger.mgCfgs) {
                 std::map<int, int> inWave;
                 for (const auto& generator : wave.generators) inWave[generator.MonsterID] += generator.maxNum;
@@ -257,7 +281,7 @@ private:
             Raise(simple);
             for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
                 for (const auto& step : *steps) {
-                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open);
+                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, triggers);
                 }
             }
         }
@@ -268,6 +292,8 @@ private:
     }
 
     std::map<int, int> peak;
+    /// By obstacle id: over the level's entries, the most that one of the pieces an entry can be holds.
+    std::map<int, int> triggers;
 };
 
 /// A level's file holds its sequence, and those of its branches on child nodes.
@@ -285,9 +311,9 @@ bool WriteList(const std::string& path, const fs::path& out) {
     calculator->folder = out.string();
     const std::string part = name + ".part";
     PreloadingData merged;
-    WaveSizes waves;
+    LevelNeeds needs;
     for (const Ref<MapRandom>& sequence : sequences) {
-        waves.Add(*sequence);
+        needs.Add(*sequence);
         calculator->Calculate(sequence, part, kBuildsAtOnce);
         const XMLReader<PreloadingData> file(calculator->folder, part + ".xml");
         if (const std::optional<PreloadingData> list = file.ImportXMLDataInEditorMode()) Merge(merged, *list);
@@ -295,7 +321,8 @@ bool WriteList(const std::string& path, const fs::path& out) {
     }
     calculator->node->Destroy();
     AddCarriedMonsters(merged);
-    waves.Repeat(merged.monsterDataList);
+    needs.Repeat(merged.monsterDataList);
+    needs.RaiseTriggers(merged.obstacleDataList);
     return static_cast<bool>(XMLReader<PreloadingData>(out.string(), name + ".xml").ExportXMLDataInEditorMode(merged));
 }
 
