@@ -2,6 +2,7 @@
 
 #include "core/blackboard/GameDataManager.h"
 #include "core/log/VelkoLog.h"
+#include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -75,8 +76,9 @@ void GameControl::OnSpawnLoaded() {
 namespace {
 
 /// The pictures of the road's pieces, the pool's copies and the hero, read and sent to the card behind the loading
-/// screen rather than in the frame in which each first comes into view.
+/// screen rather than in the frame in which each first comes into view. Undrawn, they are left unread.
 void PrepareTextures(const Node& root) {
+    if (!engine::Display::Current()) return;
     for (const Ref<engine::Renderer>& renderer : root.GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
         for (const std::shared_ptr<engine::Material>& material : renderer->SharedMaterials()) {
             if (material && material->mainTexture) material->mainTexture->Prepare();
