@@ -7,7 +7,9 @@ class DefenseProtectObj;
 class DefenseTowerCtrl;
 class MonsterGeneratorManager;
 
-/// A mark among a road piece's scenery: the scene of a defense level is set up here when the hero comes near.
+/// A mark among a road piece's scenery: the scene of a defense level is set up here when the hero comes near. The run
+/// loads a defense scene only while it loads, for a run that is a defense from its start; a defense met on a level's
+/// road is set up here instead.
 class DefenseSite : public Component {
 public:
     static void Describe(Type<DefenseSite>& type);
@@ -19,7 +21,9 @@ private:
 };
 
 /// Directs a defense scene, whose root it lies on: stops the hero there, starts the battle with the ward's call for
-/// help, and ends the level with the rescue. While the tower stands, kills earn missiles.
+/// help, and ends the level with the rescue. While the tower stands, kills earn missiles. Nothing else starts a
+/// defense met on the road, calls the ward's help scene or his rescue after the last wave, or counts the won battle
+/// for the level's boss goal.
 class DefenseBattle : public Component {
 public:
     static void Describe(Type<DefenseBattle>& type);
