@@ -22,8 +22,7 @@ private:
 
 /// Directs a defense scene, whose root it lies on: stops the hero there, starts the battle with the ward's call for
 /// help, and ends the level with the rescue. While the tower stands, kills earn missiles. Nothing else starts a
-/// defense met on the road, calls the ward's help scene or his rescue after the last wave, or counts the won battle
-/// for the level's boss goal.
+/// defense met on the road, or calls the ward's help scene or his rescue after the last wave.
 class DefenseBattle : public Component {
 public:
     static void Describe(Type<DefenseBattle>& type);
@@ -32,7 +31,7 @@ public:
     Ref<DefenseTowerCtrl> tower;
     Ref<MonsterGeneratorManager> waves;
     int killsPerMissile = 5;
-    int leaderID = 0;  ///< the monster whose health is shown as a boss's; no missile falls while it lives
+    int leaderID = 0;  ///< the queen of the last wave: no missile falls while she lives
 
 private:
     void OnStarted() override { StartRoutine(Direct()); }
