@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Platform.h"
 #include "engine/scene/Hooks.h"
 #include "engine/storage/Preferences.h"
 #include "platform/PlatformTest.h"
@@ -214,6 +217,69 @@ TEST_F(AdsTest, FirstDayVideosSendTheirMilestonesOnce) {
     engine::WallClock::Advance(engine::TimeSpan::FromDays(1));
     VideoEvents::checkIsVideoLiker("local", AdType::Video);
     EXPECT_EQ(DataHelper::GetInt("video_success_times__"), 13);
+}
+
+TEST_F(AdsTest, EachUnitOfABatchIsDescribedWithItsPool) {
+    std::vector<Json> batches;
+    JavaBridge::Observe([&batches](std::string_view className, std::string_view method, auto arguments) {
+        if (className == java::kAdApi && method == "LoadAd") batches.push_back(Json::parse(std::get<std::string>(arguments[1])));
+    });
+    StartUnanswered(R"({"pool_type": 0, "batchSize": 3, "ad_detail": ["local|app|key|a|1|9|3", "local|app|key|b|0|9|2", "local|||c|0|9|1.5"]})");
+    JavaBridge::Observe({});
+    ASSERT_EQ(batches.size(), 1u);
+    ASSERT_EQ(batches[0].size(), 3u);
+    EXPECT_EQ(batches[0][0].dump(), R"({"channel":"local","type":1,"appId":"app","appKey":"key","unit":"a","bottom":false,)"
+                                    R"("bgColor":null,"revert":{"channel":"local","ecpm":3.0,"limit":9,"unitType":1,)"
+                                    R"("appId":"app","appKey":"key","unit":"a","pool":0}})");
+    for (const Json& unit : batches[0]) EXPECT_EQ(unit["revert"]["pool"], 0);
+    EXPECT_EQ(batches[0][2]["revert"]["ecpm"], 1.5);
+}
+
+TEST_F(AdsTest, TheEditorPlaysEveryAdAndASwitchedOffModuleAnswersNothing) {
+    engine::Preferences::SetString("firstEnterGameTime", "2020-01-02");
+    Start();
+    EXPECT_EQ(engine::Preferences::GetString("firstEnterGameTime"), "2020-01-02");
+    EXPECT_EQ(LAdsAPI::FirstInitTime().ToString("yyyy-MM-dd"), "2020-01-02");
+    LAdsAPI::closeAds = true;
+    EXPECT_EQ(Show(-1), AdStatus::ERROR);
+    EXPECT_FALSE(LAdsAPI::checkCanShowEnter(AdType::Video, -1));
+    EXPECT_THAT(results, IsEmpty());
+    LAdsAPI::closeAds = false;
+    engine::Platform::SetKind(engine::PlatformKind::Editor);
+    EXPECT_EQ(Show(5), AdStatus::READY);
+    EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(AdsTest, QueuedActionsRunOneAFrameAndAnAnswerObjectServesOnce) {
+    Handler::Instance();
+    RunFrames();
+    std::string ran;
+    for (const char action : {'a', 'b', 'c'}) Handler::ExecuteOnMainThread([&ran, action] { ran += action; });
+    std::vector<std::string> steps;
+    for (int frame = 0; frame < 4; ++frame) {
+        RunFrames();
+        steps.push_back(ran);
+    }
+    EXPECT_THAT(steps, ElementsAre("a", "ab", "abc", "abc"));
+
+    int answers = 0;
+    const std::string name = ADStringCallback::newInstance("getADConfig", [&answers](Text) { ++answers; })->node->Name();
+    EXPECT_THAT(name, testing::StartsWith("getADConfig_Result_Callback_"));
+    for (int message = 0; message < 2; ++message) {
+        JavaBridge::Answer(name, "OnResult", "{}");
+        RunFrames(2);
+    }
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(Node::Find(name));
+
+    int lines = 0;
+    const int listener = engine::Log::AddListener([&lines](auto, auto) { ++lines; });
+    LogHelper::logI("info");
+    LogHelper::logI("info {}", 1);
+    LogHelper::logE("error");
+    LogHelper::logE("error {}", 2);
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(lines, 1) << "only the formatted error is written while the log is closed";
 }
 
 TEST_F(AdsTest, TheAppKeyIsNeverLoggedAndItsCacheIsPrivate) {

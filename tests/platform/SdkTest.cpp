@@ -1,8 +1,12 @@
+#include <set>
+
 #include "core/blackboard/GameDataManager.h"
 #include "core/config/FileUtil.h"
 #include "engine/app/Platform.h"
 #include "engine/net/Network.h"
 #include "engine/render/Image.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Label.h"
 #include "platform/PlatformTest.h"
@@ -11,11 +15,17 @@
 #include "platform/sdk/PaymentSDK.h"
 #include "platform/sdk/SDKManager.h"
 #include "platform/sdk/ServerData.h"
+#include "platform/sdk/logs/LogPageManager.h"
 #include "platform/sdk/logs/LogSender.h"
+#include "platform/sdk/logs/StepLoggerManager.h"
 #include "platform/sdk/logs/UILogCollect.h"
 #include "platform/sdk/qvl/QVLSDK.h"
+#include "platform/sdk/qvl/Receivers.h"
 #include "platform/sdk/ranks/CompetitionManager.h"
 #include "platform/sdk/ranks/RankManager.h"
+#include "platform/sdk/services/ServerLibControl.h"
+#include "platform/sdk/services/ITav.h"
+#include "platform/sdk/services/StringCallback.h"
 #include "platform/sdk/text/LocalizeManager.h"
 #include "platform/sdk/tools/UDataSupport.h"
 #include "platform/sdk/tools/USDKUtils.h"
@@ -54,8 +64,12 @@ TEST_F(SdkTest, StartUpFetchesTheShippedPackageForBothFacades) {
     EXPECT_FALSE(TarnvikSDK::isOperators());
     EXPECT_EQ(GameDataManager::getValstr(G_DataType::Channel_ID).size(), 7u);
     EXPECT_THAT(PaymentSDK::getHelp(), HasSubstr("跳跃"));
+    engine::Preferences::SetString("probe", "kept");
     SDKManager::Instance()->sdkInstance->ExitGame();
     EXPECT_TRUE(engine::Platform::IsQuitRequested());
+    const auto saved = engine::SaveFile::Decode(Saved(engine::SaveFile::kCurrentName));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->values.contains("probe")) << "the save is written before the game closes";
 }
 
 TEST_F(SdkTest, TheChannelPicksTheCarrierAndMayForceTheStandardLayout) {
@@ -64,6 +78,40 @@ TEST_F(SdkTest, TheChannelPicksTheCarrierAndMayForceTheStandardLayout) {
     EXPECT_EQ(GameDataManager::getCurrentChannel(), GameChannel::CX);
     UseChannel("0000699");
     EXPECT_TRUE(TarnvikSDK::UseValidateUI());
+
+    using Predicate = bool (*)();
+    const std::pair<Predicate, std::vector<std::string>> predicates[] = {
+        {TarnvikSDK::IsCMMM, {"0001582"}},
+        {TarnvikSDK::IsCM, {"1000000"}},
+        {TarnvikSDK::IsCU, {"2000000"}},
+        {TarnvikSDK::IsCX, {"3000000", "0002160"}},
+        {TarnvikSDK::getIs360Channel, {"0000843"}},
+        {TarnvikSDK::isBaiduChannel, {"0001214", "0002150", "0000700"}},
+        {TarnvikSDK::IsOppoChannel, {"0002275", "0001142"}},
+        {TarnvikSDK::IsHuaweiChannel, {"0000699"}},
+        {TarnvikSDK::IsVIVOChannel, {"0002427"}},
+        {TarnvikSDK::is4399, {"0001062"}},
+        {TarnvikSDK::isPPS, {"0002195", "0002196", "0002197", "0002341", "0002343"}},
+        {TarnvikSDK::IsAliOS, {"0002490"}},
+    };
+    const std::set<std::string> carriers = {"0001582", "1000000", "2000000", "3000000", "0002160"};
+    const std::set<std::string> standardLayout = {"0002275", "0001142", "0001062", "0000699", "0002427"};
+    for (const auto& [owner, ids] : predicates) {
+        for (const std::string& id : ids) {
+            UseChannel(id);
+            for (const auto& [predicate, _] : predicates) EXPECT_EQ(predicate(), predicate == owner) << id;
+            EXPECT_EQ(TarnvikSDK::isOperators(), carriers.contains(id)) << id;
+            EXPECT_EQ(TarnvikSDK::IsForceValidateUIChannel(), standardLayout.contains(id)) << id;
+        }
+    }
+    UseChannel("00015820");
+    for (const auto& [predicate, _] : predicates) EXPECT_FALSE(predicate());
+
+    std::vector<bool> logins;
+    TarnvikSDK::OnChannelLoginListener.Add([&](bool isLoginSuccess) { logins.push_back(isLoginSuccess); });
+    for (const char* status : {"1", "0", "", "1x"}) FromJava("LeShiLoginStatus", status);
+    FromJava("LoginQHSuccess", "");
+    EXPECT_THAT(logins, ElementsAre(true, false, false, false, true));
 }
 
 TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneStopsAtAKeyItRepeats) {
@@ -173,6 +221,26 @@ TEST_F(SdkTest, RewardsAndSpendsChangeItemsButANegativeSpendDoesNot) {
     EXPECT_THAT(tips, ElementsAre(HasSubstr("x 100\n恭喜你解锁了"), HasSubstr("x 30"), "无效的操作"));
 }
 
+TEST_F(SdkTest, EachRewardRowChangesItsItemAndTipsOnlyWhatChanged) {
+    Start();
+    ItemManager& items = *ItemManager::instance;
+    const int levels = Owned(ItemID::GameLevel);
+    const int coins = Owned(ItemID::Coin);
+    items.UpgradeItem(34, -items.GetItem(34).Level());
+    ASSERT_EQ(items.GetItem(34).Level(), 0);
+    const std::string rows = fmt::format(R"(["3_1_{}", "1_34_0", "2_3_2", "3_0_2", "3_5_9", "9_2_9", "3_-1_7"])", levels);
+    FromJava("addUserItem", R"({"status": 1, "data": )" + rows + "}");
+    EXPECT_EQ(items.GetItem(34).Level(), 1) << "a pet granted with no count is owned";
+    EXPECT_EQ(Owned(ItemID::GameLevel), levels + 2 + 1000);
+    FromJava("AddItem", R"({"status": "ok", "data": "1_2_5,1_2_5"})");
+    FromJava("AddItem", R"({"status": 1, "data": "1_2_5,1_2"})");
+    FromJava("AddItem", R"({"status": 0, "data": "1_2_5"})");
+    FromJava("AddItem", R"({"data": "1_2_5"})");
+    EXPECT_EQ(Owned(ItemID::Coin), coins + 15);
+    EXPECT_THAT(tips, ElementsAre("恭喜你升级 护盾 x 2级\n恭喜你解锁了2关卡\n恭喜你解锁所有关卡\n",
+                                  "恭喜你获得金币 x 5\n恭喜你获得金币 x 5\n", "无效的操作"));
+}
+
 TEST_F(SdkTest, AnSdkPageIsACardThatHoldsTheGameUntilItCloses) {
     Start();
     std::vector<int> openDialogs;
@@ -186,6 +254,45 @@ TEST_F(SdkTest, AnSdkPageIsACardThatHoldsTheGameUntilItCloses) {
     RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(openDialogs, ElementsAre(1, 0));
+}
+
+TEST_F(SdkTest, TheSdkIsBoundOnceAndItsPagesGetTheStatisticsFirst) {
+    Start();
+    std::vector<std::string> calls;
+    JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto) {
+        if (className == java::kSdkApi) calls.emplace_back(method);
+    });
+    ServerLibControl::getTav().doInitTav(1);
+    QVLSDK::Init();
+    EXPECT_THAT(calls, IsEmpty()) << "neither the SDK nor the facade starts twice";
+    TarnvikSDK::openOldRank("", "role");
+    EXPECT_THAT(calls, ElementsAre("setPlayerScore", "setPlayerLevel", "setPlayerDropCount", "setPlayerData", "showWebPage"));
+    JavaBridge::Observe({});
+    const RankManager& ranks = *RankManager::instance;
+    EXPECT_EQ(TarnvikSDK::getParamJson("role"),
+              fmt::format(R"({{"distance":"{}","score":"{}","dropCount":"{}","level":{},"linkType":"role"}})",
+                          ranks.highestDistance, ranks.highestScore, ItemManager::instance->GetItemDataString(),
+                          Owned(ItemID::GameLevel)));
+}
+
+TEST_F(SdkTest, AnAnswerObjectGoesAfterItsAnswerButALinkNodeStays) {
+    std::vector<std::string> answers;
+    const auto receiverOn = [&](const char* nodeName) {
+        const Ref<ServerLib_StringCallback> receiver = Node::Create(nodeName)->Add<ServerLib_StringCallback>();
+        receiver->callback = [&answers](Text data) { answers.push_back(data); };
+        return receiver;
+    };
+    const Ref<ServerLib_StringCallback> linked = receiverOn("a_SDKLinkUI");
+    const Ref<ServerLib_StringCallback> alone = receiverOn("alone");
+    JavaBridge::Answer("a_SDKLinkUI", "OnResult", "one");
+    JavaBridge::Answer("alone", "OnResult", "two");
+    RunFrames(2);
+    EXPECT_THAT(answers, ElementsAre("one", "two"));
+    EXPECT_TRUE(Node::Find("a_SDKLinkUI"));
+    EXPECT_FALSE(linked);
+    EXPECT_FALSE(Node::Find("alone"));
+    EXPECT_EQ(UTools_StringCallback::newInstance("x", nullptr), "");
+    EXPECT_THAT(UTools_StringCallback::newInstance("x", [](Text) {}), testing::StartsWith("x_Result_Callback_"));
 }
 
 TEST_F(SdkTest, APageJumpStaysAmongThePanels) {
@@ -214,7 +321,7 @@ TEST_F(SdkTest, ABrokenIconIsDeletedOnlyIfItIsTheGamesOwnDownload) {
     for (const char* file : {"IMG/missing.png", "IMG/broken.png", "IMG/good.png"})
         FromJava("activityIconPath", InSave(file));
     EXPECT_FALSE(Files::Exists(InSave("IMG/broken.png")));
-    EXPECT_THAT(results, ElementsAre(false, false, false, false, false, true));
+    EXPECT_THAT(results, ElementsAre(false, false, true)) << "a broken icon that stays gets no answer";
     Files::Remove(foreign);
 }
 
@@ -223,12 +330,22 @@ TEST_F(SdkTest, AScoreComesBackInTheRankListAndTheArena) {
     std::vector<bool> renames;
     Sdk().UpdateNickName("小狐", "", [&](bool isOk) { renames.push_back(isOk); });
     RunFrames();
-    FromJava("IsNameOK", R"({"status": 2})");
-    EXPECT_THAT(renames, ElementsAre(true, false));
+    for (const char* answer : {R"({"status": 2})", R"({"status": "1"})", R"({"status": 0})", R"({"status": "x"})", "{}", ""}) {
+        FromJava("IsNameOK", answer);
+    }
+    EXPECT_THAT(renames, ElementsAre(true, true, false, false, false, false)) << "status 2 is no answer";
+    EXPECT_THAT(tips, ElementsAre("用户名带有敏感词，请重新输入！"));
 
     RankManager& ranks = *RankManager::instance;
+    std::vector<std::string> uploads;
+    JavaBridge::Observe([&](std::string_view className, std::string_view method, auto arguments) {
+        if (className == java::kSdkApi && method == "addRankDataT") uploads.push_back(std::get<std::string>(arguments[0]));
+    });
     ranks.HandlePlayerScoreOnGameOver(1000);
     ranks.HandlePlayerScoreOnGameOver(400);
+    JavaBridge::Observe({});
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_THAT(uploads[0], testing::StartsWith(R"({"score":1000,"startTime":"0","nickname":"小狐","distance":"2024-03-05 )"));
     int answers = 0;
     ranks.GetGameRank([&] { ++answers; });
     RunFrames();
@@ -246,6 +363,40 @@ TEST_F(SdkTest, AScoreComesBackInTheRankListAndTheArena) {
     ASSERT_TRUE(arena && arena->mRankInfo);
     EXPECT_EQ(arena->mRankInfo->score, "1700");
     EXPECT_EQ(arena->otherRankInfos.at(0).userId, TarnvikSDK::getUid());
+}
+
+TEST_F(SdkTest, TheArenaReadsItsRanksUpToABadEntryAndAnswersOnlyTheNewestRequest) {
+    std::vector<std::optional<CompetitionData>> answers;
+    const auto keep = [&answers](const auto& answer) { answers.push_back(answer); };
+    const std::string contest = R"({"status": "1", "data": {"time": "90", "id": 7, "title": "t", "images": "i",
+        "myrank": false, "rank": [{"uid": 1, "nickname": "a", "score": 5, "rank": "1"},
+                                  {"uid": 2, "nickname": "b", "score": 4, "rank": "x"}, {"uid": 3, "nickname": "c", "score": 3, "rank": 3}]}})";
+    CompetitionManager::parseCompetitionData(contest, keep, false);
+    CompetitionManager::parseCompetitionData(contest, keep, true);
+    for (const char* failed : {"", "[]", R"({"status": 0, "data": {"time": 1}})", R"({"status": 1, "data": {}})",
+                               R"({"status": 1, "data": {"time": "soon", "id": 1, "title": ""}})",
+                               R"({"status": 1, "data": {"time": 1, "id": 1, "title": "", "myrank": {"score": 1, "rank": "first"}}})"}) {
+        CompetitionManager::parseCompetitionData(failed, keep, false);
+    }
+    ASSERT_EQ(answers.size(), 8u);
+    ASSERT_TRUE(answers[0] && answers[1]);
+    EXPECT_EQ(std::tie(answers[0]->overTime, answers[0]->id, answers[0]->title, answers[0]->imgURL, answers[0]->bannerURL),
+              std::make_tuple(90, "7", "t", "i", ""));
+    EXPECT_FALSE(answers[0]->mRankInfo);
+    ASSERT_EQ(answers[0]->otherRankInfos.size(), 1u);
+    EXPECT_EQ(answers[0]->otherRankInfos[0].nickName, "a");
+    EXPECT_EQ(std::tie(answers[1]->overTime, answers[1]->id, answers[1]->imgURL), std::make_tuple(0, "", ""));
+    EXPECT_EQ(answers[1]->otherRankInfos.size(), 1u);
+    for (std::size_t i = 2; i < answers.size(); ++i) EXPECT_FALSE(answers[i]) << i;
+
+    Start();
+    int first = 0;
+    int second = 0;
+    CompetitionManager::Instance()->getCompetitionData([&](const auto&) { ++first; });
+    CompetitionManager::Instance()->getCompetitionData([&](const auto&) { ++second; });
+    RunFrames(2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 2);
 }
 
 TEST_F(SdkTest, TheDaysBestEarnsABeatTextAndResetsOnANewDay) {
@@ -326,11 +477,14 @@ TEST_F(SdkTest, TheErrorLogRotatesOnceAndSurvivesAnUnwritableFile) {
     engine::Log::Error("dropped");
 }
 
-TEST_F(SdkTest, TextsFallBackToTheDefaultChannelWhichTheBlankTableNames) {
+TEST_F(SdkTest, TextsFallBackToTheDefaultChannel) {
     EXPECT_EQ(FileUtil::loadTable<Localize>("localize").at(0).items.at(0).key, "GameName");
     LocalizeManager::CreateDefault();
     auto table = FileUtil::loadTable<Localize>("localize");
     ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0].channel, "0002160");
+    EXPECT_EQ(table[1].channel, "999999") << "six nines: the blank table names no default channel";
+    table[1].channel = LocalizeManager::DefaultChannel;
     table[0].items = {{"own", "mine"}, {"own", "later"}, {"blank", ""}};
     table[1].items = {{"own", "common"}, {"blank", "common"}};
     FileUtil::writeConfigToFile("localize", table);
@@ -338,6 +492,71 @@ TEST_F(SdkTest, TextsFallBackToTheDefaultChannelWhichTheBlankTableNames) {
     EXPECT_EQ(LocalizeManager::GetString("own", "-"), "mine");
     EXPECT_EQ(LocalizeManager::GetString("blank", "-"), "common");
     EXPECT_EQ(LocalizeManager::GetString("absent", "-"), "-");
+}
+
+TEST_F(SdkTest, PagesStackUpAndStepsAreRememberedPerVersion) {
+    ULogPageManager& pages = ULogPageManager::Instance();
+    std::vector<int> tops;
+    for (const auto& [isOpened, page] : {std::pair{true, 5}, {true, 7}, {false, 5}, {false, 7}, {true, 4}, {true, 4}, {false, 4}}) {
+        isOpened ? pages.Add(page) : pages.Remove(page);
+        tops.push_back(pages.TopPageId());
+    }
+    EXPECT_THAT(tops, ElementsAre(5, 7, 7, 0, 4, 4, 4));
+    EXPECT_EQ(LogPageManager::Instance()->TopPageId(), -1);
+
+    StepLoggerManager& steps = *StepLoggerManager::Instance();
+    EXPECT_FALSE(steps.IsStepSend(3));
+    steps.SaveStepSaved(3);
+    EXPECT_TRUE(steps.IsStepSend(3));
+    EXPECT_EQ(engine::Preferences::GetInt("Step_Logger_30"), 1);
+    steps.version = 1;
+    EXPECT_FALSE(steps.IsStepSend(3));
+}
+
+TEST_F(SdkTest, TheFacadeStartsOnceAndHandsOnRewardsAndParameters) {
+    struct Host : DefaultSDKCallback {
+        void OnGotServerData(Text data, std::span<const GRewardItem> items) override {
+            for (const GRewardItem& item : items) got.push_back(fmt::format("{} {}x{} {}", data.substr(0, 1), item.count, item.itemId, static_cast<int>(item.type)));
+        }
+        std::vector<std::string> got;
+    };
+    EXPECT_EQ(QVLSDK::GetServerParamS("VideoPosInfo", ""), "");
+    Start();
+    EXPECT_TRUE(std::dynamic_pointer_cast<DefaultSDKCallback>(QVLSDK::mInf));
+    const auto host = std::make_shared<Host>();
+    QVLSDK::Init(host);
+    EXPECT_NE(QVLSDK::mInf, host) << "the bridge's start came first";
+    EXPECT_EQ(engine::Preferences::GetString("first_open_day_"), "2024_3_5");
+
+    Node::Find(java::kFacadeNode)->Get<SDKCallbackInf>()->callback = host;
+    const auto toFacade = [](Text method, Text text) {
+        JavaBridge::Answer(java::kFacadeNode, method, text);
+        RunFrames();
+    };
+    toFacade("giveUserReward", R"({"data": ["3_-1_0", "1_2_500", "9_1_1", "3_7_1", "2_5_1", "3_0_4", "3_1_9"]})");
+    toFacade("giveUserReward", R"({"status": 0, "data": ["1_2_500"]})");
+    toFacade("giveUserReward", R"({"status": 1, "data": ["1_2_500", "1_2"]})");
+    toFacade("reduceUserItems", "5_3");
+    toFacade("reduceUserItems", "5_x");
+    EXPECT_THAT(host->got, ElementsAre("{ 0x-1 4", "{ 500x2 0", "{ 1x1 6", "{ 1x7 0", "{ 1x5 1", "{ 4x0 3", "{ 9x1 2",
+                                       "5 3x5 5"));
+
+    toFacade("onGotPackListData", R"({"status": 1, "param": {"VideoPosInfo": {"-3": 1}, "": "x", "n": 3}})");
+    EXPECT_EQ(QVLSDK::GetServerParamS("VideoPosInfo", ""), R"({"-3":1})");
+    EXPECT_EQ(QVLSDK::GetServerParamS("n", ""), "3");
+    EXPECT_FALSE(QVLSDK::serverDynamicData.contains(""));
+
+    std::vector<std::string> results;
+    const Ref<VXEAdResultCallback> adResults = Spawn("<Node><VXEAdResultCallback/></Node>")->Get<VXEAdResultCallback>();
+    adResults->OnResultEvt = [&](bool played, PushType kind, AdPlayResultCode code, float value) {
+        results.push_back(fmt::format("{} {} {} {}", played, static_cast<int>(kind), static_cast<int>(code), value));
+    };
+    adResults->OnSuccess("1");
+    adResults->OnFail("1_5");
+    adResults->OnVIPSkip("0");
+    adResults->OnCD("0_30");
+    adResults->OnQVLWallReward("3_2");
+    EXPECT_THAT(results, ElementsAre("true 1 0 0", "true 0 1 0", "false 0 2 30", "true 3 0 2")) << "only two carry a value";
 }
 
 TEST_F(SdkTest, TheToolLibraryAnswersDefaultsUntilItsLinkerExists) {
@@ -352,6 +571,14 @@ TEST_F(SdkTest, TheToolLibraryAnswersDefaultsUntilItsLinkerExists) {
     RunFrames(2);
     USDKUtils::ULogSender::SendPageLog(false, "late", "page");
     EXPECT_FALSE(USDKUtils::UServerData::GetServerParamB("ShowBtUI", true));
+    USDKUtils::UServerData::serverDynamicData.insert({{"one", "1"}, {"zero", "0"}, {"below", "-3"}, {"word", "abc"}});
+    for (const bool defaultVal : {false, true}) {
+        EXPECT_TRUE(USDKUtils::UServerData::GetServerParamB("one", defaultVal));
+        EXPECT_FALSE(USDKUtils::UServerData::GetServerParamB("zero", defaultVal));
+        EXPECT_FALSE(USDKUtils::UServerData::GetServerParamB("below", defaultVal));
+        EXPECT_EQ(USDKUtils::UServerData::GetServerParamB("word", defaultVal), defaultVal);
+        EXPECT_EQ(USDKUtils::UServerData::GetServerParamB("missing", defaultVal), defaultVal);
+    }
     EXPECT_THAT(Saved("platform/analytics.jsonl"), HasSubstr(R"("PageType":2,"PageFrom":"late")"));
 }
 

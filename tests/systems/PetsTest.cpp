@@ -175,6 +175,31 @@ TEST_F(Pets, APetsStateIsReadFromItsOwnKeysAfterARestart) {
               std::tuple(1, 0, 0, false, 0));
 }
 
+TEST_F(Pets, EggCursorsAdvanceOnEachReadAndAPackKeepsOnlyItsValidItems) {
+    using Manager = PetRewardManager;
+    EXPECT_EQ((std::vector{Manager::CurrentEggRewardPackIndex(), Manager::CurrentEggRewardPackIndex(),
+                           Manager::CurrentEggRewardPackIndex()}),
+              (std::vector{0, 1, 2}));
+    Manager::SetCurrentEggRewardPackIndex(7);
+    EXPECT_EQ(Manager::CurrentEggRewardPackIndex(), 8);
+    EXPECT_EQ(Manager::CurrentRoleEggRewardPackIndex(), 0) << "each cursor has its own key";
+    EXPECT_EQ(Manager::CurrentEvolveEggRewardPackIndex(), 0);
+    EXPECT_EQ(Manager::CurrentRoleEggRewardPackIndex(), 1);
+    EXPECT_TRUE(PlayerUtils::HasKey("c_egg_reward_pack_id") && PlayerUtils::HasKey("c_role_egg_reward_pack_id") &&
+                PlayerUtils::HasKey("c_evolve_egg_reward_pack_id"));
+
+    EggRewardPack pack{.content = "2_1000,ab_5_1,0_3_1"};
+    pack.Parse();
+    ASSERT_EQ(pack.items.size(), 1u);
+    EXPECT_EQ(std::tuple(pack.items[0].itemId, pack.items[0].Count(), pack.items[0].Level()), std::tuple(2, 1000, 0));
+    pack.content = "2_1_0,3_1_0";
+    pack.items.clear();
+    pack.Parse();
+    std::set<int> firsts;
+    for (int draw = 0; draw < 40; ++draw) firsts.insert(pack.getItems().front().itemId);
+    EXPECT_EQ(firsts, (std::set{2, 3})) << "either order";
+}
+
 }  // namespace
 
 }  // namespace lumenar

@@ -68,7 +68,7 @@ std::string BeatRate(Text score) {
 
 void Rename(Text nickName, Text /*phone*/, Text method) {
     const bool isStored = !engine::Trim(nickName).empty() && StoreInAccount("nickname", nickName);
-    Answer(method, isStored ? R"({"status":1})" : R"({"status":-1})");
+    Answer(method, isStored ? R"({"status":1})" : R"({"status":"failed"})");
 }
 
 void ShowPage(Text title, std::string_view content) {

@@ -27,6 +27,7 @@ Ref<TarnvikManager> TarnvikManager::Instance() {
 
 void TarnvikManager::RegisterLanguageInf(std::shared_ptr<LanguageInf> inf) {
     engine::Log::Error(fmt::format("RegisterLanguageInf:{}", std::hash<LanguageInf*>()(inf.get())));
+    // A null provider would leave every tip without texts.
     if (inf) mLanguageInf = std::move(inf);
 }
 

@@ -53,7 +53,11 @@ bool TarnvikSDK::UpdateNickName(const std::string& nickName, const std::string& 
 void TarnvikSDK::IsNameOK(const std::string& res) {
     Log::d("IsNameOK___{}", res);
     if (!mUpdateNicknameCallback) return;
-    const int status = SDKUtils::GetVal(SDKUtils::ParseObject(res), "status", -1);
+    const Json answer = SDKUtils::ParseObject(res);
+    const std::optional<int> status =
+        SDKUtils::Find(answer, "status") ? engine::ParseInt(SDKUtils::RequireText(answer, "status")) : std::nullopt;
+    // A status of another number leaves the caller without an answer.
+    if (status && *status != 0 && *status != 1) return;
     if (status == 0) TarnvikManager::UI().ShowAlertTip(getLangugae().getSensitivewordTip());
     Answer(mUpdateNicknameCallback, status == 1);
 }

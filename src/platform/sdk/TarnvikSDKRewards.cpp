@@ -87,7 +87,8 @@ void TarnvikSDK::giveUserReward(const std::string& data) {
 void TarnvikSDK::reduceUserItems(const std::string& value) {
     Log::d("reduceUserItems:{}", value);
     const std::optional<SpendEntry> spend = SpendEntry::Parse(value);
-    if (!spend || spend->id < 1 || spend->num < 1) return engine::Log::Warning("reduceUserItems: ignored " + value);
+    if (!spend || spend->id < 1) return;
+    if (spend->num < 1) return engine::Log::Warning("reduceUserItems: nothing to spend in " + value);
     if (!ItemManager::instance->UseItem(spend->id, spend->num)) return;
     const std::string& name = ItemManager::instance->GetItem(spend->id).name;
     TarnvikManager::UI().ShowAlertTip(getLangugae().getCostItemTip(spend->id, name, spend->num));

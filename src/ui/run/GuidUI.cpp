@@ -39,7 +39,6 @@ void RaiseWithParents(Ref<Node> widget) {
 void GuidUI::Describe(Type<GuidUI>& type) {
     type.Field("textArea", &GuidUI::textArea)
         .Field("ShowMessage", &GuidUI::ShowMessage)
-        .Field("isTipByKind", &GuidUI::isTipByKind)
         .Field("talkLab", &GuidUI::talkLab)
         .Field("ClickPanel", &GuidUI::ClickPanel)
         .Field("LeftRightMoveFinger", &GuidUI::LeftRightMoveFinger)
@@ -62,8 +61,7 @@ void GuidUI::Show(UITutorialType type, Ref<Node> target, Vec3 clickOffset, Ref<e
     // Any other button would act on a run whose time stands still.
     Background->Get<engine::Picture>()->blocksInput = type == UITutorialType::Skill;
     node->SetAsLastSibling();
-    const int tip = isTipByKind ? static_cast<int>(type) - static_cast<int>(UITutorialType::Shoot) : ShowTimes;
-    if (!ShowMessage.empty()) ShowTip(ShowMessage[std::min<std::size_t>(tip, ShowMessage.size() - 1)]);
+    if (!ShowMessage.empty()) ShowTip(ShowMessage[std::min<std::size_t>(ShowTimes, ShowMessage.size() - 1)]);
     ++ShowTimes;
     StartRoutine(kSlowDown, SlowDown());
 }
@@ -101,6 +99,7 @@ void GuidUI::PointAtButton(Vec3 clickOffset) {
 
 void GuidUI::HighlightInScene(Ref<engine::Camera> camera) {
     GameCamera = Instantiate(Templates::Require("UI/Item/ObjectHighLightCamera"), camera->node);
+    // At the scene camera's angle of view, or the target would be drawn off its place in the scene.
     GameCamera->Get<engine::Camera>()->fieldOfView = camera->fieldOfView;
     targetLayer = curObject->Layer();
     curObject->SetLayerWithChildren(Layers::Index("UI"));
@@ -128,7 +127,7 @@ Routine GuidUI::SlowDown() {
     Time::SetScale(0);
     if (tutorialType != UITutorialType::Enengy) co_return;
     if (GameCamera) GameCamera->FindChild("ClickPanel")->SetLocalPosition(kFingerInView);
-    stoppedAt = Time::RealNow();
+    isShowEnergyGuider = true;
 }
 
 bool GuidUI::HasPlayerAnswered() const {
@@ -138,7 +137,7 @@ bool GuidUI::HasPlayerAnswered() const {
         case UITutorialType::Shoot:
             return Input::PointerWentDown();
         case UITutorialType::Enengy:
-            return stoppedAt && (Input::PointerWentDown() || Time::RealNow() - *stoppedAt >= WaitTimesForEnergy);
+            return isShowEnergyGuider && (Input::PointerWentDown() || curTime - lastTime >= WaitTimesForEnergy);
         case UITutorialType::Skill:
             return !curObject || engine::Pointer::Selected() == curObject;
         case UITutorialType::None:
@@ -149,7 +148,13 @@ bool GuidUI::HasPlayerAnswered() const {
 }
 
 void GuidUI::Step() {
-    if (isGuiding && HasPlayerAnswered()) EndTowerTutorial();
+    if (!isGuiding) return;
+    if (tutorialType == UITutorialType::Enengy && isShowEnergyGuider) {
+        // Taken once for the overlay: a later weak-point guide ends as soon as time has stopped.
+        if (lastTime == 0) lastTime = Time::RealNow();
+        curTime = Time::RealNow();
+    }
+    if (HasPlayerAnswered()) EndTowerTutorial();
 }
 
 void GuidUI::Abandon() {
@@ -160,7 +165,7 @@ void GuidUI::Abandon() {
 
 void GuidUI::EndTowerTutorial() {
     isGuiding = false;
-    stoppedAt.reset();
+    isShowEnergyGuider = false;
     StopRoutine(kSlowDown);
     Time::SetScale(1);
 
@@ -169,6 +174,7 @@ void GuidUI::EndTowerTutorial() {
         marker->SetActive(false);
         marker->SetParent(node, KeepPose::Local);
     }
+    // Back to its own layer rather than "Default": a weak point there could no longer be shot, a button no longer drawn.
     if (GameCamera && curObject) curObject->SetLayerWithChildren(targetLayer);
     if (GameCamera) std::exchange(GameCamera, nullptr)->Destroy();
     curObject = nullptr;

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,6 @@ public:
 
     Ref<Node> textArea;
     std::vector<std::string> ShowMessage;  ///< a tip for each guide in turn; the last one serves all later guides
-    bool isTipByKind = false;  ///< the tips are those of Shoot, Skill and Enengy instead, in whatever order they come
     Ref<engine::Label> talkLab;
     UITutorialType tutorialType = UITutorialType::None;
     Ref<Node> ClickPanel;
@@ -67,7 +65,9 @@ private:
     Ref<Node> curObject;
     int targetLayer = 0;
     CallBack_Void endCallback;
-    std::optional<float> stoppedAt;  ///< the real time at which a weak-point guide brought time to a stop
+    bool isShowEnergyGuider = false;  ///< a weak-point guide has brought time to a stop
+    /// Real seconds: when a weak-point guide first stopped time on this overlay, taken once, and now.
+    float lastTime = 0, curTime = 0;
     Typewriter typewriter;
 };
 

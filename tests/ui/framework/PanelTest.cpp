@@ -8,9 +8,12 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/controls/Toggle.h"
 #include "platform/local/LocalCard.h"
 #include "support/DiskFull.h"
 #include "support/Recording.h"
@@ -18,6 +21,7 @@
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/panels/AlertTips.h"
+#include "ui/framework/panels/IptvManager.h"
 #include "ui/framework/panels/IptvPanel.h"
 #include "ui/framework/panels/UIInputManager.h"
 #include "ui/framework/panels/UIManager.h"
@@ -44,6 +48,18 @@ private:
     void OnClose() { UIManager::instance->HidePanel(UIManager::instance->GetPanelKey(node)); }
 };
 const Register<TestPanel> kRegistered;
+
+/// Counts the keys that reach it.
+class RemotePanel : public IptvPanel {
+public:
+    static void Describe(Type<RemotePanel>&) {}
+    static inline int presses = 0, holds = 0;
+
+private:
+    bool OnPressedRight() override { return ++presses, false; }
+    void OnHoldRight() override { ++holds; }
+};
+const Register<RemotePanel> kRegisteredRemote;
 
 class Panels : public engine::SceneTest {
 protected:
@@ -99,6 +115,29 @@ TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
     EXPECT_EQ(layer->ChildCount(), 1);
     RunSeconds(2.1f);
     EXPECT_EQ(layer->ChildCount(), 0);
+}
+
+TEST_F(Panels, TheDevelopersTipCounterWrapsAfterAHundredAndItsFileReaderReportsAFault) {
+    Spawn("<Node><UITempTestPanel/></Node>");
+    const Ref<Node> layer = Manager().AlertTipPanel;
+    const auto lastTip = [&] { return layer->Child(layer->ChildCount() - 1)->GetInChildren<engine::Label>()->text; };
+    Press(Key::X);
+    EXPECT_EQ(lastTip(), "1--提示信息提示信息！");
+    for (int press = 2; press <= 101; ++press) Press(Key::X);
+    EXPECT_EQ(lastTip(), "0--提示信息提示信息！");
+    Press(Key::C);
+    EXPECT_EQ(lastTip(), "1--提示信息提示信息！");
+    EXPECT_EQ(layer->ChildCount(), 2) << "the stacked tip keeps the single one";
+
+    const Ref<Node> hooks = Spawn("<Node><Testing/></Node>");
+    const std::filesystem::path file = engine::SaveFolder::Path() / "test.txt";
+    std::filesystem::remove(file);
+    hooks->Send("Read");
+    EXPECT_FALSE(Logged("result:") || Logged("DecryptFile Error"));
+    ASSERT_TRUE(engine::Files::Write(file.string(), std::string("\x05\0\0\0\x01", 5)));
+    hooks->Send("Read");
+    EXPECT_TRUE(Logged("_____DecryptFile Error : ") && !Logged("result:"));
+    TakeFaults();
 }
 
 TEST_F(Panels, WhileTheDiskIsFullAWonLevelIsKeptInPlayAndThePlayerIsTold) {
@@ -159,6 +198,49 @@ TEST_F(Panels, TheRemoteControlMovesAVisibleFingerAndConfirms) {
     engine::Platform::Reset();
 }
 
+TEST_F(Panels, TheRemoteGoesToTheNearestButtonOfARowOrOfTheRowsCloseAboveOrBelow) {
+    engine::Platform::SetTv(true);
+    Manager().ShowPanel("RemotePanel", 0);
+    const IptvManager& remote = *IptvManager::Instance;
+    const auto current = [&] { return remote.CurrentPanel->buttonList[remote.curButtonID]->node->Name(); };
+    const auto hold = [](Key key, int frames) {
+        Input::Push(InputEvent::KeyDown(key));
+        RunFrames(frames);
+        Input::Push(InputEvent::KeyUp(key));
+        RunFrames();
+    };
+    EXPECT_EQ(current(), "Start");
+    // A button straight above is never to the right: holding the key moves once, and the panel hears the rest.
+    hold(Key::Right, 30);
+    EXPECT_EQ(current(), "FarRight");
+    EXPECT_EQ(std::pair(RemotePanel::presses, RemotePanel::holds), std::pair(1, 29));
+    const std::pair<Key, const char*> moves[] = {
+        {Key::Right, "FarRight"},  // nothing further right
+        {Key::Left, "Start"},      // of two as near, the first listed
+        {Key::Left, "Above"},      // straight above counts as left, at no distance
+        {Key::Up, "RowFar"},       // the row 35 above the nearest one is still in reach, and nearer in x
+        {Key::Down, "Above"},      // the nearest row keeps its place against an as near one
+        {Key::Down, "Switch"},
+    };
+    for (const auto& [key, name] : moves) {
+        Press(key);
+        EXPECT_EQ(current(), name) << static_cast<int>(key);
+    }
+    const Ref<engine::Toggle> toggle = remote.CurrentPanel->buttonList[remote.curButtonID].As<engine::Toggle>();
+    Press(Key::Return);
+    EXPECT_TRUE(toggle->IsOn()) << "a held confirm flips it once";
+
+    // Closed, the only panel stays the one that hears the keys, and the finger waits beside it.
+    const Ref<Node> panel = Manager().GetTopPanel();
+    const Ref<Node> finger = panel->FindChild("FingerContainer")->Child(0);
+    Manager().HidePanel(Manager().GetPanelKey(panel));
+    RunFrames();
+    Press(Key::Right);
+    EXPECT_EQ(RemotePanel::presses, 3);
+    EXPECT_TRUE(finger->Parent() == panel->Parent() && !finger->IsActiveSelf());
+    engine::Platform::Reset();
+}
+
 TEST_F(Panels, APageOfThePlatformHasTheRemoteUntilItsButtonIsPressed) {
     engine::Platform::SetTv(true);
     Manager().ShowPanel("TestPanel", 0);
@@ -182,8 +264,11 @@ TEST_F(Panels, APageOfThePlatformHasTheRemoteUntilItsButtonIsPressed) {
 
 TEST_F(Panels, ALevelDragPagesOnceAndASteepOneNever) {
     static int pages = 0;
+    static std::vector<float> drags;
     GameEventDispatcher::addListener(
         UISliderEvent::TAG, +[](const UISliderEvent& event) { pages += event.isRight ? 1 : -1; });
+    GameEventDispatcher::addListener(
+        UILittleSliderEvent::TAG, +[](const UILittleSliderEvent& event) { drags.push_back(event.sliderLength); });
     for (const Vec2 step : {Vec2{-30, 5}, Vec2{-20, 40}}) {
         Vec2 point{500, 500};
         Input::Push(InputEvent::TouchDown(point));
@@ -194,6 +279,7 @@ TEST_F(Panels, ALevelDragPagesOnceAndASteepOneNever) {
         Input::Push(InputEvent::TouchUp(point));
         RunFrames(3);
         EXPECT_EQ(pages, 1);
+        EXPECT_EQ(drags, std::vector<float>({30, 60})) << "each frame's drag to the left, until it pages";
     }
 }
 

@@ -23,6 +23,7 @@ TEST_F(Toolkit, PanelsSortAboveEachOtherAndTheBackActionWalksDownTheStack) {
     EXPECT_EQ(panels->TopPanelName(), "Second");
     panels->PanelReturn();
     EXPECT_EQ(panels->GetCurrentOpenPanel(UPanelType::普通界面), "First");
+    EXPECT_EQ(orderOf("First"), 7) << "closing the top panel gave its root back the layer below it";
 
     panels->DestroyAllPanel();
     EXPECT_TRUE(panels->GetShownPanel("First") && !panels->GetShownPanel("Popup"));

@@ -11,6 +11,7 @@
 #include "ui/framework/panels/UIManager.h"
 #include "ui/run/GameRunUI.h"
 #include "ui/run/GuidUI.h"
+#include "ui/run/TutorialUI.h"
 #include "ui/run/panels/PauseUI.h"
 #include "ui/run/KillMosterEvent.h"
 #include "ui/run/hud/HudWidgets.h"
@@ -126,7 +127,7 @@ TEST_F(DisplayTest, ClearsThePanelsOfTheTvEdition) {
     EXPECT_TRUE(GameRunUI::instance->node->IsActive());
 }
 
-TEST_F(DisplayTest, EveryWeakPointGuideShowsItsOwnTipAndWaitsItsTime) {
+TEST_F(DisplayTest, AWeakPointGuideWaitsItsTimeOnlyOnceAndEachGuideTakesTheNextTip) {
     StartEmptyRoad();
     GuidUI& guide = *GuidUI::Instance;
     const Ref<Node> weakPoint = Spawn(R"(<Node name="WeakPoint"/>)");
@@ -134,14 +135,39 @@ TEST_F(DisplayTest, EveryWeakPointGuideShowsItsOwnTipAndWaitsItsTime) {
         bool hasEnded = false;
         guide.Show(UITutorialType::Enengy, weakPoint, {}, engine::Camera::Main(), [&] { hasEnded = true; });
         ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }));
-        RunSeconds(1.8f);
-        EXPECT_FALSE(hasEnded);
-        EXPECT_EQ(guide.talkLab->text, guide.ShowMessage[2]);
-        RunSeconds(0.4f);
-        EXPECT_TRUE(hasEnded);
+        if (round == 0) {
+            RunSeconds(1.8f);
+            EXPECT_FALSE(hasEnded);
+            EXPECT_EQ(guide.talkLab->text, guide.ShowMessage[0]) << "the first guide takes the first tip";
+            RunSeconds(0.4f);
+        } else {
+            RunFrames(2);
+            EXPECT_EQ(guide.talkLab->text.substr(0, 3), guide.ShowMessage[1].substr(0, 3)) << "the second, the second";
+        }
+        EXPECT_TRUE(hasEnded) << "the wait is counted from the first guide's stop: " << round;
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_EQ(weakPoint->Layer(), 0);
     }
+}
+
+TEST_F(DisplayTest, TheTapPromptShowsTheTipBoxAndATimedTipGoesWhenItsTimeIsUpTypedOrNot) {
+    StartEmptyRoad();
+    UIManager::instance->ShowPanel(PanelNames::TutorialPanel(), 0);
+    TutorialUI& prompts = *UIManager::instance->GetPanel(PanelNames::TutorialPanel())->Get<TutorialUI>();
+    prompts.ShowWithDuration(Gesture::Click, nullptr, 2);
+    EXPECT_TRUE(prompts.showClick && prompts.textPanel->IsActiveSelf() && !prompts.clickPanel->IsActiveSelf());
+    prompts.Hide();
+    EXPECT_TRUE(!prompts.showClick && !prompts.textPanel->IsActiveSelf());
+
+    prompts.ShowTip("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十_后", 3);
+    RunSeconds(0.2f);
+    prompts.ShowTip("甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸", 3);
+    RunFrames();
+    EXPECT_EQ(prompts.contentLabel->text.substr(0, 3), "甲") << "a new tip types from its own start";
+    RunSeconds(2.9f);
+    EXPECT_TRUE(prompts.textPanel->IsActiveSelf() && !prompts.canTouch);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(prompts.textPanel->IsActiveSelf()) << "three seconds, though sixty characters need more";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ void User::Init() {
 void __LogSender::SendPlayLog(int code, int revieveCount, float distance, float score, int gameTimeSeconds,
                               int coinCollection) {
     constexpr int kRunRecord = 1;
+    // Before the start there is no host to ask for the level, and a record without it is not sent.
     if (!QVLSDK::mInf) return engine::Log::Warning("A run record before QVLSDK::Init is dropped");
     InitLog(kRunRecord);
     SetDeathScore(static_cast<int>(score));

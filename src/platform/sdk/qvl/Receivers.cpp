@@ -50,7 +50,7 @@ void SDKCallbackInf::giveUserReward(const std::string& data) {
     if (data.empty()) return;
     const std::optional<Json> message = SDKUtils::TryParseObject(data);
     if (!message) return engine::Log::Error("解析出来的数据 = ");
-    if (SDKUtils::GetVal(*message, "status", "0") == "0") return;
+    if (SDKUtils::GetVal(*message, "status", "") == "0") return;
     if (const Json* entries = SDKUtils::GetList(*message, "data")) ParseReward(data, *entries);
 }
 
@@ -167,9 +167,10 @@ void VXEAdResultCallback::Describe(Type<VXEAdResultCallback>& type) {
         .Method("toString", &VXEAdResultCallback::toString);
 }
 
-void VXEAdResultCallback::Report(std::string_view logLine, const std::string& text, bool played, AdPlayResultCode code) {
+void VXEAdResultCallback::Report(std::string_view logLine, const std::string& text, bool played, AdPlayResultCode code,
+                                 bool hasValue) {
     engine::Log::Error(logLine);
-    const std::vector<std::string> parts = engine::Split(text, '_');
+    const std::vector<std::string> parts = hasValue ? engine::Split(text, '_') : std::vector{text};
     const std::optional<int> kind = engine::ParseInt(parts[0]);
     const float value = parts.size() > 1 ? engine::ParseFloat(parts[1]).value_or(0) : 0;
     if (kind && OnResultEvt) OnResultEvt(played, static_cast<PushType>(*kind), code, value);

@@ -55,7 +55,7 @@ private:
     Ref<SDKCallbackInf> _inf;
 };
 
-/// Receives the outcome of an ad. Each message carries the `PushType`, and some also "_" and a value.
+/// Receives the outcome of an ad. Each message carries the `PushType`; `OnCD` and `OnQVLWallReward` also "_" and a value.
 class VXEAdResultCallback : public Component {
 public:
     static void Describe(Type<VXEAdResultCallback>& type);
@@ -69,15 +69,17 @@ public:
     void OnNoData(const std::string& text) { Report("OnNoData", text, false, AdPlayResultCode::无数据); }
     void OnPlaying(const std::string& text) { Report("OnPlaying", text, false, AdPlayResultCode::其他广告播放中); }
     void OnLimit(const std::string& text) { Report("OnLimit", text, false, AdPlayResultCode::上限); }
-    void OnCD(const std::string& text) { Report("OnCD:" + text, text, false, AdPlayResultCode::CD); }
+    void OnCD(const std::string& text) { Report("OnCD:" + text, text, false, AdPlayResultCode::CD, true); }
     void OnQVLWallReward(const std::string& text) {
-        Report("OnQVLWallReward:" + text, text, true, AdPlayResultCode::成功);
+        Report("OnQVLWallReward:" + text, text, true, AdPlayResultCode::成功, true);
     }
     std::string toString() const;
 
 private:
     void OnCreated() override { node->KeepAcrossScenes(); }
-    void Report(std::string_view logLine, const std::string& text, bool played, AdPlayResultCode code);
+    /// Only a message with a value carries "_" and the value after the kind; the others report 0.
+    void Report(std::string_view logLine, const std::string& text, bool played, AdPlayResultCode code,
+                bool hasValue = false);
 };
 
 /// Receives the outcome of one share, and then removes its node.

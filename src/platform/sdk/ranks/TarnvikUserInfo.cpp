@@ -8,6 +8,7 @@
 namespace lumenar {
 
 std::vector<TarnvikUserInfo> TarnvikUserInfo::ReadRanks(const Json& data) {
+    // The entries after a bad one are left out rather than kept as empty places, which every reader would trip on.
     std::vector<TarnvikUserInfo> ranks;
     const Json* list = SDKUtils::GetList(data, "rank");
     if (!list) return ranks;

@@ -52,8 +52,9 @@ std::string LocalizeManager::GetString(std::string_view key, std::string_view de
 }
 
 void LocalizeManager::CreateDefault() {
+    // The second row is for "999999", six nines: it is not the default channel until a designer renames it.
     const std::vector<LocalizeItem> blanks(2);
-    FileUtil::writeConfigToFile(kTable, std::vector<Localize>{{"0002160", blanks}, {DefaultChannel, blanks}}, false);
+    FileUtil::writeConfigToFile(kTable, std::vector<Localize>{{"0002160", blanks}, {"999999", blanks}}, false);
 }
 
 void LocalizeManager::CreateResCls(const std::string& clsPath) {

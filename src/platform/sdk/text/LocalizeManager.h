@@ -27,7 +27,7 @@ public:
     /// An empty text counts as a missing one.
     static std::string GetString(std::string_view key, std::string_view defaultVal);
 
-    /// For designers: writes a blank table into the save folder.
+    /// For designers: writes a blank table into the save folder, with rows for "0002160" and "999999".
     static void CreateDefault();
     /// For designers: writes `clsPath`/Res.h, with a constant for every key.
     static void CreateResCls(const std::string& clsPath);

@@ -19,6 +19,7 @@
 #include "ui/framework/panels/AlertTips.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
+#include "ui/framework/toolkit/UWidgets.h"
 
 namespace lumenar {
 namespace {
@@ -173,6 +174,7 @@ void PreviewPanel::RefreshButton() {
     BtnText->text = LanguageManager::GetString(action == Buy    ? "立即购买"
                                                : action == Grow ? KindOf(pType).growCaption
                                                                 : "已满级");
+    ShowAsDone(BuyBtn, action == None);
     BuyPrice->node->SetActive(action != None);
     if (action != None)
         BuyPrice->Refresh(priceId, action == Grow ? DataController::instance->AddButtonWord(false) : "");

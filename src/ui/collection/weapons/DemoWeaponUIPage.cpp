@@ -15,6 +15,7 @@
 #include "ui/framework/effects/UI_TransformExtension.h"
 #include "ui/framework/panels/ImageUtil.h"
 #include "ui/framework/sound/MusicManager.h"
+#include "ui/framework/toolkit/UWidgets.h"
 
 namespace lumenar {
 namespace {
@@ -113,6 +114,7 @@ void DemoWeaponUI::RefreshMaxAttribute() {
 void DemoWeaponUI::RefreshUpImbue() {
     const EquipManagerV2& weapons = *EquipManagerV2::instance;
     SetAllActive(std::array{BtnImbue, ImbuePrice->node}, true);
+    ShowAsDone(BtnImbue, false);
     ImbueBtnLbl->SetText(LanguageManager::GetString("附 魔"));
     CurDamage->SetText(engine::ToText(weapons.GetCurBuffDamage(weaponId)));
     NextDamage->SetText(engine::ToText(weapons.GetNextBuffDamage(weaponId)));
@@ -129,6 +131,7 @@ void DemoWeaponUI::RefreshMaxImbue() {
     MaxAttributeImbue->SetActive(std::exchange(isFirstImbueMax, false));
     MaxDamage->SetText(engine::ToText(EquipManagerV2::instance->GetCurBuffDamage(weaponId)));
     ImbueBtnLbl->SetText(LanguageManager::GetString("已满级"));
+    ShowAsDone(BtnImbue, true);
 }
 
 void DemoWeaponUI::RefreshModel() {

@@ -24,6 +24,7 @@ public:
     int itemId = 0;
     int value1 = 0;
     int value2 = 0;
+    std::string data;
 
     void SetGameData() { GameDataManager::setVal(Cell(), value2); }
     void GetGameData() { VelkoLog::Log(fmt::format("value is : {}", GameDataManager::getVali(Cell()))); }
@@ -101,6 +102,7 @@ void Testing::Describe(Type<Testing>& type) {
     type.Field("itemId", &Testing::itemId)
         .Field("value1", &Testing::value1)
         .Field("value2", &Testing::value2)
+        .Field("data", &Testing::data)
         .Method("SetGameData", &Testing::SetGameData)
         .Method("GetGameData", &Testing::GetGameData)
         .Method("ShowItemData", &Testing::ShowItemData)
@@ -132,15 +134,25 @@ void Testing::CreateDefaultRoleLevelAttrsConfig() {
 
 void Testing::Read() {
     if (!engine::Files::Exists(PathOf(kTestFile))) return;
-    VelkoLog::Log("result:" + NXTool::DecryptFile(PathOf(kTestFile)));
-    VelkoLog::Log("empty");
+    try {
+        VelkoLog::Log("result:" + NXTool::DecryptFile(PathOf(kTestFile)));
+        VelkoLog::Log("empty");
+    } catch (const std::exception& error) {
+        VelkoLog::Error(std::string("_____DecryptFile Error : ") + error.what());
+    }
 }
 
 void Testing::Read2() {
-    std::vector<RoleAttr> roles;
-    const bool isRead = NXTool::OpenSerializedInfoByContent(NXTool::DecryptFile(PathOf(kRoleTableCopy)), roles);
-    VelkoLog::Log(fmt::format("result : {}__{}", engine::ToText(isRead), roles.size()));
-    for (const RoleAttr& role : roles) VelkoLog::Log("name : " + role.name);
+    try {
+        const std::string path = PathOf(kRoleTableCopy);
+        if (!engine::Files::Exists(path)) throw std::runtime_error("no file at " + path);
+        std::vector<RoleAttr> roles;
+        const bool isRead = NXTool::OpenSerializedInfoByContent(NXTool::DecryptFile(path), roles);
+        VelkoLog::Log(fmt::format("result : {}__{}", engine::ToText(isRead), roles.size()));
+        for (const RoleAttr& role : roles) VelkoLog::Log("name : " + role.name);
+    } catch (const std::exception& error) {
+        VelkoLog::Error(std::string("_____DecryptFile Error : ") + error.what());
+    }
 }
 
 void Testing::Read3() {

@@ -70,14 +70,15 @@ TweenHandle SimpleTweenAni::Build() {
 }
 
 Vec3 SimpleTweenAni::Origin() const {
-    if (const auto frame = Get<engine::Frame>(); frame && node->Parent()) return node->LocalPosition() - Vec3(frame->AnchoredPosition());
+    const auto frame = Get<engine::Frame>();
+    if (frame && (node->Parent() || anchorsWithoutParent)) return node->LocalPosition() - Vec3(frame->AnchoredPosition());
     return {};
 }
 
 TweenHandle SimpleTweenAni::Move() {
-    const Vec3 origin = Origin();
-    if (setFrom) node->SetLocalPosition(origin + from);
-    return Tweens::MoveLocal(node, origin + to, duration);
+    if (setFrom) node->SetLocalPosition(Origin() + from);
+    // Read again after the jump: the z of `from` stays in the origin, so the end adds it to that of `to`.
+    return Tweens::MoveLocal(node, Origin() + to, duration);
 }
 
 void SimpleTweenAni::GoToStart() {
@@ -107,11 +108,10 @@ TweenHandle SimpleTweenAni::Tint() {
 }
 
 TweenHandle SimpleTweenAni::Fade() {
-    const auto group = Get<engine::Fade>();
     const auto graphic = Get<engine::Graphic>();
-    if (!group && !graphic) return {};
-    if (setFrom) group ? group->SetAlpha(from.x) : graphic->SetAlpha(from.x);
-    return Tweens::Alpha(node, to.x, duration);
+    if (!graphic) return {};
+    if (setFrom) graphic->SetAlpha(from.x);
+    return Tweens::Tint(node, graphic->color.WithAlpha(to.x), duration);
 }
 
 void SimpleTweenAni_Curve::Describe(Type<SimpleTweenAni_Curve>& type) {

@@ -42,6 +42,9 @@ public:
 protected:
     virtual engine::TweenHandle Turn();
 
+    /// A widget's position is anchored even on a node without a parent.
+    bool anchorsWithoutParent = false;
+
 private:
     void OnEnabled() override { StartAni(); }
     engine::TweenHandle Build();
@@ -51,12 +54,15 @@ private:
     engine::TweenHandle Fade();
 };
 
-/// The variant for scenes: it eases by its curve, and turns in world space.
+/// The variant for scenes: it eases by its curve, turns in world space, and anchors a widget with or without a parent.
 class SimpleTweenAni_Curve : public SimpleTweenAni {
 public:
     static void Describe(Type<SimpleTweenAni_Curve>& type);
 
-    SimpleTweenAni_Curve() { isUseCurve = true; }
+    SimpleTweenAni_Curve() {
+        isUseCurve = true;
+        anchorsWithoutParent = true;
+    }
 
 private:
     engine::TweenHandle Turn() override;

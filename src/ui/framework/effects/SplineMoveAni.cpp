@@ -39,7 +39,10 @@ void SplineMoveAni::Play() {
 }
 
 void SplineMoveAni::Reset() {
-    if (!MoveTrans || !mSplineInterp || !HasPath()) return;
+    if (!MoveTrans) return;
+    if (!mSplineInterp) return engine::Log::Error(fmt::format("{} has no spline interpolator", node->Path()));
+    // A path needs two points to share its time between.
+    if (!HasPath()) return;
     updateTime = 0;
     SetupSplineInterpolator(*mSplineInterp, mTransforms, false);
     mSplineInterp->StartInterpolation(true, WrapMode, false);
@@ -85,6 +88,7 @@ void SplineMoveAni::Sort() {
 void SplineMoveAni::DrawEditorGuides(EditorView& view) {
     if (engine::Platform::IsPlaying() || !drawGizmos || !HasPath()) return;
     Init();
+    if (!mSplineInterp) return;
     SetupSplineInterpolator(*mSplineInterp, mTransforms, true);
     mSplineInterp->StartInterpolation(false, WrapMode, false);
     Vec3 last = mTransforms.front()->Position();

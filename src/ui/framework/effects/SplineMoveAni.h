@@ -9,7 +9,7 @@
 
 namespace lumenar {
 
-/// Flies a node along a smooth path through control points. It adds the interpolator beside it if there is none.
+/// Flies a node along a smooth path through control points, drawn by the interpolator beside it.
 class SplineMoveAni : public Component, public EditorGuides {
 public:
     static void Describe(Type<SplineMoveAni>& type);
@@ -24,7 +24,7 @@ public:
     std::vector<Ref<Node>> mTransforms;
     engine::EventList FinalEvent;
 
-    void Init() { mSplineInterp = node->GetOrAdd<SplineObstacleInterpolator>(); }
+    void Init() { mSplineInterp = Get<SplineObstacleInterpolator>(); }
     void Play();
     void Reset();
     void SetupSplineInterpolator(SplineObstacleInterpolator& interpolator, std::span<const Ref<Node>> points, bool worldPositions) const;

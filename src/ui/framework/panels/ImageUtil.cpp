@@ -41,9 +41,10 @@ std::vector<Ref<AtlasMap>> FindAtlases() {
         }
         return found;
     }();
-    if (atlases.empty()) engine::Log::Warning("在Images下面没有找到图片资源");
     return atlases;
 }
+
+void WarnOfNoAtlas() { engine::Log::Warning("在Images下面没有找到图片资源"); }
 
 void AddAtlas(Ref<AtlasMap> atlas) {
     Cache().atlasMapCache.push_back(atlas);
@@ -84,25 +85,27 @@ std::shared_ptr<Sprite> AtlasMap::GetSpriteByName(std::string_view name) const {
 
 void ImageUtil::LoadAll() {
     if (Cache().IsFilled()) return;
+    const float startTime = Time::RealNow();
     const std::vector<Ref<AtlasMap>> atlases = FindAtlases();
-    if (atlases.empty()) return;
+    if (atlases.empty()) return WarnOfNoAtlas();
     Cache().atlasMapCache.clear();
     std::ranges::for_each(atlases, AddAtlas);
-    FinishLoading(Time::RealNow());
+    FinishLoading(startTime);
 }
 
 Routine ImageUtil::LoadAllAync() {
-    if (Cache().IsFilled()) co_return;
+    if (!Cache().sprites.empty()) co_return;
     const float startTime = Time::RealNow();
     const std::vector<Ref<AtlasMap>> atlases = FindAtlases();
     co_await NextFrame();
-    if (atlases.empty()) co_return;
+    if (atlases.empty()) co_return WarnOfNoAtlas();
     Cache().atlasMapCache.clear();
     for (const Ref<AtlasMap>& atlas : atlases) {
         AddAtlas(atlas);
         co_await NextFrame();
     }
     FinishLoading(startTime);
+    co_await NextFrame();
 }
 
 std::shared_ptr<Sprite> ImageUtil::GetSprite(std::string_view imageName) {

@@ -51,13 +51,15 @@ void IptvManager::outPanel(Ref<IptvPanel> pe) {
     const auto entry = std::ranges::find(panelList, pe, &PanelInfo::CurrentPanel);
     if (entry != panelList.end()) panelList.erase(entry);
     if (finger) {
-        // Out of the closing panel, which may be destroyed; and not among the panels, which others walk.
+        // Beside the current panel, so that it outlives the closing one; under the navigator when that panel is
+        // already gone, as it has no parent left to give.
+        finger->SetParent(CurrentPanel ? CurrentPanel->node->Parent() : node, KeepPose::Local);
         finger->SetActive(false);
-        finger->SetParent(node, KeepPose::Local);
     }
     if (panelList.empty()) return;
     CurrentPanel = panelList.back().CurrentPanel;
-    ChooseAnew();
+    RefreshButtonID();
+    if (panelList.back().IsShowFinger) ReSetFingerTip();
 }
 
 void IptvManager::RefreshButtonID() {
@@ -74,10 +76,11 @@ void IptvManager::RefreshButtonID() {
 }
 
 void IptvManager::setFingerTip() {
-    if (!fingerPrefab || !HasCurrentButton()) return;
+    if (!fingerPrefab || !IsListed(curButtonID)) return;
     if (!finger) finger = Instantiate(fingerPrefab, CurrentPanel->fingerContainer);
     finger->SetParent(CurrentPanel->fingerContainer, KeepPose::Local);
     finger->SetLocalPosition(PlaceOf(curButtonID));
+    finger->SetLocalScale(Vec3::One());
     finger->SetActive(true);
     CurrentPanel->fingerContainer->SetAsLastSibling();
 }
@@ -96,12 +99,18 @@ void IptvManager::ShowFingerIfWanted() {
 
 void IptvManager::ChooseAnew() {
     RefreshButtonID();
-    curButtonID < 0 ? HideFingerTip() : ShowFingerIfWanted();
+    if (curButtonID >= 0) ShowFingerIfWanted();
 }
 
 bool IptvManager::CheckUIComponentVisible(Vec3 worldPos) const { return !UICamera || UICamera->viewport.Contains(UICamera->WorldToViewport(worldPos).XY()); }
 
 bool IptvManager::HasCurrentButton() const { return CurrentPanel && CurrentPanel->CheckButtonEnable(curButtonID); }
+
+bool IptvManager::IsListed(int index) const {
+    // An entry of the list whose control is gone has no place to show.
+    return CurrentPanel && index >= 0 && index < std::ssize(CurrentPanel->buttonList) &&
+           CurrentPanel->buttonList[index];
+}
 
 Vec3 IptvManager::PlaceOf(int index) const { return CurrentPanel->node->InverseTransformPoint(CurrentPanel->buttonList[index]->node->Position()); }
 
@@ -166,9 +175,7 @@ void IptvManager::MainControl() {
         return;
     }
     if (CurrentPanel && !CurrentPanel->buttonList.empty()) {
-        const auto& buttons = CurrentPanel->buttonList;
-        const bool isListed = curButtonID >= 0 && curButtonID < std::ssize(buttons) && buttons[curButtonID];
-        if (!isListed || !buttons[curButtonID]->node->IsActive()) {
+        if (!IsListed(curButtonID) || !CurrentPanel->buttonList[curButtonID]->node->IsActive()) {
             ChooseAnew();
         } else if (finger) {
             finger->SetLocalPosition(PlaceOf(curButtonID));

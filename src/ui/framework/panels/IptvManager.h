@@ -79,6 +79,7 @@ private:
     std::vector<Candidate> Candidates() const;
     Vec3 PlaceOf(int index) const;
     bool HasCurrentButton() const;
+    bool IsListed(int index) const;
     void ShowFingerIfWanted();
     void ChooseAnew();
 

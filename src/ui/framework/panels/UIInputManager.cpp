@@ -63,14 +63,21 @@ void TouchListener::Describe(Type<TouchListener>& type) {
 }
 
 void TouchListener::Step() {
-    if (UIManager::instance->GetTopPanel() != (ownerContainer ? ownerContainer : node)) return gesture.Reset();
-    if (!mOnSliderListener) return;
-    if (const std::optional<bool> toRight = PageByKey()) mOnSliderListener(*toRight);
+    if (UIManager::instance->GetTopPanel() != (ownerContainer ? ownerContainer : node)) {
+        lockPos = true;
+        return;
+    }
+    const auto slide = [&](bool toRight) {
+        if (mOnSliderListener) mOnSliderListener(toRight);
+    };
+    if (const std::optional<bool> toRight = PageByKey()) slide(*toRight);
+    // Back on top, the gesture starts anew from the next frame.
+    if (std::exchange(lockPos, false)) return gesture.Reset();
 
     const std::optional<float> dragged = gesture.Read(angleValue);
     if (!dragged || std::abs(*dragged) < length) return;
     gesture.MarkPaged();
-    mOnSliderListener(*dragged > 0);
+    slide(*dragged > 0);
 }
 
 }  // namespace lumenar

@@ -51,6 +51,8 @@ public:
     void OnLittleSlider(float dragged);
 
 private:
+    // A gesture cut off by the disable would otherwise go on from its old start with whatever finger is down
+    // now, and page by itself.
     void OnEnabled() override { gesture.Reset(); }
     void Step() override;
 
@@ -75,6 +77,7 @@ private:
 
     Ref<Node> ownerContainer;  ///< its own node when none
     SwipeGesture gesture;
+    bool lockPos = false;  ///< it was not on top
 };
 
 }  // namespace lumenar

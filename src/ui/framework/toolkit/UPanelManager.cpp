@@ -32,6 +32,7 @@ void UPanelManager::Init() {
 
 Ref<URootsLayer> UPanelManager::AdoptRoot(std::string_view rootName, int firstLayer) {
     Ref<Node> root = Node::Find(rootName);
+    // Without its root a panel would have nowhere to go, and the first open would fail.
     if (!root) root = Node::Create(rootName, node);
     if (!root->Get<URootsLayer>()) root->Add<URootsLayer>()->rootsLayer = firstLayer;
     for (const Ref<Node>& panel : root->Children()) {
@@ -58,8 +59,11 @@ void UPanelManager::LoadPanel(const std::string& name) {
     if (!prefab) return engine::Log::Error(fmt::format("找不到预制体{},请检查路径或名称", path));
     prefab->SetActive(false);
     const Ref<UVisualPanel> panel = prefab->Get<UVisualPanel>();
-    if (!panel) return engine::Log::Error(name + "上没有面板脚本！");
-    panelInfoMap[name] = {prefab, panel->panelType, panel->canReturn, panel->destoryOnLoad};
+    if (!panel) {
+        panelInfoMap[name] = std::nullopt;
+        return engine::Log::Error(name + "上没有面板脚本！");
+    }
+    panelInfoMap[name] = UPanelInfo{prefab, panel->panelType, panel->canReturn, panel->destoryOnLoad};
 }
 
 void UPanelManager::OpenPanel(std::string name, std::string_view /*fromName*/, bool isOpen) {
@@ -125,9 +129,12 @@ void UPanelManager::CleanUIPanel(std::string_view panelName) {
 std::vector<std::string> UPanelManager::DestroyMarkedPanels() {
     std::vector<std::string> names;
     for (const auto& [name, info] : panelInfoMap) {
-        if (info.destoryOnLoad && GetShownPanel(name)) names.push_back(name);
+        if (info && info->destoryOnLoad && GetShownPanel(name)) names.push_back(name);
     }
-    for (const std::string& name : names) HidePanel(name, true);
+    for (const std::string& name : names) {
+        GetShownPanel(name)->Destroy();
+        panelTransformMap.erase(name);
+    }
     return names;
 }
 
@@ -177,7 +184,7 @@ std::vector<Ref<Node>> UPanelManager::GetAllShownsPanel() const {
 
 UPanelInfo* UPanelManager::GetPanelInfo(std::string_view name) {
     const auto found = panelInfoMap.find(name);
-    return found == panelInfoMap.end() ? nullptr : &found->second;
+    return found == panelInfoMap.end() || !found->second ? nullptr : &*found->second;
 }
 
 void UPanelManager::ShowTips(const std::string& tip) const {

@@ -80,7 +80,7 @@ public:
     Ref<Node> GetTopShownPanel() const { return GetShownPanel(TopPanelName()); }
     Ref<Node> GetShownPanel(std::string_view name) const;
     std::vector<Ref<Node>> GetAllShownsPanel() const;
-    /// Null for a panel that was not loaded.
+    /// Null for a panel that was not loaded or has no panel component.
     UPanelInfo* GetPanelInfo(std::string_view name);
 
     void ShowTips(const std::string& tip) const;
@@ -94,10 +94,11 @@ private:
     Ref<URootsLayer> AdoptRoot(std::string_view rootName, int firstLayer);
     Ref<URootsLayer> RootOf(UPanelType type);
     void MoveToTop(const std::string& name);
-    /// Gives their names.
+    /// Destroys and forgets them, and gives their names.
     std::vector<std::string> DestroyMarkedPanels();
 
-    std::map<std::string, UPanelInfo, std::less<>> panelInfoMap;
+    /// Empty for a template without a panel, so that it is reported once and never opens.
+    std::map<std::string, std::optional<UPanelInfo>, std::less<>> panelInfoMap;
     std::map<std::string, Ref<Node>, std::less<>> panelTransformMap;
     std::vector<std::string> mShownPanelStack;  ///< the top last
     Ref<URootsLayer> normalLayer;

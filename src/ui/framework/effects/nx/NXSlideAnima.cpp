@@ -55,7 +55,15 @@ void NXSlideAnima2::onAnimaStart() {
 }
 
 void NXSlideAnima2::onUpdate(float deltaTime) {
-    if (!target) return engine::Log::Warning(node->Name() + "__onUpdate Error : the target is gone");
+    try {
+        Slide(deltaTime);
+    } catch (const std::exception& error) {
+        // A target that is gone has no name left to give; its animation's node gives one.
+        engine::Log::Warning((target ? target : node)->Name() + "__onUpdate Error : " + error.what());
+    }
+}
+
+void NXSlideAnima2::Slide(float deltaTime) {
     speed += way.direction * (deltaTime * accelerate);
     if (mCurve == CURVE::LINE) mCurPos += speed * deltaTime;
     PlaceOrStop();
@@ -104,11 +112,11 @@ void NXSlideScaleAnima::onAnimaStart() {
     target->SetLocalScale(oriScale);
 }
 
-void NXSlideScaleAnima::onUpdate(float deltaTime) {
+void NXSlideScaleAnima::Slide(float deltaTime) {
     const float rate = way.SqrProgress(mCurPos);
     const float grown = revertProgress <= 0 ? rate : (rate < revertProgress ? rate : 1 - rate) / revertProgress;
     target->SetLocalScale(Lerp(oriScale, destScale, grown));
-    NXSlideAnima2::onUpdate(deltaTime);
+    NXSlideAnima2::Slide(deltaTime);
 }
 
 void NXSlideScaleAnima::onAnimationEnd() { target->SetLocalScale(revertProgress > 0 ? oriScale : destScale); }
@@ -123,9 +131,9 @@ void NXSlideScaleRotAnima::onAnimaStart() {
     NXSlideScaleAnima::onAnimaStart();
 }
 
-void NXSlideScaleRotAnima::onUpdate(float deltaTime) {
+void NXSlideScaleRotAnima::Slide(float deltaTime) {
     target->SetLocalEuler(rotaDiect * (rotaTotal * way.SqrProgress(mCurPos)));
-    NXSlideScaleAnima::onUpdate(deltaTime);
+    NXSlideScaleAnima::Slide(deltaTime);
 }
 
 void NXSlideScaleRotAnima::onAnimationEnd() {

@@ -44,9 +44,12 @@ public:
 
 protected:
     void onAnimaStart() override;
-    void onUpdate(float deltaTime) override;
+    /// One step of the slide; a step that fails is logged and given up.
+    virtual void Slide(float deltaTime);
 
 private:
+    void onUpdate(float deltaTime) final;
+
     Vec3 speed;
 };
 
@@ -82,7 +85,7 @@ public:
 
 protected:
     void onAnimaStart() override;
-    void onUpdate(float deltaTime) override;
+    void Slide(float deltaTime) override;
     void onAnimationEnd() override;
 
 private:
@@ -99,7 +102,7 @@ public:
 
 private:
     void onAnimaStart() override;
-    void onUpdate(float deltaTime) override;
+    void Slide(float deltaTime) override;
     void onAnimationEnd() override;
 };
 

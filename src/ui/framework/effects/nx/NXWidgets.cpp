@@ -20,31 +20,39 @@ void NXPbBarSprite::OnCreated() {
 }
 
 void NXPbBarSprite::showByTime(float seconds, float fromAmount, float targetAmount) {
+    Announce(true);
     time = seconds;
-    Begin(true, TYPE::TIME, fromAmount, targetAmount);
+    mCurTime = 0;
+    Begin(TYPE::TIME, fromAmount, targetAmount);
 }
 
 void NXPbBarSprite::showByDelta(float step, float fromAmount, float targetAmount) {
+    Announce(true);
     delta = step;
-    Begin(true, TYPE::DELTA, fromAmount, targetAmount);
+    Begin(TYPE::DELTA, fromAmount, targetAmount);
 }
 
 void NXPbBarSprite::hideByTime(float seconds, float fromAmount, float targetAmount) {
+    Announce(false);
     if (seconds > 0) time = seconds;
-    Begin(false, TYPE::TIME, fromAmount, targetAmount);
+    mCurTime = 0;
+    Begin(TYPE::TIME, fromAmount, targetAmount);
 }
 
 void NXPbBarSprite::hideByDelta(float step, float fromAmount, float targetAmount) {
+    Announce(false);
     if (step > 0) delta = step;
-    Begin(false, TYPE::DELTA, fromAmount, targetAmount);
+    Begin(TYPE::DELTA, fromAmount, targetAmount);
 }
 
-void NXPbBarSprite::Begin(bool show, TYPE mode, float fromAmount, float targetAmount) {
+void NXPbBarSprite::Announce(bool show) {
     for (const auto& listener : std::vector(onStart)) listener(show);
     isIntentToShow = show;
+}
+
+void NXPbBarSprite::Begin(TYPE mode, float fromAmount, float targetAmount) {
     mShowType = mode;
-    mCurTime = 0;
-    if (show ? fromAmount >= 0 : fromAmount > 0) progress->SetFillAmount(curAmount = fromAmount);
+    if (isIntentToShow ? fromAmount >= 0 : fromAmount > 0) progress->SetFillAmount(curAmount = fromAmount);
     from = fromAmount < 0 ? progress->fillAmount : fromAmount;
     to = targetAmount;
     SetEnabled(true);
@@ -75,7 +83,8 @@ void NXRotateGUI::Describe(Type<NXRotateGUI>& type) {
 
 void NXRotateGUI::OnEnabled() {
     angle = toAngle = 0;
-    RotateFree();
+    freeRot = true;
+    Speed = origSpeed;
 }
 
 void NXRotateGUI::RotateFree() {
@@ -98,8 +107,14 @@ void NXRotateGUI::RotateTo(float goal, float newSpeed) {
 }
 
 float NXRotateGUI::RotateToAtLeastRound(float goal, float newSpeed) {
-    RotateTo(goal < 180 ? goal + 360 : goal, newSpeed);
-    if (goal < 180) maxAngle = 720;
+    freeRot = false;
+    toAngle = goal;
+    Speed = newSpeed;
+    rotatedAngle = 0;
+    if (goal < 180) {
+        toAngle += 360;
+        maxAngle = 720;
+    }
     greater = false;
     return toAngle;
 }
@@ -141,6 +156,8 @@ void NXTextSlideIn::Describe(Type<NXTextSlideIn>& type) {
 
 void NXTextSlideIn::OnCreated() {
     startTime = timeToStart;
+    // A slide of no time, and below one of no way, arrives at once: the formulas would divide by zero and leave
+    // the text at no place.
     if (timeCount <= 0) return;
     if (mSlideMode == SLIDEMODE::TIME) slideAcceleration = (maxSpeed - startSpeed) / timeCount;
     if (mSlideMode == SLIDEMODE::DISTANCE) {

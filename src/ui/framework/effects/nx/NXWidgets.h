@@ -48,7 +48,8 @@ public:
 private:
     void OnCreated() override;
     void Step() override;
-    void Begin(bool show, TYPE mode, float fromAmount, float targetAmount);
+    void Announce(bool show);
+    void Begin(TYPE mode, float fromAmount, float targetAmount);
 
     TYPE mShowType = TYPE::TIME;
     bool isIntentToShow = false;
