@@ -21,9 +21,6 @@ constexpr std::string_view kRemoteKeys[] = {"Up", "Down", "Left", "Right", "Retu
 constexpr float kLongestStay = 40;  ///< seconds on one screen, after which every input is tried in turn
 constexpr float kAnswerSeconds = 2;
 constexpr int kCuriosity = 70;  ///< the chance in a hundred that a touch goes to a widget not yet touched
-constexpr int kPersistence = 60;  ///< the chance in a hundred that a widget which answered in place is pressed on
-constexpr int kRemotePersistence = 4;  ///< the chance that a key of the remote control is the first of a run of them
-constexpr int kLongestRun = 40;
 
 std::vector<std::string> ShownPanels() {
     std::vector<std::string> names;
@@ -74,7 +71,7 @@ private:
 
     /// Mostly presses what can be pressed, since blind touches alone would rarely get past the first panel.
     void Act() {
-        if (hasRemoteOnly && Chance(60)) return Chance(kRemotePersistence) ? HammerReturn() : Press(AnyOf(kRemoteKeys));
+        if (hasRemoteOnly && Chance(60)) return Press(AnyOf(kRemoteKeys));
         if (Chance(20) && TapTowardsRun()) return;
         const std::vector<TouchTarget> targets = AllTouchTargets();
         if (!targets.empty() && Chance(Master::IsGameRun() ? 15 : 70)) return TouchSome(targets);
@@ -90,36 +87,7 @@ private:
                              [&](const TouchTarget& target) { return !touched.contains(target.place); });
         const TouchTarget& target = !untried.empty() && Chance(kCuriosity) ? AnyOf(untried) : AnyOf(targets);
         touched.insert(target.place);
-        const std::string before = ScreenName(), texts = DescribeScreen();
         session.Touch(target.point);
-        const bool hasAnswered = ScreenName() == before && DescribeScreen() != texts;
-        if (hasAnswered && !Master::IsGameRun() && !hammered.contains(target.place) && Chance(kPersistence)) {
-            hammered.insert(target.place);
-            Hammer(target.place);
-        }
-    }
-
-    /// Some buttons want many presses, as a beast wants blows: he keeps on at one for a while, as long as it stays and
-    /// the screen does.
-    void Hammer(const std::string& place) {
-        const std::string start = ScreenName();
-        for (int press = random.Int(kLongestRun / 2, kLongestRun); press > 0 && ScreenName() == start; --press) {
-            session.Wait(random.Float(0.15f, 0.5f));
-            const std::vector<TouchTarget> targets = AllTouchTargets();
-            const auto target = std::ranges::find(targets, place, &TouchTarget::place);
-            // It may be covered or off for a moment, as the beast's button is between blows.
-            if (target == targets.end()) continue;
-            session.Touch(target->point);
-        }
-    }
-
-    /// The same with the remote control, on the button it is on, until the screen changes.
-    void HammerReturn() {
-        const std::string start = ScreenName();
-        for (int press = random.Int(kLongestRun / 2, kLongestRun); press > 0 && ScreenName() == start; --press) {
-            Press("Return");
-            session.Wait(random.Float(0.15f, 0.5f));
-        }
     }
 
     bool TapTowardsRun() {
@@ -204,8 +172,7 @@ private:
     int runs = 0;
     bool isPiloted = false;
     std::set<std::string> panelsSeen;
-    std::set<std::string> touched;   ///< the places of the widgets touched so far
-    std::set<std::string> hammered;  ///< those pressed over and over, each once
+    std::set<std::string> touched;  ///< the places of the widgets touched so far
 };
 
 const Verb kMonkeyVerb("monkey", [](Session& session, Arguments words) { Monkey(session).Play(words.Number(0)); });
