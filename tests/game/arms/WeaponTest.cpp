@@ -38,11 +38,13 @@ public:
         isMech ? ShipsControl::instance->CallMech() : ShipsControl::instance->CallRole();
         RunFrames(2);
     }
+    /// As the levels arm him: the shooting change, then the gun off and on, which loads a sweep's own bullet.
     static void Arm(BulletEmitterType type) {
-        Hero().isShootMode = true;
-        Hero().EnableBulletEmitter(true);
         Hero().ChangeShootType(type);
         Hero().UseTempBullet({}, {}, false);
+        Hero().isShootMode = true;
+        Hero().EnableBulletEmitter(false);
+        Hero().EnableBulletEmitter(true);
     }
     /// Holds the finger so that the cross covers a point that keeps pace with the hero.
     static void Hold(Vec3 fromHero, float seconds) {
@@ -68,6 +70,25 @@ TEST_F(WeaponTest, EveryHeroAndMechHurtsWhatIsAimedAtInBothKindsOfFire) {
             Release();
             EXPECT_GT(dummy->bulletHurt + dummy->areaHurt, 0);
         }
+    }
+}
+
+TEST_F(WeaponTest, ASweepsChosenBulletServesEveryGunAndABarrageFiresEachGunsOwn) {
+    Become(2);  // a main gun and two side guns
+    const auto fired = [](int gun) {
+        const std::vector<Ref<Bullet>> before = FindAllInScene<Bullet>();
+        gun == 0 ? Gun().CreateBullet(0, false) : Gun().CreateOtherBullets(gun, false);
+        for (const Ref<Bullet>& bullet : FindAllInScene<Bullet>()) {
+            if (std::ranges::find(before, bullet) == before.end()) return bullet->node->Name();
+        }
+        return std::string("nothing");
+    };
+    Arm(BulletEmitterType::水平旋转弹幕);
+    ASSERT_TRUE(Gun().traPrefab);
+    for (const int gun : {0, 2}) EXPECT_THAT(fired(gun), testing::StartsWith(Gun().traPrefab->Name())) << gun;
+    Arm(BulletEmitterType::自由方向弹幕);
+    for (const int gun : {0, 2}) {
+        EXPECT_THAT(fired(gun), testing::StartsWith(Gun().emitterConfigs.at(gun).bulletPrefab()->Name())) << gun;
     }
 }
 

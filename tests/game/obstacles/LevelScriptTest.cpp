@@ -9,6 +9,7 @@
 #include "game/hero/camera/CameraEffects.h"
 #include "game/hero/camera/CameraFadeControl.h"
 #include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/AnimatorEvent.h"
 #include "game/hero/models/PlayerModelController.h"
@@ -22,6 +23,7 @@
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/ground/Ground.h"
+#include "game/run/npc/HelpNPCController.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/streaming/RoadChooser.h"
 #include "game/run/tutorial/TutorialManager.h"
@@ -61,16 +63,16 @@ public:
     }
 
     /// A trigger from `info`, just ahead of the hero.
-    void Place() {
+    void Place(std::string_view from = "Game/Trigger") {
         info.localPosition = HeroPosition() + Vec3(0, 0, 3);
-        trigger = Instantiate(Templates::Require("Game/Trigger"))->Get<ObstacleTrigger>();
+        trigger = Instantiate(Templates::Require(from))->Get<ObstacleTrigger>();
         trigger->DeSerialize(info);
         trigger->Init();
     }
     /// Returns in the frame of the contact.
-    void Enter(std::vector<ExecuteConfig> steps) {
+    void Enter(std::vector<ExecuteConfig> steps, std::string_view from = "Game/Trigger") {
         info.executeQuene = Queue(steps);
-        Place();
+        Place(from);
         ASSERT_TRUE(RunUntil([&] { return trigger->IsTriggered(); }, 1));
     }
     /// A simple generator of monster 1 at the point "Nest".
@@ -277,6 +279,22 @@ TEST_F(LevelScriptTest, BattleRunsTheStepsAfterItsWaveAndAfterItsEnd) {
     EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
     RunSeconds(25);
     EXPECT_FALSE(Hero().isShootMode) << "the battle's end cuts the main queue off";
+}
+
+TEST_F(LevelScriptTest, TheCaptivesOwnWavesGoForHimAndHisFallLosesTheRun) {
+    info.movePathInfos = {PathNamed("Flank", {9, 0, 30})};
+    info.useMonsterGeneratorManager = true;
+    MonsterGeneratorConfigInfo& wave = info.mgCfgs.emplace_back();
+    wave.interval = 0;
+    wave.generators = {{.createPointName = "Flank", .MonsterID = 11, .duration = 0, .maxNum = 2, .health = 1000,
+                        .attackforce = 1, .attackDistance = 2}};
+    Enter({Step(复杂出怪)}, "Game/CaptiveWatch");
+    const Ref<HostageControl> captive = trigger->GetInChildren<HostageControl>();
+    ASSERT_TRUE(captive);
+    const int heroHealth = Healthy::instance->HealthyValue();
+    ASSERT_TRUE(RunUntil([&] { return captive->health < 5; }, 15)) << "the raiders strike the captive";
+    EXPECT_EQ(Healthy::instance->HealthyValue(), heroHealth) << "and not the hero";
+    EXPECT_TRUE(RunUntil([] { return Master::gameState == GameState::Die; }, 20));
 }
 
 TEST_F(LevelScriptTest, StoredScriptsShowAPlanChangeTheSpeedAndEndTheLevel) {

@@ -8,6 +8,7 @@
 #include "game/hero/control/Character.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/obstacles/pickups/RainbowManger.h"
+#include "game/obstacles/triggers/ObstacleTrigger.h"
 #include "game/run/flow/Master.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/streaming/GroundManager.h"
@@ -145,6 +146,18 @@ TEST_F(StreamingTest, AReversedStretchIsLaidBehindAndHandsTheRunBack) {
     EXPECT_GT(HeroPosition().z, turnedAt);
 }
 
+TEST_F(StreamingTest, AShortRetreatFromABendTurnsForwardOntoTheRoadLaidAnew) {
+    StartRoad("1_1_1 2_1_1 3_1_1 4_1 5_1");
+    ASSERT_TRUE(Reaches("Road_1_2"));
+    RunSeconds(1);
+    Road().ReverseMoveDirection(true);
+    Hero().StartRunBack(true);
+    RunSeconds(3);
+    Road().ReverseMoveDirection(false);
+    Hero().StartRunBack(false);
+    ExpectSteadyRun(12);
+}
+
 TEST_F(StreamingTest, AGuideCarriesTheHeroOverAGapButNotDuringAPause) {
     StartRoad("901_1_1");
     ASSERT_TRUE(RunUntil([] { return Hero().isRoadSpline; }));
@@ -183,6 +196,19 @@ TEST_F(StreamingTest, ASwitchToAShorterPathStillFindsTheHeroAndMovesTheRoadAhead
     RunFrames(2);
     EXPECT_LT(piece.startNodeId, 2);
     EXPECT_TRUE(Near(piece.nextGround->StartPoint()->Position(), piece.trackNodes[1].nodes.back()->Position()));
+}
+
+TEST_F(StreamingTest, ALevelStepThatTakesTheOtherWayOfAPartingRoadLeadsOnToTheNextPiece) {
+    StartRoad("903_1 900_1 1_1");
+    ASSERT_TRUE(Reaches("Road_1_903"));
+    RunSeconds(0.5f);
+    const Ref<ObstacleTrigger> script = Instantiate(Templates::Require("Game/Trigger"))->Get<ObstacleTrigger>();
+    ExecuteConfig step;
+    step.executeType = ExecuteType::修改路径ID;
+    step.ID = 2;
+    script->Execute(step);
+    ExpectSteadyRun(14);
+    EXPECT_TRUE(IsOn("Road_1_1")) << "past the siding's end";
 }
 
 TEST_F(StreamingTest, AJumpInTheSequenceReplacesThePieceUnderTheHero) {

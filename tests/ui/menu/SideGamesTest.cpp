@@ -19,6 +19,7 @@
 #include "ui/menu/beasts/BeastWidgets.h"
 #include "ui/menu/beasts/KillBeastPanel.h"
 #include "ui/menu/gifts/FragGifPanel.h"
+#include "ui/menu/hosts/SystemHosts.h"
 #include "ui/menu/lottery/LotteryPanel.h"
 #include "ui/menu/lottery/LotteryUI.h"
 #include "ui/menu/map/UIBossActionManager.h"
@@ -218,6 +219,43 @@ TEST_F(SideGamesTest, ALevelsFragmentsAreGrantedOnlyWhenConfirmed) {
     EXPECT_TRUE(NXUIInterface::instance->HasGetLevelFrag());
     ASSERT_FALSE(gift->rewards.empty());
     EXPECT_EQ(Count(gift->rewards[0].itemId), gift->rewards[0].Count());
+    // The cells stand xDis apart, the middle one (or the one right of the middle) at zero.
+    const std::vector<Ref<Node>> cells = gift->rewardPos->Children();
+    const int count = static_cast<int>(gift->rewards.size());
+    ASSERT_GE(std::ssize(cells), count);
+    for (int i = 0; i < count; ++i) {
+        EXPECT_FLOAT_EQ(cells[cells.size() - count + i]->LocalPosition().x, gift->xDis * static_cast<float>(i - count / 2));
+    }
+}
+
+/// Names a skill by its own number as item id.
+class SkillsAsItems : public TestUIInterface {
+    int getSkillItemId(int skillId) override { return skillId; }
+};
+
+TEST_F(SideGamesTest, TheHostsStandPrizeModelsAndNameSkills) {
+    NXUIInterface::instance->SetUIInterface(std::make_unique<SkillsAsItems>());
+    PetInfImpl pets;
+    EXPECT_EQ(pets.GetSkillName(0), "");
+    EXPECT_EQ(pets.GetSkillName(ItemID::Coin), Holdings::Of(ItemID::Coin).name);
+
+    OpenEggInfImpl eggs;
+    const Ref<Node> box = Spawn("<Node rotation=\"0 90 0\"/>");
+    const Ref<Node> disguised = EquipManagerV2::instance->GetEquipModel(856);
+    const Ref<Node> weapon = eggs.GetShowModel(OpenEggFrom::装备, 851, box);
+    ASSERT_TRUE(weapon && disguised);
+    EXPECT_EQ(weapon->Name(), disguised->Name());
+    EXPECT_EQ(weapon->Parent(), box);
+    EXPECT_TRUE(Near(weapon->LocalScale(), Vec3::One() * 0.5f, 1e-4f));
+    EXPECT_TRUE(Near(weapon->LocalPosition(), Vec3{}, 1e-4f));
+    if (const Ref<Node> mech = eggs.GetShowModel(OpenEggFrom::炮台, 1100, box)) {
+        EXPECT_TRUE(Near(mech->LocalScale(), Vec3::One() * 35, 1e-3f));
+        EXPECT_TRUE(Near(mech->LocalPosition(), Vec3{200, -200, 0}, 1e-3f));
+    } else {
+        ADD_FAILURE() << "no mech prize";
+    }
+    EXPECT_FALSE(eggs.GetShowModel(OpenEggFrom::宠物, 31, box));
+    EXPECT_FALSE(eggs.GetShowModel(OpenEggFrom::NONE, 850, box));
 }
 
 TEST_F(SideGamesTest, ABossWalksAndLeavesOnce) {

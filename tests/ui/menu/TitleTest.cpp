@@ -6,7 +6,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Preferences.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Slider.h"
 #include "platform/sdk/TarnvikSDK.h"
 #include "support/SceneTest.h"
 #include "systems/pets/PetManager.h"
@@ -49,6 +51,28 @@ TEST_F(TitleTest, TheLaunchLeavesOnlyTheTitleShownAndTheHeavyPanelsPooled) {
     EXPECT_THAT(UIManager::instance->ShownPanels(), ElementsAre(MainUI::instance->node));
     EXPECT_TRUE(UIManager::instance->GetPanel(PanelNames::GameLevelsPanel()));
     EXPECT_FALSE(LoadingGameUI::Is_Preload);
+}
+
+using Launch = engine::SceneTest;
+
+TEST_F(Launch, TheLoaderWaitsItsDelayThenLoadsTheMenuAndItsMusicAndShowsWholePercents) {
+    engine::Scenes::Open("Scenes/Launch");
+    RunSeconds(0.9f);
+    const Ref<LoadingGameUI> loader = FindInScene<LoadingGameUI>();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->text->text, "loading... 0%");
+    EXPECT_TRUE(LoadingGameUI::Is_Preload);
+    EXPECT_FALSE(MainUI::instance);
+    for (const auto& [progress, shown] : {std::pair{0.456f, "loading... 45%"}, {0.999f, "loading... 99%"}, {1.0f, "loading... 100%"}}) {
+        loader->SetProgress(progress);
+        EXPECT_EQ(loader->text->text, shown);
+        EXPECT_FLOAT_EQ(loader->slider->GetValue(), progress);
+    }
+    EXPECT_TRUE(RunUntil([] { return MainUI::instance && !Node::Find("Launcher"); }));
+    const auto music = MusicManager::instance->Get<engine::SoundSource>();
+    ASSERT_TRUE(music->clip);
+    EXPECT_EQ(music->clip, MusicManager::getAudioClip("主界面背景音乐", 0));
+    EXPECT_TRUE(music->loop && music->IsPlaying());
 }
 
 TEST_F(TitleTest, TheFirstStartGivesDiamondsAndTheFirstHeroAndTheFacadeSavesItsFlagsUnderTheirKeys) {

@@ -17,6 +17,7 @@
 #include "ui/menu/unlocks/AchieveSwitchManager.h"
 #include "ui/menu/videos/CrossPromotion.h"
 #include "ui/menu/videos/QVLSDKAssist.h"
+#include "ui/menu/videos/TextureTool.h"
 #include "ui/run/LevelModelInterface.h"
 
 namespace lumenar {
@@ -147,6 +148,44 @@ TEST_F(OffersTest, AnItemOutsideItsFamilyHasNoVoiceAndNoFault) {
     Offer(PushMessageType::buyRole, ItemID::Diamond);
     RunSeconds(2);
     EXPECT_TRUE(Logged("对应的模型!"));
+}
+
+/// Counts the pictures it is handed while it wants them.
+class PictureReceiver : public Component, public IDownTexture {
+public:
+    static void Describe(Type<PictureReceiver>&) {}
+    bool IsActive() const override { return wants; }
+    void TextureComplete(const std::string&, std::shared_ptr<engine::Texture> texture) override {
+        pictures.push_back(texture != nullptr);
+    }
+    bool wants = true;
+    std::vector<bool> pictures;
+};
+const Register<PictureReceiver> kReceiverRegistered;
+
+TEST_F(VideosTest, OneDownloadServesEveryWaitingReceiverAndALaterOneAtOnceButNotOneThatLostInterest) {
+    engine::LoopbackServer server;
+    server.Serve("/shared", engine::Image(4, 4).EncodeOpaquePng());
+    const std::string url = server.Url("/shared");
+    const auto receiver = [] { return Spawn("<Node><PictureReceiver/></Node>")->Get<PictureReceiver>(); };
+    const Ref<PictureReceiver> first = receiver(), second = receiver(), uninterested = receiver();
+    for (const auto& waiting : {first, second, uninterested}) TextureTool::DownTexture(url, waiting);
+    uninterested->wants = false;
+    ASSERT_TRUE(engine::RunUntilAnswered([&] { return !first->pictures.empty(); }));
+    EXPECT_EQ(second->pictures, std::vector{true});
+    EXPECT_TRUE(uninterested->pictures.empty());
+
+    const Ref<PictureReceiver> late = receiver();
+    TextureTool::DownTexture(url, late);
+    EXPECT_EQ(late->pictures, std::vector{true});
+    uninterested->wants = true;
+    RunFrames(5);
+    EXPECT_TRUE(uninterested->pictures.empty());
+    EXPECT_EQ(server.Requests().size(), 1u);
+
+    const Ref<PictureReceiver> nowhere = receiver();
+    TextureTool::DownTexture("", nowhere);
+    EXPECT_EQ(nowhere->pictures, std::vector{false});
 }
 
 TEST_F(VideosTest, APromotionsPictureIsDownloadedOnceAndThenComesFromTheCache) {

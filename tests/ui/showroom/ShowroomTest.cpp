@@ -1,4 +1,9 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/SoundSource.h"
+#include "core/text/LanguageManager.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/collection/showroom/UILaserCtr.h"
+#include "systems/pets/PetAnimsCtrl.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -213,6 +218,94 @@ TEST_F(ShowroomTest, ThePreviewSellsADeviceThenItsTopLevelThenNothing) {
     RunSeconds(1);
     EXPECT_FALSE(PreviewPanel::instance);
     EXPECT_FALSE(Room().PrevBox->loopAni);
+}
+
+TEST_F(ShowroomTest, TheLockOnDemoMarksTheDummiesInTurnAndItsBeamsFellThemAtOnce) {
+    PreviewBox& stage = *Room().PrevBox;
+    const auto marks = [] {
+        return std::ranges::count_if(FindAllInScene<engine::SoundSource>(),
+                                     [](auto sound) { return sound->node->Name() == "ScanMark(Clone)"; });
+    };
+    const auto standing = [] {
+        return std::ranges::count_if(FindAllInScene<UIObstacleCtr>(), [](auto dummy) { return dummy->canHit; });
+    };
+    // The second hero's device locks on: marks from 0.1 s, one every 0.19 s, all gone at 1.3 s; beams at
+    // 0.67 s, which strike 0.2 s later.
+    stage.ShowDevice(301);
+    EXPECT_EQ(stage.CameraAniCtl->GetInt("CameraMoveType"), 0);
+    EXPECT_EQ(stage.CameraAniCtl->GetInt("RoleIndex"), 1);
+    ASSERT_TRUE(stage.roleAniCtr);
+    EXPECT_EQ(stage.roleAniCtr->animator->GetInt("RoleId"), 2);
+    const std::tuple<float, long, long, long> kTimeline[] = {
+        {0.05f, 0, 0, 3}, {0.2f, 1, 0, 3}, {0.39f, 2, 0, 3}, {0.6f, 3, 0, 3},
+        {0.8f, 3, 3, 3},  {1.0f, 3, 3, 0}, {1.25f, 3, 3, 0}, {1.45f, 0, 0, 0}};
+    float now = 0;
+    for (const auto& [at, marked, beams, upright] : kTimeline) {
+        RunSeconds(at - now);
+        now = at;
+        SCOPED_TRACE(at);
+        EXPECT_EQ(marks(), marked);
+        EXPECT_EQ(FindAllInScene<UILaserCtr>().size(), static_cast<std::size_t>(beams));
+        EXPECT_EQ(standing(), upright);
+    }
+    stage.Reset();
+    EXPECT_EQ(stage.CameraAniCtl->GetInt("CameraMoveType"), -1);
+}
+
+TEST_F(ShowroomTest, ComparisonsTakeTheirSlotsAndOnlyTheRestlessPetMovesOnTheLeft) {
+    PreviewBox& stage = *Room().PrevBox;
+    for (const auto& [pet, slot, isMoving] : {std::tuple{32, 0, false}, {33, 1, false}, {34, 2, false}, {36, 0, true}}) {
+        SCOPED_TRACE(pet);
+        stage.CreatePet(pet, false);
+        RunFrames();
+        EXPECT_EQ(stage.UPetPosL.at(slot)->ChildCount() + stage.UPetPosR.at(slot)->ChildCount(), 2);
+        ASSERT_TRUE(stage.petCtrL && stage.petCtrR);
+        EXPECT_EQ(stage.petCtrL->petAnimator->IsEnabled(), isMoving);
+        EXPECT_TRUE(stage.petCtrR->petAnimator->IsEnabled());
+        EXPECT_TRUE(stage.UIShowCameraL->IsActive() && !stage.CameraAniCtl->node->IsActive());
+    }
+    stage.CreatePet(33, true);
+    RunFrames();
+    EXPECT_EQ(stage.UPetPosL.at(1)->ChildCount() + stage.UPetPosR.at(1)->ChildCount(), 1);
+    EXPECT_EQ(stage.UPetPosR.at(1)->ChildCount(), 1);
+
+    for (const auto& [weapon, isMax, left, right] :
+         {std::tuple{856, false, stage.UWeaponPos2L, stage.UWeaponPos2R}, {850, true, stage.UWeaponPosL, stage.UWeaponPosR}}) {
+        stage.CreateWeapon(weapon, true, isMax);
+        RunFrames();
+        EXPECT_EQ(left->ChildCount(), isMax ? 0 : 1) << weapon;
+        EXPECT_EQ(right->ChildCount(), 1) << weapon;
+    }
+    EXPECT_EQ(stage.UPetPosR.at(1)->ChildCount(), 0);
+}
+
+TEST_F(ShowroomTest, ABoughtWeaponLeavesForItsPanelABoughtPetStaysAndTheLevelListGetsNoPanelBack) {
+    for (const int currency : {1, 2}) ItemManager::instance->AddItem(currency, 1000000);
+    const auto isShown = [](const std::string& name) {
+        const Ref<Node> panel = UIManager::instance->GetPanel(name);
+        return panel && panel->IsActive();
+    };
+    PreviewPanel::Show(33, PreviewType::预览宠物, 300, OpenUIFrom::GameLevels, nullptr);
+    EXPECT_EQ(PreviewPanel::instance->SkillName->text, LanguageManager::GetString("宠物"));
+    PreviewPanel::instance->OnClose();
+    ASSERT_TRUE(RunUntil([] { return !PreviewPanel::instance; }, 3));
+    EXPECT_FALSE(isShown(PanelNames::PetChoosePanel()));
+
+    PreviewPanel::Show(851, PreviewType::预览武器, 500, OpenUIFrom::UISelectRole, {});
+    RunSeconds(0.5f);
+    PreviewPanel::instance->OnBuyClick();
+    ASSERT_TRUE(Holdings::Owns(851));
+    ASSERT_TRUE(RunUntil([] { return !PreviewPanel::instance; }, 3));
+    EXPECT_TRUE(isShown(PanelNames::DemoWeaponPanel()));
+    EXPECT_FALSE(Room().PrevBox->loopAni);
+
+    PreviewPanel::Show(32, PreviewType::预览宠物, 800, OpenUIFrom::UISelectRole, {});
+    PreviewPanel::instance->OnBuyClick();
+    ASSERT_TRUE(Holdings::Owns(32));
+    RunSeconds(1);
+    ASSERT_TRUE(PreviewPanel::instance);
+    EXPECT_EQ(PreviewPanel::instance->BtnText->text, LanguageManager::GetString("一键进化"));
+    EXPECT_TRUE(Room().PrevBox->loopAni);
 }
 
 TEST_F(ShowroomTest, HeartsAndRewardsShowTheirCounts) {

@@ -58,7 +58,6 @@ void MonsterControl::Describe(Type<MonsterControl>& type) {
         .Field("throwMonsterPos", &MonsterControl::throwMonsterPos)
         .Field("modelSize", &MonsterControl::modelSize)
         .Field("isFly", &MonsterControl::isFly)
-        .Field("reach", &MonsterControl::reach)
         .Field("freezTime", &MonsterControl::freezTime)
         .Field("bombRange", &MonsterControl::bombRange)
         .Field("bombDamage", &MonsterControl::bombDamage)
@@ -208,7 +207,6 @@ void MonsterControl::Init(const BaseMonsterGenerator* monsterGenerator, Ref<Node
         movespeed = monsterGenerator->speed;
     }
     curHealth = health;
-    if (reach > 0) attackDis = std::min(attackDis, reach);
     InitTarget(target);
     FeedGraphs();
 

@@ -61,7 +61,6 @@ public:
     Ref<Node> throwMonsterPos;
     float modelSize = 0;  ///< the radius that other attackers keep clear of
     bool isFly = false;
-    float reach = 0;      ///< above 0, the most that `attackDis` can be: a claw has its length
     float freezTime = 0;  ///< seconds of stiffness after a hit
     float bombRange = 0;  ///< above 0 it blows itself up
     float bombDamage = 0;

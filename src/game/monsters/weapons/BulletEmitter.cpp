@@ -120,7 +120,6 @@ void BulletEmitter::Describe(Type<BulletEmitter>& type) {
         .Field("traPrefab", &BulletEmitter::traPrefab)
         .Field("followPrefab", &BulletEmitter::followPrefab)
         .Field("clickPrefab", &BulletEmitter::clickPrefab)
-        .Field("tracerPrefab", &BulletEmitter::tracerPrefab)
         .Field("traDamageHeigh", &BulletEmitter::traDamageHeigh)
         .Field("tarDamageLow", &BulletEmitter::tarDamageLow)
         .Field("clickDamageHigh", &BulletEmitter::clickDamageHigh)

@@ -75,7 +75,6 @@ public:
     Ref<Template> traPrefab;
     Ref<Template> followPrefab;
     Ref<Template> clickPrefab;
-    Ref<Template> tracerPrefab;  ///< for the barrage, on a weapon whose own bullets are made for the sweep
     float traDamageHeigh = 1, tarDamageLow = 1;
     float clickDamageHigh = 1, clicDamageLow = 1;
     float damageRangeLow = 0.8f, damageRangeHigh = 1.2f;

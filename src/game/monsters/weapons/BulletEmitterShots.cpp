@@ -28,9 +28,6 @@ constexpr std::array<std::string_view, 2> kHideHitEffect{"HideHitEffect0", "Hide
 Ref<Template> BulletEmitter::BulletOf(int id, bool isPreview) const {
     const Ref<Template> own = emitterConfigs[id].bulletPrefab();
     if (isPreview) return own;
-    if (IsBarrage() && !useTempBullet && tracerPrefab) return id == 0 ? tracerPrefab : own;
-    // The sweep's first choice is the main gun's own bullet, which is no reason to disarm the others.
-    if (id > 0 && !useTempBullet && tempBulletPrefab == emitterConfigs[0].bulletPrefab()) return own;
     return tempBulletPrefab ? tempBulletPrefab : own;
 }
 

@@ -180,9 +180,12 @@ struct ExecuteSteps {
         if (const auto piece = trigger.GetInParents<Obstacles>()) piece->ShowPlan(cfg.obstacleID);
     }
     void SelectPath() {
-        const Ref<Ground> piece = GroundManager::Instance()->curGround;
-        piece->SetTrackNode(cfg.ID);
-        piece->ResetStartNodeId();
+        const Ref<GroundManager> road = GroundManager::Instance();
+        road->curGround->SetTrackNode(cfg.ID);
+        road->curGround->ResetStartNodeId();
+        // As the track-node trigger does: the pieces ahead were laid at the end of the old path, and a hero who
+        // followed the new one would run out of road at its end.
+        road->ResetNextMapByChangeTrack();
     }
     void EndLevel() {
         if (Hero().isShootMode) Hero().EnableBulletEmitter(false);

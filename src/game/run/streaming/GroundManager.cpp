@@ -285,8 +285,20 @@ void GroundManager::ReverseMoveDirection(bool reverse) {
     // Every piece ahead goes, not only the next one: those beyond it would be cut from the chain and never return to
     // the pool.
     RetirePiecesAhead(false);
+    // The road is laid anew from here the other way, over the pieces that the hero came along. They go at once, or
+    // those not yet out of sight would stand in the new road with their floors and shoulders.
+    ParkPiecesBehind();
     endGround = newMapGround = curGround;
     curGround->OnReverse();
+}
+
+void GroundManager::ParkPiecesBehind() {
+    // A piece that is parked already ends the walk, which so also ends on a chain that runs in a circle.
+    for (Ref<Ground> piece = curGround->preGround;
+         piece && piece != curGround && piece->node->Position() != AssetManager::initLocation; piece = piece->preGround) {
+        piece->SetOldFlag(true);
+        piece->node->SetPosition(AssetManager::initLocation);
+    }
 }
 
 void GroundManager::ResetNextMapByChangeTrack() {

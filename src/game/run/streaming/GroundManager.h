@@ -112,6 +112,7 @@ private:
     void OpenFirstGround();
     void ShowStartRoad() const;
     void RetirePiecesAhead(bool park);
+    void ParkPiecesBehind();
     void EndRoadAtCurGround();
     void Place(Ground& piece);
     void Link(Ref<Ground> piece);

@@ -96,25 +96,29 @@ void PreviewBox::RemoveSkillObjects() {
 }
 
 void PreviewBox::ShowRole(int roleId) {
-    AddHero(roleId - ItemID::Role1);
     Stage(showType::role, roleId - ItemID::Role1);
+    AddHero(prevId);
+    Perform(false);
 }
 
 void PreviewBox::ShowDevice(int deviceId) {
     const int index = deviceId - DeviceManager::DeviceStartId();
-    AddHero(index);
     Stage(showType::device, deviceId);
     CameraAniCtl->SetInt("RoleIndex", index);
+    AddHero(index);
+    Perform(false);
 }
 
 void PreviewBox::ShowPet(int petId) {
-    petAnisCtr = AddPet(petId, PetPos);
     Stage(showType::pet, petId - kPetBeforeFirst);
+    petAnisCtr = AddPet(petId, PetPos);
+    Perform(false);
 }
 
 void PreviewBox::ShowWeapon(int weaponId) {
-    AddHero(weaponId - EquipManagerV2::EquipStartId());
     Stage(showType::weapon, weaponId);
+    AddHero(weaponId - EquipManagerV2::EquipStartId());
+    Perform(false);
 }
 
 void PreviewBox::AddHero(int index) {
@@ -128,31 +132,44 @@ void PreviewBox::Stage(showType kind, int subject) {
     CameraAniCtl->SetInt("CameraMoveType", static_cast<int>(kind));
     ctype = kind;
     prevId = subject;
-    Perform();
 }
 
-void PreviewBox::Perform() {
+void PreviewBox::Perform(bool isReplay) {
+    // A model that could not be made (a pet not yet downloaded) has no driver to loop.
     loopAni = ctype == showType::pet ? static_cast<bool>(petAnisCtr) : static_cast<bool>(roleAniCtr);
     if (!loopAni) return;
     switch (ctype) {
         case showType::role:
             loopTime = roleAniCtr->LoopSelectInterval;
-            roleAniCtr->HideRoleParticle();
+            if (isReplay) roleAniCtr->HideRoleParticle();
             return roleAniCtr->PlaySelect(prevId, true, true, true);
         case showType::device:
+            // A replay sets its dummies up before the skill starts again, the first showing after.
+            if (isReplay) PlaceDummies(ObstaclePref_device, roleAniCtr->HitBlood_device);
             loopTime = roleAniCtr->DeviceLoopTime;
             roleAniCtr->PlayDeviceSkill(prevId, {});
-            return PlaceDummies(ObstaclePref_device, roleAniCtr->HitBlood_device);
+            if (!isReplay) PlaceDummies(ObstaclePref_device, roleAniCtr->HitBlood_device);
+            return;
         case showType::pet:
+            if (isReplay) PlaceDummies(ObstaclePref_pet, petAnisCtr->HitBlood);
             loopTime = petAnisCtr->LoopSkillTime;
             petAnisCtr->PlaySkill(prevId, {});
-            return PlaceDummies(ObstaclePref_pet, petAnisCtr->HitBlood);
+            if (!isReplay) PlaceDummies(ObstaclePref_pet, petAnisCtr->HitBlood);
+            return;
         case showType::weapon:
+            if (isReplay) {
+                PlaceDummies(ObstaclePref_weapon, roleAniCtr->HitBlood_weapon);
+                UI_TransformExtension::DeleteAllChild(RolePos);
+                AddHero(prevId - EquipManagerV2::EquipStartId());
+                loopAni = static_cast<bool>(roleAniCtr);
+                if (!loopAni) return;
+            }
             loopTime = roleAniCtr->WeaponLoopTime;
             roleAniCtr->EquipWeapon(true);
             roleAniCtr->PlaySelect(prevId - EquipManagerV2::EquipStartId(), true, true, false);
             roleAniCtr->PlayPlayerWeaponSkillAni({});
-            return PlaceDummies(ObstaclePref_weapon, roleAniCtr->HitBlood_weapon);
+            if (!isReplay) PlaceDummies(ObstaclePref_weapon, roleAniCtr->HitBlood_weapon);
+            return;
     }
 }
 
@@ -173,11 +190,7 @@ void PreviewBox::Step() {
 void PreviewBox::Replay() {
     RestartCamera();
     RemoveSkillObjects();
-    if (ctype == showType::weapon) {
-        UI_TransformExtension::DeleteAllChild(RolePos);
-        AddHero(prevId - EquipManagerV2::EquipStartId());
-    }
-    Perform();
+    Perform(true);
 }
 
 void PreviewBox::CreatePet(int petId, bool isMax) {

@@ -63,7 +63,7 @@ private:
     void Stage(showType kind, int subject);
     void RestartCamera();
     void AddHero(int index);
-    void Perform();
+    void Perform(bool isReplay);
     void Replay();
     void RemoveSkillObjects();
     void PlaceDummies(Ref<Template> dummy, int hitPoints);

@@ -104,8 +104,6 @@ void PreviewPanel::initPage() {
     ItemName->text = Holdings::Of(tItemId).name;
     SkillName->text = FindSkillName();
     RefreshButton();
-    StopAllRoutines();
-    isClosing = false;
     StartRoutine(initDelay());
 }
 
@@ -138,7 +136,6 @@ void PreviewPanel::StartDemo() {
     const Ref<PreviewBox> stage = Stage();
     if (!stage) return;
     const Kind& kind = KindOf(pType);
-    stage->Reset();
     std::invoke(kind.stage, *stage, tItemId);
     const int index = tItemId - kind.firstId;
     StartRoutine(PlayPreviewAudio(kind.voices, index, EntryOr(this->*kind.voiceDelays, index + 1, 0.0f)));
@@ -182,7 +179,7 @@ void PreviewPanel::RefreshButton() {
 
 void PreviewPanel::OnBuyClick() {
     const auto [action, priceId] = CurrentOffer();
-    if (action == Offer::Action::None || isClosing) return;
+    if (action == Offer::Action::None) return;
     const bool isBuying = action == Offer::Action::Buy;
     LogSender::SendPageLog(false, "预览物品界面", isBuying ? "购买按钮" : "一键满级按钮",
                            KindOf(pType).word + Holdings::Of(tItemId).name);
@@ -202,29 +199,37 @@ void PreviewPanel::Grow(int priceId) {
 
 void PreviewPanel::Announce(const std::string& tip) {
     UIManagerExtension::showMyTips(UIManager::instance, tip, true, tFromPos, tStayPos, tToPos);
-    RefreshButton();
 }
 
 void PreviewPanel::OnItemCountChange(const ItemCountChangeEvent& event) {
     if (event.itemId != tItemId) return;
     const Item& item = Holdings::Of(tItemId);
     Announce("恭喜你获得" + item.name);
+    if (item.tag == "pet" || item.tag == "device") RefreshButton();
     if (item.tag == "equip") OnClose();
 }
 
 void PreviewPanel::OnItemUpgrade(const ItemUpgradeEvent& event) {
-    if (event.itemId == tItemId && Holdings::Of(tItemId).tag == "device") Announce("已满级");
+    if (event.itemId == tItemId && Holdings::Of(tItemId).tag == "device") {
+        Announce("已满级");
+        RefreshButton();
+    }
 }
 
 void PreviewPanel::OnPetUpCountChange(const PetUpgradeChangeEvent& event) {
-    if (event.petId == tItemId) Announce("进化成功");
+    if (event.petId != tItemId) return;
+    Announce("进化成功");
+    RefreshButton();
 }
 
 void PreviewPanel::OnEquipUpgrade(const EquipUpgradeEvent& event) {
-    if (event.equipId == tItemId) Announce("进化成功");
+    if (event.equipId != tItemId) return;
+    Announce("进化成功");
+    RefreshButton();
 }
 
 void PreviewPanel::OnClose() {
+    // A second close (a weapon bought while closing) would open the weapon panel twice.
     if (std::exchange(isClosing, true)) return;
     // An entry that is still under way would stage its demo after the reset.
     StopAllRoutines();

@@ -43,8 +43,9 @@ void DestroyAll(std::vector<Ref<Node>>& pool) {
 
 void UIAnimatorControl::PlayDeviceSkill(int deviceId, CallBack_Void callback) {
     OnSkillAniEnd = std::move(callback);
-    if (!HasAnimator()) return;
     SkipShaderAnimation();
+    // Without a body there is nothing to play the skill on.
+    if (!HasAnimator()) return;
     constexpr int kFirst = DeviceManager::DeviceStartId();
     animator->SetInt("RoleId", deviceId >= kFirst ? deviceId - kFirst + 1 : deviceId);
     Trigger("SkillTrigger");

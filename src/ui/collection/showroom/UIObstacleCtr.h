@@ -15,6 +15,7 @@ public:
     float LifeTime = 4;
     float MoveSpeed = 2;
     int Blood = 5;
+    bool canHit = true;
 
     /// -1 stands for `Blood`.
     void init(int _blood);
@@ -31,7 +32,6 @@ private:
     float time = 0;
     bool startFlag = false;
     int tempBlood = 0;
-    bool canHit = true;
 };
 
 }  // namespace lumenar

@@ -82,6 +82,7 @@ std::string RewardStands::Place(int itemId) const {
 
 float ChallengeProgress(const SpecialLevelConfig& challenge) {
     const int wins = ModelLevelManager::instance()->GetSpeLvCompCount(challenge.ChId);
+    // Full once the wins are in, so that a challenge of no wins does not divide by zero.
     return wins >= challenge.ChCount ? 1 : static_cast<float>(wins) / static_cast<float>(challenge.ChCount);
 }
 

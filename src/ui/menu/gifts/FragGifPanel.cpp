@@ -29,6 +29,7 @@ void FragGifPanel::RefreshPage() {
     const Ref<ModelLevelManager> levels = ModelLevelManager::instance();
     levelId = levels->CurLevelID();
     const auto level = levels->getModelLevelMessage(levelId);
+    // A level without a record has no gift to show.
     rewards = level ? level->GetFragArray() : std::vector<Item>();
     UI_TransformExtension::DeleteAllChild(rewardPos);
     int place = -static_cast<int>(rewards.size() / 2);

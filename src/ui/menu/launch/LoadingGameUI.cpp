@@ -79,6 +79,7 @@ void LoadingGameUI::SetProgress(float p) {
 bool LoadingGameUI::ShowLoginDay() {
     const std::string stored = MD5Code::Decode(engine::Preferences::GetString("loginDay", MD5Code::Encode("-1_0_0")));
     const std::vector<std::string> fields = engine::Split(stored, '_');
+    // A damaged value would not parse: the day is then taken as due.
     if (fields.size() < 3 || !engine::ParseInt(fields[0]) || !engine::ParseInt(fields[2])) {
         engine::Log::Error("The saved login day is damaged");
         return true;

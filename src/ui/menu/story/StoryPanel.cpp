@@ -23,7 +23,7 @@ void StoryPanel::Describe(Type<StoryPanel>& type) {
     type.Field("leftItem", &StoryPanel::leftItem).Field("rightItem", &StoryPanel::rightItem).Field("waitTime", &StoryPanel::waitTime)
         .Field("labelWaitTime", &StoryPanel::labelWaitTime).Field("talkLabel", &StoryPanel::talkLabel).Field("talkLabel2", &StoryPanel::talkLabel2)
         .Field("endIcon", &StoryPanel::endIcon).Field("endIcon2", &StoryPanel::endIcon2).Field("name1", &StoryPanel::name1).Field("name2", &StoryPanel::name2)
-        .Method("MoveOver", &StoryPanel::MoveOver).Method("OnClose", &StoryPanel::Advance);
+        .Method("MoveOver", &StoryPanel::MoveOver);
 }
 
 void StoryPanel::Refresh(const StoryClass& sc) {
@@ -54,6 +54,7 @@ void StoryPanel::Advance() {
 void StoryPanel::RefreshNextTalk() {
     canTouch = false;
     if (talkIndex == 0 && conIndex == 0) ShowNextRole();
+    // A turn without sentences is passed over: it has none to show.
     while (!IsOver() && conIndex >= std::ssize(Turn().contentArr)) {
         ++talkIndex;
         conIndex = 0;
@@ -98,7 +99,6 @@ Routine StoryPanel::ShowTalk() {
     co_await typewriter.Type(isLeft ? talkLabel : talkLabel2, talkString);
     (isLeft ? endIcon : endIcon2)->SetActive(true);
     co_await RealSeconds(kRestAfterSentence);
-    typewriter.isBreak = false;
     canTouch = true;
 }
 

@@ -43,7 +43,7 @@ public:
     void ShowTalkLabel(const std::string& con, int soundId);
     Routine ShowTalk();
     void MoveOver();
-    /// What a touch does; the back key does the same.
+    /// What a touch does; the remote's confirm key does the same.
     void Advance();
     bool OnPressedConfirm() override;
 
