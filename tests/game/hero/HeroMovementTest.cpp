@@ -2,9 +2,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/CommonMoveCtrl.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
 #include "game/hero/events/AnimatorEvent.h"
+#include "game/hero/events/CharacterEvents.h"
 #include "game/hero/movement/RailMove.h"
 #include "game/hero/movement/Running.h"
 #include "game/hero/movement/SplineRun.h"
@@ -272,6 +274,41 @@ TEST_F(HeroMovement, TwoFallTriggersDoNotStopTime) {
     }
     EXPECT_FALSE(RunUntil([] { return Time::Scale() < 0.45f; }, 4));
     EXPECT_NEAR(Time::Scale(), 3.05f, 0.01f);
+}
+
+TEST_F(HeroMovement, AFollowerHoldsItsLeadByItsSpeedAndTakesItsExtraLeadFromTheHero) {
+    StartRoad("910_1");
+    RunFrames();
+    const Ref<FollowNPCControl> follower = Spawn(R"(<Node layer="Player">
+        <CharacterController center="0 1.1 0" radius="0.55" height="2.2"/><Character playerCtrl="."/>
+        <Running/><FollowNPCControl adjustSpeed="0" distanceCurve="0 20, 100 20" accDistance="6"/></Node>)")
+                                               ->Get<FollowNPCControl>();
+    const auto placeAhead = [&](float lead) {
+        follower->node->SetPosition(HeroPosition() + Hero().node->Forward() * lead);
+    };
+    placeAhead(25);
+    RunFrames(3);
+    EXPECT_EQ(follower->disTime, 0) << "a follower without gain stands";
+
+    follower->adjustSpeed = 1;
+    Hero().currentSpeed = 30;
+    placeAhead(25);
+    follower->UpdateMove(20, 1);
+    EXPECT_NEAR(follower->currentSpeed, 25, 0.01f) << "five units too far ahead, five slower";
+    follower->character->isReverse = !Hero().character->isReverse;
+    placeAhead(25);
+    follower->UpdateMove(20, 1);
+    EXPECT_NEAR(follower->currentSpeed, 35, 0.01f) << "mirrored for a runner the other way";
+
+    GameEventDispatcher::dispatcherEvent(DecreaseNPCDistanceEvent(4));
+    EXPECT_EQ(follower->targetDistance, 4);
+    GameEventDispatcher::dispatcherEvent(CharacterAccEvent(true, follower, 1, nullptr, false));
+    EXPECT_EQ(follower->targetDistance, 4) << "only the hero's acceleration counts";
+    GameEventDispatcher::dispatcherEvent(CharacterAccEvent(true, &Hero(), 1, nullptr, false));
+    EXPECT_EQ(follower->targetDistance, 6);
+    GameEventDispatcher::dispatcherEvent(DecreaseNPCDistanceEvent(4));
+    GameEventDispatcher::dispatcherEvent(CharacterAccEvent(false, &Hero(), 1, nullptr, false));
+    EXPECT_EQ(follower->targetDistance, 0) << "the acceleration's end drops the raises";
 }
 
 using TrackPlaces = engine::SceneTest;
