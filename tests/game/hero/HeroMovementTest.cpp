@@ -311,6 +311,42 @@ TEST_F(HeroMovement, AFollowerHoldsItsLeadByItsSpeedAndTakesItsExtraLeadFromTheH
     EXPECT_EQ(follower->targetDistance, 0) << "the acceleration's end drops the raises";
 }
 
+TEST_F(HeroMovement, TheAnimatorDriverSetsOnlyWhatItsCallsAskFor) {
+    StartRoad("910_1");
+    RunFrames();
+    AnimatorControl& driver = *Hero().playerAnimCtrl;
+    engine::Animator& animator = *driver.animator;
+    driver.SetRunSpeed(7);
+    driver.SetRunSpeed(-1);
+    EXPECT_EQ(animator.GetFloat("runSpeed"), 7) << "a negative speed is ignored";
+    EXPECT_EQ(driver.runAnimSpeed, 7);
+    driver.SetRunSpeed(0);
+    EXPECT_EQ(animator.GetFloat("runSpeed"), 0);
+
+    for (const int skill : {0, 4, 9}) driver.playSkillAni(skill);
+    EXPECT_FALSE(animator.GetBool("IsFly")) << "only flying has a skill animation";
+    driver.playSkillAni(8);
+    EXPECT_TRUE(animator.GetBool("IsFly"));
+
+    const GameMode mode = Master::gameMode;
+    for (const auto& [during, after] :
+         {std::pair{GameMode::NormalRun, 0}, {GameMode::Defense, -1}, {GameMode::HighJump, 5}}) {
+        Master::gameMode = during;
+        animator.SetInt("Shoot_Ani_Id", 5);
+        driver.StopFireAni();
+        EXPECT_EQ(animator.GetInt("Shoot_Ani_Id"), after) << static_cast<int>(during);
+    }
+    Master::gameMode = mode;
+
+    driver.playIdle(3);
+    EXPECT_EQ(animator.GetInt("Idle_Ani_Id"), 3);
+    RunFrames(3);
+    EXPECT_EQ(animator.GetInt("Idle_Ani_Id"), 0) << "the idle id lasts a frame";
+    EXPECT_TRUE(animator.GetBool("IsPlayIdle")) << "only running clears the idle";
+    driver.PlayRunAni();
+    EXPECT_FALSE(animator.GetBool("IsPlayIdle"));
+}
+
 using TrackPlaces = engine::SceneTest;
 
 TEST_F(TrackPlaces, AreMeasuredAcrossNeighbouringPiecesOnly) {
