@@ -1,21 +1,25 @@
+#include "core/blackboard/GameDataManager.h"
 #include "core/events/GameEventDispatcher.h"
+#include "core/items/ItemManager.h"
 #include "engine/app/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/run/flow/Master.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
+#include "ui/menu/dialogs/NoticeUI.h"
 #include "ui/run/GameRunUI.h"
 #include "ui/run/GuidUI.h"
-#include "ui/run/TutorialUI.h"
-#include "ui/run/panels/PauseUI.h"
 #include "ui/run/KillMosterEvent.h"
+#include "ui/run/TutorialUI.h"
 #include "ui/run/hud/HudWidgets.h"
 #include "ui/run/hud/PropItem.h"
+#include "ui/run/panels/PauseUI.h"
 
 namespace lumenar {
 namespace {
@@ -107,6 +111,39 @@ TEST_F(DisplayTest, NothingToDivideByShowsAnEmptyFill) {
     EXPECT_EQ(prop.cdIcon->fillAmount, 0);
 }
 
+TEST_F(DisplayTest, APropButtonSpendsAnOwnedPropOnlyInARunAndOffersMoreWhenNoneIsLeft) {
+    StartEmptyRoad();
+    RunSeconds(1);
+    PropManger::Clear();
+    const auto shield = std::make_shared<PropItem>();
+    shield->itemId = static_cast<int>(PropType::Shield);
+    PropManger::AddPropItem(shield);
+    const auto owned = [&] { return ItemManager::instance->GetItem(shield->itemId).Count(); };
+    const auto offered = [] { return NoticeUI::instance && NoticeUI::instance->node->IsActive(); };
+    ItemManager::instance->AddItem(shield->itemId, 1 - owned());
+
+    PropManger::UseProp(PropType::Magnet);
+    GameDataManager::setVal(G_DataType::Tutorial, 1);
+    PropManger::UseProp(PropType::Shield);
+    EXPECT_EQ(owned(), 1) << "no prop in a lesson or for a type without a button";
+    GameDataManager::setVal(G_DataType::Tutorial, 0);
+    PropManger::UseProp(PropType::Shield);
+    EXPECT_EQ(owned(), 0);
+    EXPECT_TRUE(Hero().character->isShield);
+    PropManger::UseProp(PropType::Shield);
+    EXPECT_FALSE(offered()) << "nothing while it cools down";
+
+    shield->Update(1000);
+    PropManger::UseProp(PropType::Shield);
+    ASSERT_TRUE(offered());
+    EXPECT_FALSE(Master::IsGameRun());
+    NoticeUI::instance->OnClose();
+    RunFrames(2);
+    EXPECT_TRUE(Master::IsGameRun()) << "declining resumes the run";
+    EXPECT_EQ(owned(), 0);
+    PropManger::Clear();
+}
+
 TEST_F(DisplayTest, FightsMayBeReportedWithoutADisplay) {
     StartEmptyRoad();
     NXUIInterface::instance->OnPlayerHurt(3);
@@ -159,9 +196,15 @@ TEST_F(DisplayTest, TheTapPromptShowsTheTipBoxAndATimedTipGoesWhenItsTimeIsUpTyp
     prompts.Hide();
     EXPECT_TRUE(!prompts.showClick && !prompts.textPanel->IsActiveSelf());
 
-    prompts.ShowTip("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十_后", 3);
+    prompts.ShowTip(
+        "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五"
+        "六七八九十_后",
+        3);
     RunSeconds(0.2f);
-    prompts.ShowTip("甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸", 3);
+    prompts.ShowTip(
+        "甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊"
+        "己庚辛壬癸",
+        3);
     RunFrames();
     EXPECT_EQ(prompts.contentLabel->text.substr(0, 3), "甲") << "a new tip types from its own start";
     RunSeconds(2.9f);
