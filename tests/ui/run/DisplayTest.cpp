@@ -99,6 +99,36 @@ TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {
     EXPECT_FALSE(showsAfter(false, 0.2f));
 }
 
+TEST_F(DisplayTest, TheBossBarRoundsUpItsHealthAndDamageNumbersGrowTheirOwnPool) {
+    GameRunUI& display = RevealedDisplay();
+    for (const auto& [health, label, fill] : {std::tuple{-5.0f, "0 / 100", 0.0f}, {99.2f, "100 / 100", 0.992f}}) {
+        display.UpdateBossHealth(health, 100, BossType::Boss1);
+        EXPECT_EQ(display.BossHealthLbl->text, label);
+        RunSeconds(6);
+        EXPECT_EQ(display.BossHealthSlider->GetValue(), fill) << "the bar ends exactly on its value";
+    }
+
+    const auto hit = [](int type) {
+        NXUIInterface::instance->ShowBossHurtInfo({.AttackType = type, .ShowWorldPos = HeroPosition(), .HurtNum = 7});
+    };
+    const auto tips = [&] {
+        return display.HurtTipsContainer->GetAllInChildren<BossHurtTipsEls>(Inactive::Include).size();
+    };
+    ASSERT_EQ(tips(), 0u) << "the pools start empty";
+    for (int shot = 0; shot < 5; ++shot) hit(BossHurtInfo::kSpeedAttack);
+    EXPECT_EQ(tips(), 5u);
+    hit(2);
+    EXPECT_EQ(tips(), 5u) << "an unknown kind shows nothing";
+    hit(BossHurtInfo::kBallAttack);
+    EXPECT_EQ(tips(), 6u);
+    RunSeconds(2);
+    hit(BossHurtInfo::kSpeedAttack);
+    hit(BossHurtInfo::kBallAttack);
+    EXPECT_EQ(tips(), 6u) << "faded tips are used again";
+    hit(BossHurtInfo::kBallAttack);
+    EXPECT_EQ(tips(), 7u) << "a ball hit takes no free speed tip";
+}
+
 TEST_F(DisplayTest, NothingToDivideByShowsAnEmptyFill) {
     GameRunUI& display = RevealedDisplay();
     display.UpdateBossHealth(5, 0, BossType::Boss1);
