@@ -1,7 +1,9 @@
 #include "core/blackboard/GameDataManager.h"
 #include "core/events/GameEventDispatcher.h"
 #include "core/items/ItemManager.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/app/Platform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -13,6 +15,7 @@
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
+#include "ui/run/AnimationHooks.h"
 #include "ui/run/GameRunUI.h"
 #include "ui/run/GuidUI.h"
 #include "ui/run/KillMosterEvent.h"
@@ -172,6 +175,22 @@ TEST_F(DisplayTest, APropButtonSpendsAnOwnedPropOnlyInARunAndOffersMoreWhenNoneI
     EXPECT_TRUE(Master::IsGameRun()) << "declining resumes the run";
     EXPECT_EQ(owned(), 0);
     PropManger::Clear();
+}
+
+TEST_F(DisplayTest, TheKeyOEndsTheIntroOnceAndAnUpgradeHalfWithoutARigOnlyLogs) {
+    StartEmptyRoad();
+    PlayerUtils::Save("IsCgStartPlay", 0);
+    const Ref<Node> intro = Spawn(R"(<Node name="Intro"><Node name="Hook"><UI_CGStart/></Node></Node>)");
+    for (int press = 0; press < 2; ++press) {
+        engine::Input::Push(engine::InputEvent::KeyDown(engine::Key::O));
+        engine::Input::Push(engine::InputEvent::KeyUp(engine::Key::O));
+        RunFrames(2);
+    }
+    EXPECT_FALSE(intro) << "the whole cut-scene goes";
+    EXPECT_EQ(PlayerUtils::GetInt("IsCgStartPlay"), 1);
+
+    Spawn("<Node><UIDriverControl/></Node>")->Get<UIDriverControl>()->OnGunUpgradeHalf();
+    EXPECT_TRUE(Logged("UIDriverControl WeaponDriver"));
 }
 
 TEST_F(DisplayTest, FightsMayBeReportedWithoutADisplay) {
