@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
+#include "systems/pets/PetManager.h"
 #include "systems/roles/RoleManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/collection/heroes/RolesPanel.h"
@@ -28,7 +29,8 @@ protected:
 
 TEST_F(RoleChoiceTest, ASidewaysSwipePagesOnceAndTheEndsJoin) {
     const Vec2 start{300, 700};
-    const std::pair<Vec2, int> swipes[] = {{{19, 0}, 100}, {{40, 40}, 100}, {{20, 0}, 105}, {{-60, 10}, 100}, {{-60, 0}, 101}};
+    const std::pair<Vec2, int> swipes[] = {
+        {{19, 0}, 100}, {{40, 40}, 100}, {{20, 0}, 105}, {{-60, 10}, 100}, {{-60, 0}, 101}};
     for (const auto& [travel, roleId] : swipes) {
         Input::Push(InputEvent::TouchDown(start));
         RunFrames(2);
@@ -103,6 +105,29 @@ TEST_F(RolesHubTest, ARefusedHeroLeavesTheFirstOneWhenNoneIsOwned) {
     RolesPanel::instance()->UnlockRoleResult(false);
     RunSeconds(1);
     EXPECT_EQ(RolesPanel::instance()->roleId, ItemID::Role1);
+}
+
+TEST_F(RolesHubTest, TheHubPagesRoundItsHeroesAfterItsLockAndSetsOutWithTheHerosDevice) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    ItemManager::instance->AddItem(ItemID::Role1, 1 - Holdings::Of(ItemID::Role1).Count());
+    RolesPanel::Show(ItemID::Role1, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    const int last = ItemID::Role1 + RoleManager::instance().GetRoleCount() - 1;
+    hub.OnPreClick();
+    EXPECT_EQ(hub.roleId, ItemID::Role1) << "a model change locks the arrows";
+    RunSeconds(0.9f);
+    hub.OnPreClick();
+    EXPECT_EQ(hub.roleId, last);
+    RunSeconds(0.9f);
+    hub.OnNextClick();
+    EXPECT_EQ(hub.roleId, ItemID::Role1);
+
+    RunSeconds(0.9f);
+    hub.StartGame();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Role_Id), ItemID::Role1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), ItemID::Role1 + 200) << "the hero's device";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Pet_ID), PetManager::SharedPetManager()->GetSelectedPetId());
 }
 
 }  // namespace
