@@ -130,5 +130,32 @@ TEST_F(RolesHubTest, TheHubPagesRoundItsHeroesAfterItsLockAndSetsOutWithTheHeros
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Pet_ID), PetManager::SharedPetManager()->GetSelectedPetId());
 }
 
+TEST_F(RolesHubTest, TheBuyButtonWaitsOpensTheUpgradeViewOfAnOwnedHeroAndThenUpgrades) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    ItemManager::instance->AddItem(ItemID::Role1, 1 - Holdings::Of(ItemID::Role1).Count());
+    ItemManager::instance->UpgradeItemTo(ItemID::Role1, 1);
+    RolesPanel::Show(ItemID::Role1, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    hub.OnBuyRole();
+    EXPECT_FALSE(hub.isShowUpgrade) << "a tap in the page's first 0.8 s buys nothing";
+    RunSeconds(0.9f);
+    hub.OnBuyRole();
+    EXPECT_TRUE(hub.isShowUpgrade);
+    EXPECT_EQ(Holdings::LevelOf(ItemID::Role1), 1);
+    hub.OnBuyRole();
+    EXPECT_EQ(Holdings::LevelOf(ItemID::Role1), 2) << "the first hero's first upgrade is free";
+
+    const int locked = ItemID::Role1 + 1;
+    ItemManager::instance->UseItem(locked, Holdings::Of(locked).Count());
+    RolesPanel::Show(locked, false);
+    RunSeconds(0.9f);
+    ItemManager::instance->AddItem(ItemID::Coin, 1000000);
+    ItemManager::instance->AddItem(ItemID::Diamond, 1000000);
+    hub.OnMaxUpgrade();
+    EXPECT_TRUE(Holdings::Owns(locked)) << "a one-key upgrade of a locked hero buys him";
+    EXPECT_EQ(Holdings::LevelOf(locked), 1);
+}
+
 }  // namespace
 }  // namespace lumenar
