@@ -167,6 +167,14 @@ TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOther
     EXPECT_EQ(countdown->speed, 1);
     EXPECT_LT(lapsing->leftTime, left);
     EXPECT_TRUE(RunUntil([&] { return goal->isComplete; }, 10)) << "an untouched box lapses, and the level is won";
+
+    goal = holdOut();
+    goal->levelID = 1;
+    const Ref<LevelRewardBoxControl> lesson = FindInScene<LevelRewardBoxControl>();
+    ASSERT_TRUE(lesson);
+    EXPECT_TRUE(RunUntil([&] { return lesson->state == LevelRewardBoxControl::State::新手引导; }, 3));
+    RunSeconds(15);
+    EXPECT_TRUE(lesson && !goal->isComplete) << "on the first level the box stays and never ends the level";
 }
 
 TEST_F(RunFlowTest, ATutorialPromptSlowsTheGameUntilItsOwnSwipeAndIsSkippedOnceLearned) {
