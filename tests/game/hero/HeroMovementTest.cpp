@@ -1,6 +1,7 @@
 #include "core/blackboard/DynamicData.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/CommonMoveCtrl.h"
 #include "game/hero/control/PlayerControl.h"
@@ -276,7 +277,7 @@ TEST_F(HeroMovement, TwoFallTriggersDoNotStopTime) {
     EXPECT_NEAR(Time::Scale(), 3.05f, 0.01f);
 }
 
-TEST_F(HeroMovement, AFollowerHoldsItsLeadByItsSpeedAndTakesItsExtraLeadFromTheHero) {
+TEST_F(HeroMovement, AFollowerHoldsItsLeadByItsSpeedTakesItsExtraLeadFromTheHeroAndHurtsHimOnTouch) {
     StartRoad("910_1");
     RunFrames();
     const Ref<FollowNPCControl> follower = Spawn(R"(<Node layer="Player">
@@ -309,6 +310,17 @@ TEST_F(HeroMovement, AFollowerHoldsItsLeadByItsSpeedAndTakesItsExtraLeadFromTheH
     GameEventDispatcher::dispatcherEvent(DecreaseNPCDistanceEvent(4));
     GameEventDispatcher::dispatcherEvent(CharacterAccEvent(false, &Hero(), 1, nullptr, false));
     EXPECT_EQ(follower->targetDistance, 0) << "the acceleration's end drops the raises";
+
+    static float hurt;
+    hurt = 0;
+    void (*const count)(const CharacterGetHurtEvent&) = [](const CharacterGetHurtEvent& event) {
+        hurt += event.damage;
+    };
+    GameEventDispatcher::addListener(CharacterGetHurtEvent::Name, count);
+    placeAhead(3);
+    follower->Get<engine::CharacterController>()->Move(-Hero().node->Forward() * 5);
+    GameEventDispatcher::removeListener(CharacterGetHurtEvent::Name, count);
+    EXPECT_EQ(hurt, 10) << "one touch of the hero, one hurt of 10";
 }
 
 TEST_F(HeroMovement, TheAnimatorDriverSetsOnlyWhatItsCallsAskFor) {
