@@ -5,6 +5,7 @@
 #include "engine/app/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Slider.h"
@@ -62,6 +63,30 @@ TEST_F(DisplayTest, OnlyShootingShowsPartOfAHeart) {
     EXPECT_FLOAT_EQ(hearts(), 7.0f / 3);
     display.OnPlayerHurt(-2);
     EXPECT_FLOAT_EQ(hearts(), 0);
+}
+
+TEST_F(DisplayTest, TheCrossTakesTheScreenPointOnTheCanvasWithoutShowingItself) {
+    GameRunUI& display = RevealedDisplay();
+    const Vec2 screen = engine::Screen::Size();
+    display.SetCrossShow(false);
+    for (const auto& [point, expected] : {std::pair{screen / 2, Vec3(0, 0, 0)}, std::pair{screen, Vec3(360, 640, 0)}}) {
+        display.SetCroseePosition(Vec3(point), false, true);
+        EXPECT_TRUE(engine::Near(display.cross->LocalPosition(), expected, 0.01f));
+    }
+    EXPECT_FALSE(display.cross->IsActiveSelf());
+
+    ASSERT_TRUE(GuidUI::Instance);
+    GuidUI::Instance->tutorialType = UITutorialType::Enengy;
+    Time::SetScale(0.5f);
+    display.SetCroseePosition(Vec3(screen / 2), false, false);
+    EXPECT_TRUE(engine::Near(display.cross->LocalPosition(), Vec3(360, 640, 0), 0.01f)) << "not while the guide slows";
+    Time::SetScale(0);
+    display.SetCroseePosition(Vec3(screen / 2), false, false);
+    EXPECT_TRUE(engine::Near(display.cross->LocalPosition(), Vec3(), 0.01f));
+    Time::SetScale(1);
+    GuidUI::Instance->tutorialType = UITutorialType::None;
+    display.SetCrossShow(true);
+    EXPECT_TRUE(display.cross->IsActiveSelf() && display.Is_ShootLevel);
 }
 
 TEST_F(DisplayTest, TheTutorialsSkillStepFiresTheDeviceButNotForAFallenHero) {
