@@ -133,9 +133,19 @@ TEST_F(Pets, ACancelledPassNeverCallsBack) {
 TEST_F(Pets, EveryShippedPetShowsItsGradeAndItsSkill) {
     for (int index = 0; index < 6; ++index) {
         const Ref<Node> shell = Models().GetUIPetModel(index);
-        shell->Get<PetAnimsCtrl>()->ShowEvoPart(PetEvoQuality::A);
-        EXPECT_FALSE(shell->FindDescendant("level1")->IsActive());
-        EXPECT_TRUE(shell->FindDescendant("level2")->IsActive());
+        // Each grade dresses the one body: A and S each add their own dressing, and B takes both off.
+        struct Worn {
+            PetEvoQuality grade;
+            bool isA, isS;
+        };
+        for (const Worn worn : {Worn{PetEvoQuality::S, false, true}, Worn{PetEvoQuality::A, true, false},
+                                Worn{PetEvoQuality::B, false, false}}) {
+            shell->Get<PetAnimsCtrl>()->ShowEvoPart(worn.grade);
+            EXPECT_TRUE(shell->FindDescendant("level1")->IsActive());
+            EXPECT_FALSE(shell->FindDescendant("level2")->IsActive());
+            EXPECT_EQ(shell->FindDescendant("gradeA")->IsActive(), worn.isA) << index;
+            EXPECT_EQ(shell->FindDescendant("gradeS")->IsActive(), worn.isS) << index;
+        }
         bool isOver = false;
         shell->Get<PetAnimsCtrl>()->PlaySkill(index, [&] { isOver = true; });
         EXPECT_TRUE(RunUntil([&] { return isOver; }, 5));
