@@ -293,6 +293,60 @@ TEST_F(DataSerializerTest, RecordsWithoutAReaderKeepTheKeysAndDefaultsOfTheForma
     EXPECT_EQ(ReadFrom<PlebDataPickupVO>(pickupTree).type, PlebDataPickupType::钻石);
 }
 
+TEST_F(DataSerializerTest, LevelScriptRecordsReadFromAnEmptyTreeKeepTheirKeysAndDefaults) {
+    const DataObject empty;
+    ObstacleTriggerInfoData trigger = ReadFrom<ObstacleTriggerInfoData>(empty);
+    MonsterGeneratorConfigInfoData wave = ReadFrom<MonsterGeneratorConfigInfoData>(empty);
+    MonsterGeneratorInfoData generator = ReadFrom<MonsterGeneratorInfoData>(empty);
+    SimpleMonsterGeneratorInfoData simple = ReadFrom<SimpleMonsterGeneratorInfoData>(empty);
+    ChangeCameraAttriInfoData camera = ReadFrom<ChangeCameraAttriInfoData>(empty);
+    BaseMovePathInfoData path = ReadFrom<BaseMovePathInfoData>(empty);
+    ExecuteConfigInfoData step = ReadFrom<ExecuteConfigInfoData>(empty);
+    const std::pair<IDataSerializable*, std::string> cases[] = {
+        {&trigger,
+         "movePathInfoDatas=[0],camPathNames=?,localPosition=0 0 0,localRotation=0 0 0 0,localScale=0 0 0,"
+         "ObstacleID=0,smgInfoDatas=[0],changeCameraData=[0],useSimpleMonsterGenerator=0,"
+         "useChangeCameraAttri=0,useChangeShootAttri=0,changeShootType=0,shootType=0,BulletID=0,"
+         "useTempBullet=0,bulletBombDamage=0,bulletBombRange=0,bulletDamage=0,bulletNumber=0,cdTime=0,"
+         "minCdTime=0,countChance=0,countDamage=0,critChance=0,moveSpeed=0,passChance=0,shootRate=0,"
+         "slowPercent=0,slowTime=0,stunChance=0,containerId=0,useMonsterGeneratorManager=0,mgCfgs=[0],"
+         "ecfgs=[0],afterDefenseEcfgs=[0],afterWaveDefenseEcfgs=[0],useRoadChooser=0,RC_EndLocalPos=0 0 0,"
+         "RC_LeftLocalPos=0 0 0,RC_RightLocalPos=0 0 0,RC_LeftLocalRot=0 0 0,RC_RightLocalRot=0 0 0,"
+         "useCurRoad=0,useLeftRoad=0,useRightRoad=0,useTankAfterAll=0,useFireAfterAll=0,wakeMonsterTime=0,"
+         "finishDelyTime=0,DontShowFinishCG=0"},
+        {&wave,
+         "interval=3,changeCamera=0,changeCameraId=0,changeToMech=0,mechId=0,useFirstView=0,isBossFight=0,"
+         "generators=[0]"},
+        {&generator,
+         "MonsterID=0,duration=2,createTime=0,maxNum=0,monsterScale=0,health=0,attackforce=0,speed=0,"
+         "attackDistance=0,showEffectID=0,showEffectSize=0,isTowardPlayer=1,towardSpeed=10,"
+         "afterMoveEndWaitTime=0,HurtStillMove=0,isShowAni=0,dropType=0,dropItemId=0,dropItemNum=0"},
+        {&simple,
+         "MonsterID=0,isMonster=0,isObstacle=0,ObstacleID=0,duration=2,createTime=0,maxNum=0,health=0,"
+         "attackforce=0,speed=0,monsterScale=1,isTowardPlayer=1,towardSpeed=10,afterMoveEndWaitTime=0,"
+         "HurtStillMove=0,isShowAni=0,attackDistance=0,dropType=0,dropItemId=0,dropItemNum=0"},
+        {&camera,
+         "ConfigId=0,distance=10,height=5,shiftAngle=0,XShiftAngle=0,lookHeight=0,followTargetFix_Z=0,"
+         "fieldOfView=0,farClipPlane=0,useOrthographic=0,size=0,aniSpeed=0,fixPlayerModelScale=1,"
+         "targetPos=0 0 0,targetRot=0 0 0,targetPosDamping=10,targetRotDamping=3,fieldOfViewDamping=10,"
+         "farDamping=10,distanceDamping=10,heightDamping=1,shiftDamping=3,isFollowTarget=1,isAutoRotate=1,"
+         "configName='相机参数'"},
+        {&path,
+         "needDestroyWhenMoveEnd=0,localCreatePos=0 0 0,localCreateRot=0 0 0,MoveType=0,ActiveType=0,"
+         "PointA=0 0 2,PointB=0 0 -2,pointA=0 0 0,pointB=0 0 0,Speed=3,isLoop=1,loopTime=0,RoationSmooth=5,"
+         "ActiveDistance=50,MoveTarget_speed=0,LineMove_isLoop=0,LineMove_AutoClose=0,LineMove_speed=3,"
+         "isLocal=0,useParaCurveMove=0,paraCurveMoveTime=2,upspeed=10,paraTargetPos=0 0 0,startSpeed=0,"
+         "RotType=0"},
+        {&step,
+         "ExecuteID=0,WaveID=0,startTime=0,executeType=0,aniType=0,aniparam=0,aniSecondParam=0,ID=0,"
+         "TargetNum=0,pathID=0,fixPlayerSpeed=0,timeScale=0,timeScaleTime=0,obstacleID=0,durationTime=0,"
+         "shakeIntensity=0,shakeTime=0,color=0 0 0 0,tutorialShowTime=2,gesture=0,shootTutorialStep=0"},
+    };
+    for (const auto& [record, form] : cases) EXPECT_EQ(StoredForm(*record), form) << typeid(*record).name();
+    EXPECT_FALSE(trigger.camPathNames.IsAbsent());
+    EXPECT_TRUE(trigger.camPathNames.empty());
+}
+
 struct Probe : IDataSerializable {
     std::function<void(DataSerializer&)> fields;
 
