@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,7 +10,11 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/run/buildings/BuildComponent.h"
 #include "game/run/buildings/BuildGroup.h"
+#include "game/run/effects/Facing.h"
 #include "game/run/effects/MaterialEffects.h"
+#include "game/run/effects/PropAnimation.h"
+#include "game/run/effects/Sky.h"
+#include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/pool/AssetManager.h"
 #include "game/run/pool/PrefabLightData.h"
@@ -18,7 +24,7 @@
 namespace lumenar {
 namespace {
 
-using engine::MeshRenderer;
+using engine::Camera, engine::MeshRenderer;
 
 class PoolTest : public engine::SceneTest {
 protected:
@@ -213,6 +219,83 @@ TEST_F(PoolTest, ADelayedEffectWaitsAgainAtEachUse) {
         effect->SetActive(false);
         effect->SetActive(true);
     }
+}
+
+TEST_F(PoolTest, AWeightedDrawGivesTheFirstClipOnADrawOfZeroOrOnABoundary) {
+    const struct {
+        const char* weights;
+        int lastDrawOfFirst;  ///< draws 0..this give index 0, the rest index 1
+    } cases[] = {{"50, 50", 50}, {"0, 100", 0}};
+    for (const auto& weighted : cases) {
+        const Ref<RandomAnimation> props =
+            Spawn(std::string(R"(<Node><RandomAnimation p=")") + weighted.weights + R"("/></Node>)")
+                ->Get<RandomAnimation>();
+        std::set<int> seen;
+        for (std::uint64_t seed = 0; seed < 3000; ++seed) {
+            Random::Seed(seed);
+            const int draw = Random::Int(0, 100);
+            Random::Seed(seed);
+            EXPECT_EQ(props->GetNextAnimId(), draw <= weighted.lastDrawOfFirst ? 0 : 1) << weighted.weights << draw;
+            seen.insert(draw);
+        }
+        EXPECT_TRUE(seen.contains(0) && seen.contains(50) && seen.contains(99) && !seen.contains(100));
+    }
+}
+
+TEST_F(PoolTest, AMarkerGrowsWithItsDepthUntilTheLimitAndAFlatViewLeavesIt) {
+    const Ref<Camera> eye = Spawn(R"(<Node tag="MainCamera"><Camera/></Node>)")->Get<Camera>();
+    const Ref<Node> marker =
+        Spawn(R"(<Node position="0 0 49" scale="2 3 4"><FixScaleByCameraDistance maxScaleDis="50"/></Node>)");
+    RunFrames(1);
+    EXPECT_TRUE(Near(marker->LocalScale(), Vec3::One() * 2.49f));
+    marker->SetPosition({0, 0, 50});
+    RunFrames(1);
+    EXPECT_TRUE(Near(marker->LocalScale(), {2, 3, 4}));
+    eye->orthographic = true;
+    marker->SetPosition({0, 0, 10});
+    RunFrames(1);
+    EXPECT_TRUE(Near(marker->LocalScale(), {2, 3, 4}));
+}
+
+TEST_F(PoolTest, TheSkyTakesATintByItsNumberFromOneAndIgnoresOthers) {
+    const Ref<SkyboxCtrl> sky = Spawn("<Node><SkyboxCtrl/></Node>")->Get<SkyboxCtrl>();
+    EXPECT_EQ(SkyboxCtrl::Instance(), sky);
+    sky->mat = std::make_shared<engine::Material>();
+    sky->matColors = {{255, 0, 0, 255}, {0, 0, 255, 51}};
+    const Color unset = sky->mat->GetColor("_TintColor");
+    for (const int id : {0, -1, 3}) {
+        sky->SetSkyBoxMaterial(id);
+        EXPECT_EQ(sky->mat->GetColor("_TintColor"), unset) << id;
+    }
+    sky->SetSkyBoxMaterial(2);
+    EXPECT_EQ(sky->mat->GetColor("_TintColor"), Color(0, 0, 1, 0.2f));
+    sky->SetSkyBoxMaterial(1);
+    EXPECT_EQ(sky->mat->GetColor("_TintColor"), Color(1, 0, 0, 1));
+}
+
+TEST_F(PoolTest, AGameTimedRemovalDoesNotCountWhileTheRunIsPaused) {
+    Master::gameState = GameState::Pause;
+    const Ref<Node> effect = Spawn(R"(<Node><DestroyObject DisableTime="1" isGame="true"/></Node>)");
+    RunSeconds(2);
+    EXPECT_TRUE(effect);
+    Master::gameState = GameState::Running;
+    RunSeconds(0.9f);
+    EXPECT_TRUE(effect);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(effect);
+    Master::gameState = GameState::None;
+}
+
+TEST_F(PoolTest, ARainbowComesAfterItsWaitAndStaysUntilItsAnimatorPlaysTheDisappearance) {
+    const Ref<Node> rainbow = Spawn(R"(<Node><Node name="Rainbow"><Animator/></Node>
+        <CaiHongController caiHongObj="Rainbow" randomTime="2 3"/></Node>)")->Child(0);
+    EXPECT_FALSE(rainbow->IsActiveSelf());
+    RunSeconds(1.9f);
+    EXPECT_FALSE(rainbow->IsActiveSelf());
+    RunSeconds(1.2f);
+    EXPECT_TRUE(rainbow->IsActiveSelf());
+    RunSeconds(10);
+    EXPECT_TRUE(rainbow->IsActiveSelf());
 }
 
 }  // namespace

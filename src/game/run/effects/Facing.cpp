@@ -1,7 +1,6 @@
 #include "game/run/effects/Facing.h"
 
 #include "core/text/StringUtil.h"
-#include "engine/render/Camera.h"
 
 namespace lumenar {
 
@@ -61,10 +60,10 @@ void FixScaleByCameraDistance::Describe(Type<FixScaleByCameraDistance>& type) {
 }
 
 void FixScaleByCameraDistance::LateStep() {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || camera->orthographic) return;
-    const float depth = std::abs(camera->WorldToScreen(node->Position()).z);
-    node->SetLocalScale(depth >= maxScaleDis ? oriScale : Vec3::One() * (oriScale.x + depth * scalefactor));
+    if (!mainCam) mainCam = Camera::Main();
+    if (!mainCam || mainCam->orthographic) return;
+    dis = std::abs(mainCam->WorldToScreen(node->Position()).z);
+    node->SetLocalScale(dis >= maxScaleDis ? oriScale : Vec3::One() * (oriScale.x + dis * scalefactor));
 }
 
 void SimpleRotation::Describe(Type<SimpleRotation>& type) {

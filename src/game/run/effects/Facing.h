@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Vocabulary.h"
+#include "engine/render/Camera.h"
 
 namespace lumenar {
 
@@ -61,6 +62,8 @@ private:
     void OnDisabled() override { node->SetLocalScale(oriScale); }
     void LateStep() override;
 
+    Ref<engine::Camera> mainCam;
+    float dis = 0;
     Vec3 oriScale;
 };
 

@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 
 namespace lumenar {
@@ -60,19 +59,40 @@ void CaiHongController::Describe(Type<CaiHongController>& type) {
     type.Field("randomTime", &CaiHongController::randomTime).Field("caiHongObj", &CaiHongController::caiHongObj);
 }
 
-Routine CaiHongController::ComeAndGo() {
+void CaiHongController::OnCreated() {
+    Timer = 0;
+    DrawDelay();
+    caiHongAnim = caiHongObj->Get<engine::Animator>();
+    caiHongObj->SetActive(false);
+    state = 0;
+}
+
+void CaiHongController::Step() {
     constexpr float kGoneAt = 0.95f;
-    const Ref<engine::Animator> animator = caiHongObj->Get<engine::Animator>();
-    while (true) {
-        co_await Seconds(Random::Float(randomTime.x, randomTime.y));
-        caiHongObj->SetActive(true);
-        animator->SetTrigger("AppearTrigger");
-        co_await Seconds(Random::Float(randomTime.x, randomTime.y));
-        animator->SetTrigger("DisappearTrigger");
-        while (!animator->Current().IsName("caihongDisappear") || animator->Current().normalizedTime <= kGoneAt) {
-            co_await NextFrame();
-        }
-        caiHongObj->SetActive(false);
+    switch (state) {
+        case 0:
+            Timer += Time::Delta();
+            if (Timer < delayTime) return;
+            Timer = 0;
+            state = 1;
+            caiHongObj->SetActive(true);
+            DrawDelay();
+            caiHongAnim->SetTrigger("AppearTrigger");
+            return;
+        case 1:
+            Timer += Time::Delta();
+            if (Timer < delayTime) return;
+            Timer = 0;
+            state = 2;
+            caiHongAnim->SetTrigger("DisappearTrigger");
+            return;
+        default:
+            if (!caiHongAnim->Current().IsName("caihongDisappear") || caiHongAnim->Current().normalizedTime <= kGoneAt) {
+                return;
+            }
+            caiHongObj->SetActive(false);
+            state = 0;
+            DrawDelay();
     }
 }
 

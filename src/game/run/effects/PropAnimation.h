@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Vocabulary.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
 
 namespace lumenar {
@@ -43,10 +44,14 @@ public:
     Ref<Node> caiHongObj;
 
 private:
-    void OnCreated() override { caiHongObj->SetActive(false); }
-    void OnEnabled() override { StartRoutine(ComeAndGo()); }
-    void OnDisabled() override { StopAllRoutines(); }
-    Routine ComeAndGo();
+    void OnCreated() override;
+    void Step() override;
+    void DrawDelay() { delayTime = Random::Float(randomTime.x, randomTime.y); }
+
+    Ref<engine::Animator> caiHongAnim;
+    float Timer = 0;
+    float delayTime = 0;
+    int state = 0;  ///< 0 hidden and waiting, 1 shown, 2 disappearing
 };
 
 }  // namespace lumenar

@@ -39,8 +39,11 @@ void DestroyObject::Describe(Type<DestroyObject>& type) {
 }
 
 void DestroyObject::Step() {
+    if (!isEnable) return;
     if (!isGame || Master::IsGameRun()) dTime += Time::Delta();
-    if (dTime >= DisableTime) node->Destroy();
+    if (dTime < DisableTime) return;
+    isEnable = false;
+    node->Destroy();
 }
 
 }  // namespace lumenar

@@ -40,10 +40,14 @@ public:
     bool isGame = false;  ///< counts only while the run is running
 
 private:
-    void OnEnabled() override { dTime = 0; }
+    void OnEnabled() override {
+        dTime = 0;
+        isEnable = true;
+    }
     void Step() override;
 
     float dTime = 0;
+    bool isEnable = false;
 };
 
 /// An effect that lasts a second and a half.
