@@ -219,6 +219,13 @@ TEST_F(PoolTest, ADelayedEffectWaitsAgainAtEachUse) {
         effect->SetActive(false);
         effect->SetActive(true);
     }
+    RunSeconds(0.5f);
+    effect->SetActive(false);
+    effect->SetActive(true);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(effect->IsActive());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(effect->IsActive());
 }
 
 TEST_F(PoolTest, AWeightedDrawGivesTheFirstClipOnADrawOfZeroOrOnABoundary) {

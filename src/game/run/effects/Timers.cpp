@@ -10,6 +10,7 @@ void Delay::Describe(Type<Delay>& type) {
     type.Field("delayTime", &Delay::delayTime).Method("DelayFunc", &Delay::DelayFunc);
 }
 
+// Only its own reveal passes; an activation by the owner during the wait hides the node again and starts the wait over.
 void Delay::OnEnabled() {
     if (isRevealing) return;
     node->SetActive(false);
