@@ -264,6 +264,22 @@ TEST_F(PoolTest, AMarkerGrowsWithItsDepthUntilTheLimitAndAFlatViewLeavesIt) {
     EXPECT_TRUE(Near(marker->LocalScale(), {2, 3, 4}));
 }
 
+TEST_F(PoolTest, ParticlesFollowTheScaleOfTheRootAboveThemOnceItChanges) {
+    for (const bool dontFixstartTime : {false, true}) {
+        const Ref<Node> root = Spawn(dontFixstartTime ? R"(<Node><Node name="Sparks">
+            <ParticleFixScale DontFixstartTime="true"/><ParticleEmitter startSize="1.5" startLifetime="3"/></Node></Node>)"
+                                                      : R"(<Node><Node name="Sparks">
+            <ParticleFixScale/><ParticleEmitter startSize="1.5" startLifetime="3"/></Node></Node>)");
+        const Ref<engine::ParticleEmitter> sparks = root->Child(0)->Get<engine::ParticleEmitter>();
+        RunFrames(2);
+        EXPECT_EQ(sparks->startSize, 1.5f);
+        root->SetLocalScale(Vec3::One() * 2);
+        RunFrames(2);
+        EXPECT_EQ(sparks->startSize, 3);
+        EXPECT_EQ(sparks->startLifetime, dontFixstartTime ? 3 : 6);
+    }
+}
+
 TEST_F(PoolTest, TheSkyTakesATintByItsNumberFromOneAndIgnoresOthers) {
     const Ref<SkyboxCtrl> sky = Spawn("<Node><SkyboxCtrl/></Node>")->Get<SkyboxCtrl>();
     EXPECT_EQ(SkyboxCtrl::Instance(), sky);
