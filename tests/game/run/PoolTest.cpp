@@ -280,6 +280,34 @@ TEST_F(PoolTest, ParticlesFollowTheScaleOfTheRootAboveThemOnceItChanges) {
     }
 }
 
+TEST_F(PoolTest, ScrolledContentGlidesBackToTheNearerEndAfterADragPastIt) {
+    const Ref<Node> content = Spawn(R"(<Node name="SymbolPosition"/>)");
+    const Ref<ScrollObject> scroll =
+        Spawn(R"(<Node><ScrollObject maxHight="-10" dragSpeed="2" moveSpeed="5"/></Node>)")->Get<ScrollObject>();
+    RunFrames(1);
+    EXPECT_EQ(ScrollObject::instance, scroll);
+    for (const auto [drag, end] : {std::pair{2.f, 0.f}, std::pair{-20.f, -10.f}}) {
+        scroll->OnDrag({0, drag});
+        RunSeconds(0.1f);
+        EXPECT_GT((content->LocalPosition().y - end) * drag, 0) << drag;
+        RunSeconds(3);
+        EXPECT_NEAR(content->LocalPosition().y, end, 0.01f) << drag;
+    }
+    EXPECT_TRUE(Logged("I AM DRAG  "));
+}
+
+TEST_F(PoolTest, AHideCutShortLeavesOnlyTheRestOfTheTimeForTheNextShow) {
+    const Ref<Node> note = Spawn(R"(<Node><AutoHideTool autoHideDelayTime="1"/></Node>)");
+    RunSeconds(0.6f);
+    note->SetActive(false);
+    RunSeconds(2);
+    note->SetActive(true);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(note->IsActive());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(note->IsActive());
+}
+
 TEST_F(PoolTest, TheSkyTakesATintByItsNumberFromOneAndIgnoresOthers) {
     const Ref<SkyboxCtrl> sky = Spawn("<Node><SkyboxCtrl/></Node>")->Get<SkyboxCtrl>();
     EXPECT_EQ(SkyboxCtrl::Instance(), sky);
