@@ -95,7 +95,8 @@ TEST_F(AdsTest, TheShippedConfigurationNeverRunsOutAndAnswersEveryRequest) {
 }
 
 TEST_F(AdsTest, CapsAndGatesRefuseAtOnce) {
-    Configure(R"({"status": 1, "coverParam": [{"site": "1", "rate": 100, "limit": 1}, {"site": 2, "rate": 0, "limit": 9}],
+    Configure(
+        R"({"status": 1, "coverParam": [{"site": "1", "rate": 100, "limit": 1}, {"site": 2, "rate": 0, "limit": 9}],
         "data": [{"pool_type": 0, "ad_detail": ["local|app||a|0|9|1"]},
                  {"pool_type": 1, "pos_control": "-3, -7", "ad_detail": ["local|app||v|1|1|1"]}]})");
     Start();
@@ -159,6 +160,21 @@ TEST_F(AdsTest, AnEmptyConfigurationIsAskedForThreeTimes) {
     EXPECT_THAT(Saved("platform/analytics.jsonl"), HasSubstr(R"("message":"empty")"));
 }
 
+TEST_F(AdsTest, AConfigurationOfAnotherStatusIsKeptButNeitherUsedNorAskedAgain) {
+    const std::string config = R"({"status": 0, "data": [{"pool_type": 1, "ad_detail": ["local|app||v|1|9|1"]}]})";
+    int requests = 0;
+    AdSdk().Method("getAdConfig", [&](Text node, Text method) {
+        ++requests;
+        JavaBridge::Answer(node, method, config);
+    });
+    Start();
+    RunSeconds(40);
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(PushDataManager::HasData());
+    EXPECT_EQ(DataHelper::GetString("ad_config_cache_pre"), config);
+    EXPECT_EQ(Show(-3), AdStatus::NO_CONFIG);
+}
+
 TEST_F(AdsTest, CountersSurviveARestartAndResetOnANewDay) {
     const std::string file = "configs/__sdk_ads.conf";
     Start();
@@ -173,7 +189,8 @@ TEST_F(AdsTest, CountersSurviveARestartAndResetOnANewDay) {
     ShowToItsEnd(-3);
     RunSeconds(30);
     DataHelper::WaitForSave();
-    EXPECT_THAT(Saved(file), HasSubstr(R"("2024-03-05_pushitem_Video_lumenar_video-1":"2")")) << "by the first autosave";
+    EXPECT_THAT(Saved(file), HasSubstr(R"("2024-03-05_pushitem_Video_lumenar_video-1":"2")"))
+        << "by the first autosave";
     engine::Hooks::ApplicationQuit();
 
     engine::Preferences::Unload();
@@ -188,7 +205,8 @@ TEST_F(AdsTest, CountersSurviveARestartAndResetOnANewDay) {
 }
 
 TEST_F(AdsTest, ThePoolSettingsTheCacheAndTheVipQuestionAreStoredUnderTheirNames) {
-    const std::string config = R"({"status": 1, "data": [{"pool_type": 1, "batchSize": 2, "ad_detail": ["local|app||v|1|1|1"]}]})";
+    const std::string config =
+        R"({"status": 1, "data": [{"pool_type": 1, "batchSize": 2, "ad_detail": ["local|app||v|1|1|1"]}]})";
     Configure(config);
     Start();
     EXPECT_EQ(DataHelper::GetString("retryTimes_1"), "3") << "the default";
@@ -207,8 +225,9 @@ TEST_F(AdsTest, FirstDayVideosSendTheirMilestonesOnce) {
     });
     for (int play = 0; play < 13; ++play) VideoEvents::checkIsVideoLiker("FaceBook", AdType::Video);
     VideoEvents::checkIsVideoLiker("local", AdType::AD);
-    EXPECT_THAT(sent, ElementsAre("VideoFirstDayFBCount_3", "VideoLike", "VideoFirstDayFBCount_5", "VideoFirstDayFBCount_7",
-                                  "VideoFirstDayCount_7", "VideoFirstDayCount_10", "VideoFirstDayCount_13"));
+    EXPECT_THAT(sent,
+                ElementsAre("VideoFirstDayFBCount_3", "VideoLike", "VideoFirstDayFBCount_5", "VideoFirstDayFBCount_7",
+                            "VideoFirstDayCount_7", "VideoFirstDayCount_10", "VideoFirstDayCount_13"));
     EXPECT_EQ(DataHelper::GetInt("video_success_times__"), 13);
     EXPECT_EQ(DataHelper::GetInt("fb_video_success_times__"), 13);
     EXPECT_EQ(DataHelper::GetInt("__VideoLike__Send__"), 1);
@@ -222,15 +241,18 @@ TEST_F(AdsTest, FirstDayVideosSendTheirMilestonesOnce) {
 TEST_F(AdsTest, EachUnitOfABatchIsDescribedWithItsPool) {
     std::vector<Json> batches;
     JavaBridge::Observe([&batches](std::string_view className, std::string_view method, auto arguments) {
-        if (className == java::kAdApi && method == "LoadAd") batches.push_back(Json::parse(std::get<std::string>(arguments[1])));
+        if (className == java::kAdApi && method == "LoadAd")
+            batches.push_back(Json::parse(std::get<std::string>(arguments[1])));
     });
-    StartUnanswered(R"({"pool_type": 0, "batchSize": 3, "ad_detail": ["local|app|key|a|1|9|3", "local|app|key|b|0|9|2", "local|||c|0|9|1.5"]})");
+    StartUnanswered(
+        R"({"pool_type": 0, "batchSize": 3, "ad_detail": ["local|app|key|a|1|9|3", "local|app|key|b|0|9|2", "local|||c|0|9|1.5"]})");
     JavaBridge::Observe({});
     ASSERT_EQ(batches.size(), 1u);
     ASSERT_EQ(batches[0].size(), 3u);
-    EXPECT_EQ(batches[0][0].dump(), R"({"channel":"local","type":1,"appId":"app","appKey":"key","unit":"a","bottom":false,)"
-                                    R"("bgColor":null,"revert":{"channel":"local","ecpm":3.0,"limit":9,"unitType":1,)"
-                                    R"("appId":"app","appKey":"key","unit":"a","pool":0}})");
+    EXPECT_EQ(batches[0][0].dump(),
+              R"({"channel":"local","type":1,"appId":"app","appKey":"key","unit":"a","bottom":false,)"
+              R"("bgColor":null,"revert":{"channel":"local","ecpm":3.0,"limit":9,"unitType":1,)"
+              R"("appId":"app","appKey":"key","unit":"a","pool":0}})");
     for (const Json& unit : batches[0]) EXPECT_EQ(unit["revert"]["pool"], 0);
     EXPECT_EQ(batches[0][2]["revert"]["ecpm"], 1.5);
 }
@@ -263,7 +285,8 @@ TEST_F(AdsTest, QueuedActionsRunOneAFrameAndAnAnswerObjectServesOnce) {
     EXPECT_THAT(steps, ElementsAre("a", "ab", "abc", "abc"));
 
     int answers = 0;
-    const std::string name = ADStringCallback::newInstance("getADConfig", [&answers](Text) { ++answers; })->node->Name();
+    const std::string name =
+        ADStringCallback::newInstance("getADConfig", [&answers](Text) { ++answers; })->node->Name();
     EXPECT_THAT(name, testing::StartsWith("getADConfig_Result_Callback_"));
     for (int message = 0; message < 2; ++message) {
         JavaBridge::Answer(name, "OnResult", "{}");
@@ -284,7 +307,8 @@ TEST_F(AdsTest, QueuedActionsRunOneAFrameAndAnAnswerObjectServesOnce) {
 
 TEST_F(AdsTest, TheAppKeyIsNeverLoggedAndItsCacheIsPrivate) {
     LogHelper::openLog = true;
-    Configure(R"({"status": 1, "data": [{"pool_type": 1, "ad_detail": ["local|app|s3\"cret|unit|1|9|1", "local|app|s3cret"]}]})");
+    Configure(
+        R"({"status": 1, "data": [{"pool_type": 1, "ad_detail": ["local|app|s3\"cret|unit|1|9|1", "local|app|s3cret"]}]})");
     Start();
     ShowToItsEnd(-1);
     EXPECT_TRUE(Logged("local|app|***|unit"));

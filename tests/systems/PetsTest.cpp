@@ -1,13 +1,15 @@
 #include "SystemsTest.h"
 
+#include "core/events/GameEventDispatcher.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/net/Bundle.h"
 #include "engine/net/BundleArchive.h"
 #include "engine/reflect/Xml.h"
 #include "engine/storage/Settings.h"
 #include "support/LoopbackServer.h"
-#include "core/preferences/PlayerUtils.h"
 #include "systems/pets/PetAnimsCtrl.h"
 #include "systems/pets/PetConfig.h"
+#include "systems/pets/PetEvents.h"
 #include "systems/pets/PetManager.h"
 #include "systems/pets/PetModelManager.h"
 #include "systems/pets/PetRewardManager.h"
@@ -39,7 +41,9 @@ protected:
 };
 
 TEST_F(Pets, TableRowsReadTheirNamedFieldsAndKeepTheirDefaults) {
-    const auto row = [](std::string_view xml) { return engine::FromXml<PetConfig>(engine::XmlElement::Parse(xml, "row")); };
+    const auto row = [](std::string_view xml) {
+        return engine::FromXml<PetConfig>(engine::XmlElement::Parse(xml, "row"));
+    };
     const PetConfig pet = row(R"(<PetConfig m_PetId="33" m_Version="2" m_BuffId="4" m_SkillIds="1, 2,
         3" buyFragmentId="1040" priceInFragement="9" upgradeFragmentId="1041" payConfigId="402" targetRoleId="102"
         QualityImg="jl_A" levelIds="1, 2,
@@ -55,12 +59,14 @@ TEST_F(Pets, TableRowsReadTheirNamedFieldsAndKeepTheirDefaults) {
     EXPECT_EQ(parsed.GetSkillIds(), (std::vector{1, 2, 3}));
 
     const PetConfig bare = row(R"(<PetConfig m_PetId="31" m_SkillIds="1"/>)");
-    EXPECT_EQ(std::tuple(bare.m_Name, bare.m_Sex, bare.m_Version, bare.m_InitLevel, bare.m_MaxLevel(), bare.m_MaxEvoLevel()),
-              std::tuple(std::string("宠物名称"), 1, 1, 1, 15, 6));
+    EXPECT_EQ(
+        std::tuple(bare.m_Name, bare.m_Sex, bare.m_Version, bare.m_InitLevel, bare.m_MaxLevel(), bare.m_MaxEvoLevel()),
+        std::tuple(std::string("宠物名称"), 1, 1, 1, 15, 6));
     EXPECT_EQ(bare.m_StrEvolutionPrice, "5, 10, 15, 20, 25");
     EXPECT_EQ(row(R"(<PetConfig m_EvolutionByLevel=""/>)").m_MaxEvoLevel(), 0);
 
-    PetSkill skill = engine::FromXml<PetSkill>(engine::XmlElement::Parse(R"(<PetSkill m_Id="7" m_PartisCount="3,4,6"/>)", "row"));
+    PetSkill skill =
+        engine::FromXml<PetSkill>(engine::XmlElement::Parse(R"(<PetSkill m_Id="7" m_PartisCount="3,4,6"/>)", "row"));
     EXPECT_EQ(std::tuple(skill.m_baseEffect, skill.m_InitCD, skill.m_Duration, skill.skillColor),
               std::tuple(100.0f, 20.0f, 5.0f, std::string("#FFFFFFFF")));
     skill.InitData();
@@ -127,9 +133,19 @@ TEST_F(Pets, ACancelledPassNeverCallsBack) {
 TEST_F(Pets, EveryShippedPetShowsItsGradeAndItsSkill) {
     for (int index = 0; index < 6; ++index) {
         const Ref<Node> shell = Models().GetUIPetModel(index);
-        shell->Get<PetAnimsCtrl>()->ShowEvoPart(PetEvoQuality::A);
-        EXPECT_FALSE(shell->FindDescendant("level1")->IsActive());
-        EXPECT_TRUE(shell->FindDescendant("level2")->IsActive());
+        // Each grade dresses the one body: A and S each add their own dressing, and B takes both off.
+        struct Worn {
+            PetEvoQuality grade;
+            bool isA, isS;
+        };
+        for (const Worn worn : {Worn{PetEvoQuality::S, false, true}, Worn{PetEvoQuality::A, true, false},
+                                Worn{PetEvoQuality::B, false, false}}) {
+            shell->Get<PetAnimsCtrl>()->ShowEvoPart(worn.grade);
+            EXPECT_TRUE(shell->FindDescendant("level1")->IsActive());
+            EXPECT_FALSE(shell->FindDescendant("level2")->IsActive());
+            EXPECT_EQ(shell->FindDescendant("gradeA")->IsActive(), worn.isA) << index;
+            EXPECT_EQ(shell->FindDescendant("gradeS")->IsActive(), worn.isS) << index;
+        }
         bool isOver = false;
         shell->Get<PetAnimsCtrl>()->PlaySkill(index, [&] { isOver = true; });
         EXPECT_TRUE(RunUntil([&] { return isOver; }, 5));
@@ -152,6 +168,39 @@ TEST_F(Pets, AtItsGateAPetMustEvolveBeforeItEats) {
 
     PlayerUtils::Save("showPetId", "junk");
     EXPECT_EQ(pets.m_OnBoatPetId(), -1);
+}
+
+TEST_F(Pets, IdsStepsDescriptionsAndTheUnfinishedPetsFollowTheirRules) {
+    PetManager& pets = *PetManager::SharedPetManager();
+    for (const auto& [itemId, index] : {std::pair{48, 17}, {31, 0}, {49, -1}, {30, -1}}) {
+        EXPECT_EQ(PetManager::TryConvertToPetId(itemId), index) << itemId;
+    }
+
+    const auto pet = pets.GetPetAttribute(32);
+    ASSERT_TRUE(pet && pet->GetNowPetLevel());
+    static int announced;
+    announced = 0;
+    void (*const count)(const GameEvent&) = [](const GameEvent&) { ++announced; };
+    GameEventDispatcher::addListener(PetUpgradeChangeEvent::Evt_Tag, count);
+    const int level = pet->Level();
+    pet->GetNowPetLevel()->upgradeCount = 3;
+    pet->SetUpgradeCount(2);
+    pet->AddUpgradeCount();
+    EXPECT_EQ(std::tuple(pet->Level(), pet->UpgradeCount(), announced), std::tuple(level + 1, 0, 1));
+    GameEventDispatcher::removeListener(PetUpgradeChangeEvent::Evt_Tag, count);
+
+    pets.GetPetConfig(32)->m_DescriptionOnEvo = "A$ B$ C";
+    for (const auto& [evoLevel, text] : {std::pair{1, ""}, {2, "A"}, {4, "C"}, {5, ""}}) {
+        EXPECT_EQ(pets.GetPetEvoDescription(32, evoLevel), text) << evoLevel;
+    }
+
+    Own(31, 1);
+    Own(32, 1);
+    Own(33, 0);
+    GameDataManager::setVal(G_DataType::Pet_ID, 31);
+    EXPECT_EQ(pets.GetUnMaxPetIds(), (std::vector{31, 32})) << "the first pet takes no shortcut";
+    GameDataManager::setVal(G_DataType::Pet_ID, 32);
+    EXPECT_EQ(pets.GetUnMaxPetIds(), std::vector{32});
 }
 
 TEST_F(Pets, APetsStateIsReadFromItsOwnKeysAfterARestart) {

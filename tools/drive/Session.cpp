@@ -110,7 +110,10 @@ void Session::RunFrame(const std::filesystem::path& picture) {
     ++frames;
     peakNodes = std::max(peakNodes, engine::Scenes::NodeCount());
     if (isInRun) stepTimes.push_back(Milliseconds((draw ? drawStart : end) - start));
-    if (isInRun && !options.noDraw) frameTimes.push_back(Milliseconds(end - start));
+    if (isInRun && !options.noDraw) {
+        frameTimes.push_back(Milliseconds(end - start));
+        frameSlowest.push_back(isProfiled ? engine::FrameProfile::LastFrameSlowest() : "");
+    }
     if (isProfiled) {
         memoryAccount = engine::MemoryTally::Totals();
         const auto heap = mallinfo2();
@@ -198,8 +201,8 @@ std::string Session::ProfileReport() const {
     const float median = frameTimes.empty() ? 0 : Percentile(frameTimes, 0.5f);
     for (std::size_t frame = options.framesPerSecond; frame < frameTimes.size(); ++frame) {
         if (frameTimes[frame] <= 2 * median) continue;
-        fmt::print("frame {} of the run took {:.1f} ms, {:.1f} ms of it in the step\n", frame, frameTimes[frame],
-                   stepTimes[frame]);
+        fmt::print("frame {} of the run took {:.1f} ms, {:.1f} ms of it in the step; {}\n", frame, frameTimes[frame],
+                   stepTimes[frame], frameSlowest[frame]);
     }
     fmt::print("\nmemory at the run's last drawn frame: {} MB resident\n", residentMegabytes);
     std::string json = fmt::format(R"(, "profile": {{"frames": {}, "resident_mb": {})",

@@ -73,6 +73,7 @@ private:
     std::unique_ptr<engine::Application> application;
     std::map<std::string, Figure> notes;
     std::vector<float> stepTimes, frameTimes;  ///< milliseconds
+    std::vector<std::string> frameSlowest;     ///< with --profile: each frame's longest pass and draw
     std::uint64_t checksum = 0;
     int frames = 0;
     int runFrames = 0;

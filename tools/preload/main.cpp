@@ -18,6 +18,8 @@
 #include "game/monsters/waves/MonsterGenerator.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
 #include "game/run/authoring/PreloadingResources.h"
+#include "game/run/pool/AssetManager.h"
+#include "road/data/records/ObstacleGroupData.h"
 #include "game/run/pool/PreloadingData.h"
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/pool/XMLReader.h"
@@ -33,6 +35,8 @@ constexpr std::string_view kLevels = "Game/Levels";
 constexpr std::string_view kMonsters = "Game/Monsters";
 /// A level's road shows its buildings as the hero nears them, unless a piece wants all of its own at once.
 constexpr bool kBuildsAtOnce = false;
+/// The step of a trigger that shows another obstacle plan of its piece.
+constexpr int kShowPlanStep = 22;
 
 const XmlElement* FindManager(const XmlElement& element) {
     if (element.name == "SpawnManager") return &element;
@@ -174,6 +178,124 @@ void AddCarriedMonsters(PreloadingData& list) {
     }
 }
 
+/// What the level's roads need beyond what the calculator counts. The list names each monster once, and the preload
+/// makes one instance for each time it is named, while a wave may make several. A plan's triggers are all shown as it
+/// starts and given back only with it, while the calculator counts them by their distance as it does obstacles.
+class LevelNeeds {
+public:
+    void Add(MapRandom& sequence) {
+        for (const MapContentArr& scene : sequence.mapContentArrList) {
+            for (const MapContent& entry : scene.mapContents) {
+                std::map<int, int> entryTriggers;
+                for (const MapContent& piece : Pieces(sequence, entry)) {
+                    for (const auto& [id, count] : AddPiece(scene.SceneID, piece)) {
+                        entryTriggers[id] = std::max(entryTriggers[id], count);
+                    }
+                }
+                for (const auto& [id, count] : entryTriggers) triggers[id] += count;
+            }
+        }
+    }
+
+    /// Each id of the list as often as one wave or plan makes that monster.
+    void Repeat(std::vector<int>& monsters) const {
+        std::vector<int> repeated;
+        for (int id : monsters) {
+            const auto found = peak.find(id);
+            repeated.insert(repeated.end(), found == peak.end() ? 1 : std::max(found->second, 1), id);
+        }
+        monsters = std::move(repeated);
+    }
+
+    /// Enough of each trigger for every piece of the level at once: a passed piece keeps its plan's until it leaves the
+    /// road, and a short piece can leave after several more have come.
+    void RaiseTriggers(std::vector<PreloadingObstacleData>& obstacles) const {
+        for (const auto& [id, needed] : triggers) {
+            const auto had = std::ranges::find(obstacles, id, &PreloadingObstacleData::obstacleID);
+            if (had == obstacles.end()) {
+                obstacles.push_back({.obstacleID = id, .count = needed});
+            } else {
+                had->count = std::max(had->count, needed);
+            }
+        }
+    }
+
+private:
+    static std::vector<MapContent> Pieces(MapRandom& sequence, const MapContent& entry) {
+        const auto item = [&](std::vector<MapLib>& libs, int number) -> MapLib* {
+            return number >= 1 && number <= std::ssize(libs) ? &libs[number - 1] : nullptr;
+        };
+        switch (entry.type) {
+        case MapType::指定:
+            return {entry};
+        case MapType::随机:
+            if (MapLib* lib = item(sequence.mapLib, entry.mapID)) return lib->GetMapContentArray(entry.speed);
+            return {};
+        case MapType::打组:
+            if (MapLib* group = item(sequence.mapPackage, entry.mapID)) return group->GetMapContentArray(entry.speed);
+            return {};
+        case MapType::随机组: {
+            std::vector<MapContent> pieces;
+            MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
+            for (int i = 0; set && i < set->Count(); ++i) {
+                if (MapLib* group = item(sequence.mapPackage, set->GetMapID(i))) {
+                    std::ranges::copy(group->GetMapContentArray(entry.speed), std::back_inserter(pieces));
+                }
+            }
+            return pieces;
+        }
+        default:
+            return {};
+        }
+    }
+
+    /// The triggers that the piece's plan and the plans its steps show hold, by obstacle id.
+    std::map<int, int> AddPiece(int sceneID, const MapContent& piece) {
+        std::map<int, int> pieceTriggers;
+        const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
+            AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, piece.mapID)));
+        if (segment) AddPlan(*segment, piece.obstacleID, {}, pieceTriggers);
+        return pieceTriggers;
+    }
+
+    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, std::map<int, int>& triggers) {
+        if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
+            return;
+        }
+        open.push_back(planId);
+        const ObstacleGroupData& plan = *segment.obstacles[planId - 1];
+        std::map<int, int> inPlan;
+        for (const auto& monster : plan.monsterInfoList) ++inPlan[monster.monsterID];
+        Raise(inPlan);
+        for (const auto& trigger : plan.obstacleTriggerInfoList) {
+            ++triggers[trigger.ObstacleID];
+            for (const auto& wave : trigger.mgCfgs) {
+                std::map<int, int> inWave;
+                for (const auto& generator : wave.generators) inWave[generator.MonsterID] += generator.maxNum;
+                Raise(inWave);
+            }
+            std::map<int, int> simple;
+            for (const auto& generator : trigger.smgInfoDatas) {
+                if (generator.isMonster) simple[generator.MonsterID] += generator.maxNum;
+            }
+            Raise(simple);
+            for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
+                for (const auto& step : *steps) {
+                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, triggers);
+                }
+            }
+        }
+    }
+
+    void Raise(const std::map<int, int>& counts) {
+        for (const auto& [id, count] : counts) peak[id] = std::max(peak[id], count);
+    }
+
+    std::map<int, int> peak;
+    /// By obstacle id: over the level's entries, the most that one of the pieces an entry can be holds.
+    std::map<int, int> triggers;
+};
+
 /// A level's file holds its sequence, and those of its branches on child nodes.
 bool WriteList(const std::string& path, const fs::path& out) {
     const Ref<Template> level = Templates::Require(path);
@@ -189,7 +311,9 @@ bool WriteList(const std::string& path, const fs::path& out) {
     calculator->folder = out.string();
     const std::string part = name + ".part";
     PreloadingData merged;
+    LevelNeeds needs;
     for (const Ref<MapRandom>& sequence : sequences) {
+        needs.Add(*sequence);
         calculator->Calculate(sequence, part, kBuildsAtOnce);
         const XMLReader<PreloadingData> file(calculator->folder, part + ".xml");
         if (const std::optional<PreloadingData> list = file.ImportXMLDataInEditorMode()) Merge(merged, *list);
@@ -197,6 +321,8 @@ bool WriteList(const std::string& path, const fs::path& out) {
     }
     calculator->node->Destroy();
     AddCarriedMonsters(merged);
+    needs.Repeat(merged.monsterDataList);
+    needs.RaiseTriggers(merged.obstacleDataList);
     return static_cast<bool>(XMLReader<PreloadingData>(out.string(), name + ".xml").ExportXMLDataInEditorMode(merged));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include <malloc.h>
+
 #include <fmt/core.h>
 
 #include <chrono>
@@ -22,6 +24,8 @@
 namespace engine {
 namespace {
 
+constexpr int kMappedBlockBytes = 128 * 1024;
+
 void RunFrames(Display& display) {
     using SteadyClock = std::chrono::steady_clock;
     using Duration = std::chrono::duration<double>;
@@ -43,6 +47,10 @@ void RunFrames(Display& display) {
 }  // namespace
 
 Application::Application(LaunchOptions launchOptions) : options(std::move(launchOptions)) {
+    // Pictures, meshes and sounds are read and let go all the time. The allocator would raise its threshold for
+    // mapping blocks of their size on their own with every one freed, and keep them in its heap, where the holes
+    // they leave stay resident; a fixed threshold gives each back to the system when it goes.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     Log::SetEcho(options.verbose);
     Platform::SetKind(options.platform);
     Platform::SetTv(options.tv);

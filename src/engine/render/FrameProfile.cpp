@@ -26,14 +26,22 @@ struct Figures {
     const void* texture = nullptr;
     SteadyClock::time_point passStart, drawStart;
     int frames = 0;
+    /// This frame's longest pass and longest draw, and what the last frame's were.
+    std::pair<std::string, double> slowestPass, slowestDraw;
+    std::string lastSlowest;
 } figures;
+
+void KeepIfSlower(std::pair<std::string, double>& slowest, std::string_view name, double milliseconds) {
+    if (milliseconds > slowest.second) slowest = {std::string(name), milliseconds};
+}
 
 /// Waits for the drawing so far, so that the time of a pass is its own.
 void ClosePass() {
     if (!figures.current) return;
     glFinish();
-    figures.current->milliseconds +=
-        std::chrono::duration<double, std::milli>(SteadyClock::now() - figures.passStart).count();
+    const double milliseconds = std::chrono::duration<double, std::milli>(SteadyClock::now() - figures.passStart).count();
+    figures.current->milliseconds += milliseconds;
+    KeepIfSlower(figures.slowestPass, figures.current->name, milliseconds);
     figures.current = nullptr;
 }
 
@@ -143,7 +151,12 @@ void FrameProfile::EndFrame() {
     if (!isOn) return;
     ClosePass();
     ++figures.frames;
+    figures.lastSlowest = fmt::format("longest pass {} {:.1f} ms, longest draw {} {:.1f} ms", figures.slowestPass.first,
+                                      figures.slowestPass.second, figures.slowestDraw.first, figures.slowestDraw.second);
+    figures.slowestPass = figures.slowestDraw = {};
 }
+
+const std::string& FrameProfile::LastFrameSlowest() { return figures.lastSlowest; }
 
 void FrameProfile::StartDraw() {
     if (!figures.current) return;
@@ -198,6 +211,7 @@ void FrameProfile::CountCover(std::string_view label, const Mat4& toClip, const 
     }
     material->second.drawCalls += 1;
     material->second.milliseconds += milliseconds;
+    KeepIfSlower(figures.slowestDraw, label, milliseconds);
     material->second.triangles += static_cast<double>(indices.size() / 3);
 }
 

@@ -34,6 +34,8 @@ public:
     static int Frames();
     /// The sums as a table of means per frame, for people.
     static std::string Table();
+    /// The last profiled frame's longest pass and longest draw, with their times.
+    static const std::string& LastFrameSlowest();
 
     /// For the drawing code. A pass ends where the next one begins, or with the frame.
     /// A camera's own view takes subpasses: its opaque things come first, then the sky and the blended things.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Faults.h"
 #include "engine/reflect/Xml.h"
+#include "engine/render/Display.h"
 #include "engine/render/gl/GlCalls.h"
 #include "engine/resources/Assets.h"
 
@@ -67,6 +68,15 @@ void Texture::Write(const Image& part, int x, int y) {
     const int top = ClampInt(y, 0, rows);
     staleTop = staleTop == staleBottom ? top : std::min(staleTop, top);
     staleBottom = std::max(staleBottom, ClampInt(y + part.height, 0, rows));
+}
+
+void Texture::Prepare() {
+    if (texture.Exists()) return;
+    if (Display::Current()) {
+        Bind();
+    } else {
+        Pixels();
+    }
 }
 
 void Texture::Bind() {

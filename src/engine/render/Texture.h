@@ -34,10 +34,9 @@ public:
     /// Overwrites a part, given by its top left pixel. Only the rows touched are sent again.
     void Write(const Image& part, int x, int y);
 
-    /// Decodes a picture that is still unread and not yet on the card, so that its first draw does not have to.
-    virtual void Prepare() {
-        if (!texture.Exists()) Pixels();
-    }
+    /// Decodes a picture that is not yet on the card, and sends it there when a display is open, so that its first
+    /// draw has neither to do.
+    virtual void Prepare();
 
     /// For the painter: makes it the current texture.
     virtual void Bind();
@@ -74,6 +73,8 @@ public:
     Image ReadPixels();
 
     void Bind() override;
+    /// It is made when it is first drawn into.
+    void Prepare() override {}
     /// For the painter: what is drawn next goes here.
     void BindForDrawing();
 

@@ -47,8 +47,6 @@ void OnConfigAnswer(const std::string& answer) {
             GHandler::WaitForMillSeconds(kRetryMilliseconds, [] { AdHelper::Instance().LoadADConfig(); });
         } else if (const Json config = SDKUtils::ParseObject(text); JsonExtension::optInt(config, "status", 0) == 1) {
             AdHelper::ParseADConfig(config);
-        } else {
-            engine::Log::Warning("The ad configuration is ignored: its status is not 1");
         }
     } catch (const std::exception& error) {
         LogHelper::logE(error.what());

@@ -17,6 +17,8 @@ void AddArrays(IDataSerializable& data, const std::string& prefix, std::vector<D
     for (const DataField& field : AttributedRecordFields(data)) {
         const DataSerializable& attribute = *field.attribute;
         const std::string name = prefix + ReflectionUtils::NiceFieldName(field.Name());
+        // A nested record that is absent is not listed: with no factory and no array, nothing could be shown or added
+        // for it.
         if (IDataSerializable* nested = field.records->Get(field.address)) {
             if (prefix.empty()) AddArrays(*nested, name + ".", infos);
         } else if (field.records->Item() && attribute.factory) {

@@ -81,11 +81,13 @@ int EvolvingItem::GetEvoTargetLevel(int evoLevel) const {
 }
 
 void EvolvingItem::AddEvoLevel(PayPos pos) {
+    // Past the last step there is no price, and a paid step would raise the evolution beyond its maximum.
     if (!plan->StepFrom(m_EvoLevel)) return;
     PayTools::UpgradeItem(itemId, GetEvoPriceId(), ItemLevel() + 1, pos, [this](bool paid) { OnUpgradeResult(paid); });
 }
 
 void EvolvingItem::EvolveWithOneKey(PayPos pos) {
+    // As above.
     if (!plan->StepFrom(m_EvoLevel)) return;
     PayTools::UpgradeMaxLevel(itemId, GetEvoTargetLevel(m_EvoLevel) + 1, GetOneKeyEvoPrice(), pos, [this](bool paid) { OneKeyUpgradeResult(paid); });
 }

@@ -17,7 +17,7 @@ const Register<PetAnimsCtrl, PetUIEffect> kRegistered;
 void PetUIEffect::Describe(Type<PetUIEffect>& type) {
     type.Field("Effect", &PetUIEffect::Effect)
         .Field("EffectDelayTime", &PetUIEffect::EffectDelayTime)
-        .Field("EvoObjB", &PetUIEffect::EvoObjB).Field("EvoObjA", &PetUIEffect::EvoObjA)
+        .Field("EvoObjA", &PetUIEffect::EvoObjA)
         .Field("EvoObjS", &PetUIEffect::EvoObjS)
         .Method("ShowEffect", &PetUIEffect::ShowEffect)
         .Method("HideEffect", &PetUIEffect::HideEffect);
@@ -40,7 +40,6 @@ void PetUIEffect::HideEffect() {
 
 void PetUIEffect::ShowEvoModel(PetEvoQuality quality) {
     if (quality < PetEvoQuality::B || quality > PetEvoQuality::S) return;
-    if (EvoObjB) EvoObjB->SetActive(quality == PetEvoQuality::B);
     if (EvoObjA) EvoObjA->SetActive(quality == PetEvoQuality::A);
     if (EvoObjS) EvoObjS->SetActive(quality == PetEvoQuality::S);
 }

@@ -19,7 +19,7 @@ public:
 
     Ref<Node> Effect;
     float EffectDelayTime = 0;
-    Ref<Node> EvoObjB, EvoObjA, EvoObjS;  ///< each is shown at its grade alone
+    Ref<Node> EvoObjA, EvoObjS;  ///< the decorations of grades A and S; grade B wears neither
 
     void ShowEffect();
     void HideEffect();

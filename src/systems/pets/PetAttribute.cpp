@@ -14,7 +14,8 @@ PetAttribute::PetAttribute(std::shared_ptr<PetConfig> config)
       m_Exp(PlayerUtils::GetInt(Key("m_Exp"))),
       m_Age(PlayerUtils::GetInt(Key("m_Age"))),
       m_IsOnBoat(PlayerUtils::GetInt(Key("m_IsOnBoat")) == 1) {
-    m_EvoLevel = std::max(PlayerUtils::GetInt(Key("m_EvoLevel")), 1);
+    // Evolution starts at 1; a damaged 0 or less would leave the pet with no step it could ever take.
+    m_EvoLevel = std::max(PlayerUtils::GetInt(Key("m_EvoLevel"), 1), 1);
 }
 
 std::string PetAttribute::Key(std::string_view field) const { return fmt::format("PetAttribute.{}{}", field, m_Config->m_PetId); }

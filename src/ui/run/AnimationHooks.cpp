@@ -19,6 +19,7 @@ void UI_CGStart::Describe(Type<UI_CGStart>& type) {
 }
 
 void UI_CGStart::CGEnd() {
+    // Placed at the top of the scene it has no parent to take with it, and would end the cut-scene again each press.
     (node->Parent() ? node->Parent() : node)->Destroy();
     NXUIInterface::instance->SetIsCgStartPlay(true);
     VelkoLog::Log("cgisplay");

@@ -69,25 +69,26 @@ TEST_F(DrawingTest, TheTopOfAnImageIsAtVOneAndRewrittenRowsArrive) {
     EXPECT_EQ(Seen({0, -1, 0}), kBlue);
 }
 
-std::size_t TexturePixelBytes() {
+std::size_t TextureBytes(std::string_view side) {
     for (const auto& [kind, bytes] : MemoryTally::Totals()) {
-        if (kind == "textures, processor side") return bytes;
+        if (kind == side) return bytes;
     }
     return 0;
 }
 
-TEST_F(DrawingTest, ATextureFromAFileLetsItsPixelsGoOnceOnTheCardAndReadsThemAgainWhenAsked) {
+TEST_F(DrawingTest, ATextureFromAFileGoesToTheCardWhenPreparedLetsItsPixelsGoAndReadsThemAgainWhenAsked) {
     const std::shared_ptr<Texture> texture = Resources::Load<Texture>("Textures/Particles/Glow");
     ASSERT_TRUE(texture);
-    const std::size_t before = TexturePixelBytes();
+    const std::size_t before = TextureBytes("textures, processor side");
+    const std::size_t cardBefore = TextureBytes("textures, graphics side");
     texture->Prepare();
     const int width = texture->Width(), height = texture->Height();
-    EXPECT_EQ(TexturePixelBytes(), before + std::size_t(width) * height * 4);
+    EXPECT_EQ(TextureBytes("textures, processor side"), before) << "the pixels went to the card and were let go";
+    EXPECT_GE(TextureBytes("textures, graphics side"), cardBefore + std::size_t(width) * height * 4);
     SpawnQuad(R"(scale="4")", Color::White())->Get<Renderer>()->OwnMaterial()->mainTexture = texture;
     Draw();
-    EXPECT_EQ(TexturePixelBytes(), before);
     texture->Prepare();
-    EXPECT_EQ(TexturePixelBytes(), before) << "what is on the card is not read again";
+    EXPECT_EQ(TextureBytes("textures, processor side"), before) << "what is on the card is not read again";
     EXPECT_EQ(std::pair(texture->Width(), texture->Height()), std::pair(width, height));
     EXPECT_EQ(texture->Pixels().width, width);
 }

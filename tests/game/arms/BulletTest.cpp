@@ -139,15 +139,16 @@ TEST_F(BulletTest, AFastDartStopsAtItsWaypointAndCanBeShotDownThere) {
     EXPECT_EQ(heroHurts, 0);
 }
 
-TEST_F(BulletTest, AReusedBulletWaitsAgainBeforeItFlies) {
+TEST_F(BulletTest, APooledBulletWaitsItsStartWaitOnlyInItsFirstUse) {
     const Ref<Bullet> bullet = Make("Bullets/Enemy/Bolt");
     bullet->startWaitTime = 0.5f;
-    for (int use = 0; use < 2; ++use) {
-        SCOPED_TRACE(use);
+    bullet->range = 100;
+    for (const bool isFirstUse : {true, false}) {
+        SCOPED_TRACE(isFirstUse);
         bullet->node->SetPosition({});
         bullet->Init({0, 0, 30}, 0, nullptr);
         RunSeconds(0.4f);
-        EXPECT_EQ(bullet->node->Position(), Vec3::Zero());
+        EXPECT_EQ(bullet->node->Position() == Vec3::Zero(), isFirstUse);
         RunSeconds(0.2f);
         EXPECT_GT(bullet->node->Position().z, 0);
     }

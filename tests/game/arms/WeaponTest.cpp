@@ -3,6 +3,7 @@
 #include "engine/clocks/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/AnimatorEvent.h"
@@ -113,6 +114,14 @@ TEST_F(WeaponTest, SpineAndBarrelFollowTheFinger) {
         EXPECT_LT(Angle(muzzle.Forward(), Gun().fireTargetPos - muzzle.Position()), 20);
         Release();
     }
+}
+
+TEST_F(WeaponTest, AFingerInTheLowestTwentiethOfTheScreenLeavesTheAimWhereItWas) {
+    BulletEmitter& gun = Gun();
+    const float edge = engine::Screen::Size().y * 0.05f;
+    const Vec3 first = gun.GetWorldTargetPos({300, edge, 0}, false);
+    EXPECT_EQ(gun.GetWorldTargetPos({500, edge - 1, 0}, false), first) << "one pixel lower is not taken";
+    EXPECT_NE(gun.GetWorldTargetPos({500, edge, 0}, false), first);
 }
 
 TEST_F(WeaponTest, TappingLeavesNoTracersOrNumbersPilingUp) {

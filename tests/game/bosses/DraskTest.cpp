@@ -28,8 +28,10 @@ public:
     void StartFight() {
         StartSequence(R"(<Node><MapRandom><mapContentArrList><theme SceneID="3"><mapContents>
             <piece mapID="53" decorationID="1" speed="30"/><piece mapID="54" decorationID="1" speed="18"/>
-            </mapContents></theme></mapContentArrList></MapRandom></Node>)", 15);
-        ASSERT_TRUE(RunUntil([this] { return (boss = FindInScene<BossDraskCtrl>()) && boss->stats == DraskStats::移动; }));
+            </mapContents></theme></mapContentArrList></MapRandom></Node>)",
+                      15);
+        ASSERT_TRUE(
+            RunUntil([this] { return (boss = FindInScene<BossDraskCtrl>()) && boss->stats == DraskStats::移动; }));
         boss->attackPrepareTime = 1000;
     }
     void Attack(int id) {
@@ -110,6 +112,35 @@ TEST_F(DraskTest, StonesSpreadWaitForAPauseAndTheThirdDownEndsTheThrowHoweverLat
     EXPECT_EQ(boss->stats, DraskStats::移动);
 }
 
+TEST_F(DraskTest, AStoneFliesToItsSpotStrikesWhenItsHoldIsOverAndFallsToItsThirdBullet) {
+    StartRoad("910_1");
+    int downs = 0;
+    const auto throwStone = [&](float speed) {
+        const Ref<Stone> stone =
+            Spawn(
+                fmt::format(
+                    R"(<Node position="0 0 -20"><BossDraskStoneCtrl speed="{}" offset="0 3 10" stayTime="0.5"/></Node>)",
+                    speed))
+                ->Get<Stone>();
+        stone->Init(Vec3::Zero(), [&] { ++downs; });
+        return stone;
+    };
+    const Ref<Stone> still = throwStone(0);
+    RunSeconds(1);
+    EXPECT_EQ(still->stats, Stone::StoneStats::移动到屏幕) << "without speed it never leaves";
+    for (int shot = 0; shot < 4; ++shot) still->OnBulletHurt(2);
+    EXPECT_EQ(downs, 1) << "the third of 2 brings down 5, and nothing after it counts";
+    RunFrames();
+    EXPECT_FALSE(still);
+
+    const Ref<Stone> thrown = throwStone(300);
+    ASSERT_TRUE(RunUntil([&] { return thrown->stats == Stone::StoneStats::相对玩家静止; }, 2));
+    const int hearts = Hearts();
+    ASSERT_TRUE(RunUntil([&] { return !thrown; }, 3));
+    EXPECT_EQ(hearts - Hearts(), 1);
+    EXPECT_EQ(downs, 1) << "a stone that strikes tells no one";
+}
+
 TEST_F(DraskTest, HealthChoosesTheBandAndAttacksWalkTheirSets) {
     StartFight();
     boss->Health = 100;
@@ -138,7 +169,8 @@ TEST_F(DraskTest, HisFallPlaysTheHerosSceneAndWinsTheLevel) {
 TEST_F(DraskTest, EveryFinishingSceneEnds) {
     StartFight();
     std::vector<Ref<Template>> scenes = boss->FinishedCGPrefab;
-    for (const auto& scene : Templates::Load("Bosses/Drask/ClockKing")->Get<BossDraskCtrl>()->FinishedCGPrefab) scenes.push_back(scene);
+    for (const auto& scene : Templates::Load("Bosses/Drask/ClockKing")->Get<BossDraskCtrl>()->FinishedCGPrefab)
+        scenes.push_back(scene);
     int ended = 0;
     for (const auto& scene : scenes) Instantiate(scene)->Get<BossDraskCGCtrl>()->Play([&ended] { ++ended; });
     RunSeconds(7);
@@ -183,8 +215,9 @@ TEST_F(DraskTest, ARunLeftInHisFinishingSceneLeavesTheNextOneSound) {
 TEST_F(DraskTest, TheRunnerHoldsHisLeadAndOutlivesDamage) {
     StartRoad("1_1");
     RunSeconds(1);
-    const auto runner = Instantiate(Templates::Load("Bosses/Drask/Runner"), HeroPosition() + Vec3{0, 0.1f, 60}, Quat::Identity())
-                            ->Get<BossDrask002Ctrl>();
+    const auto runner =
+        Instantiate(Templates::Load("Bosses/Drask/Runner"), HeroPosition() + Vec3{0, 0.1f, 60}, Quat::Identity())
+            ->Get<BossDrask002Ctrl>();
     RunSeconds(6);
     EXPECT_NEAR(BossDrask002Ctrl::AxesDistance(Hero().node, runner->node), runner->NormalDistance, 1);
     runner->OnHurt(1e5f);
@@ -197,7 +230,8 @@ TEST_F(DraskTest, ASnapperIsBeatenOnceAndOnlyAfterItsLeap) {
     StartRoad("1_1");
     Master::SetState(GameState::Pause);
     const auto place = [](const char* name, float side) {
-        return Instantiate(Templates::Load(name), HeroPosition() + Vec3{side, 0, 20}, Quat::Identity())->Get<TapTarget>();
+        return Instantiate(Templates::Load(name), HeroPosition() + Vec3{side, 0, 20}, Quat::Identity())
+            ->Get<TapTarget>();
     };
     const auto scoreOfTap = [](Ref<TapTarget> enemy) {
         RunSeconds(1);

@@ -1,12 +1,14 @@
 #include "core/blackboard/GameDataManager.h"
 #include "engine/clocks/Clock.h"
 #include "engine/physics/Collider.h"
+#include "game/hero/control/Character.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/CharacterEventReceiver.h"
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterEvents.h"
 #include "game/obstacles/components/ObstacleComponent.h"
+#include "game/obstacles/skills/SkillControl.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -76,7 +78,8 @@ TEST_F(HeroHealth, AFallRevivesHimBeyondTheGap) {
 TEST_F(HeroHealth, OtherRunnersNeitherRepeatNorCauseHisHurts) {
     StartRoad("910_1");
     const auto runner = Spawn(R"(<Node position="0 0 -50"><Character playerCtrl="."/><CharacterControl/>
-                                   <CharacterEventReceiver/></Node>)")->Get<CharacterControl>();
+                                   <CharacterEventReceiver/></Node>)")
+                            ->Get<CharacterControl>();
     const auto bomb = Spawn(R"(<Node tag="Bomb" position="0 90 0"><BoxCollider/></Node>)")->Get<engine::Collider>();
     RunFrames();
     const int full = Health();
@@ -85,6 +88,38 @@ TEST_F(HeroHealth, OtherRunnersNeitherRepeatNorCauseHisHurts) {
     EXPECT_EQ(Health(), full - 1);
     Hero().HandleContact(bomb);
     EXPECT_EQ(Health(), full - 2);
+}
+
+TEST_F(HeroHealth, AShieldSpendsItselfOnAHitButNotOnAnObstacleWhichHurtsOnlyWhileRunning) {
+    StartRoad("910_1");
+    RunFrames();
+    Character& hero = *Hero().character;
+    Healthy& health = *hero.healthy;
+    const Ref<CharacterEventReceiver> receiver = Hero().Get<CharacterEventReceiver>();
+    const int full = Health();
+    hero.skillCtrl->EquipShield(30);
+    receiver->OnCharacterGetObstacle();
+    EXPECT_TRUE(hero.isShield) << "an obstacle leaves the shield";
+    EXPECT_EQ(health.time, Character::InvicinbleTime);
+    health.time = 0;
+    Hurt(5);
+    EXPECT_FALSE(hero.isShield) << "a hit spends it";
+    EXPECT_EQ(health.time, 2);
+    EXPECT_EQ(Health(), full);
+
+    for (const GameState state : {GameState::Pause, GameState::LevelComplete}) {
+        health.time = 0;
+        Master::SetState(state);
+        receiver->OnCharacterGetObstacle();
+        EXPECT_EQ(Health(), full) << "no obstacle hurts outside a run";
+    }
+    Hurt(5);
+    EXPECT_EQ(Health(), full - 5) << "a hurt record still counts";
+    EXPECT_EQ(health.time, 0) << "and leaves the hero open to the next";
+    Master::SetState(GameState::Running);
+    receiver->OnCharacterGetObstacle();
+    EXPECT_EQ(Health(), full - 8);
+    EXPECT_EQ(health.time, Character::InvicinbleTime);
 }
 
 TEST_F(HeroHealth, AnObstacleCountedAsAMonsterIsOneKill) {

@@ -1,10 +1,13 @@
 #include "core/blackboard/DynamicData.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "game/hero/camera/CameraFollow.h"
+#include "game/hero/control/CommonMoveCtrl.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
 #include "game/hero/events/AnimatorEvent.h"
+#include "game/hero/events/CharacterEvents.h"
 #include "game/hero/movement/RailMove.h"
 #include "game/hero/movement/Running.h"
 #include "game/hero/movement/SplineRun.h"
@@ -272,6 +275,88 @@ TEST_F(HeroMovement, TwoFallTriggersDoNotStopTime) {
     }
     EXPECT_FALSE(RunUntil([] { return Time::Scale() < 0.45f; }, 4));
     EXPECT_NEAR(Time::Scale(), 3.05f, 0.01f);
+}
+
+TEST_F(HeroMovement, AFollowerHoldsItsLeadByItsSpeedTakesItsExtraLeadFromTheHeroAndHurtsHimOnTouch) {
+    StartRoad("910_1");
+    RunFrames();
+    const Ref<FollowNPCControl> follower = Spawn(R"(<Node layer="Player">
+        <CharacterController center="0 1.1 0" radius="0.55" height="2.2"/><Character playerCtrl="."/>
+        <Running/><FollowNPCControl adjustSpeed="0" distanceCurve="0 20, 100 20" accDistance="6"/></Node>)")
+                                               ->Get<FollowNPCControl>();
+    const auto placeAhead = [&](float lead) {
+        follower->node->SetPosition(HeroPosition() + Hero().node->Forward() * lead);
+    };
+    placeAhead(25);
+    RunFrames(3);
+    EXPECT_EQ(follower->disTime, 0) << "a follower without gain stands";
+
+    follower->adjustSpeed = 1;
+    Hero().currentSpeed = 30;
+    placeAhead(25);
+    follower->UpdateMove(20, 1);
+    EXPECT_NEAR(follower->currentSpeed, 25, 0.01f) << "five units too far ahead, five slower";
+    follower->character->isReverse = !Hero().character->isReverse;
+    placeAhead(25);
+    follower->UpdateMove(20, 1);
+    EXPECT_NEAR(follower->currentSpeed, 35, 0.01f) << "mirrored for a runner the other way";
+
+    GameEventDispatcher::dispatcherEvent(DecreaseNPCDistanceEvent(4));
+    EXPECT_EQ(follower->targetDistance, 4);
+    GameEventDispatcher::dispatcherEvent(CharacterAccEvent(true, follower, 1, nullptr, false));
+    EXPECT_EQ(follower->targetDistance, 4) << "only the hero's acceleration counts";
+    GameEventDispatcher::dispatcherEvent(CharacterAccEvent(true, &Hero(), 1, nullptr, false));
+    EXPECT_EQ(follower->targetDistance, 6);
+    GameEventDispatcher::dispatcherEvent(DecreaseNPCDistanceEvent(4));
+    GameEventDispatcher::dispatcherEvent(CharacterAccEvent(false, &Hero(), 1, nullptr, false));
+    EXPECT_EQ(follower->targetDistance, 0) << "the acceleration's end drops the raises";
+
+    static float hurt;
+    hurt = 0;
+    void (*const count)(const CharacterGetHurtEvent&) = [](const CharacterGetHurtEvent& event) {
+        hurt += event.damage;
+    };
+    GameEventDispatcher::addListener(CharacterGetHurtEvent::Name, count);
+    placeAhead(3);
+    follower->Get<engine::CharacterController>()->Move(-Hero().node->Forward() * 5);
+    GameEventDispatcher::removeListener(CharacterGetHurtEvent::Name, count);
+    EXPECT_EQ(hurt, 10) << "one touch of the hero, one hurt of 10";
+}
+
+TEST_F(HeroMovement, TheAnimatorDriverSetsOnlyWhatItsCallsAskFor) {
+    StartRoad("910_1");
+    RunFrames();
+    AnimatorControl& driver = *Hero().playerAnimCtrl;
+    engine::Animator& animator = *driver.animator;
+    driver.SetRunSpeed(7);
+    driver.SetRunSpeed(-1);
+    EXPECT_EQ(animator.GetFloat("runSpeed"), 7) << "a negative speed is ignored";
+    EXPECT_EQ(driver.runAnimSpeed, 7);
+    driver.SetRunSpeed(0);
+    EXPECT_EQ(animator.GetFloat("runSpeed"), 0);
+
+    for (const int skill : {0, 4, 9}) driver.playSkillAni(skill);
+    EXPECT_FALSE(animator.GetBool("IsFly")) << "only flying has a skill animation";
+    driver.playSkillAni(8);
+    EXPECT_TRUE(animator.GetBool("IsFly"));
+
+    const GameMode mode = Master::gameMode;
+    for (const auto& [during, after] :
+         {std::pair{GameMode::NormalRun, 0}, {GameMode::Defense, -1}, {GameMode::HighJump, 5}}) {
+        Master::gameMode = during;
+        animator.SetInt("Shoot_Ani_Id", 5);
+        driver.StopFireAni();
+        EXPECT_EQ(animator.GetInt("Shoot_Ani_Id"), after) << static_cast<int>(during);
+    }
+    Master::gameMode = mode;
+
+    driver.playIdle(3);
+    EXPECT_EQ(animator.GetInt("Idle_Ani_Id"), 3);
+    RunFrames(3);
+    EXPECT_EQ(animator.GetInt("Idle_Ani_Id"), 0) << "the idle id lasts a frame";
+    EXPECT_TRUE(animator.GetBool("IsPlayIdle")) << "only running clears the idle";
+    driver.PlayRunAni();
+    EXPECT_FALSE(animator.GetBool("IsPlayIdle"));
 }
 
 using TrackPlaces = engine::SceneTest;

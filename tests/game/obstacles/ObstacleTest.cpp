@@ -1,11 +1,15 @@
 #include "core/blackboard/GameDataManager.h"
+#include "engine/physics/Collider.h"
 #include "game/hero/camera/CameraEffects.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/rig/AnimatorControl.h"
+#include "game/monsters/control/MonsterFieldInfo.h"
 #include "game/obstacles/components/ObstacleComponent.h"
+#include "game/obstacles/pickups/PickupSpawnGroup.h"
 #include "game/obstacles/plans/ObstacleContainer.h"
 #include "game/obstacles/plans/ObstacleGroup.h"
+#include "game/obstacles/plans/ObstacleGroupTransition.h"
 #include "game/obstacles/plans/Obstacles.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
 #include "game/run/ground/Ground.h"
@@ -46,7 +50,7 @@ TEST_F(ObstacleTest, OnlyTheRightMovePasses) {
     using enum SwipeDir;
     enum Plan { kHurdle = 1, kBar, kBlocker, kRiser = 10 };
     const std::tuple<Plan, SwipeDir, bool> cases[] = {
-        {kHurdle, Up, true}, {kHurdle, Down, false}, {kBar, Down, true},    {kBar, Up, false},
+        {kHurdle, Up, true},    {kHurdle, Down, false}, {kBar, Down, true},  {kBar, Up, false},
         {kBlocker, Left, true}, {kBlocker, Up, false},  {kRiser, Up, false},
     };
     for (const auto& [plan, swipe, passes] : cases) {
@@ -150,8 +154,9 @@ TEST_F(ObstacleTest, APlanSavedFromTheSceneIsTheSamePlan) {
     EXPECT_EQ(once.obstacleContainerList.size(), 2u);
     EXPECT_EQ(once.pickupGroups.at(1).position, written.pickupGroups.at(1).position);
     const auto essence = [](const ObstacleComponentFieldInfoData& o) {
-        return std::tuple{o.obstacleID, o.containerId, o.localPosition, o.triggerResult, o.moveType,     o.moveActiveType,
-                          o.PointB,     o.flySpeed,    o.bounceTarget,  o.splineNodePos, o.changePoints, o.activeAnimClips.size()};
+        return std::tuple{o.obstacleID,   o.containerId,    o.localPosition, o.triggerResult,
+                          o.moveType,     o.moveActiveType, o.PointB,        o.flySpeed,
+                          o.bounceTarget, o.splineNodePos,  o.changePoints,  o.activeAnimClips.size()};
     };
     for (const auto& original : written.obstacleInfoList) {
         EXPECT_EQ(std::ranges::count(once.obstacleInfoList, essence(original), essence), 1) << original.localPosition.z;
@@ -162,6 +167,52 @@ TEST_F(ObstacleTest, APlanSavedFromTheSceneIsTheSamePlan) {
     bare->SerializeObstacles();
     EXPECT_EQ(bare->obstacleInfoList.size(), written.obstacleInfoList.size()) << "a scene without obstacles keeps them";
     EXPECT_TRUE(bare->propSpawnInfos.empty()) << "a scene without props saves none";
+}
+
+TEST_F(ObstacleTest, PickupGroupsAndMonstersKeepTheirBoxAndIdlePathThroughAConversion) {
+    StartRoad("1_1");
+    PickupSpawnGroupData stored;
+    stored.name = "Coins";
+    stored.colliderCenter = {0, 1, 2};
+    stored.colliderSize = {3, 4, 5};
+    for (const int trigger : {2, 0}) {
+        stored.spawnGroupTriggerType = trigger;
+        for (const bool isPlaying : {true, false}) {
+            const auto group = Node::Create()->Add<PickupSpawnGroup>();
+            ObstacleGroupTransition::TransPickupGroup(*group, stored, isPlaying);
+            EXPECT_EQ(group->node->Name(), "Coins");
+            const auto box = group->Get<engine::BoxCollider>();
+            ASSERT_EQ(bool(box), trigger == 2) << "only a group with its own trigger gets a box";
+            if (box) EXPECT_TRUE(box->IsTrigger());
+            PickupSpawnGroupData saved;
+            ObstacleGroupTransition::TransPickupGroupData(saved, *group);
+            EXPECT_EQ(saved.colliderCenter, trigger == 2 ? stored.colliderCenter : Vec3());
+            EXPECT_EQ(saved.colliderSize, trigger == 2 ? stored.colliderSize : Vec3());
+        }
+    }
+
+    BaseMovePathInfoData path;
+    path.Speed = 7;
+    path.durations = {1, 2};
+    path.startSpeed = 4;
+    path.changePoints = StoredArray<float>::Empty();
+    MonsterFieldInfoData monster;
+    monster.health = 9;
+    monster.idleMoveInfo = path;
+    MonsterFieldInfo live;
+    ObstacleGroupTransition::TransMonsterFieldInfo(live, monster);
+    ASSERT_TRUE(live.idleMoveInfo);
+    EXPECT_EQ(live.health, 9);
+    EXPECT_EQ(live.idleMoveInfo->Speed, 7);
+    EXPECT_TRUE(live.idleMoveInfo->durations.empty());
+    EXPECT_EQ(live.idleMoveInfo->startSpeed, 0);
+    MonsterFieldInfoData back;
+    ObstacleGroupTransition::TransMonsterFieldInfoData(back, live);
+    ASSERT_TRUE(back.idleMoveInfo);
+    EXPECT_EQ(back.idleMoveInfo->Speed, 7);
+    EXPECT_TRUE(back.idleMoveInfo->durations.IsAbsent()) << "durations and the start speed are not carried";
+    EXPECT_EQ(back.idleMoveInfo->startSpeed, 0);
+    EXPECT_TRUE(back.idleMoveInfo->changePoints.IsAbsent()) << "no change points are written as none";
 }
 
 TEST_F(ObstacleTest, EachTemplateKnowsItsPlaceInThePool) {

@@ -7,6 +7,7 @@
 #include "game/obstacles/pickups/ObjectSpawn.h"
 #include "game/obstacles/pickups/PickupSpawnGroup.h"
 #include "game/obstacles/pickups/PropSpawn.h"
+#include "game/obstacles/pickups/RoadLitter.h"
 #include "game/obstacles/pickups/RainbowManger.h"
 #include "game/obstacles/pickups/SpawnCreater.h"
 #include "game/run/ground/Ground.h"
@@ -94,12 +95,16 @@ TEST_F(PickupTest, FountainsGiftsAreActiveAndLeaveWithTheirPiece) {
     ASSERT_TRUE(RunUntil([] { return Road().curGround->nextGround != nullptr; }));
     const Ref<Node> piece = Road().curGround->nextGround->node;
     const Ref<Node> fountain = Instantiate(Templates::Require("Skills/CoinFountain"), {100, 0, 0}, {});
+    fountain->Get<CoinWaterFall>()->createSnapTime = 1;
     fountain->Get<CoinWaterFall>()->Init();
     EXPECT_EQ(piece->GetAllInChildren<PropSpawn>().size(), 2u);
     EXPECT_EQ(FindAllInScene<PropSpawn>(Inactive::Include).size(), 2u + SpawnManager::Instance()->FreeCount("Magnet"));
 
+    const auto gifts = [] { return FindAllInScene<RoadLitter>(Inactive::Include).size(); };
+    const std::size_t magnets = gifts();
     RunSeconds(6.1f);
     EXPECT_FALSE(fountain);
+    EXPECT_THAT(gifts() - magnets, testing::AnyOf(5u, 6u)) << "a coin a second until the sixth";
     ASSERT_TRUE(RunUntil([&] { return !piece->IsActive(); }, 60));
     RunFrames();
     EXPECT_FALSE(piece->GetInChildren<SpawnBase>(Inactive::Include));

@@ -1,11 +1,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/storage/SaveFolder.h"
+#include "game/hero/control/PlayerControl.h"
 #include "game/run/authoring/CombineMapRandom.h"
 #include "game/run/authoring/PreloadingResources.h"
 #include "game/run/authoring/RoadAssetCensus.h"
 #include "game/run/buildings/BuildGroup.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/PreloadingData.h"
+#include "game/run/pool/SpawnManager.h"
 #include "game/run/pool/XMLReader.h"
 #include "game/run/streaming/GroundManager.h"
 #include "road/data/authoring/DataSerializableProxyBehavior.h"
@@ -42,6 +44,15 @@ TEST_F(Authoring, TheCensusKeepsTheMostOfOnePieceAndNotTheSum) {
     Road().GetMapAssetInfo(*Sequence({Hurdles(1), Hurdles(2), Hurdles(9), {MapType::随机, 1, 1, 1, 25, 1}}), numbers);
     std::erase(numbers, 0);
     EXPECT_THAT(numbers, testing::ElementsAre(3));
+
+    const Ref<LevelConfigManager> levels = Node::Create()->Add<LevelConfigManager>();
+    Sequence({Hurdles(1)})->node->SetParent(levels->node);
+    levels->AddLevelConfig();
+    ASSERT_EQ(levels->levelConfigs.size(), 1u);
+    EXPECT_EQ(levels->levelConfigs[0].startSceneID, 1);
+    EXPECT_TRUE(levels->InitLevelConfig(1));
+    EXPECT_FALSE(levels->InitLevelConfig(2));
+    EXPECT_TRUE(Logged("关卡数据丢失！：2"));
 }
 
 TEST_F(Authoring, ThePreloadingListCountsWhatIsOnShowAtOneTime) {
@@ -106,6 +117,29 @@ TEST_F(Authoring, MergedSequencesKeepPointingAtTheirOwnLibrariesAndGroups) {
     tool->Combine();
     EXPECT_TRUE(Logged("待合并的地图配置为空！"));
     EXPECT_EQ(first->mapContentArrList.size(), 2u);
+}
+
+TEST_F(Authoring, ABuildingComesWithinItsDistanceAndGoesWhenFarBehindTheHero) {
+    StartRoad("1_1");
+    Road().isBuildStatic = false;
+    SpawnManager::Instance()->builds.push_back(Templates::Require("装饰物/Test/TestPost"));
+    const Vec3 hero = HeroPosition(), ahead = Hero().node->Forward(), side = Hero().node->Right();
+    const Ref<BuildGroup> plan = Node::Create()->Add<BuildGroup>();
+    for (const Vec3 place : {hero - ahead * 250, hero - ahead * 150, hero + side * 250, hero + ahead * 310}) {
+        plan->buildList.push_back({.buildName = "TestPost", .localPosition = place, .localScale = Vec3::One()});
+    }
+    plan->Init(BuildLoadType::允许动态加载);
+    ASSERT_FALSE(plan->IsBuildLoadStatic());
+    RunFrames(2);
+
+    EXPECT_FALSE(plan->builds[0]);
+    EXPECT_TRUE(plan->buildList[0].isSpawned && plan->buildList[0].isHide);
+    EXPECT_TRUE(plan->builds[1] && plan->builds[2]);
+    EXPECT_FALSE(plan->builds[3] || plan->buildList[3].isSpawned);
+
+    plan->DestroyBuild();
+    EXPECT_FALSE(plan->buildList[1].isSpawned);
+    EXPECT_EQ(SpawnManager::Instance()->FreeCount("TestPost"), 3);
 }
 
 TEST_F(Authoring, PackingAPlanStoresItsBuildingsAndLeavesItsColliders) {

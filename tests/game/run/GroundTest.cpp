@@ -1,7 +1,11 @@
+#include "engine/app/Platform.h"
 #include "game/hero/movement/TrackInfo.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/ground/GroundUtil.h"
+#include "game/run/ground/RoadModelGenerator.h"
 #include "game/run/pool/AssetManager.h"
+#include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
+#include "road/track/model/SegmentSequence.h"
 #include "support/SceneTest.h"
 
 namespace lumenar {
@@ -43,11 +47,53 @@ TEST_F(GroundTest, ASegmentBecomesAPieceWithOnePathForEachTrack) {
     EXPECT_EQ(ground.GetWaypointIndex({0, 0, 20}), 2);
     EXPECT_EQ(ground.KeptRoadID(7), 7);
 
+    piece->SetName("Road_1_902(Clone)");
     loader->addObject(piece);
     loader->addObject(piece);
+    EXPECT_TRUE(Logged("Road_1_902already exist"));
+    EXPECT_EQ(piece->Parent(), loader->node->FindChild("Map1"));
+    EXPECT_FALSE(piece->IsActiveSelf());
+    EXPECT_TRUE(Near(piece->Position(), {0, 10000, 0}));
     EXPECT_EQ(loader->GetRoad(1, 902), piece);
+    EXPECT_FALSE(piece->Parent());
     EXPECT_NE(loader->GetRoad(1, 902), piece);
     EXPECT_FALSE(loader->GetRoad(1, 999));
+    EXPECT_TRUE(Logged("Scene1/Road_1_999 不存在!"));
+
+    const Ref<Node> lesson = Node::Create("Tutorial_1"), loose = Node::Create("Loose");
+    loader->addObject(lesson);
+    loader->addObject(loose);
+    RunFrames(1);
+    EXPECT_FALSE(lesson);
+    EXPECT_TRUE(loose->IsActiveSelf() && !loose->Parent());
+}
+
+TEST_F(GroundTest, ATemplatesSegmentBecomesItsModelOnceAndIsUndoneOnlyOutsidePlay) {
+    Instantiate(Templates::Require("Game/TrackMaterials"));
+    engine::Platform::SetPlaying(false);
+    const Ref<Node> root = Node::Create("Road_9_1"), editor = Node::Create("Segment", root);
+    editor->SetLocalPosition({0, 5, 0});
+    editor->Add<SegmentGeneratorEditorBehavior>()->segmentGenerator =
+        SegmentSequence::GenerateStraightSegment(25, nullptr);
+    const Ref<RoadModelGenerator> generator = root->Add<RoadModelGenerator>();
+    generator->CreateRoadModel();
+    const Ref<Node> model = root->FindChild("model");
+    ASSERT_TRUE(model && root->Get<Ground>());
+    EXPECT_TRUE(Near(model->LocalPosition(), {0, 5, 0}));
+    EXPECT_FALSE(editor->IsActiveSelf());
+    generator->CreateRoadModel();
+    EXPECT_EQ(root->FindChild("model"), model);
+
+    generator->DeleteRoadMode();
+    EXPECT_FALSE(root->Get<Ground>());
+    for (const char* made : {"model", "Point_A", "Point_B", "start"}) EXPECT_FALSE(root->FindChild(made)) << made;
+    EXPECT_TRUE(editor->IsActiveSelf());
+
+    engine::Platform::SetPlaying(true);
+    generator->CreateRoadModel();
+    EXPECT_FALSE(editor);
+    generator->DeleteRoadMode();
+    EXPECT_TRUE(root->Get<Ground>() && root->FindChild("model"));
 }
 
 }  // namespace

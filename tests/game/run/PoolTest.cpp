@@ -43,6 +43,27 @@ TEST_F(PoolTest, HandsOutTheLongestWaitingCopyOnceAndSkipsDestroyedOnes) {
     for (int id : {-1, 0, 2, 3}) EXPECT_FALSE(pool->GetSpawnObject(SpawnType::障碍物, id)) << id;
 }
 
+TEST_F(PoolTest, AGivenBackCopyWaitsUnderItsTemplatesNameOrUnderItsOwn) {
+    const Ref<Node> made = pool->GetSpawnObject(SpawnType::障碍物, 1);
+    EXPECT_EQ(made->Name(), "Plain");
+    EXPECT_TRUE(Near(made->Position(), {0, 1000, 0}));
+
+    const Ref<Node> suffixed = Instantiate(pool->prefabs[0]), kept = Instantiate(pool->prefabs[0]);
+    suffixed->SetName("Plain(Clone)");
+    kept->SetName("Plain(Clone)");
+    pool->PutbackSpawnObject(suffixed);
+    pool->AddObjectToPool(kept);
+    pool->AddObjectToPool(kept);
+    EXPECT_EQ(pool->FreeCount("Plain"), 1);
+    EXPECT_EQ(pool->FreeCount("Plain(Clone)"), 1);
+    EXPECT_TRUE(Logged("Plain(Clone) already exist"));
+
+    pool->Clean();
+    RunFrames(3);
+    EXPECT_EQ(pool->FreeCount("Plain") + pool->FreeCount("Plain(Clone)"), 0);
+    EXPECT_NE(pool->GetSpawnObject(SpawnType::障碍物, 1), suffixed);
+}
+
 TEST_F(PoolTest, APreloadingListReplacesTheTablesAndItsBadEntriesAreSkipped) {
     LevelModelManager::Instance()->levelID = 77;
     bool isDone = false;
@@ -135,6 +156,29 @@ TEST_F(PoolTest, ABuildingMovesOrTurnsOnceTheHeroIsNearAndAgainAfterThePool) {
     hero->SetPosition({0, 0, 40});
     RunSeconds(1);
     EXPECT_NEAR(slider->Position().z, 100, 0.5f);
+}
+
+TEST_F(PoolTest, AnAcceleratingBuildingGainsHalfItsAccelerationTimesTheFrameSquared) {
+    Spawn("<Node><PlayerControl/></Node>");
+    const Ref<Node> build = Spawn(R"(<Node position="0 0 10"><BuildComponent/></Node>)");
+    build->Get<BuildComponent>()->Deserialize({.target = {0, 0, 30}, .speed = 0, .acceration = 2, .activeDis = 50});
+    RunFrames(2);  // the first frame starts it, the second moves it
+    EXPECT_NEAR(build->Position().z - 10, 0.5f * 2 * kFrame * kFrame, 1e-5f);
+    RunFrames(1);
+    EXPECT_NEAR(build->Position().z - 10, 0.5f * 2 * (2 * kFrame) * (2 * kFrame), 1e-5f) << "and its speed rose by 2t";
+}
+
+TEST_F(PoolTest, APreviewShowsAPackedPlanOnceAndNamesWhatIsMissing) {
+    const Ref<Node> piece = Spawn(R"(<Node><Node name="Plans"><Node name="1-build"><BuildGroup/></Node></Node></Node>)");
+    const Ref<BuildGroup> plan = piece->FindDescendant("1-build")->Get<BuildGroup>();
+    plan->buildList = {BuildInfo{"TestPost", {1, 0, 2}, {}, Vec3::One()}, BuildInfo{"Nothing", {}, {}, Vec3::One()}};
+    plan->DeserializeBulids();
+    EXPECT_TRUE(Logged("error: 未找到build(Nothing)!"));
+    ASSERT_EQ(plan->node->ChildCount(), 1);
+    EXPECT_EQ(plan->node->Child(0)->Name(), "TestPost");
+    EXPECT_EQ(plan->node->Child(0)->LocalPosition(), Vec3(1, 0, 2));
+    plan->DeserializeBulids();
+    EXPECT_EQ(plan->node->ChildCount(), 1) << "a group that already holds a build is left alone";
 }
 
 TEST_F(PoolTest, TheCurvedViewBendsItsMaterialsAFrameBehindAndFogsThemOnlyWithFog) {

@@ -1,15 +1,15 @@
 #include "core/blackboard/DynamicData.h"
 #include "core/blackboard/GameDataManager.h"
-#include "engine/animation/Animator.h"
 #include "core/preferences/PlayerUtils.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/run/flow/Master.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/goals/LevelRewardBoxControl.h"
 #include "game/run/ground/Ground.h"
@@ -130,8 +130,7 @@ TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOther
     ASSERT_TRUE(box && goal->isWaitBigRewardState);
     ASSERT_TRUE(RunUntil([&] { return box->state == LevelRewardBoxControl::State::等待点击; }, 3));
     EXPECT_FALSE(goal->isComplete);
-    const Vec2 point =
-        engine::Camera::Main()->WorldToScreen(box->Get<engine::Collider>()->WorldBounds().center).XY();
+    const Vec2 point = engine::Camera::Main()->WorldToScreen(box->Get<engine::Collider>()->WorldBounds().center).XY();
     engine::Input::Push(engine::InputEvent::TouchDown(point));
     engine::Input::Push(engine::InputEvent::TouchUp(point));
     const auto gift = [] { return UIManager::instance->GetPanel(PanelNames::FragGifPanel); };
@@ -147,7 +146,35 @@ TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOther
     PlayerUtils::Save(fmt::format("UIHasGetLevelFrag{}", ModelLevelManager::instance()->CurLevelID()), 0);
     goal = holdOut();
     ASSERT_FALSE(goal->HasEnded());
+    const Ref<LevelRewardBoxControl> lapsing = FindInScene<LevelRewardBoxControl>();
+    ASSERT_TRUE(RunUntil([&] { return lapsing->state == LevelRewardBoxControl::State::等待点击; }, 3));
+    RunFrames(2);
+    const auto countdown =
+        lapsing->timeLeftAnim->State(LevelRewardBoxControl::GetCurrentPlayingAnimationClip(lapsing->timeLeftAnim));
+    Master::SetState(GameState::Pause);
+    const float left = lapsing->leftTime;
+    RunSeconds(1);
+    EXPECT_EQ(lapsing->leftTime, left) << "a pause holds the countdown";
+    EXPECT_EQ(countdown->speed, 0);
+    countdown->speed = 0.5f;
+    RunFrames(1);
+    EXPECT_EQ(countdown->speed, 0.5f) << "only a clip running near full speed is frozen";
+    Master::SetState(GameState::Running);
+    RunFrames(1);
+    EXPECT_EQ(countdown->speed, 0.5f) << "only a stopped clip is set going";
+    countdown->speed = 0;
+    RunFrames(1);
+    EXPECT_EQ(countdown->speed, 1);
+    EXPECT_LT(lapsing->leftTime, left);
     EXPECT_TRUE(RunUntil([&] { return goal->isComplete; }, 10)) << "an untouched box lapses, and the level is won";
+
+    goal = holdOut();
+    goal->levelID = 1;
+    const Ref<LevelRewardBoxControl> lesson = FindInScene<LevelRewardBoxControl>();
+    ASSERT_TRUE(lesson);
+    EXPECT_TRUE(RunUntil([&] { return lesson->state == LevelRewardBoxControl::State::新手引导; }, 3));
+    RunSeconds(15);
+    EXPECT_TRUE(lesson && !goal->isComplete) << "on the first level the box stays and never ends the level";
 }
 
 TEST_F(RunFlowTest, ATutorialPromptSlowsTheGameUntilItsOwnSwipeAndIsSkippedOnceLearned) {

@@ -1,6 +1,7 @@
 #include "road/data/DataSerializer.h"
 
 #include "road/data/DataSerializerPool.h"
+#include "road/data/ReflectionUtils.h"
 #include "road/data/records/BuildGroupData.h"
 #include "road/data/records/ExtendedObstacleRecords.h"
 #include "road/data/records/ObstacleGroupData.h"
@@ -146,12 +147,43 @@ TEST_F(DataSerializerTest, ValueRecordsStartFromTheirDeclaredDefaults) {
     EXPECT_EQ(read.trackColor, (Color32{44, 0, 0, 255}));
 }
 
-/// A record's tree as "key=value" in the order written: a float array as its values, a list of records as its length;
-/// absent texts, arrays and lists are not written.
-std::string StoredForm(IDataSerializable& record) {
-    const std::string bytes = DataSerializer::Serialize(record);
+/// Two lists of records, one without a factory to offer it to the authoring components, and a placement.
+struct ReflectedRecord : IDataSerializable {
+    Vec3 position;
+    std::vector<TrackWaypoint> unnamed, named;
+    void Serialize(DataSerializer& serializer) override {
+        serializer.Serialize("position", position, DataSerializable{});
+        serializer.Serialize("unnamed", unnamed, DataSerializable{});
+        serializer.Serialize("named", named, TrackWaypointFactory::Instance());
+    }
+};
+
+TEST_F(DataSerializerTest, ReflectionListsOnlyNamedFactoriesAndExactTypes) {
+    ReflectedRecord record;
+    const std::vector<DataSerializableArrayInfo> arrays = ReflectionUtils::GetArrayFields(record);
+    ASSERT_EQ(arrays.size(), 1u);
+    EXPECT_EQ(arrays[0].niceFieldName, "Named");
+    EXPECT_TRUE(ReflectionUtils::GetField(&record, "position", typeid(Vec3)));
+    EXPECT_FALSE(ReflectionUtils::GetField(&record, "position", typeid(Quat)));
+    EXPECT_FALSE(ReflectionUtils::GetField(&record, "Position", typeid(Vec3)));
+    EXPECT_EQ(ReflectionUtils::GetFieldValue(&record, "position", Quat{1, 2, 3, 4}), (Quat{1, 2, 3, 4}));
+
+    const auto& factory = TrackWaypointFactory::Instance();
+    EXPECT_TRUE(dynamic_cast<TrackWaypoint*>(factory.GetInstance(7).get()));
+    EXPECT_EQ(factory.GetSerializableType(record), 0);
+    EXPECT_EQ(factory.GetTypes(), (std::map<int, std::string>{{0, "默认"}}));
+
+    for (const auto& [name, nice] : std::vector<std::pair<std::string, std::string>>{
+             {"localPosition", "Local Position"}, {"ShowDistance", "Show Distance"}, {"a", "A"}, {"AB", "A B"}}) {
+        EXPECT_EQ(ReflectionUtils::NiceFieldName(name), nice);
+    }
+}
+
+/// A tree as "key=value" in the order written: a float array as its values, a nested record in braces, a list of
+/// records as its length; absent texts, arrays and lists are not written.
+std::string StoredForm(const DataObject& tree) {
     std::string out;
-    for (const DataObject::DataValue& value : DataObject::FromBytes(bytes)->data) {
+    for (const DataObject::DataValue& value : tree.data) {
         out += std::string(out.empty() ? "" : ",") + std::string(value.key) + "=";
         std::visit(
             [&](const auto& content) {
@@ -164,6 +196,8 @@ std::string StoredForm(IDataSerializable& record) {
                                      std::is_same_v<T, std::span<const int>>) {
                     for (std::size_t i = 0; i < content.size(); ++i)
                         out += fmt::format("{}{}", i ? " " : "", content[i]);
+                } else if constexpr (std::is_same_v<T, DataObject*>) {
+                    out += "{" + StoredForm(*content) + "}";
                 } else if constexpr (std::is_same_v<T, DataObject::Row>) {
                     out += fmt::format("[{}]", content.size());
                 } else {
@@ -173,6 +207,10 @@ std::string StoredForm(IDataSerializable& record) {
             value.content);
     }
     return out;
+}
+
+std::string StoredForm(IDataSerializable& record) {
+    return StoredForm(*DataObject::FromBytes(DataSerializer::Serialize(record)));
 }
 
 TEST_F(DataSerializerTest, RecordsWithoutAReaderKeepTheKeysAndDefaultsOfTheFormat) {
@@ -191,6 +229,11 @@ TEST_F(DataSerializerTest, RecordsWithoutAReaderKeepTheKeysAndDefaultsOfTheForma
     BossDataDropItemVO drop;
     PlebData pleb;
     PlebDataPickupVO pickup;
+    ObstacleComponentFieldInfoData1 extended;
+    ObstacleMoreData more;
+    KeyframeAnimAttributeData keyframe;
+    CatchObstacleInfoData caught;
+    BrokenLineAnimEventData section;
     const std::pair<IDataSerializable*, std::string> cases[] = {
         {&camera, place + ",type=0,distance=0,height=0,shiftAngle=0,distanceDamping=0,heightDamping=0,shiftDamping=0,"
                           "isFollowTarget=0,isLerpDamping=0,lerpDamping=0,isAutoReset=0,duration=0,isAutoRotate=0,"
@@ -217,6 +260,27 @@ TEST_F(DataSerializerTest, RecordsWithoutAReaderKeepTheKeysAndDefaultsOfTheForma
                         "isDropProp=0,dropPropDelayTime=0,dropPropGapTime=0,dropPropCountTotal=0,"
                         "isSelfProp=0,selfSpawnDataList=[0],selfSpawnId=1,isHitSpawn=0,hitSpawnIdList="},
         {&pickup, "type='积分',num=0"},
+        {&extended,
+         "isSpawned=0,isHide=0,containerId=0,obstacleID=0,moveSpeed=0,activeDistance=0," + place +
+             ",colliderRadius=1,colliderCenter=0 0 0,colliderSize=3 3 1,activeType=0,spaceType=0,moveStart=0 0 0,"
+             "moveEnd=0 0 0,PointB=0 0 0,rotationSmooth=0,isLoop=0,AutoClose=1,openType=0,spawnType=0,spawnID=0,"
+             "catchAnimID=0,startSpeed=0,bounceTarget=0 0 0,bounceStart=0 0 0,openMechanism1=0 0 0,"
+             "openMechanism2=0 0 0,openMechanism3=0 0 0,openMechanism4=0 0 0,mechanismCount=0,isCanShift=0,"
+             "upSpeed=15,flySpeed=15,gravity=15,accTime=0.7,up=0,down=0,left=0,right=0,aiType=0,random=0,"
+             "randomRate=0,totemsAniID=1,activeAnimDis=1,isFowardPlay=1,isActiveTargetEffect=1,resurrectionType=0,"
+             "resurrectPos=0 0 0,moreDataList=[0],obstacleCurved={isOpen=1,target=0 0,distance=100,duration=2},"
+             "obstacleDebuff={debuffLifeTime=2,debuffAddSpeed=1,debuffRemoveSpeed=1,debuffMin=0,debuffMax=100,"
+             "debuffCurr=50,debuffType='NPC',debuffOtherId=1,debuffOtherRemoveDistance=48,debuffSeflLiveIdList=},"
+             "animType=0,multiAnimDef={animTargetPos=0 0 0,isActive=0,nextTime=0.2,defShow=1,activeShow=1,"
+             "animName='',speed=1,wrapMode='Once',isMove=0,moveVec=0 0 0,moveTime=0.8,isRot=0,rotVec=0 0 0,"
+             "rotTime=0.8},multiAnimList=[0],multiAnimTriggerData={activeTime=2},minRandomTime=0,maxRandomTime=0,"
+             "particleType=0,activeParticleDis=0,isRender=1,openDistanceMode=0,cameraParamType=0,skillProtected=0"},
+        {&more, "state='初始化',gapTime=0,type='显示',Vec=0 0 0,time=0"},
+        {&keyframe,
+         "keyframeAnimType=0,keyframe=0,totalFrame=0,time=0,playerSpeed=0,wayPointIndex=0,"
+         "deltaDistance=0,position=0 0 0"},
+        {&caught, "localPosition=0 0 0,localRotation=0 0 0,localScale=0 0 0"},
+        {&section, "type=0,animSpeed=0,loop=0,moveSpeed=0,isExpend=0"},
     };
     for (const auto& [record, form] : cases) EXPECT_EQ(StoredForm(*record), form) << typeid(*record).name();
 
@@ -227,6 +291,60 @@ TEST_F(DataSerializerTest, RecordsWithoutAReaderKeepTheKeysAndDefaultsOfTheForma
     DataObject pickupTree;
     pickupTree.SetString("type", "钻石");
     EXPECT_EQ(ReadFrom<PlebDataPickupVO>(pickupTree).type, PlebDataPickupType::钻石);
+}
+
+TEST_F(DataSerializerTest, LevelScriptRecordsReadFromAnEmptyTreeKeepTheirKeysAndDefaults) {
+    const DataObject empty;
+    ObstacleTriggerInfoData trigger = ReadFrom<ObstacleTriggerInfoData>(empty);
+    MonsterGeneratorConfigInfoData wave = ReadFrom<MonsterGeneratorConfigInfoData>(empty);
+    MonsterGeneratorInfoData generator = ReadFrom<MonsterGeneratorInfoData>(empty);
+    SimpleMonsterGeneratorInfoData simple = ReadFrom<SimpleMonsterGeneratorInfoData>(empty);
+    ChangeCameraAttriInfoData camera = ReadFrom<ChangeCameraAttriInfoData>(empty);
+    BaseMovePathInfoData path = ReadFrom<BaseMovePathInfoData>(empty);
+    ExecuteConfigInfoData step = ReadFrom<ExecuteConfigInfoData>(empty);
+    const std::pair<IDataSerializable*, std::string> cases[] = {
+        {&trigger,
+         "movePathInfoDatas=[0],camPathNames=?,localPosition=0 0 0,localRotation=0 0 0 0,localScale=0 0 0,"
+         "ObstacleID=0,smgInfoDatas=[0],changeCameraData=[0],useSimpleMonsterGenerator=0,"
+         "useChangeCameraAttri=0,useChangeShootAttri=0,changeShootType=0,shootType=0,BulletID=0,"
+         "useTempBullet=0,bulletBombDamage=0,bulletBombRange=0,bulletDamage=0,bulletNumber=0,cdTime=0,"
+         "minCdTime=0,countChance=0,countDamage=0,critChance=0,moveSpeed=0,passChance=0,shootRate=0,"
+         "slowPercent=0,slowTime=0,stunChance=0,containerId=0,useMonsterGeneratorManager=0,mgCfgs=[0],"
+         "ecfgs=[0],afterDefenseEcfgs=[0],afterWaveDefenseEcfgs=[0],useRoadChooser=0,RC_EndLocalPos=0 0 0,"
+         "RC_LeftLocalPos=0 0 0,RC_RightLocalPos=0 0 0,RC_LeftLocalRot=0 0 0,RC_RightLocalRot=0 0 0,"
+         "useCurRoad=0,useLeftRoad=0,useRightRoad=0,useTankAfterAll=0,useFireAfterAll=0,wakeMonsterTime=0,"
+         "finishDelyTime=0,DontShowFinishCG=0"},
+        {&wave,
+         "interval=3,changeCamera=0,changeCameraId=0,changeToMech=0,mechId=0,useFirstView=0,isBossFight=0,"
+         "generators=[0]"},
+        {&generator,
+         "MonsterID=0,duration=2,createTime=0,maxNum=0,monsterScale=0,health=0,attackforce=0,speed=0,"
+         "attackDistance=0,showEffectID=0,showEffectSize=0,isTowardPlayer=1,towardSpeed=10,"
+         "afterMoveEndWaitTime=0,HurtStillMove=0,isShowAni=0,dropType=0,dropItemId=0,dropItemNum=0"},
+        {&simple,
+         "MonsterID=0,isMonster=0,isObstacle=0,ObstacleID=0,duration=2,createTime=0,maxNum=0,health=0,"
+         "attackforce=0,speed=0,monsterScale=1,isTowardPlayer=1,towardSpeed=10,afterMoveEndWaitTime=0,"
+         "HurtStillMove=0,isShowAni=0,attackDistance=0,dropType=0,dropItemId=0,dropItemNum=0"},
+        {&camera,
+         "ConfigId=0,distance=10,height=5,shiftAngle=0,XShiftAngle=0,lookHeight=0,followTargetFix_Z=0,"
+         "fieldOfView=0,farClipPlane=0,useOrthographic=0,size=0,aniSpeed=0,fixPlayerModelScale=1,"
+         "targetPos=0 0 0,targetRot=0 0 0,targetPosDamping=10,targetRotDamping=3,fieldOfViewDamping=10,"
+         "farDamping=10,distanceDamping=10,heightDamping=1,shiftDamping=3,isFollowTarget=1,isAutoRotate=1,"
+         "configName='相机参数'"},
+        {&path,
+         "needDestroyWhenMoveEnd=0,localCreatePos=0 0 0,localCreateRot=0 0 0,MoveType=0,ActiveType=0,"
+         "PointA=0 0 2,PointB=0 0 -2,pointA=0 0 0,pointB=0 0 0,Speed=3,isLoop=1,loopTime=0,RoationSmooth=5,"
+         "ActiveDistance=50,MoveTarget_speed=0,LineMove_isLoop=0,LineMove_AutoClose=0,LineMove_speed=3,"
+         "isLocal=0,useParaCurveMove=0,paraCurveMoveTime=2,upspeed=10,paraTargetPos=0 0 0,startSpeed=0,"
+         "RotType=0"},
+        {&step,
+         "ExecuteID=0,WaveID=0,startTime=0,executeType=0,aniType=0,aniparam=0,aniSecondParam=0,ID=0,"
+         "TargetNum=0,pathID=0,fixPlayerSpeed=0,timeScale=0,timeScaleTime=0,obstacleID=0,durationTime=0,"
+         "shakeIntensity=0,shakeTime=0,color=0 0 0 0,tutorialShowTime=2,gesture=0,shootTutorialStep=0"},
+    };
+    for (const auto& [record, form] : cases) EXPECT_EQ(StoredForm(*record), form) << typeid(*record).name();
+    EXPECT_FALSE(trigger.camPathNames.IsAbsent());
+    EXPECT_TRUE(trigger.camPathNames.empty());
 }
 
 struct Probe : IDataSerializable {

@@ -142,6 +142,17 @@ TEST_F(HolderTest, PreviewsChunksAndMarksDistancesAcrossThem) {
     holder->interval = 0.5f;
     holder->DrawEditorGuides(view);
     EXPECT_THAT(view.greenMarks, ElementsAre(0, 12, 24, 36, 48));
+
+    // A long track is previewed as far as its first 32 chunks.
+    const auto longTrack = SegmentSequence::GenerateStraightSegment(5, nullptr);
+    for (int i = 1; i < 40; ++i) longTrack->chunks[0].push_back(TrackChunk::GetStraightChunk(5, nullptr));
+    holder->node->SetActive(false);
+    const auto longHolder = Hold("");
+    Node::Create("Chunks", longHolder->node);
+    longHolder->SetDataSerializable(longTrack);
+    view.meshes.clear();
+    RunFrames();
+    EXPECT_EQ(view.meshes.size(), 2 * 32u);
 }
 
 TEST_F(HolderTest, AChunkIsLaidOutAfreshEachTime) {

@@ -1,8 +1,10 @@
 #include "road/data/DataSerializer.h"
 #include "road/track/TrackTest.h"
+#include "road/track/interpolation/Triangle.h"
 #include "road/track/interpolation/WaypointInterpolator.h"
 #include "road/track/model/RandomGenerator.h"
 #include "road/track/model/WaypointModifier.h"
+#include "road/track/scene/SquareGridding.h"
 
 namespace lumenar {
 namespace {
@@ -40,14 +42,25 @@ TEST(SegmentRandom, DrawsTheSeededSequence) {
 
 TEST_F(TrackModel, StraightLegsMeetInAMitre) {
     for (const float side : {1.0f, -1.0f}) {
-        const auto points = Generate(
-            CurveKind::直线, {Waypoint({}, 0, 1), Waypoint({0, 0, 10}, 0, 1), Waypoint({10 * side, 0, 11}, 90 * side, 1)}, 5);
+        TrackChunk::Waypoints raw = {Waypoint({}, 0, 1), Waypoint({0, 0, 10}, 0, 1),
+                                     Waypoint({10 * side, 0, 11}, 90 * side, 1)};
+        const auto points = WaypointInterpolatorFactory::GetInterpolator(CurveKind::直线).Generate(raw, 5, false);
         ASSERT_THAT(Distances(points), Pointwise(FloatNear(1e-3f), {0.f, 5.f, 10.f, 10.f, 11.f, 15.5f, 20.f}));
         EXPECT_TRUE(Near(points[3].position, {0, 0, 11}));
         EXPECT_NEAR(points[3].halfWidth, std::sqrt(2.0f), 1e-3);
+        EXPECT_NEAR(Angle(points[3].forward(), Vec3{side, 0, 1}), 0, 1e-2);
         EXPECT_TRUE(Near(points[4].position, {side, 0, 11}));
+        EXPECT_NEAR(points[5].trackDistanceNormalized, 0.775f, 1e-5);
         EXPECT_EQ(points.back().trackDistanceNormalized, 1);
+        EXPECT_EQ(raw[0].interpolatedStartAt, 0);
+        EXPECT_EQ(raw[1].interpolatedStartAt, 4);
+        EXPECT_EQ(raw[2].trackDistanceAbsolute, 20);
     }
+    // A next leg square to the previous waypoint's right axis is no turn: it starts where the last one ended.
+    const auto straight =
+        Generate(CurveKind::直线, {Waypoint({}, 0, 1), Waypoint({0, 0, 10}, 0, 1), Waypoint({0, 0, 20}, 90, 1)}, 5);
+    ASSERT_THAT(Distances(straight), Pointwise(FloatNear(1e-3f), {0.f, 5.f, 10.f, 15.f, 20.f}));
+    EXPECT_TRUE(straight[2].rotation == Quat::Identity());
 }
 
 TEST_F(TrackModel, CubicKindsSpaceTheirPoints) {
@@ -70,13 +83,54 @@ TEST_F(TrackModel, AnArcNeedsThreePointsOffALine) {
     EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5})}, 5).empty());
 }
 
+TEST_F(TrackModel, ThreePointsGiveTheCircleThroughThemAndAGridItsLines) {
+    const float side = std::sqrt(3.0f) / 2;
+    const std::tuple<Vec3, Vec3, Vec3, Vec3, float> triangles[] = {
+        {{}, {2, 0, 0}, {0, 2, 0}, {1, 1, 0}, std::sqrt(2.0f)},
+        {{}, {1, 0, 0}, {0.5f, 0, side}, {0.5f, 0, side / 3}, 1 / std::sqrt(3.0f)},
+    };
+    for (const auto& [p1, p2, p3, centre, radius] : triangles) {
+        EXPECT_TRUE(Near(Triangle::Excenter(p1, p2, p3), centre));
+        EXPECT_NEAR(Triangle::CircumcircleRaduis(p1, p2, p3), radius, 1e-5);
+    }
+
+    struct Lines : EditorView {
+        std::vector<std::pair<Vec3, Vec3>> drawn;
+        void DrawLine(const engine::Mat4&, Vec3 from, Vec3 to, Color color) override {
+            if (color == Color::Red()) drawn.emplace_back(from, to);
+        }
+        void DrawBox(const engine::Mat4&, Vec3, Vec3, Color) override {}
+        void DrawSphere(const engine::Mat4&, Vec3, float, Color) override {}
+        void DrawMesh(const engine::Mat4&, std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>) override {}
+    } view;
+    const auto grid = Node::Create()->Add<SquareGridding>();
+    grid->node->SetPosition({0, 1, 0});
+    grid->node->SetRotation(Quat::Euler(0, 90, 0));
+    grid->row = 4;
+    grid->column = 2;
+    grid->size = 1;
+    grid->DrawEditorGuides(view);
+    EXPECT_TRUE(view.drawn.empty());
+    grid->showGizmos = true;
+    grid->DrawEditorGuides(view);
+    std::vector<std::pair<Vec3, Vec3>> expected;
+    for (float x : {-2, -1, 0, 1, 2}) expected.emplace_back(Vec3{x, 1, 0}, Vec3{x, 1, 2});
+    for (float z : {0, 1, 2}) expected.emplace_back(Vec3{-2, 1, z}, Vec3{2, 1, z});
+    ASSERT_EQ(view.drawn.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(Near(view.drawn[i].first, expected[i].first) && Near(view.drawn[i].second, expected[i].second))
+            << i;
+    }
+}
+
 TEST_F(TrackModel, APositionFindsItsSpanPastASteepOne) {
     // The middle span climbs straight up, so it has no length seen from above.
     const std::vector<TrackWaypoint> points = {Waypoint({}), Waypoint({0, 0, 5}), Waypoint({0, 3, 5}),
                                                Waypoint({0, 3, 10})};
-    const std::tuple<Vec3, float, Vec3> cases[] = {
-        {{0, 0, 8}, 0.6f, {0, 3, 8}}, {{0, 0, 2}, 0.4f, {0, 0, 2}},
-        {{0, 0, 14}, 1.8f, {0, 3, 10}}, {{0, 0, -5}, -1, {}}};
+    const std::tuple<Vec3, float, Vec3> cases[] = {{{0, 0, 8}, 0.6f, {0, 3, 8}},
+                                                   {{0, 0, 2}, 0.4f, {0, 0, 2}},
+                                                   {{0, 0, 14}, 1.8f, {0, 3, 10}},
+                                                   {{0, 0, -5}, -1, {}}};
     for (const auto& [position, expectedT, expected] : cases) {
         float lastT = 0;
         const TrackWaypoint found = WaypointInterpolator::Interpolate(points, position, lastT, 0);
@@ -132,6 +186,52 @@ TEST_F(TrackModel, ASegmentFindsItsChunks) {
     EXPECT_FALSE(segment->GetTrackChunkByNumber(4, 0));
     EXPECT_EQ(segment->GetFirstTrackChunkNumber(*segment->chunks[0][3]), 3);
     EXPECT_EQ(segment->GetFirstTrackChunkNumber(*third), -1);
+}
+
+TEST_F(TrackModel, OneCursorServesEveryTrackOfASegment) {
+    const auto segment = SegmentSequence::GenerateStraightSegment(20, nullptr);
+    segment->chunks.push_back({TrackChunk::GetStraightChunk(30, nullptr)});
+    segment->Init(0);
+    const auto first = segment->GetNextChunk(0);
+    EXPECT_EQ(first->debugInfo.chunkNumber, 0);
+    EXPECT_NE(first->waypoints, nullptr);
+    EXPECT_EQ(first->waypoints, segment->chunks[0][0]->waypoints);
+    EXPECT_FALSE(segment->HasNextChunk(1));
+    segment->Init(0);
+    EXPECT_TRUE(segment->HasNextChunk(1));
+
+    const auto placed = segment->GetTrackChunkByNumber(0, 1);
+    EXPECT_TRUE(Near(placed->position, {}) && placed->rotation == Quat::Identity());
+    EXPECT_EQ(placed->Length(), 30);
+
+    for (const auto& [id, type] :
+         {std::pair{0, SegmentType::None}, {1, SegmentType::Sequence}, {7, SegmentType::None}}) {
+        const auto made = std::dynamic_pointer_cast<Segment>(SegmentFactory::Instance().GetInstance(id));
+        EXPECT_EQ(made->type, type) << id;
+        EXPECT_EQ(SegmentFactory::Instance().GetSerializableType(*made), static_cast<int>(type));
+    }
+}
+
+TEST_F(TrackModel, CaveLightsLightTheFirstWaypointAndThenOnePastEachSpacing) {
+    const WaypointModifierCaveLighting lighting;
+    const Color32 grey{127, 127, 127, 255};
+    TrackChunk chunk;
+    std::vector<TrackWaypoint> points(20);
+    for (std::size_t i = 0; i < points.size(); ++i) points[i].trackDistanceAbsolute = 100 + 3 * static_cast<float>(i);
+    lighting.Modify(chunk, points);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Color32 expected = i % 7 == 0 ? Color32::White() : grey;
+        EXPECT_TRUE(points[i].trackColor == expected && points[i].sidewallColor == expected) << i;
+    }
+    std::vector<TrackWaypoint> alone(1);
+    alone[0].trackColor = grey;
+    lighting.Modify(chunk, alone);
+    EXPECT_TRUE(alone[0].trackColor == grey);
+
+    const auto& factory = WaypointModifierFactory::Instance();
+    EXPECT_TRUE(dynamic_cast<WaypointModifierCaveLighting*>(factory.GetInstance(1).get()));
+    EXPECT_EQ(dynamic_cast<WaypointModifier&>(*factory.GetInstance(2)).type, WaypointModifierType::None);
+    EXPECT_EQ(factory.GetSerializableType(lighting), 1);
 }
 
 TEST_F(TrackModel, EveryGeneratorSurvivesAFile) {

@@ -61,6 +61,22 @@ std::shared_ptr<SegmentSequence> RoadFor(const View& view) {
     return segment;
 }
 
+TEST_F(TrackLooks, TheFirstChildOfATypeServesItAndTheRestAreNamedInTheLog) {
+    const Ref<Node> root = Spawn(R"(<Node><TrackMaterialFactory/>
+        <Node name="first"><TrackMaterial type="kuang" WAYPOINT_INTERPOLATION_RESOLUTION="3"/></Node>
+        <Node name="bare"/>
+        <Node name="second"><TrackMaterial type="kuang"/></Node>
+        <Node name="waves"><TrackMaterialWater type="Water"/></Node></Node>)");
+    const auto factory = root->Get<TrackMaterialFactory>();
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_EQ(factory->GetMaterial(Look::kuang), root->FindChild("first")->Get<TrackMaterial>());
+        EXPECT_TRUE(Logged("Duplicated track material type 'kuang' in child 'second'"));
+        EXPECT_TRUE(Logged("The child 'bare' doesn't contain an 'TrackMaterial' component"));
+    }
+    EXPECT_TRUE(factory->GetMaterial(Look::Water).As<TrackMaterialWater>());
+    EXPECT_FALSE(factory->GetMaterial(Look::River));
+}
+
 // The pictures are kept in shots/track, for whoever repaints the road.
 TEST_F(TrackLooks, EveryLookCoversTheRoadAheadOfARunner) {
     engine::Display display({.width = 360, .height = 640, .offscreen = true});

@@ -117,6 +117,23 @@ TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
     EXPECT_EQ(layer->ChildCount(), 0);
 }
 
+TEST_F(Panels, StackedTipsPushTheOlderOnesUpByATipHeightEachAndTheirEndStopsAt700) {
+    const Ref<Node> layer = Manager().AlertTipPanel;
+    const float height = Manager().AlertTip->Get<engine::Frame>()->size.y;
+    for (const char* tip : {"一", "二", "三"}) UIManagerExtension::showMyTips(UIManager::instance, tip, false);
+    RunSeconds(0.6f);
+    ASSERT_EQ(layer->ChildCount(), 3);
+    const float rest = layer->Child(2)->Get<AlertItem>()->StayPos().y;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(layer->Child(i)->LocalPosition().y, rest + height * static_cast<float>(2 - i), 0.5f) << i;
+    }
+    EXPECT_EQ(layer->Child(0)->Get<AlertItem>()->ToPos().y, std::min(400 + 3 * height, 700.0f));
+
+    UIManagerExtension::showMyTips(UIManager::instance, "四", false, {0, 100, 0}, {0, 250, 0}, {0, 650, 0});
+    EXPECT_EQ(layer->Child(0)->Get<AlertItem>()->ToPos().y, 700) << "an end pushed past 700 stays there";
+    EXPECT_NEAR(layer->Child(2)->LocalPosition().y, rest + height, 0.5f) << "one at rest steps up at once";
+}
+
 TEST_F(Panels, TheDevelopersTipCounterWrapsAfterAHundredAndItsFileReaderReportsAFault) {
     Spawn("<Node><UITempTestPanel/></Node>");
     const Ref<Node> layer = Manager().AlertTipPanel;

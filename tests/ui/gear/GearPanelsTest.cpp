@@ -10,6 +10,7 @@
 #include "ui/collection/heroes/BuyItemPanel.h"
 #include "ui/collection/heroes/LightLMRPanel.h"
 #include "ui/collection/heroes/PushOneKeyPanel.h"
+#include "ui/collection/heroes/RoleUpgradePanel.h"
 #include "ui/collection/heroes/UnLockItemUI.h"
 #include "ui/collection/mechs/ArmorUpgradePanel.h"
 #include "ui/collection/mechs/CallArmorPanel.h"
@@ -152,6 +153,29 @@ TEST_F(GearPanelsTest, TheOneKeyOfferCountsUpAndThrowsInTheWeapon) {
     EXPECT_EQ(Holdings::LevelOf(101), 5);
     EXPECT_EQ(CountOf(851), 1);
     EXPECT_FALSE(offer.node->IsActive());
+}
+
+TEST_F(GearPanelsTest, TheUpgradePanelPointsAtTheFreeFirstUpgradeAndRestsAtTheTop) {
+    if (CountOf(ItemID::Role1) == 0) Give(ItemID::Role1);
+    ItemManager::instance->UpgradeItemTo(ItemID::Role1, 1);
+    RoleUpgradePanel::Show(ItemID::Role1);
+    RoleUpgradePanel& panel = *RoleUpgradePanel::instance;
+    EXPECT_TRUE(panel.fingerObj->IsActive());
+    const int coins = CountOf(ItemID::Coin), diamonds = CountOf(ItemID::Diamond);
+    panel.OnUpgrade();
+    EXPECT_EQ(Holdings::LevelOf(ItemID::Role1), 2);
+    EXPECT_EQ(std::pair(CountOf(ItemID::Coin), CountOf(ItemID::Diamond)), std::pair(coins, diamonds)) << "for nothing";
+    EXPECT_FALSE(panel.fingerObj->IsActive());
+
+    ItemManager::instance->UpgradeItemTo(ItemID::Role1, 5);
+    RoleUpgradePanel::Show(ItemID::Role1);
+    EXPECT_TRUE(panel.maxObj->IsActive());
+    EXPECT_FALSE(panel.upgradeObj->IsActive());
+    Give(ItemID::Diamond, 5000);
+    panel.OnMaxUpgrade();
+    panel.OnUpgrade();
+    EXPECT_EQ(Holdings::LevelOf(ItemID::Role1), 5);
+    EXPECT_EQ(CountOf(ItemID::Diamond), diamonds + 5000);
 }
 
 TEST_F(GearPanelsTest, TheBuyPanelShowsAndSellsEachKindOfItem) {

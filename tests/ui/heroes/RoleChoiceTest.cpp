@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
+#include "systems/pets/PetManager.h"
 #include "systems/roles/RoleManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/collection/heroes/RolesPanel.h"
@@ -28,7 +29,8 @@ protected:
 
 TEST_F(RoleChoiceTest, ASidewaysSwipePagesOnceAndTheEndsJoin) {
     const Vec2 start{300, 700};
-    const std::pair<Vec2, int> swipes[] = {{{19, 0}, 100}, {{40, 40}, 100}, {{20, 0}, 105}, {{-60, 10}, 100}, {{-60, 0}, 101}};
+    const std::pair<Vec2, int> swipes[] = {
+        {{19, 0}, 100}, {{40, 40}, 100}, {{20, 0}, 105}, {{-60, 10}, 100}, {{-60, 0}, 101}};
     for (const auto& [travel, roleId] : swipes) {
         Input::Push(InputEvent::TouchDown(start));
         RunFrames(2);
@@ -103,6 +105,56 @@ TEST_F(RolesHubTest, ARefusedHeroLeavesTheFirstOneWhenNoneIsOwned) {
     RolesPanel::instance()->UnlockRoleResult(false);
     RunSeconds(1);
     EXPECT_EQ(RolesPanel::instance()->roleId, ItemID::Role1);
+}
+
+TEST_F(RolesHubTest, TheHubPagesRoundItsHeroesAfterItsLockAndSetsOutWithTheHerosDevice) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    ItemManager::instance->AddItem(ItemID::Role1, 1 - Holdings::Of(ItemID::Role1).Count());
+    RolesPanel::Show(ItemID::Role1, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    const int last = ItemID::Role1 + RoleManager::instance().GetRoleCount() - 1;
+    hub.OnPreClick();
+    EXPECT_EQ(hub.roleId, ItemID::Role1) << "a model change locks the arrows";
+    RunSeconds(0.9f);
+    hub.OnPreClick();
+    EXPECT_EQ(hub.roleId, last);
+    RunSeconds(0.9f);
+    hub.OnNextClick();
+    EXPECT_EQ(hub.roleId, ItemID::Role1);
+
+    RunSeconds(0.9f);
+    hub.StartGame();
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Role_Id), ItemID::Role1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), ItemID::Role1 + 200) << "the hero's device";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Pet_ID), PetManager::SharedPetManager()->GetSelectedPetId());
+}
+
+TEST_F(RolesHubTest, TheBuyButtonWaitsOpensTheUpgradeViewOfAnOwnedHeroAndThenUpgrades) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    ItemManager::instance->AddItem(ItemID::Role1, 1 - Holdings::Of(ItemID::Role1).Count());
+    ItemManager::instance->UpgradeItemTo(ItemID::Role1, 1);
+    RolesPanel::Show(ItemID::Role1, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    hub.OnBuyRole();
+    EXPECT_FALSE(hub.isShowUpgrade) << "a tap in the page's first 0.8 s buys nothing";
+    RunSeconds(0.9f);
+    hub.OnBuyRole();
+    EXPECT_TRUE(hub.isShowUpgrade);
+    EXPECT_EQ(Holdings::LevelOf(ItemID::Role1), 1);
+    hub.OnBuyRole();
+    EXPECT_EQ(Holdings::LevelOf(ItemID::Role1), 2) << "the first hero's first upgrade is free";
+
+    const int locked = ItemID::Role1 + 1;
+    ItemManager::instance->UseItem(locked, Holdings::Of(locked).Count());
+    RolesPanel::Show(locked, false);
+    RunSeconds(0.9f);
+    ItemManager::instance->AddItem(ItemID::Coin, 1000000);
+    ItemManager::instance->AddItem(ItemID::Diamond, 1000000);
+    hub.OnMaxUpgrade();
+    EXPECT_TRUE(Holdings::Owns(locked)) << "a one-key upgrade of a locked hero buys him";
+    EXPECT_EQ(Holdings::LevelOf(locked), 1);
 }
 
 }  // namespace

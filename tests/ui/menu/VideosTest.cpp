@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFolder.h"
 #include "engine/ui/Label.h"
 #include "platform/local/LocalCard.h"
@@ -64,6 +65,14 @@ TEST_F(VideosTest, AClosedVideoPaysNothingAndTwoDropTheConditions) {
     EXPECT_EQ(AchievementManager::GetVideoCount(), 0);
 }
 
+TEST_F(VideosTest, APlainAdvertWatchedToItsEndIsNotCountedAsAVideo) {
+    QVLSDKAssist::AndroidPlayVideo(1, 0, 0, [this](bool played) { answers.push_back(played); });
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 8));
+    EXPECT_EQ(answers, std::vector{true});
+    EXPECT_EQ(AchievementManager::GetVideoCount(), 0);
+    EXPECT_EQ(Owned(ItemID::Diamond), diamonds);
+}
+
 TEST_F(VideosTest, AMutedGameStaysSilent) {
     NXUIInterface::instance->SetIsMute(true);
     StartVideo();
@@ -82,23 +91,32 @@ TEST_F(UnlocksTest, OnlyAMetConditionSpendsTheCounters) {
     AchievementManager::AddRollCount(1);
     EXPECT_TRUE(AchieveItem::IsCanBuy(condition));
     EXPECT_EQ(AchievementManager::GetKillCount(), 5);
+    AchievementManager::AddVideoCount(3);
+    EXPECT_EQ(std::tuple(engine::Preferences::GetInt("killNum"), engine::Preferences::GetInt("rollNum"),
+                         engine::Preferences::GetInt("videoNum")),
+              std::tuple(5, 0, 3))
+        << "the counters' stored keys";
     EXPECT_FALSE(AchieveItem::GetAchieveBuyData(101).IsEmpty());
     EXPECT_TRUE(AchieveItem::GetAchieveBuyData(9999).IsEmpty());
 }
 
-TEST_F(UnlocksTest, TheTextsNameEveryRequirement) {
+TEST_F(UnlocksTest, TheConditionTextsFollowTheirMixOfKinds) {
     const auto item = Spawn(R"(<Node><Label/><AchieveItem conditionText="."/></Node>)")->Get<AchieveItem>();
     item->ShowBuyCondition(1, 0, 3, 1);
-    EXPECT_EQ(item->conditionText->text, "解锁条件：完成0/1次击杀\n解锁条件：完成0/3次观看视频\n");
+    EXPECT_EQ(item->conditionText->text, "解锁条件：完成0/3次观看视频\n") << "the last kind asked for replaces the others";
+    item->ShowBuyCondition(1, 2, 0, 1);
+    EXPECT_EQ(item->conditionText->text, "解锁条件：完成0/2次下滑障碍物\n");
     const std::tuple<int, int, int, const char*> cases[] = {
         {1, 2, 3, "(购买条件:需完成0/1次击杀,0/2次下滑障碍物0/3次观看视频）"},
         {1, 0, 0, "(购买条件:需完成0/1次击杀。)"},
-        {1, 2, 0, "(购买条件:需完成0/1次击杀,0/2次下滑障碍物。)"},
-        {0, 0, 3, "(购买条件:需完成0/3次观看视频）"},
+        {1, 0, 3, "(购买条件:需完成0/1次击杀。)"},
+        {0, 2, 3, "(购买条件:需完成0/2次下滑障碍物。)"},
+        {1, 2, 0, "(购买条件:需完成"},
+        {0, 0, 3, "(购买条件:需完成"},
         {0, 0, 0, ""}};
     for (const auto& [kills, rolls, videos, text] : cases) {
         item->CopyToNumText(kills, rolls, videos);
-        EXPECT_EQ(item->conditionText->text, text);
+        EXPECT_EQ(item->conditionText->text, text) << kills << rolls << videos;
     }
 }
 

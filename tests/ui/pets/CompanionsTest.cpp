@@ -155,6 +155,25 @@ TEST_F(CompanionsTest, OnIosTheTimedGiftsRunOutOrPayForAVideo) {
     EXPECT_EQ(CommonDefine::FirstUseGetRobotGift.Get(), 1);
 }
 
+TEST_F(CompanionsTest, TheMechGiftAnswersItsOpenerOnceAndOffersNoVideoOffTheIosPaths) {
+    std::vector<bool> answers;
+    const auto open = [&] { RobotGiftPanel::Show([&](bool isBought) { answers.push_back(isBought); }, 0); };
+    open();
+    EXPECT_FALSE(RobotGiftPanel::instance->iosCountDownGift->IsActive()) << "Android shows the buy button only";
+    EXPECT_TRUE(RobotGiftPanel::instance->ComfirmBtn->IsActive());
+    RobotGiftPanel::instance->OnClose();
+    EXPECT_EQ(answers, std::vector{false});
+
+    ItemManager::instance->AddItem(ItemID::Coin, 1000000);
+    ItemManager::instance->AddItem(ItemID::Diamond, 1000000);
+    open();
+    RobotGiftPanel::instance->OnBuy();
+    RunFrames(2);
+    EXPECT_EQ(answers, (std::vector{false, true})) << "a purchase answers once, and its close not again";
+    EXPECT_FALSE(RobotGiftPanel::instance);
+    EXPECT_TRUE(Holdings::Owns(ItemID::RideShard));
+}
+
 TEST_F(CompanionsTest, OnlyALaterDateIsANewDay) {
     const struct {
         DateTime now;

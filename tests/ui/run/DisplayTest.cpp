@@ -1,21 +1,29 @@
+#include "core/blackboard/GameDataManager.h"
 #include "core/events/GameEventDispatcher.h"
+#include "core/items/ItemManager.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/app/Platform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/run/flow/Master.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
+#include "ui/menu/dialogs/NoticeUI.h"
+#include "ui/run/AnimationHooks.h"
 #include "ui/run/GameRunUI.h"
 #include "ui/run/GuidUI.h"
-#include "ui/run/TutorialUI.h"
-#include "ui/run/panels/PauseUI.h"
 #include "ui/run/KillMosterEvent.h"
+#include "ui/run/TutorialUI.h"
 #include "ui/run/hud/HudWidgets.h"
 #include "ui/run/hud/PropItem.h"
+#include "ui/run/panels/PauseUI.h"
 
 namespace lumenar {
 namespace {
@@ -57,6 +65,30 @@ TEST_F(DisplayTest, OnlyShootingShowsPartOfAHeart) {
     EXPECT_FLOAT_EQ(hearts(), 0);
 }
 
+TEST_F(DisplayTest, TheCrossTakesTheScreenPointOnTheCanvasWithoutShowingItself) {
+    GameRunUI& display = RevealedDisplay();
+    const Vec2 screen = engine::Screen::Size();
+    display.SetCrossShow(false);
+    for (const auto& [point, expected] : {std::pair{screen / 2, Vec3(0, 0, 0)}, std::pair{screen, Vec3(360, 640, 0)}}) {
+        display.SetCroseePosition(Vec3(point), false, true);
+        EXPECT_TRUE(engine::Near(display.cross->LocalPosition(), expected, 0.01f));
+    }
+    EXPECT_FALSE(display.cross->IsActiveSelf());
+
+    ASSERT_TRUE(GuidUI::Instance);
+    GuidUI::Instance->tutorialType = UITutorialType::Enengy;
+    Time::SetScale(0.5f);
+    display.SetCroseePosition(Vec3(screen / 2), false, false);
+    EXPECT_TRUE(engine::Near(display.cross->LocalPosition(), Vec3(360, 640, 0), 0.01f)) << "not while the guide slows";
+    Time::SetScale(0);
+    display.SetCroseePosition(Vec3(screen / 2), false, false);
+    EXPECT_TRUE(engine::Near(display.cross->LocalPosition(), Vec3(), 0.01f));
+    Time::SetScale(1);
+    GuidUI::Instance->tutorialType = UITutorialType::None;
+    display.SetCrossShow(true);
+    EXPECT_TRUE(display.cross->IsActiveSelf() && display.Is_ShootLevel);
+}
+
 TEST_F(DisplayTest, TheTutorialsSkillStepFiresTheDeviceButNotForAFallenHero) {
     GameRunUI& display = RevealedDisplay();
     GuidUI& guide = *GuidUI::Instance;
@@ -95,6 +127,36 @@ TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {
     EXPECT_FALSE(showsAfter(false, 0.2f));
 }
 
+TEST_F(DisplayTest, TheBossBarRoundsUpItsHealthAndDamageNumbersGrowTheirOwnPool) {
+    GameRunUI& display = RevealedDisplay();
+    for (const auto& [health, label, fill] : {std::tuple{-5.0f, "0 / 100", 0.0f}, {99.2f, "100 / 100", 0.992f}}) {
+        display.UpdateBossHealth(health, 100, BossType::Boss1);
+        EXPECT_EQ(display.BossHealthLbl->text, label);
+        RunSeconds(6);
+        EXPECT_EQ(display.BossHealthSlider->GetValue(), fill) << "the bar ends exactly on its value";
+    }
+
+    const auto hit = [](int type) {
+        NXUIInterface::instance->ShowBossHurtInfo({.AttackType = type, .ShowWorldPos = HeroPosition(), .HurtNum = 7});
+    };
+    const auto tips = [&] {
+        return display.HurtTipsContainer->GetAllInChildren<BossHurtTipsEls>(Inactive::Include).size();
+    };
+    ASSERT_EQ(tips(), 0u) << "the pools start empty";
+    for (int shot = 0; shot < 5; ++shot) hit(BossHurtInfo::kSpeedAttack);
+    EXPECT_EQ(tips(), 5u);
+    hit(2);
+    EXPECT_EQ(tips(), 5u) << "an unknown kind shows nothing";
+    hit(BossHurtInfo::kBallAttack);
+    EXPECT_EQ(tips(), 6u);
+    RunSeconds(2);
+    hit(BossHurtInfo::kSpeedAttack);
+    hit(BossHurtInfo::kBallAttack);
+    EXPECT_EQ(tips(), 6u) << "faded tips are used again";
+    hit(BossHurtInfo::kBallAttack);
+    EXPECT_EQ(tips(), 7u) << "a ball hit takes no free speed tip";
+}
+
 TEST_F(DisplayTest, NothingToDivideByShowsAnEmptyFill) {
     GameRunUI& display = RevealedDisplay();
     display.UpdateBossHealth(5, 0, BossType::Boss1);
@@ -105,6 +167,55 @@ TEST_F(DisplayTest, NothingToDivideByShowsAnEmptyFill) {
     prop.cdIcon = display.RoleHp.front();
     prop.Update(0.1f);
     EXPECT_EQ(prop.cdIcon->fillAmount, 0);
+}
+
+TEST_F(DisplayTest, APropButtonSpendsAnOwnedPropOnlyInARunAndOffersMoreWhenNoneIsLeft) {
+    StartEmptyRoad();
+    RunSeconds(1);
+    PropManger::Clear();
+    const auto shield = std::make_shared<PropItem>();
+    shield->itemId = static_cast<int>(PropType::Shield);
+    PropManger::AddPropItem(shield);
+    const auto owned = [&] { return ItemManager::instance->GetItem(shield->itemId).Count(); };
+    const auto offered = [] { return NoticeUI::instance && NoticeUI::instance->node->IsActive(); };
+    ItemManager::instance->AddItem(shield->itemId, 1 - owned());
+
+    PropManger::UseProp(PropType::Magnet);
+    GameDataManager::setVal(G_DataType::Tutorial, 1);
+    PropManger::UseProp(PropType::Shield);
+    EXPECT_EQ(owned(), 1) << "no prop in a lesson or for a type without a button";
+    GameDataManager::setVal(G_DataType::Tutorial, 0);
+    PropManger::UseProp(PropType::Shield);
+    EXPECT_EQ(owned(), 0);
+    EXPECT_TRUE(Hero().character->isShield);
+    PropManger::UseProp(PropType::Shield);
+    EXPECT_FALSE(offered()) << "nothing while it cools down";
+
+    shield->Update(1000);
+    PropManger::UseProp(PropType::Shield);
+    ASSERT_TRUE(offered());
+    EXPECT_FALSE(Master::IsGameRun());
+    NoticeUI::instance->OnClose();
+    RunFrames(2);
+    EXPECT_TRUE(Master::IsGameRun()) << "declining resumes the run";
+    EXPECT_EQ(owned(), 0);
+    PropManger::Clear();
+}
+
+TEST_F(DisplayTest, TheKeyOEndsTheIntroOnceAndAnUpgradeHalfWithoutARigOnlyLogs) {
+    StartEmptyRoad();
+    PlayerUtils::Save("IsCgStartPlay", 0);
+    const Ref<Node> intro = Spawn(R"(<Node name="Intro"><Node name="Hook"><UI_CGStart/></Node></Node>)");
+    for (int press = 0; press < 2; ++press) {
+        engine::Input::Push(engine::InputEvent::KeyDown(engine::Key::O));
+        engine::Input::Push(engine::InputEvent::KeyUp(engine::Key::O));
+        RunFrames(2);
+    }
+    EXPECT_FALSE(intro) << "the whole cut-scene goes";
+    EXPECT_EQ(PlayerUtils::GetInt("IsCgStartPlay"), 1);
+
+    Spawn("<Node><UIDriverControl/></Node>")->Get<UIDriverControl>()->OnGunUpgradeHalf();
+    EXPECT_TRUE(Logged("UIDriverControl WeaponDriver"));
 }
 
 TEST_F(DisplayTest, FightsMayBeReportedWithoutADisplay) {
@@ -159,9 +270,15 @@ TEST_F(DisplayTest, TheTapPromptShowsTheTipBoxAndATimedTipGoesWhenItsTimeIsUpTyp
     prompts.Hide();
     EXPECT_TRUE(!prompts.showClick && !prompts.textPanel->IsActiveSelf());
 
-    prompts.ShowTip("一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十_后", 3);
+    prompts.ShowTip(
+        "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五"
+        "六七八九十_后",
+        3);
     RunSeconds(0.2f);
-    prompts.ShowTip("甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸", 3);
+    prompts.ShowTip(
+        "甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊己庚辛壬癸甲乙丙丁戊"
+        "己庚辛壬癸",
+        3);
     RunFrames();
     EXPECT_EQ(prompts.contentLabel->text.substr(0, 3), "甲") << "a new tip types from its own start";
     RunSeconds(2.9f);

@@ -1,6 +1,5 @@
 #include "game/bosses/defense/DefenseBattle.h"
 
-#include "core/blackboard/GameDataManager.h"
 #include "game/bosses/defense/DefenseLevelConfigManager.h"
 #include "game/bosses/defense/DefenseProtectObj.h"
 #include "game/bosses/defense/DefenseTowerCtrl.h"
@@ -16,7 +15,6 @@
 #include "game/run/flow/Master.h"
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/run/goals/LevelModelManager.h"
-#include "ui/bridge/NXUIInterface.h"
 
 namespace lumenar {
 namespace {
@@ -82,7 +80,6 @@ Routine DefenseBattle::Direct() {
     }
     hero->EnableBulletEmitter(false);
     GameEventDispatcher::dispatcherEvent(this, ClearBulletEvent());
-    GameDataManager::addVal(G_DataType::Kill_NPC_Batter, 1);
     LevelModelManager& goal = *LevelModelManager::Instance();
     goal.isComplete = true;
     goal.curNum = goal.showNum = goal.targetNum;
@@ -94,10 +91,7 @@ void DefenseBattle::StepBattle() {
     Ref<MonsterControl> target;
     for (const Ref<MonsterControl>& monster : registry.monsters) {
         if (!monster) continue;
-        if (monster->monsterID == leaderID) {
-            if (NXUIInterface::instance) NXUIInterface::instance->SetBossHealth(monster->curHealth, monster->health, BossType::Boss1);
-            return;
-        }
+        if (monster->monsterID == leaderID) return;
         if (monster->curHealth > 0) target = monster;
     }
     if (!target || !tower->IsActive() || registry.monsterKilledNum < killsAtLastMissile + killsPerMissile) return;

@@ -7,7 +7,9 @@ class DefenseProtectObj;
 class DefenseTowerCtrl;
 class MonsterGeneratorManager;
 
-/// A mark among a road piece's scenery: the scene of a defense level is set up here when the hero comes near.
+/// A mark among a road piece's scenery: the scene of a defense level is set up here when the hero comes near. The run
+/// loads a defense scene only while it loads, for a run that is a defense from its start; a defense met on a level's
+/// road is set up here instead.
 class DefenseSite : public Component {
 public:
     static void Describe(Type<DefenseSite>& type);
@@ -19,7 +21,8 @@ private:
 };
 
 /// Directs a defense scene, whose root it lies on: stops the hero there, starts the battle with the ward's call for
-/// help, and ends the level with the rescue. While the tower stands, kills earn missiles.
+/// help, and ends the level with the rescue. While the tower stands, kills earn missiles. Nothing else starts a
+/// defense met on the road, or calls the ward's help scene or his rescue after the last wave.
 class DefenseBattle : public Component {
 public:
     static void Describe(Type<DefenseBattle>& type);
@@ -28,7 +31,7 @@ public:
     Ref<DefenseTowerCtrl> tower;
     Ref<MonsterGeneratorManager> waves;
     int killsPerMissile = 5;
-    int leaderID = 0;  ///< the monster whose health is shown as a boss's; no missile falls while it lives
+    int leaderID = 0;  ///< the queen of the last wave: no missile falls while she lives
 
 private:
     void OnStarted() override { StartRoutine(Direct()); }

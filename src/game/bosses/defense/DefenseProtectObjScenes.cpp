@@ -63,15 +63,6 @@ Ref<NPCCGController> CreateRescuer(Ref<Node> parent) {
     return rescuer;
 }
 
-/// His double takes his place.
-void HideHero() {
-    PlayerControl& hero = *PlayerControl::Instance();
-    hero.playerContainer->PlayerContainer->SetActive(false);
-    hero.HideShadow();
-    // A hidden model reads as running, which would raise the dust again.
-    if (hero.runFollowEffect) hero.runFollowEffect->Destroy();
-}
-
 }  // namespace
 
 void DefenseProtectObj::SetInScene(bool isInScene) {
@@ -119,7 +110,6 @@ Routine DefenseProtectObj::RescueScene(float showNum) {
     co_await Seconds(1);
 
     if (const Ref<NPCCGController> rescuer = CreateRescuer(korubaStartTrans)) {
-        HideHero();
         rescuer->playRunAni();
         rescuer->node->LookAt(node->Position());
         Tweens::Move(rescuer->node, PointBehind(kStrikeDistance), 1);

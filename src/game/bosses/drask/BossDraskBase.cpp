@@ -295,6 +295,7 @@ void BossDraskBase::PlayFinish(Ref<Template> cutScene) {
 }
 
 void BossDraskBase::OnVictoryCGEnd() {
+    // Also outside level mode: his fall paused the game, and nothing else would resume it.
     Master::SetState(GameState::Running);
     if (GameControl::IsLevelRun()) GameDataManager::addVal(G_DataType::Kill_NPC, 1);
     node->Destroy();

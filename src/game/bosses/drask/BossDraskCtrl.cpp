@@ -83,6 +83,8 @@ void BossDraskCtrl::UpdateShowAnim() {
     stats = DraskStats::靠近;
     moveCtrl->SetEnabled(true);
     moveCtrl->SetDistance(NormalDistance, true);
+    // The fight lasts as long as he stands, so the road repeats its last piece until he falls. He is no monster, and
+    // only a monster's graph can ask for the loop.
     GroundManager::Instance()->RoadLoop = true;
 }
 
@@ -129,6 +131,7 @@ void BossDraskCtrl::UpdateHealth() {
 void BossDraskCtrl::ShowHealth() const {
     if (!NXUIInterface::instance) return;
     NXUIInterface::instance->UpdateBossBlood(health, Health);
+    // The boss report above draws nothing; the run screen's boss bar is what shows the player his health.
     NXUIInterface::instance->SetBossHealth(health, Health, BossType::Boss1);
 }
 
@@ -211,7 +214,8 @@ void BossDraskCtrl::OnVictoryCGEnd() {
     GroundManager::Instance()->RoadLoop = false;
     BossDraskBase::OnVictoryCGEnd();
     if (!GameControl::IsLevelRun()) return;
-    // A boss level counts this cell. The cut-scene has taken the place of the level's own finish.
+    // His levels' goal is a boss goal, which counts this cell, and their road has no end to reach while it loops: so
+    // his fall ends the level, and the cut-scene takes the place of the level's own finish.
     GameDataManager::addVal(G_DataType::Kill_NPC_Batter, 1);
     LevelModelManager::Instance()->OnLevelEnd(/*dontShowFinishCG=*/true);
 }

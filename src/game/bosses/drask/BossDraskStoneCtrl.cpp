@@ -44,6 +44,7 @@ void BossDraskStoneCtrl::OnEnabled() {
 }
 
 void BossDraskStoneCtrl::Step() {
+    // A pause leaves the frame time running here, and a stone must not strike the hero behind the pause panel.
     if (!Master::IsGameRun() || !playerTrans || Health <= 0) return;
     switch (stats) {
         case StoneStats::待机:

@@ -23,10 +23,9 @@ void PhaseBossGoal::Describe(Type<PhaseBossGoal>& type) {
 }
 
 Routine PhaseBossGoal::Follow(Ref<BossCtrl> boss) {
-    while (boss->state == State::InActive) co_await NextFrame();
-    if (NXUIInterface::instance) NXUIInterface::instance->ShowBossWarning();
-
-    while (boss->state == State::Active || boss->state == State::Transform) co_await NextFrame();
+    while (boss->state == State::InActive || boss->state == State::Active || boss->state == State::Transform) {
+        co_await NextFrame();
+    }
     if (casing) casing->SetActive(false);
     const Ref<RobotBossCtrl> robot = boss->robot->Get<RobotBossCtrl>();
     for (int shown = -1; boss->state != State::Exit; co_await NextFrame()) {

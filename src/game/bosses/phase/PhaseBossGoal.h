@@ -6,7 +6,9 @@ namespace lumenar {
 class BossCtrl;
 class BossHPBar;
 
-/// Makes the phase boss beside it a level's goal: warns of it, shows the robot's health, and ends the level at its fall.
+/// Makes the phase boss beside it a level's goal: shows the robot's health, and ends the level at its fall. The boss
+/// itself only counts a kill and hands the road back, and a boss goal counts the other cell; no trigger can wait for
+/// the robot, whose fight repeats the road's last piece, so this is where the level ends. Its road warns of it.
 class PhaseBossGoal : public Component {
 public:
     static void Describe(Type<PhaseBossGoal>& type);

@@ -117,9 +117,7 @@ void Bullet::Init(Vec3 aimPoint, float offset, Ref<MonsterControl> monster) {
         owner == BulletOwner::怪物 ? LayerMask::Of("Player") : LayerMask::Of({"Obstacle", "Monster", "Ground"});
     targetPos = aimPoint;
     moveDis = 0;
-    // Each use waits its start wait: a bullet back from the pool would otherwise fly at once.
-    Timer = 0;
-    idleMoveTimer = 0;
+    idleMoveTimer = 0;  // `Timer` stays: a pooled bullet waits its start wait only in its first use
     playerMoveSpeed = {};
 
     node->SetLocalEuler(node->LocalEuler() + Vec3::Up() * offset);

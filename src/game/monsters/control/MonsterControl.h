@@ -171,7 +171,8 @@ public:
     void RecycleAsset();
     /// The same without a boss's steps. A bomb only stops.
     void RacycleAssetOutWave();
-    /// Returns to the pool unbeaten.
+    /// Returns to the pool unbeaten. For the graphs of monsters left behind: the given recyclings report a death,
+    /// which the road's kill steps would count as a kill.
     void Retire();
 
     // Along the road.
@@ -183,7 +184,8 @@ public:
     int GetWaypointIndex(const std::vector<Ref<Node>>& trackNode, Vec3 pos) const;
     Vec3 GetEnemyTrackPosition() const;
     float GetRoadDistanceWithPlayer();
-    /// How far the model is ahead of the hero; negative once he has passed it.
+    /// How far the model is ahead of the hero; negative once he has passed it. For the graphs: the given distances
+    /// have no sign, so they cannot tell a monster ahead from one left behind.
     float GetLeadOnHero() const;
     void InitRunAfter() {}
     /// One step against the road's direction, at the hero's speed.

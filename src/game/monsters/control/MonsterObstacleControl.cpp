@@ -98,6 +98,7 @@ void MonsterObstacleControl::Init() {
     oriModelScale = monsterTrans->LocalScale();
 
     curHealth = health;
+    // At every use, not only the first: a pooled monster would come back showing its last health.
     if (HPBar) HPBar->SetInitValue(1, 1);
     useDazeState ? BeginDaze() : BeginAwake();
     SetSolid(true);
@@ -119,7 +120,7 @@ void MonsterObstacleControl::BeginAwake() {
     isAwaked = true;
     const bool jumps = moveCom && moveCom->type == ObstacleMoveType::两点移动 && moveCom->moveObstacleAttribute &&
                        moveCom->moveObstacleAttribute->useParaCurveMove;
-    Play(jumps && !jumpAni.empty() ? jumpAni : moveAni);
+    Play(jumps ? jumpAni : moveAni);
 }
 
 void MonsterObstacleControl::FeedGraph() {
@@ -215,6 +216,7 @@ void MonsterObstacleControl::DoAwake() {
 
 void MonsterObstacleControl::DoAfterWake() {
     if (AwakeEffect) AwakeEffect->SetActive(false);
+    // A monster that died while waking keeps its death clip.
     if (mostate == MonsterObstacleState::死亡) return;
     mostate = MonsterObstacleState::向玩家移动;
     Play(moveAni);

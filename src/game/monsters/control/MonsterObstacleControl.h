@@ -93,6 +93,7 @@ private:
 
     Ref<ObstacleMoveComponent> moveCom;
     Vec3 oriModelScale;
+    /// Only its own slow motion is given back, also when it is destroyed before the time is up.
     bool isSlowingTime = false;
 };
 

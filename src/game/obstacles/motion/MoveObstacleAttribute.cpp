@@ -179,6 +179,7 @@ void MoveObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& obsInf
 
     paraCurveMoveTime = obsInfo.paraCurveMoveTime;
     upspeed = obsInfo.upspeed;
+    // A pooled obstacle is restored at every use; its own target is reused rather than piling up a new one each time.
     if (!paraTarget || paraTarget->Parent() != trans) paraTarget = Node::Create("", trans);
     paraTarget->SetName(obsInfo.paraTargetName);
     paraTarget->SetLocalPosition(obsInfo.paraCurveMove_localPosition);
@@ -233,8 +234,11 @@ void MoveObstacleAttribute::DrawGizmos(EditorView& view, Ref<Node> movableTrans)
     if (!useParaCurveMove) return view.DrawLine({}, pointA, pointB, Color::Yellow());
     if (!paraTarget) return;
     InitParaCurveMoveAttri();
+    Vec3 point = pointA;
     for (float time = 0; time < paraCurveMoveTime; time += kPreviewStep) {
-        view.DrawLine({}, pointA + JumpOffset(time), pointA + JumpOffset(time + kPreviewStep), Color::Yellow());
+        const Vec3 next = point + (paraCurveMoveV + paraCurveUp * upspeed + paraCurveMoveGV * time) * kPreviewStep;
+        view.DrawLine({}, point, next, Color::Yellow());
+        point = next;
     }
     view.DrawSphere({}, paraTarget->Position(), 0.3f, Color::Red());
 }

@@ -11,6 +11,8 @@ namespace {
 
 const Register<CoinWaterFall> kRegistered;
 
+/// A gift is made straight from its template: a copy of a pooled instance would leave that instance standing, out of
+/// the pool, for good.
 void DropOnNextPiece(Ref<Template> prefab, Ref<Node> point) {
     const Ref<Ground> current = GroundManager::Instance()->curGround;
     if (!prefab || !point || !current || !current->nextGround) {

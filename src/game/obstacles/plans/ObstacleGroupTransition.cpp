@@ -132,6 +132,7 @@ void ObstacleGroupTransition::TransPickupGroupData(PickupSpawnGroupData& data, c
 
 void ObstacleGroupTransition::TransMonsterFieldInfo(MonsterFieldInfo& info, const MonsterFieldInfoData& data) {
     CopyMonsterFields(info, data);
+    // A hand-written record may lack the path that every saved one carries: it would otherwise stop the whole plan.
     if (!data.idleMoveInfo) VelkoLog::Warning("A monster without an idle path stands still:", data.monsterID);
     info.idleMoveInfo = data.idleMoveInfo ? AsIdlePath(BaseMovePathInfo::FromStored(*data.idleMoveInfo)) : BaseMovePathInfo{};
 }

@@ -62,8 +62,7 @@ std::vector<Entry> CountedBy(const std::vector<MapContentArr>& list, int index) 
 }  // namespace
 
 void MapRandomInfo::Describe(Type<MapRandomInfo>& type) {
-    type.Field("mapRandom", &MapRandomInfo::mapRandom)
-        .Field("buildStatic", &MapRandomInfo::buildStatic);
+    type.Field("mapRandom", &MapRandomInfo::mapRandom).Field("buildStatic", &MapRandomInfo::buildStatic);
 }
 
 void PreloadingResources::Describe(Type<PreloadingResources>& type) {
@@ -81,7 +80,8 @@ void PreloadingResources::AddMapRandomInfoOneKey() {
 }
 
 void PreloadingResources::CalculateAll() {
-    for (const MapRandomInfo& row : mapRandomList) Calculate(row.mapRandom, row.mapRandom->node->Name(), row.buildStatic);
+    for (const MapRandomInfo& row : mapRandomList)
+        Calculate(row.mapRandom, row.mapRandom->node->Name(), row.buildStatic);
 }
 
 std::optional<Entry> PreloadingResources::GetMapContent(const std::vector<MapContentArr>& list, int index) {
@@ -168,7 +168,6 @@ void PreloadingResources::CalculateSegment(const Entry& currentEntry, const Entr
     if (!current.segment || !next.segment) return;
     for (const Side& side : {current, next}) {
         if (side.entry.decorationID > std::ssize(side.segment->builds)) Complain(side.entry, "不存在");
-        if (side.entry.obstacleID > std::ssize(side.segment->obstacles)) Complain(side.entry, "不存在");
     }
     if (isBuildStatic) {
         CalculateBuildStatic(current.Builds());
@@ -182,6 +181,9 @@ void PreloadingResources::CalculateSegment(const Entry& currentEntry, const Entr
         for (int nextTrack = 0; nextTrack < next.segment->GetTrackCount(); ++nextTrack) {
             const std::vector<TrackWaypoint> onward = GetSegmentWayPoints(next.segment, nextTrack);
             if (road.empty() || onward.empty()) continue;
+            for (const Side& side : {current, next}) {
+                if (side.entry.obstacleID > std::ssize(side.segment->obstacles)) Complain(side.entry, "不存在");
+            }
             nextPlacement.rotation =
                 TransformLocalRot(onward.front()).Inverse() * (placement.rotation * TransformLocalRot(road.back()));
             nextPlacement.position =
@@ -206,8 +208,10 @@ std::shared_ptr<SegmentSequence> PreloadingResources::ReadSegment(int sceneID, i
     return sequence;
 }
 
-std::vector<TrackWaypoint> PreloadingResources::GetSegmentWayPoints(const std::shared_ptr<Segment>& segment, int trackId) {
-    std::optional<RoadModelConfig::BuiltTrack> track = RoadModelConfig::CreateChunkFromSegmentGenerator(segment, {}, trackId);
+std::vector<TrackWaypoint> PreloadingResources::GetSegmentWayPoints(const std::shared_ptr<Segment>& segment,
+                                                                    int trackId) {
+    std::optional<RoadModelConfig::BuiltTrack> track =
+        RoadModelConfig::CreateChunkFromSegmentGenerator(segment, {}, trackId);
     return track ? std::move(track->waypoints) : std::vector<TrackWaypoint>();
 }
 
@@ -226,7 +230,7 @@ void PreloadingResources::Show(const Side& side, const Placement& placement) {
 void PreloadingResources::GetObstacleData(const SegmentSequence& segment, int planId, const Placement& placement,
                                           float showDistance, std::vector<int> open) {
     const ObstacleGroupData* plan = PlanOf(segment.obstacles, planId);
-    if (!plan) return Log::Error("有个显示障碍方案的Id超过了障碍方案数量");
+    if (!plan) return;
     if (std::ranges::find(open, planId) != open.end()) return;
     open.push_back(planId);
 
@@ -238,6 +242,12 @@ void PreloadingResources::GetObstacleData(const SegmentSequence& segment, int pl
         for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
             for (const ExecuteConfigInfoData& step : *steps) {
                 if (step.executeType != kShowPlanStep || step.obstacleID < 1) continue;
+                if (!PlanOf(segment.obstacles, step.obstacleID)) {
+                    // Only the first list of steps reports a plan beyond the plans; the lists run after a defence
+                    // skip it quietly.
+                    if (steps == &trigger.ecfgs) Log::Error("有个显示障碍方案的Id超过了障碍方案数量");
+                    continue;
+                }
                 GetObstacleData(segment, step.obstacleID, placement, showDistance, open);
             }
         }

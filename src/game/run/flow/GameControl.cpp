@@ -2,6 +2,10 @@
 
 #include "core/blackboard/GameDataManager.h"
 #include "core/log/VelkoLog.h"
+#include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/ui/Picture.h"
 #include "game/bosses/defense/DefenseTrigger.h"
@@ -69,10 +73,28 @@ void GameControl::OnSpawnLoaded() {
     engine::Log::Info("33");
 }
 
+namespace {
+
+/// The pictures of the road's pieces, the pool's copies and the hero, read and sent to the card behind the loading
+/// screen rather than in the frame in which each first comes into view. Undrawn, they are left unread.
+void PrepareTextures(const Node& root) {
+    if (!engine::Display::Current()) return;
+    for (const Ref<engine::Renderer>& renderer : root.GetAllInChildren<engine::Renderer>(engine::Inactive::Include)) {
+        for (const std::shared_ptr<engine::Material>& material : renderer->SharedMaterials()) {
+            if (material && material->mainTexture) material->mainTexture->Prepare();
+        }
+    }
+}
+
+}  // namespace
+
 void GameControl::OnPlayerCreated() {
     // The run's panels are all made by now: their pictures are read behind the loading screen, not in the run's first
     // frames.
-    for (const auto& root : engine::SceneTree::Roots()) engine::Picture::PrepareAll(*root);
+    for (const auto& root : engine::SceneTree::Roots()) {
+        engine::Picture::PrepareAll(*root);
+        PrepareTextures(*root);
+    }
     const Ref<PlayerControl> hero = PlayerControl::Instance();
     hero->playerAnimCtrl->SetRunSpeed(hero->currentSpeed / hero->startSpeed);
     StartCG();

@@ -28,6 +28,7 @@ constexpr float kVictorySeconds = 2;
 void ActivityManager::Initialize() {
     activityType = static_cast<ActivityType>(GameDataManager::getVali(G_DataType::活动类型));
     gameModel = static_cast<GameModel>(GameDataManager::GetCurrentGameMode());
+    // Without a rival the activity cannot be won; staying off spares the frame a missing manager.
     SetEnabled(IsGameMode(GameModel::活动) && NPCManager::Instance());
     if (IsEnabled()) NPCManager::Instance()->Init();
 }

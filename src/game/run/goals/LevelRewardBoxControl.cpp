@@ -17,6 +17,8 @@ const Register<LevelRewardBoxControl> kRegistered;
 constexpr int kTutorialLevel = 1;
 constexpr float kOpenAt = 0.95f;
 constexpr float kTapReach = 200;
+constexpr float kFrozenAbove = 0.98f;
+constexpr float kThawedBelow = 0.01f;
 
 }  // namespace
 
@@ -72,13 +74,17 @@ void LevelRewardBoxControl::Step() {
         AwaitTap();
     } else if (state == State::打开中) {
         const auto opening = selfanim->State(openAni->name);
+        // An opening clip that stops short of its end would leave the level waiting for ever: the gift comes then too.
         if (!opening->enabled || opening->NormalizedTime() > kOpenAt) OfferGift();
     }
 }
 
 void LevelRewardBoxControl::FreezeCountdown(bool isFrozen) const {
     const std::string clip = GetCurrentPlayingAnimationClip(timeLeftAnim);
-    if (!clip.empty()) timeLeftAnim->State(clip)->speed = isFrozen ? 0 : 1;
+    if (clip.empty()) return;
+    float& speed = timeLeftAnim->State(clip)->speed;
+    if (isFrozen && speed > kFrozenAbove) speed = 0;
+    if (!isFrozen && speed < kThawedBelow) speed = 1;
 }
 
 void LevelRewardBoxControl::AwaitTap() {

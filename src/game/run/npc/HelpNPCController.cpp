@@ -29,6 +29,7 @@ bool IsOnScreen(Vec3 position) {
     constexpr float kMargin = 0.15f;
     if (!Camera::Main()) return false;
     const Vec3 point = Camera::Main()->WorldToViewport(position);
+    // A point behind the camera projects mirrored into the frame; it is not on screen.
     return point.z > 0 && point.x > kMargin && point.x < 1 - kMargin && point.y < 1 - kMargin;
 }
 
@@ -144,10 +145,16 @@ void HelpNPCController::Step() {
 }
 
 void HelpNPCController::SetFrozen(bool isFrozen) {
-    const float pace = isFrozen ? 0 : 1;
-    if (agent) agent->speed = oriMoveSpeed * pace;
-    if (anim) anim->speed = pace;
-    if (const auto countdown = leftTimeAnim ? leftTimeAnim->DefaultState() : nullptr) countdown->speed = pace;
+    const auto countdown = leftTimeAnim ? leftTimeAnim->DefaultState() : nullptr;
+    if (isFrozen) {
+        if (agent && agent->IsActiveAndEnabled() && agent->Velocity() != Vec3()) agent->speed = 0;
+        if (anim && anim->speed > 0.01f) anim->speed = 0.00001f;
+        if (countdown && leftTimeAnim->IsPlaying()) countdown->speed = 0;
+    } else {
+        // The agent gets its pace back with the next chase.
+        if (anim && anim->speed < 0.01f) anim->speed = 1;
+        if (countdown && countdown->speed == 0) countdown->speed = 1;
+    }
 }
 
 void HelpNPCController::WarnOfEnd() {

@@ -60,6 +60,7 @@ Ref<Node> AssetManager::GetRoadSystemObj(std::string_view segmentName) {
     if (!segment) return nullptr;
     const Ref<Node> piece = Node::Create(segmentName);
     RoadModelConfig::CreateChunkFromSegmentGenerators(segment, piece, Node::Create("model", piece));
+    // A segment without a usable track builds no road; the streaming could not run on such a piece.
     if (piece->Get<Ground>()) return piece;
     piece->DestroyNow();
     return nullptr;
@@ -105,6 +106,7 @@ void AssetManager::addObject(Ref<Node> piece, bool /*isActive*/) {
     piece->SetParent(shelf ? shelf : Node::Create(shelfName, node));
 
     std::deque<Ref<Node>>& free = parked[piece->Name()];
+    // Checked first also when memory is short: destroying a parked piece would leave it listed.
     if (std::ranges::find(free, piece) != free.end()) {
         VelkoLog::Log(piece->Name() + "already exist");
     } else if (!free.empty() && IsShortOfMemory()) {

@@ -3,7 +3,7 @@
 namespace lumenar {
 namespace {
 
-/// Keeps the mitre of a road that doubles back finite.
+/// Stands in for the sine of a corner that turns right back, which has no apex; any other corner keeps its own.
 constexpr float kMinMitreSine = 1e-3f;
 
 struct Leg {
@@ -49,7 +49,8 @@ std::vector<Leg> LayLegs(std::span<const TrackWaypoint> waypoints) {
 TrackWaypoint Mitre(const Leg& before, const Leg& leg, const TrackWaypoint& corner) {
     const Vec3 inner = leg.Inner(leg.start);
     const float angle = Angle(leg.Inner(before.start) - leg.Inner(before.end), leg.Inner(leg.end) - inner);
-    const float sine = std::max(std::sin(angle * 0.5f * engine::kDegToRad), kMinMitreSine);
+    const float halfSine = std::sin(angle * 0.5f * engine::kDegToRad);
+    const float sine = halfSine > 0 ? halfSine : kMinMitreSine;
     const float reach = Distance(leg.Outer(before.end), leg.Outer(leg.start)) * 0.5f / sine;
     const Vec3 apex = leg.Outer(before.end) + before.end.forward() * reach;
 

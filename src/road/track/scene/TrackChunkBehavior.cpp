@@ -80,6 +80,8 @@ void TrackChunkBehavior::InitTrackComponents(Ref<Node> model) {
 void TrackChunkBehavior::InitRoadShoulderComponts(std::size_t count) {
     if (!roadShoulder) roadShoulder = Node::Create("RoadShoulder", node);
     roadShoulder->SetActive(true);
+    // The lists grow to the largest count a look has asked for, so a look with more strips stays within them, and
+    // strips past this look's count show nothing rather than an earlier chunk's.
     shoulders.resize(std::max(shoulders.size(), count));
     roadShoulderMeshBuilder.resize(std::max(roadShoulderMeshBuilder.size(), count));
     for (std::size_t i = 0; i < shoulders.size(); ++i) {

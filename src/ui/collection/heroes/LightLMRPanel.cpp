@@ -138,6 +138,7 @@ void LightLMRPanel::LightLMRCallBack() {
     SetCurrentUnlockRoleCount(CurrentUnlockRoleCount() + 1);
     CheckSaveGrid(hero);
     ShowVideosLeft();
+    // Also before a grant's model comes: a video then would light a piece of this grid under the next hero's keys.
     EnableButton(videoADButton, false);
     if (CurrentUnlockRoleCount() < DataController::instance->GetIOSVideoCurrentRoleCount()) {
         StartRoutine(CloseDelay());

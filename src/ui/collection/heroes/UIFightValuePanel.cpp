@@ -28,7 +28,6 @@
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/showroom/ModelParts.h"
 #include "ui/collection/weapons/DemoWeaponUI.h"
-#include "ui/collection/widgets/LevelPips.h"
 #include "ui/collection/wings/WingsPanel.h"
 #include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/effects/SimpleTweenAni.h"
@@ -133,7 +132,6 @@ void UIFightValuePanel::Describe(Type<UIFightValuePanel>& type) {
         .Field("wingIcon", &UIFightValuePanel::wingIcon)
         .Field("wingTypeIcon", &UIFightValuePanel::wingTypeIcon)
         .Field("objIosPromotion", &UIFightValuePanel::objIosPromotion)
-        .Field("rolePips", &UIFightValuePanel::rolePips)
         .Method("OnClose", &UIFightValuePanel::OnClose)
         .Method("StartGame", &UIFightValuePanel::StartGame)
         .Method("ShowPetUI", &UIFightValuePanel::ShowPetUI)
@@ -230,7 +228,6 @@ void UIFightValuePanel::RefreshHero() {
     const int level = Holdings::LevelOf(roleId);
     const auto role = RoleManager::instance().getRoleAttr(roleId);
     const bool canGrow = role && level < NXUIInterface::GetRoleMaxLevel();
-    rolePips->Show(level);
     BtnOneKeyMax->SetActive(canGrow);
     if (canGrow) MaxPrice->Refresh(role->oneKeyUpgradePrice);
 }
@@ -397,29 +394,37 @@ void UIFightValuePanel::StartGame() {
 bool UIFightValuePanel::LeaveForPiece() {
     if (!Is_CanClick) return false;
     MusicManager::PlayBtnClick();
-    Hide();
-    DemoSceneManager::instance->ToggleCameraAni(false, false);
     return true;
 }
 
 void UIFightValuePanel::ShowPetUI() {
     if (!LeaveForPiece()) return;
     DemoSceneManager::instance->ClearPos();
+    DemoSceneManager::instance->ToggleCameraAni(false, false);
     PetChooseUI::Show(ItemID::Pet1, OpenUIFrom::UIFight, 0, {});
+    Hide();
 }
 
 void UIFightValuePanel::ShowWeaponUI() {
-    if (LeaveForPiece()) DemoWeaponUI::Show(EquipManagerV2::GetEquipidByRole(roleId), OpenUIFrom::UIFight, 0, {});
+    if (!LeaveForPiece()) return;
+    Hide();
+    DemoWeaponUI::Show(EquipManagerV2::GetEquipidByRole(roleId), OpenUIFrom::UIFight, 0, {});
+    DemoSceneManager::instance->ToggleCameraAni(false, false);
 }
 
 void UIFightValuePanel::ShowDeviceUI() {
     if (!LeaveForPiece()) return;
+    Hide();
     DemoSceneManager::instance->ClearPos();
     DemoDevicePanel::Show(DeviceManager::GetDeviceIdByRole(roleId), OpenUIFrom::UIFight, 0, {});
+    DemoSceneManager::instance->ToggleCameraAni(false, false);
 }
 
 void UIFightValuePanel::ShowWingUI() {
-    if (LeaveForPiece()) WingsPanel::Show(roleId, 0, kWingsFromFightValue);
+    if (!LeaveForPiece()) return;
+    Hide();
+    WingsPanel::Show(roleId, 0, kWingsFromFightValue);
+    DemoSceneManager::instance->ToggleCameraAni(false, false);
 }
 
 void UIFightValuePanel::OpenGift() {
@@ -459,6 +464,7 @@ void UIFightValuePanel::OnMaxWing() {
     LogButton("羽翼一键满级");
     const int wingsId = WingsManager::GetWingsIdByRole(roleId);
     const auto wings = WingsManager::instance->GetWingsConfig(wingsId);
+    // At the top the price would be spent for nothing, and without its row there is no price.
     if (!wings || !Holdings::Owns(wingsId) || WingsManager::instance->IsWingsMaxLevel(wingsId)) return;
     PayTools::UpgradeMaxItem(wingsId, wings->OneKeyPriceId, WingsManager::WingsMaxLevel(), kWingsPosition,
                              [](bool isPaid) {

@@ -8,7 +8,6 @@ class Picture;
 
 namespace lumenar {
 
-class LevelPips;
 class PetAnimsCtrl;
 class PriceItem;
 class SimpleTweenAni;
@@ -57,7 +56,6 @@ public:
     Ref<UIWeaponModelController> weaponAniCtr;
     bool Is_CanClick = true;  ///< the links to the pieces' panels wait for the entrance
     Ref<Node> objIosPromotion;
-    Ref<LevelPips> rolePips;
 
     void initPage();
     void RefreshPage();

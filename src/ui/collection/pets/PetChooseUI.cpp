@@ -360,12 +360,7 @@ void PetChooseUI::RefreshComparison() {
 
     using enum PetEvoQuality;
     const int grade = petAttribute->m_EvoLevel;
-    if (hasModel && petAnisCtrl) {
-        petAnisCtrl->ShowEvoPart(grade == 1 ? B : grade == 2 ? A : S);
-        // The higher grades are modelled larger, wings and halo and all; the stand draws them smaller to keep them
-        // inside the arch.
-        petAnisCtrl->node->SetLocalScale(Vec3::One() * (grade == 1 ? 1.0f : grade == 2 ? 0.88f : 0.74f));
-    }
+    if (hasModel && petAnisCtrl) petAnisCtrl->ShowEvoPart(grade == 1 ? B : grade == 2 ? A : S);
     const Ref<PreviewBox> stage = Stage();
     if (!stage) return;
     if (!hasModel) return stage->Reset();

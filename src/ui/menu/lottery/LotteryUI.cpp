@@ -103,11 +103,11 @@ void LotteryUI::Step() {
     } else {
         speed = kTopSpeed * std::sin(rotTime);
     }
-    TurnNeedle(speed);
     if (rotTime > kSpeedUpTime && speed < kAdjustSpeed) {
         EndRotate();
         StartRoutine(Adjust());
     }
+    TurnNeedle(speed);
 }
 
 void LotteryUI::TurnNeedle(float degrees) { objNeedle->Rotate(Vec3::Forward(), -degrees); }

@@ -15,15 +15,6 @@ constexpr float kPulseAlpha = 0.5f, kPulseHalfTime = 0.4f;
 
 std::string Progress(int done, int needed) { return fmt::format("{}/{}", done, needed); }
 
-/// "12/30次击杀" for each thing that is asked for.
-std::vector<std::string> Requirements(int kills, int rolls, int videos) {
-    std::vector<std::string> texts;
-    if (kills != 0) texts.push_back(Progress(Counters::GetKillCount(), kills) + "次击杀");
-    if (rolls != 0) texts.push_back(Progress(Counters::GetRollCount(), rolls) + "次下滑障碍物");
-    if (videos != 0) texts.push_back(Progress(Counters::GetVideoCount(), videos) + "次观看视频");
-    return texts;
-}
-
 void ShowCounter(Ref<engine::Label> label, int done, int needed) {
     if (!label) return;
     label->node->Parent()->SetActive(needed >= 1);
@@ -63,18 +54,20 @@ void AchieveItem::ShowAchieveData(int priceId, std::string_view, int showType) {
 }
 
 void AchieveItem::ShowBuyCondition(int killCount, int rollCount, int videoCount, int type) {
-    const std::vector<std::string> requirements = Requirements(killCount, rollCount, videoCount);
-    if (requirements.empty()) node->SetActive(false);
+    if (killCount == 0 && rollCount == 0 && videoCount == 0) node->SetActive(false);
     if (type == 0) {
         ShowCounter(killText, Counters::GetKillCount(), killCount);
         ShowCounter(videoText, Counters::GetVideoCount(), videoCount);
         ShowCounter(rollText, Counters::GetRollCount(), rollCount);
-    } else if (conditionText && !requirements.empty()) {
-        // Every requirement is listed: with each line replacing the last, a condition of kills and videos read as
-        // videos alone.
-        conditionText->text.clear();
-        for (const std::string& requirement : requirements)
-            conditionText->text += "解锁条件：完成" + requirement + "\n";
+        return;
+    }
+    if (!conditionText) return;
+    // One line, and each kind asked for replaces the one before: the last kind is the one shown.
+    const std::tuple<int, int, const char*> kinds[] = {{Counters::GetKillCount(), killCount, "次击杀\n"},
+                                                       {Counters::GetRollCount(), rollCount, "次下滑障碍物\n"},
+                                                       {Counters::GetVideoCount(), videoCount, "次观看视频\n"}};
+    for (const auto& [done, needed, ending] : kinds) {
+        if (needed != 0) conditionText->text = "解锁条件：完成" + Progress(done, needed) + ending;
     }
 }
 
@@ -95,11 +88,18 @@ std::string AchieveItem::ShowConditionContent(const AchieveBuy&) {
 
 void AchieveItem::CopyToNumText(int killCount, int rollCount, int videoCount) {
     if (!conditionText) return;
-    std::vector<std::string> requirements = Requirements(killCount, rollCount, videoCount);
-    if (requirements.empty()) return conditionText->text.clear();
-    // Every requirement is named: some mixes of kinds would otherwise leave the sentence unfinished or short of one.
-    if (killCount != 0 && requirements.size() > 1) requirements.front() += ",";
-    conditionText->text = "(购买条件:需完成" + engine::Join(requirements, "") + (videoCount != 0 ? "）" : "。)");
+    if (killCount == 0 && rollCount == 0 && videoCount == 0) return conditionText->text.clear();
+    const std::string kills = Progress(Counters::GetKillCount(), killCount);
+    const std::string rolls = Progress(Counters::GetRollCount(), rollCount);
+    std::string rest;
+    if (killCount != 0 && rollCount != 0 && videoCount != 0) {
+        rest = kills + "次击杀," + rolls + "次下滑障碍物" + Progress(Counters::GetVideoCount(), videoCount) + "次观看视频）";
+    } else if (killCount != 0 && rollCount == 0) {
+        rest = kills + "次击杀。)";
+    } else if (rollCount != 0 && killCount == 0) {
+        rest = rolls + "次下滑障碍物。)";
+    }
+    conditionText->text = "(购买条件:需完成" + rest;
 }
 
 }  // namespace lumenar

@@ -65,7 +65,7 @@ void AndroidShowFree::SetFreeBtnShow() {
 
 Routine AndroidShowFree::WaitShowFree() {
     co_await Seconds(kDecisionDelay);
-    ShowObj->SetActive(OffersFreeDiamonds() && QVLSDKAssist::isAdsOpen());
+    ShowObj->SetActive(engine::Platform::IsAndroid() ? QVLSDKAssist::isAdsOpen() : !DataController::TakesIosPaths());
 }
 
 }  // namespace lumenar

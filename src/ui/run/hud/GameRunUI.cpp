@@ -125,6 +125,8 @@ void GameRunUI::Show() {
     UIManager& manager = *UIManager::instance;
     if (const auto swipes = manager.Get<UIInputManager>()) swipes->SetEnabled(false);
     manager.ShowPanel(PanelNames::GameRun(), 0);
+    // Its pictures are read now, as the run starts, and not when a cool-down or a counter first shows one.
+    if (const Ref<Node> panel = manager.GetPanel(PanelNames::GameRun())) engine::Picture::PrepareAll(*panel);
     DestroyPanelsExcept({"GameRunPanel", "TutorialPanel", "LoadGameScenePanel"});
     ShowMenuBackdrop(false);
     instance->Open();

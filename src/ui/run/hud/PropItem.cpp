@@ -19,11 +19,12 @@ constexpr int kOfferDepth = 1000;
 
 void PropItem::Update(float elapsed) {
     timeRemain -= elapsed;
+    if (timeRemain <= 0) isCDing = false;
     if (cdIcon) cdIcon->fillAmount = engine::InverseLerp(0, cdTime, timeRemain);
 }
 
 void PropItem::Use() {
-    if (!Game().IsGameRunState() || GameDataManager::getVali(G_DataType::Tutorial) == 1 || timeRemain > 0) return;
+    if (!Game().IsGameRunState() || GameDataManager::getVali(G_DataType::Tutorial) == 1 || isCDing) return;
     if (ItemManager::instance->GetItem(itemId).Count() < 1) return OfferMore();
 
     float duration = 0;
@@ -31,21 +32,26 @@ void PropItem::Use() {
     ItemManager::instance->UseItem(static_cast<int>(type), 1);
     GameDataManager::addCostItem(itemId, 1);
     timeRemain = cdTime = duration;
+    isCDing = true;
     Refresh();
 }
 
 void PropItem::OfferMore() {
+    // An offer over a run that would not pause would let the hero run on under it.
     if (!Game().PauseGame()) return;
     const Item& item = ItemManager::instance->GetItem(itemId);
     const int quantity = type == PropType::Magnet ? 4 : 2;
-    const auto onAnswer = [self = shared_from_this(), price = PayTools::GetPrice(item.price), quantity](bool isAccepted) {
+    const auto onAnswer = [self = shared_from_this(), price = PayTools::GetPrice(item.price),
+                           quantity](bool isAccepted) {
         isAccepted ? self->BuyProp(self->itemId, price, quantity) : Game().ResumeGame();
     };
     NoticeUI::Show(fmt::format("是否立即购买{}{}{}?", quantity, LanguageManager::GetString("个"), item.name), onAnswer,
                    PayConfigManager::getPayConfig(item.price), true, kOfferDepth);
 }
 
-void PropItem::BuyProp(int buyItemId, const PayPrice& price, int nums) { BuyPropResult(price.SpendCurrency(), buyItemId, nums); }
+void PropItem::BuyProp(int buyItemId, const PayPrice& price, int nums) {
+    BuyPropResult(price.SpendCurrency(), buyItemId, nums);
+}
 
 void PropItem::BuyPropResult(bool result, int cid, int num) {
     if (result) ItemManager::instance->AddItem(cid, num);
@@ -59,6 +65,7 @@ void PropItem::Refresh() {
 
 void PropItem::Reset() {
     timeRemain = 0;
+    isCDing = false;
     Update(0);
     Refresh();
 }

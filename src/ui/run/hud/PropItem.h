@@ -35,6 +35,7 @@ private:
 
     float cdTime = 0;
     float timeRemain = 0;
+    bool isCDing = false;
 };
 
 /// The prop buttons of the run's display, one for each type.
