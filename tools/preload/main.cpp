@@ -18,6 +18,8 @@
 #include "game/bosses/defense/DefenseLevelConfigManager.h"
 #include "game/bosses/defense/DefenseTrigger.h"
 #include "game/bosses/drask/BossDraskCtrl.h"
+#include "game/bosses/petboss/BossHurtBomb.h"
+#include "game/bosses/petboss/PetBossCtrl.h"
 #include "game/hero/triggers/PlayerActionInput.h"
 #include "game/monsters/waves/MonsterGenerator.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
@@ -357,6 +359,7 @@ struct RoadTurns {
 RoadTurns TurnsOf(const Template& root, int depth = 0) {
     RoadTurns turns;
     if (!AllIn<BossDraskCtrl>(root).empty()) turns.loops = turns.reverses = true;
+    if (!AllIn<PetBossCtrl>(root).empty()) turns.loops = true;
     for (const Ref<engine::BehaviourGraph>& graph : AllIn<engine::BehaviourGraph>(root)) {
         if (!graph->chart) continue;
         for (const auto& state : graph->chart->states) {
@@ -384,6 +387,10 @@ struct LaidPiece {
     float speed = 0;
     std::map<std::string, int> builds;
     RoadTurns turns;
+    /// The most health of a monster here that holds the road until it falls.
+    float looperHealth = 0;
+    /// By obstacle id, the damage that one of these does to such a monster, which it strikes once and is gone.
+    std::map<int, float> spentOnStrike;
 };
 
 class PieceReader {
@@ -402,7 +409,7 @@ public:
                 if (const Ref<Template> found = pool->GetBuildPrefab(build.buildName)) piece.turns |= Turns(found);
             }
         }
-        AddPlan(*segment, entry.obstacleID, {}, piece.turns);
+        AddPlan(*segment, entry.obstacleID, {}, piece);
         return piece;
     }
 
@@ -421,16 +428,29 @@ private:
         return id >= 1 && id <= std::ssize(templates) && templates[id - 1] ? Turns(templates[id - 1]) : RoadTurns{};
     }
 
-    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, RoadTurns& turns) {
+    void AddObstacle(int id, LaidPiece& piece) {
+        piece.turns |= Turns(pool->prefabs, id);
+        if (id < 1 || id > std::ssize(pool->prefabs) || !pool->prefabs[id - 1]) return;
+        for (const Ref<BossHurtBomb>& bomb : AllIn<BossHurtBomb>(*pool->prefabs[id - 1])) {
+            if (bomb->demageNum > 0) piece.spentOnStrike[id] = bomb->demageNum;
+        }
+    }
+
+    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, LaidPiece& piece) {
         if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
             return;
         }
         open.push_back(planId);
+        RoadTurns& turns = piece.turns;
         const ObstacleGroupData& plan = *segment.obstacles[planId - 1];
-        for (const auto& obstacle : plan.obstacleInfoList) turns |= Turns(pool->prefabs, obstacle.obstacleID);
-        for (const auto& monster : plan.monsterInfoList) turns |= Turns(pool->monsterPrefabs, monster.monsterID);
+        for (const auto& obstacle : plan.obstacleInfoList) AddObstacle(obstacle.obstacleID, piece);
+        for (const auto& monster : plan.monsterInfoList) {
+            const RoadTurns its = Turns(pool->monsterPrefabs, monster.monsterID);
+            if (its.loops) piece.looperHealth = std::max(piece.looperHealth, monster.health);
+            turns |= its;
+        }
         for (const auto& trigger : plan.obstacleTriggerInfoList) {
-            turns |= Turns(pool->prefabs, trigger.ObstacleID);
+            AddObstacle(trigger.ObstacleID, piece);
             for (const auto& wave : trigger.mgCfgs) {
                 for (const auto& generator : wave.generators) turns |= Turns(pool->monsterPrefabs, generator.MonsterID);
             }
@@ -442,7 +462,7 @@ private:
                     const auto type = static_cast<ExecuteType>(step.executeType);
                     turns.reverses |= type == ExecuteType::反向跑;
                     turns.turnsForward |= type == ExecuteType::正向跑;
-                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, turns);
+                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, piece);
                 }
             }
         }
@@ -489,6 +509,7 @@ public:
                 Raise(list, Backwards(pieces, at));
             } else if (pieces[at]->turns.loops) {
                 for (std::size_t last : LaidAhead(pieces, at)) Raise(list, Looped(sequence, entries, last));
+                AddStrikes(pieces, at, list);
             }
         }
     }
@@ -505,6 +526,27 @@ private:
             start += pieces[next]->length;
         }
         return ahead;
+    }
+
+    /// What strikes the monster that holds the road is spent, and the loop lays more until it falls: as many more as
+    /// the strikes that its health takes.
+    static void AddStrikes(const std::vector<std::optional<LaidPiece>>& pieces, std::size_t at, PreloadingData& list) {
+        const float health = pieces[at]->looperHealth;
+        if (health <= 0) return;
+        std::map<int, int> strikes;
+        for (std::size_t next : LaidAhead(pieces, at)) {
+            for (const auto& [id, damage] : pieces[next]->spentOnStrike) {
+                strikes[id] = std::max(strikes[id], static_cast<int>(std::ceil(health / damage)));
+            }
+        }
+        for (const auto& [id, count] : strikes) {
+            const auto had = std::ranges::find(list.obstacleDataList, id, &PreloadingObstacleData::obstacleID);
+            if (had == list.obstacleDataList.end()) {
+                list.obstacleDataList.push_back({.obstacleID = id, .count = count});
+            } else {
+                had->count += count;
+            }
+        }
     }
 
     PreloadingData Looped(const Ref<MapRandom>& sequence, const std::vector<std::pair<int, MapContent>>& entries,
