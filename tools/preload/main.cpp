@@ -27,12 +27,12 @@
 #include "game/run/authoring/PreloadingResources.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/AssetManager.h"
-#include "road/data/records/BuildGroupData.h"
-#include "road/data/records/ObstacleGroupData.h"
 #include "game/run/pool/PreloadingData.h"
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/pool/XMLReader.h"
 #include "game/run/streaming/GroundManager.h"
+#include "road/data/records/BuildGroupData.h"
+#include "road/data/records/ObstacleGroupData.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ bool CheckNames() {
             const std::string name = slot < templates.size() && templates[slot] ? templates[slot]->Name() : "-";
             const std::string named = slot < names.size() ? names[slot] : "(none)";
             if (name == named) continue;
-            fmt::print(stderr, "{}: item {} of {} must be {}, the name of the template in that place\n", kPool, slot + 1,
-                       table, name);
+            fmt::print(stderr, "{}: item {} of {} must be {}, the name of the template in that place\n", kPool,
+                       slot + 1, table, name);
             isSound = false;
         }
     };
@@ -126,23 +126,32 @@ bool CheckNames() {
     return isSound;
 }
 
+/// The count of a building or an obstacle in a list, which gets an entry of none for it when it has none.
+int& CountOf(std::vector<PreloadingBuildData>& list, const std::string& name) {
+    const auto had = std::ranges::find(list, name, &PreloadingBuildData::buildName);
+    return (had != list.end() ? *had : list.emplace_back(PreloadingBuildData{.buildName = name})).count;
+}
+
+int& CountOf(std::vector<PreloadingObstacleData>& list, int id) {
+    const auto had = std::ranges::find(list, id, &PreloadingObstacleData::obstacleID);
+    return (had != list.end() ? *had : list.emplace_back(PreloadingObstacleData{.obstacleID = id})).count;
+}
+
+void AddOnce(std::vector<int>& monsters, int id) {
+    if (std::ranges::find(monsters, id) == monsters.end()) monsters.push_back(id);
+}
+
+void RaiseTo(int& count, int needed) { count = std::max(count, needed); }
+
 /// Adds the counts of another sequence of the level: at a fork, the branches are on show together.
 void Merge(PreloadingData& into, const PreloadingData& list) {
     for (const PreloadingBuildData& build : list.buildDataList) {
-        const auto had = std::ranges::find(into.buildDataList, build.buildName, &PreloadingBuildData::buildName);
-        had == into.buildDataList.end() ? into.buildDataList.push_back(build) : void(had->count += build.count);
+        CountOf(into.buildDataList, build.buildName) += build.count;
     }
     for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
-        const auto had =
-            std::ranges::find(into.obstacleDataList, obstacle.obstacleID, &PreloadingObstacleData::obstacleID);
-        had == into.obstacleDataList.end() ? into.obstacleDataList.push_back(obstacle)
-                                           : void(had->count += obstacle.count);
+        CountOf(into.obstacleDataList, obstacle.obstacleID) += obstacle.count;
     }
-    for (int monster : list.monsterDataList) {
-        if (std::ranges::find(into.monsterDataList, monster) == into.monsterDataList.end()) {
-            into.monsterDataList.push_back(monster);
-        }
-    }
+    for (int monster : list.monsterDataList) AddOnce(into.monsterDataList, monster);
 }
 
 /// The components of that class on a template and anywhere below it.
@@ -158,7 +167,9 @@ std::vector<Ref<T>> AllIn(const Template& root) {
 void AddCarriedMonsters(PreloadingData& list) {
     const Ref<SpawnManager> pool = Templates::Require(kPool)->Get<SpawnManager>();
     std::vector<Ref<Template>> carriers;
-    for (const PreloadingBuildData& build : list.buildDataList) carriers.push_back(pool->GetBuildPrefab(build.buildName));
+    for (const PreloadingBuildData& build : list.buildDataList) {
+        carriers.push_back(pool->GetBuildPrefab(build.buildName));
+    }
     for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
         const int slot = obstacle.obstacleID - 1;
         if (slot >= 0 && slot < std::ssize(pool->prefabs)) carriers.push_back(pool->prefabs[slot]);
@@ -181,9 +192,7 @@ void AddCarriedMonsters(PreloadingData& list) {
             }
         }
         for (int id : ids) {
-            if (id >= 1 && std::ranges::find(list.monsterDataList, id) == list.monsterDataList.end()) {
-                list.monsterDataList.push_back(id);
-            }
+            if (id >= 1) AddOnce(list.monsterDataList, id);
         }
     }
 }
@@ -220,14 +229,7 @@ public:
     /// Enough of each trigger for every piece of the level at once: a passed piece keeps its plan's until it leaves the
     /// road, and a short piece can leave after several more have come.
     void RaiseTriggers(std::vector<PreloadingObstacleData>& obstacles) const {
-        for (const auto& [id, needed] : triggers) {
-            const auto had = std::ranges::find(obstacles, id, &PreloadingObstacleData::obstacleID);
-            if (had == obstacles.end()) {
-                obstacles.push_back({.obstacleID = id, .count = needed});
-            } else {
-                had->count = std::max(had->count, needed);
-            }
-        }
+        for (const auto& [id, needed] : triggers) RaiseTo(CountOf(obstacles, id), needed);
     }
 
 private:
@@ -236,26 +238,27 @@ private:
             return number >= 1 && number <= std::ssize(libs) ? &libs[number - 1] : nullptr;
         };
         switch (entry.type) {
-        case MapType::指定:
-            return {entry};
-        case MapType::随机:
-            if (MapLib* lib = item(sequence.mapLib, entry.mapID)) return lib->GetMapContentArray(entry.speed);
-            return {};
-        case MapType::打组:
-            if (MapLib* group = item(sequence.mapPackage, entry.mapID)) return group->GetMapContentArray(entry.speed);
-            return {};
-        case MapType::随机组: {
-            std::vector<MapContent> pieces;
-            MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
-            for (int i = 0; set && i < set->Count(); ++i) {
-                if (MapLib* group = item(sequence.mapPackage, set->GetMapID(i))) {
-                    std::ranges::copy(group->GetMapContentArray(entry.speed), std::back_inserter(pieces));
+            case MapType::指定:
+                return {entry};
+            case MapType::随机:
+                if (MapLib* lib = item(sequence.mapLib, entry.mapID)) return lib->GetMapContentArray(entry.speed);
+                return {};
+            case MapType::打组:
+                if (MapLib* group = item(sequence.mapPackage, entry.mapID))
+                    return group->GetMapContentArray(entry.speed);
+                return {};
+            case MapType::随机组: {
+                std::vector<MapContent> pieces;
+                MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
+                for (int i = 0; set && i < set->Count(); ++i) {
+                    if (MapLib* group = item(sequence.mapPackage, set->GetMapID(i))) {
+                        std::ranges::copy(group->GetMapContentArray(entry.speed), std::back_inserter(pieces));
+                    }
                 }
+                return pieces;
             }
-            return pieces;
-        }
-        default:
-            return {};
+            default:
+                return {};
         }
     }
 
@@ -308,34 +311,17 @@ private:
 
 /// Raises each count of the list to that of `counts` where it is lower: for a road that is laid in place of another.
 void Raise(PreloadingData& into, const std::map<std::string, int>& counts) {
-    for (const auto& [name, count] : counts) {
-        const auto had = std::ranges::find(into.buildDataList, name, &PreloadingBuildData::buildName);
-        if (had == into.buildDataList.end()) {
-            into.buildDataList.push_back({.buildName = name, .count = count});
-        } else {
-            had->count = std::max(had->count, count);
-        }
-    }
+    for (const auto& [name, count] : counts) RaiseTo(CountOf(into.buildDataList, name), count);
 }
 
 void Raise(PreloadingData& into, const PreloadingData& list) {
-    std::map<std::string, int> builds;
-    for (const PreloadingBuildData& build : list.buildDataList) builds[build.buildName] = build.count;
-    Raise(into, builds);
+    for (const PreloadingBuildData& build : list.buildDataList) {
+        RaiseTo(CountOf(into.buildDataList, build.buildName), build.count);
+    }
     for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
-        const auto had =
-            std::ranges::find(into.obstacleDataList, obstacle.obstacleID, &PreloadingObstacleData::obstacleID);
-        if (had == into.obstacleDataList.end()) {
-            into.obstacleDataList.push_back(obstacle);
-        } else {
-            had->count = std::max(had->count, obstacle.count);
-        }
+        RaiseTo(CountOf(into.obstacleDataList, obstacle.obstacleID), obstacle.count);
     }
-    for (int monster : list.monsterDataList) {
-        if (std::ranges::find(into.monsterDataList, monster) == into.monsterDataList.end()) {
-            into.monsterDataList.push_back(monster);
-        }
-    }
+    for (int monster : list.monsterDataList) AddOnce(into.monsterDataList, monster);
 }
 
 /// What a template does to the road once it is on it: a boss who holds the road to its last piece while he fights and
@@ -495,7 +481,8 @@ std::vector<std::pair<int, MapContent>> FixedEntries(const MapRandom& sequence) 
 /// Neither is counted for a piece whose stand empties the pool as its battle begins: what comes after is made anew.
 class LaidRoads {
 public:
-    LaidRoads(const Ref<PreloadingResources>& calculator, const std::string& part) : calculator(calculator), part(part) {}
+    LaidRoads(const Ref<PreloadingResources>& calculator, const std::string& part)
+        : calculator(calculator), part(part) {}
 
     void Add(const Ref<MapRandom>& sequence, PreloadingData& list) {
         const auto entries = FixedEntries(*sequence);
@@ -539,14 +526,7 @@ private:
                 strikes[id] = std::max(strikes[id], static_cast<int>(std::ceil(health / damage)));
             }
         }
-        for (const auto& [id, count] : strikes) {
-            const auto had = std::ranges::find(list.obstacleDataList, id, &PreloadingObstacleData::obstacleID);
-            if (had == list.obstacleDataList.end()) {
-                list.obstacleDataList.push_back({.obstacleID = id, .count = count});
-            } else {
-                had->count += count;
-            }
-        }
+        for (const auto& [id, count] : strikes) CountOf(list.obstacleDataList, id) += count;
     }
 
     PreloadingData Looped(const Ref<MapRandom>& sequence, const std::vector<std::pair<int, MapContent>>& entries,
