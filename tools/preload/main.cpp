@@ -198,20 +198,29 @@ void AddCarriedMonsters(PreloadingData& list) {
 }
 
 /// What the level's roads need beyond what the calculator counts. The list names each monster once, and the preload
-/// makes one instance for each time it is named, while a wave may make several. A plan's triggers are all shown as it
-/// starts and given back only with it, while the calculator counts them by their distance as it does obstacles.
+/// makes one instance for each time it is named, while a wave may make several, and a piece's monsters may still stand
+/// when the next piece's come. A plan's triggers are all shown as it starts and given back only with it, while the
+/// calculator counts them by their distance as it does obstacles.
 class LevelNeeds {
 public:
     void Add(MapRandom& sequence) {
+        std::map<int, int> before;
         for (const MapContentArr& scene : sequence.mapContentArrList) {
             for (const MapContent& entry : scene.mapContents) {
-                std::map<int, int> entryTriggers;
+                std::map<int, int> entryTriggers, entryMonsters;
                 for (const MapContent& piece : Pieces(sequence, entry)) {
-                    for (const auto& [id, count] : AddPiece(scene.SceneID, piece)) {
-                        entryTriggers[id] = std::max(entryTriggers[id], count);
+                    std::map<int, int> pieceMonsters;
+                    for (const auto& [id, count] : AddPiece(scene.SceneID, piece, pieceMonsters)) {
+                        RaiseTo(entryTriggers[id], count);
                     }
+                    for (const auto& [id, count] : pieceMonsters) RaiseTo(entryMonsters[id], count);
                 }
                 for (const auto& [id, count] : entryTriggers) triggers[id] += count;
+                // What the piece before brought may still stand when this one's come.
+                std::map<int, int> together = entryMonsters;
+                for (const auto& [id, count] : before) together[id] += count;
+                Raise(together);
+                before = std::move(entryMonsters);
             }
         }
     }
@@ -263,15 +272,17 @@ private:
     }
 
     /// The triggers that the piece's plan and the plans its steps show hold, by obstacle id.
-    std::map<int, int> AddPiece(int sceneID, const MapContent& piece) {
+    /// `monsters` gets what the piece's plans place and the largest wave of each of their triggers.
+    std::map<int, int> AddPiece(int sceneID, const MapContent& piece, std::map<int, int>& monsters) {
         std::map<int, int> pieceTriggers;
         const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
             AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, piece.mapID)));
-        if (segment) AddPlan(*segment, piece.obstacleID, {}, pieceTriggers);
+        if (segment) AddPlan(*segment, piece.obstacleID, {}, pieceTriggers, monsters);
         return pieceTriggers;
     }
 
-    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, std::map<int, int>& triggers) {
+    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, std::map<int, int>& triggers,
+                 std::map<int, int>& monsters) {
         if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
             return;
         }
@@ -280,21 +291,26 @@ private:
         std::map<int, int> inPlan;
         for (const auto& monster : plan.monsterInfoList) ++inPlan[monster.monsterID];
         Raise(inPlan);
+        for (const auto& [id, count] : inPlan) monsters[id] += count;
         for (const auto& trigger : plan.obstacleTriggerInfoList) {
             ++triggers[trigger.ObstacleID];
+            std::map<int, int> largest;
             for (const auto& wave : trigger.mgCfgs) {
                 std::map<int, int> inWave;
                 for (const auto& generator : wave.generators) inWave[generator.MonsterID] += generator.maxNum;
                 Raise(inWave);
+                for (const auto& [id, count] : inWave) RaiseTo(largest[id], count);
             }
             std::map<int, int> simple;
             for (const auto& generator : trigger.smgInfoDatas) {
                 if (generator.isMonster) simple[generator.MonsterID] += generator.maxNum;
             }
             Raise(simple);
+            for (const auto& [id, count] : simple) RaiseTo(largest[id], count);
+            for (const auto& [id, count] : largest) monsters[id] += count;
             for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
                 for (const auto& step : *steps) {
-                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, triggers);
+                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, triggers, monsters);
                 }
             }
         }
