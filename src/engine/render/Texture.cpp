@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 #include "engine/base/Faults.h"
 #include "engine/reflect/Xml.h"
 #include "engine/render/Display.h"
@@ -84,8 +86,16 @@ void Texture::Bind() {
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     if (std::exchange(needsStorage, false)) {
         Pixels();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        const std::size_t bytes = BytesOf(image);
+        if (isWhite) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        const std::size_t bytes = BytesOf(image) / (isWhite ? sizeof(Color32) : 1);
         texture.SetBytes(hasMipmaps ? bytes + bytes / kMipmapShare : bytes);
         ApplySampling();
         staleTop = 0;
@@ -96,8 +106,17 @@ void Texture::Bind() {
     Image rows(image.width, staleBottom - staleTop);
     std::copy_n(image.pixels.data() + staleTop * image.width, rows.pixels.size(), rows.pixels.data());
     rows.FlipRows();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - staleBottom, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.pixels.data());
+    if (isWhite) {
+        std::vector<std::uint8_t> alphas(rows.pixels.size());
+        std::ranges::transform(rows.pixels, alphas.begin(), &Color32::a);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - staleBottom, rows.width, rows.height, GL_RED,
+                        GL_UNSIGNED_BYTE, alphas.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - staleBottom, rows.width, rows.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, rows.pixels.data());
+    }
     if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     staleTop = staleBottom = 0;
     if (!sourcePath.empty()) LetPixelsGo();

@@ -26,6 +26,8 @@ public:
     bool repeats = false;
     bool isSmooth = true;
     bool hasMipmaps = false;
+    /// White throughout, so that the card keeps only its alpha: a quarter of the memory.
+    bool isWhite = false;
 
     virtual int Width() const;
     virtual int Height() const;

@@ -108,6 +108,7 @@ public:
         if (x + image.width > kPageSide) x = 0, y = shelfBottom;
         if (pages.empty() || y + image.height > kPageSide) {
             pages.push_back(std::make_unique<Texture>(Image(kPageSide, kPageSide, kClear)));
+            pages.back()->isWhite = true;
             x = y = shelfBottom = 0;
         }
         pages.back()->Write(image, x, y);
