@@ -172,6 +172,13 @@ void Session::Digest(float value) {
     checksum = (checksum ^ std::bit_cast<std::uint32_t>(value)) * kPrime + 1;
 }
 
+std::size_t Session::RecordBytes() const {
+    std::size_t bytes = (stepTimes.capacity() + frameTimes.capacity()) * sizeof(float);
+    bytes += frameSlowest.capacity() * sizeof(std::string);
+    for (const std::string& line : frameSlowest) bytes += line.capacity() > std::string().capacity() ? line.capacity() + 1 : 0;
+    return bytes;
+}
+
 std::string Session::Report(bool reachedGoal) const {
     const int faults = engine::Faults::Count();
     std::string json = fmt::format(R"({{"ok": {}, "faults": {})", reachedGoal && faults == 0, faults);

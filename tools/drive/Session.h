@@ -57,6 +57,8 @@ public:
     void Digest(float value);
     /// The report as one line of JSON.
     std::string Report(bool reachedGoal) const;
+    /// The heap that the driver's own records of the frames hold, which grow with every frame timed.
+    std::size_t RecordBytes() const;
 
     /// These act before each frame, by name, so that one can be taken away again.
     std::map<std::string, std::function<void()>> beforeFrame;

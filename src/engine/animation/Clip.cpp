@@ -1,5 +1,8 @@
 #include "engine/animation/Clip.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/animation/ChartXml.h"
 #include "engine/animation/ClipXml.h"
 #include "engine/math/Color.h"
@@ -152,6 +155,18 @@ std::vector<ClipEvent> ReadClipEvents(const XmlElement& parent, float length) {
 }
 
 void Clip::CountBytes() {
+    // A model file keys every bone through the whole clip, most of them without ever moving it. A track that holds one
+    // value samples the same from a single key, whatever its interpolation.
+    for (ClipTrack& track : tracks) {
+        const auto isSame = [&](const Vec4& value) { return std::memcmp(&value, &track.values.front(), sizeof value) == 0; };
+        if (track.values.size() > 1 && std::ranges::all_of(track.values, isSame)) {
+            track.times.resize(1);
+            track.values.resize(1);
+        }
+        track.times.shrink_to_fit();
+        track.values.shrink_to_fit();
+    }
+    tracks.shrink_to_fit();
     std::size_t sum = tracks.capacity() * sizeof(ClipTrack) + events.capacity() * sizeof(ClipEvent);
     for (const ClipTrack& track : tracks) {
         sum += track.times.capacity() * sizeof(float) + track.values.capacity() * sizeof(Vec4);

@@ -61,7 +61,7 @@ struct Clip {
     std::vector<ClipEvent> events;
     MemoryTally bytes{"clips"};
 
-    /// Brings the memory account up to date after the tracks were read.
+    /// Keeps the tracks that were read compactly, and brings the memory account up to date.
     void CountBytes();
 };
 

@@ -61,6 +61,7 @@ void AppendWeights(const GltfFile& file, const tinygltf::Primitive& primitive, s
     const auto bones = ReadChannel(file, primitive, "JOINTS_0", Four);
     const auto shares = ReadChannel(file, primitive, "WEIGHTS_0", Four);
     if (bones.size() != count || shares.size() != count) file.Fail("a skinned mesh needs weights for each vertex");
+    skin.weights.reserve(skin.weights.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
         Mesh::Skin::Weights& weights = skin.weights.emplace_back(Mesh::Skin::Weights{.shares = shares[i]});
         std::ranges::transform(bones[i], weights.bones.begin(), RoundToInt);

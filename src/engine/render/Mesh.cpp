@@ -48,6 +48,9 @@ void Mesh::Clear() {
 void Mesh::Append(const Mesh& other, const Mat4& matrix) {
     if (&other == this) return Append(Mesh(other), matrix);
     const std::size_t start = vertices.size(), count = other.vertices.size();
+    // Held for as long as the mesh lives: room for the rest of a growing list would be kept as well.
+    vertices.reserve(start + count);
+    triangles.reserve(triangles.size() + other.triangles.size());
     for (const Vec3& vertex : other.vertices) vertices.push_back(matrix.TransformPoint(vertex));
 
     std::vector<Vec3> turned = other.normals;

@@ -78,6 +78,23 @@ TEST_F(ClipTest, AnEventWithoutAReceiverIsAFault) {
     EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("Note")));
 }
 
+TEST(ClipKeysTest, ATrackThatHoldsOneValueKeepsOneKeyAndSamplesAsBefore) {
+    const auto clip = Clip::Parse(R"(<Clip>
+        <Position node="Held" keys="0: 1 2 3; 0.5: 1 2 3; 2: 1 2 3"/>
+        <Scale node="Held" smooth="true" keys="0: 2; 1: 2; 1.5: 2"/>
+        <Position node="Moved" keys="0: 0; 1: 4 0 0; 2: 4 0 0"/></Clip>)");
+    ASSERT_EQ(clip->tracks.size(), 3u);
+    EXPECT_FLOAT_EQ(clip->length, 2);
+    EXPECT_EQ(clip->tracks[0].times.size(), 1u);
+    EXPECT_EQ(clip->tracks[1].times.size(), 1u);
+    EXPECT_EQ(clip->tracks[2].times.size(), 3u);
+    for (const float time : {-1.0f, 0.0f, 0.3f, 1.2f, 2.0f, 5.0f}) {
+        EXPECT_EQ(clip->tracks[0].Sample(time), Vec4(1, 2, 3, 1)) << time;
+        EXPECT_EQ(clip->tracks[1].Sample(time), Vec4(2, 2, 2, 1)) << time;
+    }
+    EXPECT_FLOAT_EQ(clip->tracks[2].Sample(0.5f).x, 2);
+}
+
 struct AnimatorTest : SceneTest {
     Ref<Node> node = Spawn(R"(<Node active="false"><Animator chart="Animators/Figure"/><CallLog/>
         <Node name="Hips" position="0 1 0"><Node name="Thigh_R"><Node name="Shin" position="0 -1 0.1">

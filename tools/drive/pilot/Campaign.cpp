@@ -89,15 +89,16 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
     }
 }
 
-int HeapKilobytes() {
+/// The game's, without what the driver keeps of the frames it timed.
+int HeapKilobytes(const Session& session) {
     const auto heap = mallinfo2();
-    return static_cast<int>((heap.uordblks + heap.hblkhd) / 1024);
+    return static_cast<int>((heap.uordblks + heap.hblkhd - session.RecordBytes()) / 1024);
 }
 
 /// Plays the first level again and again. What is held at the last result must be what was held at the third.
 void RepeatRuns(Session& session, const std::vector<std::string>& arguments) {
     constexpr int kWarmRuns = 3;
-    constexpr float kMostGrowth = 1.05f;
+    constexpr float kMostGrowth = 1.01f;
     LaunchAndConsent(session);
     int warmNodes = 0, warmHeap = 0, nodes = 0, heap = 0;
     for (int run = 1; run <= Arguments(arguments).Whole(0); ++run) {
@@ -106,8 +107,9 @@ void RepeatRuns(Session& session, const std::vector<std::string>& arguments) {
         RunLine(session, "until panel GameResultPanel");
         session.Wait(4);
         nodes = engine::Scenes::NodeCount();
-        heap = HeapKilobytes();
+        heap = HeapKilobytes(session);
         fmt::print("run {}: {} nodes, {} KB of heap\n", run, nodes, heap);
+        std::fflush(stdout);
         if (run <= kWarmRuns) warmNodes = nodes, warmHeap = heap;
         RunLine(session, "key Escape");
         engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kBreakSeconds));

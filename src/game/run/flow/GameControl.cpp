@@ -1,5 +1,7 @@
 #include "game/run/flow/GameControl.h"
 
+#include <malloc.h>
+
 #include "core/blackboard/GameDataManager.h"
 #include "core/log/VelkoLog.h"
 #include "engine/render/Display.h"
@@ -95,6 +97,8 @@ void GameControl::OnPlayerCreated() {
         engine::Picture::PrepareAll(*root);
         PrepareTextures(*root);
     }
+    // Reading the road and the pictures leaves holes in the heap; they go back to the system before the run.
+    malloc_trim(0);
     const Ref<PlayerControl> hero = PlayerControl::Instance();
     hero->playerAnimCtrl->SetRunSpeed(hero->currentSpeed / hero->startSpeed);
     StartCG();
