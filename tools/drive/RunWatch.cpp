@@ -25,15 +25,20 @@ public:
         if (!pool) return;
         if (++frames > 2) Count(session);
         seen = pool->madeCopies;
+        seenNames = pool->madeByName;
     }
 
 private:
     void Count(Session& session) {
         for (const auto& [kind, made] : pool->madeCopies) {
-            const int late = made - seen[kind];
-            if (late <= 0) continue;
-            fmt::print("created after the run's first frame: {} {} ({} this frame)\n", kind, pool->lastMade, late);
-            total[kind] += late;
+            if (const int late = made - seen[kind]; late > 0) total[kind] += late;
+        }
+        for (const auto& [name, made] : pool->madeByName) {
+            const int late = made - seenNames[name];
+            if (late > 0) {
+                fmt::print("created after the run's first frame: {} ({} this frame, at {:.0f} of the run)\n", name,
+                           late, DynamicData::RunDistance());
+            }
         }
         Report(session);
     }
@@ -47,6 +52,7 @@ private:
     Ref<SpawnManager> pool;
     int frames = 0;
     std::map<std::string, int, std::less<>> seen;
+    std::map<std::string, int, std::less<>> seenNames;
     std::map<std::string, int, std::less<>> total;
 };
 

@@ -9,20 +9,30 @@
 
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
+#include "engine/graph/BehaviourGraph.h"
 #include "engine/reflect/Xml.h"
 #include "engine/resources/Assets.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Files.h"
 #include "game/bosses/defense/DefenseBattle.h"
 #include "game/bosses/defense/DefenseLevelConfigManager.h"
+#include "game/bosses/defense/DefenseTrigger.h"
+#include "game/bosses/drask/BossDraskCtrl.h"
+#include "game/bosses/petboss/BossHurtBomb.h"
+#include "game/bosses/petboss/PetBossCtrl.h"
+#include "game/hero/triggers/PlayerActionInput.h"
 #include "game/monsters/waves/MonsterGenerator.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
+#include "game/obstacles/triggers/ExecuteConfig.h"
 #include "game/run/authoring/PreloadingResources.h"
+#include "game/run/ground/Ground.h"
 #include "game/run/pool/AssetManager.h"
-#include "road/data/records/ObstacleGroupData.h"
 #include "game/run/pool/PreloadingData.h"
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/pool/XMLReader.h"
+#include "game/run/streaming/GroundManager.h"
+#include "road/data/records/BuildGroupData.h"
+#include "road/data/records/ObstacleGroupData.h"
 
 namespace {
 
@@ -106,8 +116,8 @@ bool CheckNames() {
             const std::string name = slot < templates.size() && templates[slot] ? templates[slot]->Name() : "-";
             const std::string named = slot < names.size() ? names[slot] : "(none)";
             if (name == named) continue;
-            fmt::print(stderr, "{}: item {} of {} must be {}, the name of the template in that place\n", kPool, slot + 1,
-                       table, name);
+            fmt::print(stderr, "{}: item {} of {} must be {}, the name of the template in that place\n", kPool,
+                       slot + 1, table, name);
             isSound = false;
         }
     };
@@ -116,23 +126,32 @@ bool CheckNames() {
     return isSound;
 }
 
+/// The count of a building or an obstacle in a list, which gets an entry of none for it when it has none.
+int& CountOf(std::vector<PreloadingBuildData>& list, const std::string& name) {
+    const auto had = std::ranges::find(list, name, &PreloadingBuildData::buildName);
+    return (had != list.end() ? *had : list.emplace_back(PreloadingBuildData{.buildName = name})).count;
+}
+
+int& CountOf(std::vector<PreloadingObstacleData>& list, int id) {
+    const auto had = std::ranges::find(list, id, &PreloadingObstacleData::obstacleID);
+    return (had != list.end() ? *had : list.emplace_back(PreloadingObstacleData{.obstacleID = id})).count;
+}
+
+void AddOnce(std::vector<int>& monsters, int id) {
+    if (std::ranges::find(monsters, id) == monsters.end()) monsters.push_back(id);
+}
+
+void RaiseTo(int& count, int needed) { count = std::max(count, needed); }
+
 /// Adds the counts of another sequence of the level: at a fork, the branches are on show together.
 void Merge(PreloadingData& into, const PreloadingData& list) {
     for (const PreloadingBuildData& build : list.buildDataList) {
-        const auto had = std::ranges::find(into.buildDataList, build.buildName, &PreloadingBuildData::buildName);
-        had == into.buildDataList.end() ? into.buildDataList.push_back(build) : void(had->count += build.count);
+        CountOf(into.buildDataList, build.buildName) += build.count;
     }
     for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
-        const auto had =
-            std::ranges::find(into.obstacleDataList, obstacle.obstacleID, &PreloadingObstacleData::obstacleID);
-        had == into.obstacleDataList.end() ? into.obstacleDataList.push_back(obstacle)
-                                           : void(had->count += obstacle.count);
+        CountOf(into.obstacleDataList, obstacle.obstacleID) += obstacle.count;
     }
-    for (int monster : list.monsterDataList) {
-        if (std::ranges::find(into.monsterDataList, monster) == into.monsterDataList.end()) {
-            into.monsterDataList.push_back(monster);
-        }
-    }
+    for (int monster : list.monsterDataList) AddOnce(into.monsterDataList, monster);
 }
 
 /// The components of that class on a template and anywhere below it.
@@ -148,7 +167,9 @@ std::vector<Ref<T>> AllIn(const Template& root) {
 void AddCarriedMonsters(PreloadingData& list) {
     const Ref<SpawnManager> pool = Templates::Require(kPool)->Get<SpawnManager>();
     std::vector<Ref<Template>> carriers;
-    for (const PreloadingBuildData& build : list.buildDataList) carriers.push_back(pool->GetBuildPrefab(build.buildName));
+    for (const PreloadingBuildData& build : list.buildDataList) {
+        carriers.push_back(pool->GetBuildPrefab(build.buildName));
+    }
     for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
         const int slot = obstacle.obstacleID - 1;
         if (slot >= 0 && slot < std::ssize(pool->prefabs)) carriers.push_back(pool->prefabs[slot]);
@@ -171,28 +192,35 @@ void AddCarriedMonsters(PreloadingData& list) {
             }
         }
         for (int id : ids) {
-            if (id >= 1 && std::ranges::find(list.monsterDataList, id) == list.monsterDataList.end()) {
-                list.monsterDataList.push_back(id);
-            }
+            if (id >= 1) AddOnce(list.monsterDataList, id);
         }
     }
 }
 
 /// What the level's roads need beyond what the calculator counts. The list names each monster once, and the preload
-/// makes one instance for each time it is named, while a wave may make several. A plan's triggers are all shown as it
-/// starts and given back only with it, while the calculator counts them by their distance as it does obstacles.
+/// makes one instance for each time it is named, while a wave may make several, and a piece's monsters may still stand
+/// when the next piece's come. A plan's triggers are all shown as it starts and given back only with it, while the
+/// calculator counts them by their distance as it does obstacles.
 class LevelNeeds {
 public:
     void Add(MapRandom& sequence) {
+        std::map<int, int> before;
         for (const MapContentArr& scene : sequence.mapContentArrList) {
             for (const MapContent& entry : scene.mapContents) {
-                std::map<int, int> entryTriggers;
+                std::map<int, int> entryTriggers, entryMonsters;
                 for (const MapContent& piece : Pieces(sequence, entry)) {
-                    for (const auto& [id, count] : AddPiece(scene.SceneID, piece)) {
-                        entryTriggers[id] = std::max(entryTriggers[id], count);
+                    std::map<int, int> pieceMonsters;
+                    for (const auto& [id, count] : AddPiece(scene.SceneID, piece, pieceMonsters)) {
+                        RaiseTo(entryTriggers[id], count);
                     }
+                    for (const auto& [id, count] : pieceMonsters) RaiseTo(entryMonsters[id], count);
                 }
                 for (const auto& [id, count] : entryTriggers) triggers[id] += count;
+                // What the piece before brought may still stand when this one's come.
+                std::map<int, int> together = entryMonsters;
+                for (const auto& [id, count] : before) together[id] += count;
+                Raise(together);
+                before = std::move(entryMonsters);
             }
         }
     }
@@ -210,14 +238,7 @@ public:
     /// Enough of each trigger for every piece of the level at once: a passed piece keeps its plan's until it leaves the
     /// road, and a short piece can leave after several more have come.
     void RaiseTriggers(std::vector<PreloadingObstacleData>& obstacles) const {
-        for (const auto& [id, needed] : triggers) {
-            const auto had = std::ranges::find(obstacles, id, &PreloadingObstacleData::obstacleID);
-            if (had == obstacles.end()) {
-                obstacles.push_back({.obstacleID = id, .count = needed});
-            } else {
-                had->count = std::max(had->count, needed);
-            }
-        }
+        for (const auto& [id, needed] : triggers) RaiseTo(CountOf(obstacles, id), needed);
     }
 
 private:
@@ -226,39 +247,42 @@ private:
             return number >= 1 && number <= std::ssize(libs) ? &libs[number - 1] : nullptr;
         };
         switch (entry.type) {
-        case MapType::指定:
-            return {entry};
-        case MapType::随机:
-            if (MapLib* lib = item(sequence.mapLib, entry.mapID)) return lib->GetMapContentArray(entry.speed);
-            return {};
-        case MapType::打组:
-            if (MapLib* group = item(sequence.mapPackage, entry.mapID)) return group->GetMapContentArray(entry.speed);
-            return {};
-        case MapType::随机组: {
-            std::vector<MapContent> pieces;
-            MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
-            for (int i = 0; set && i < set->Count(); ++i) {
-                if (MapLib* group = item(sequence.mapPackage, set->GetMapID(i))) {
-                    std::ranges::copy(group->GetMapContentArray(entry.speed), std::back_inserter(pieces));
+            case MapType::指定:
+                return {entry};
+            case MapType::随机:
+                if (MapLib* lib = item(sequence.mapLib, entry.mapID)) return lib->GetMapContentArray(entry.speed);
+                return {};
+            case MapType::打组:
+                if (MapLib* group = item(sequence.mapPackage, entry.mapID))
+                    return group->GetMapContentArray(entry.speed);
+                return {};
+            case MapType::随机组: {
+                std::vector<MapContent> pieces;
+                MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
+                for (int i = 0; set && i < set->Count(); ++i) {
+                    if (MapLib* group = item(sequence.mapPackage, set->GetMapID(i))) {
+                        std::ranges::copy(group->GetMapContentArray(entry.speed), std::back_inserter(pieces));
+                    }
                 }
+                return pieces;
             }
-            return pieces;
-        }
-        default:
-            return {};
+            default:
+                return {};
         }
     }
 
     /// The triggers that the piece's plan and the plans its steps show hold, by obstacle id.
-    std::map<int, int> AddPiece(int sceneID, const MapContent& piece) {
+    /// `monsters` gets what the piece's plans place and the largest wave of each of their triggers.
+    std::map<int, int> AddPiece(int sceneID, const MapContent& piece, std::map<int, int>& monsters) {
         std::map<int, int> pieceTriggers;
         const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
             AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, piece.mapID)));
-        if (segment) AddPlan(*segment, piece.obstacleID, {}, pieceTriggers);
+        if (segment) AddPlan(*segment, piece.obstacleID, {}, pieceTriggers, monsters);
         return pieceTriggers;
     }
 
-    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, std::map<int, int>& triggers) {
+    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, std::map<int, int>& triggers,
+                 std::map<int, int>& monsters) {
         if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
             return;
         }
@@ -267,21 +291,26 @@ private:
         std::map<int, int> inPlan;
         for (const auto& monster : plan.monsterInfoList) ++inPlan[monster.monsterID];
         Raise(inPlan);
+        for (const auto& [id, count] : inPlan) monsters[id] += count;
         for (const auto& trigger : plan.obstacleTriggerInfoList) {
             ++triggers[trigger.ObstacleID];
+            std::map<int, int> largest;
             for (const auto& wave : trigger.mgCfgs) {
                 std::map<int, int> inWave;
                 for (const auto& generator : wave.generators) inWave[generator.MonsterID] += generator.maxNum;
                 Raise(inWave);
+                for (const auto& [id, count] : inWave) RaiseTo(largest[id], count);
             }
             std::map<int, int> simple;
             for (const auto& generator : trigger.smgInfoDatas) {
                 if (generator.isMonster) simple[generator.MonsterID] += generator.maxNum;
             }
             Raise(simple);
+            for (const auto& [id, count] : simple) RaiseTo(largest[id], count);
+            for (const auto& [id, count] : largest) monsters[id] += count;
             for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
                 for (const auto& step : *steps) {
-                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, triggers);
+                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, triggers, monsters);
                 }
             }
         }
@@ -294,6 +323,285 @@ private:
     std::map<int, int> peak;
     /// By obstacle id: over the level's entries, the most that one of the pieces an entry can be holds.
     std::map<int, int> triggers;
+};
+
+/// Raises each count of the list to that of `counts` where it is lower: for a road that is laid in place of another.
+void Raise(PreloadingData& into, const std::map<std::string, int>& counts) {
+    for (const auto& [name, count] : counts) RaiseTo(CountOf(into.buildDataList, name), count);
+}
+
+void Raise(PreloadingData& into, const PreloadingData& list) {
+    for (const PreloadingBuildData& build : list.buildDataList) {
+        RaiseTo(CountOf(into.buildDataList, build.buildName), build.count);
+    }
+    for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
+        RaiseTo(CountOf(into.obstacleDataList, obstacle.obstacleID), obstacle.count);
+    }
+    for (int monster : list.monsterDataList) AddOnce(into.monsterDataList, monster);
+}
+
+/// What a template does to the road once it is on it: a boss who holds the road to its last piece while he fights and
+/// makes the hero back away before him, a monster whose graph asks for the loop, or a stand whose battle empties the
+/// pool, after which nothing that a list makes is left to take.
+struct RoadTurns {
+    bool loops = false;
+    bool reverses = false;
+    bool turnsForward = false;
+    bool emptiesPool = false;
+
+    RoadTurns& operator|=(const RoadTurns& other) {
+        loops |= other.loops;
+        reverses |= other.reverses;
+        turnsForward |= other.turnsForward;
+        emptiesPool |= other.emptiesPool;
+        return *this;
+    }
+};
+
+RoadTurns TurnsOf(const Template& root, int depth = 0) {
+    RoadTurns turns;
+    if (!AllIn<BossDraskCtrl>(root).empty()) turns.loops = turns.reverses = true;
+    if (!AllIn<PetBossCtrl>(root).empty()) turns.loops = true;
+    for (const Ref<engine::BehaviourGraph>& graph : AllIn<engine::BehaviourGraph>(root)) {
+        if (!graph->chart) continue;
+        for (const auto& state : graph->chart->states) {
+            for (const XmlElement& action : state.actions) {
+                const std::string* method = action.Find("method");
+                if (action.name == "Call" && method && *method == "OpenRoadLoop") turns.loops = true;
+            }
+        }
+    }
+    turns.emptiesPool |= !AllIn<DefenseTrigger>(root).empty();
+    // A trigger that places a template, as a lair places its boss.
+    constexpr int kDeepest = 4;
+    for (const Ref<PlayerActionInput>& input : AllIn<PlayerActionInput>(root)) {
+        turns.emptiesPool |= input->action == PlayerAction::StopAndDefense;
+        if (input->obj && depth < kDeepest) turns |= TurnsOf(*input->obj, depth + 1);
+    }
+    return turns;
+}
+
+/// One piece of a level's road as its entry lays it: its length, its buildings, and what it does to the road after it.
+struct LaidPiece {
+    int sceneID = 0;
+    MapContent entry;
+    float length = 0;
+    float speed = 0;
+    std::map<std::string, int> builds;
+    RoadTurns turns;
+    /// The most health of a monster here that holds the road until it falls.
+    float looperHealth = 0;
+    /// By obstacle id, the damage that one of these does to such a monster, which it strikes once and is gone.
+    std::map<int, float> spentOnStrike;
+};
+
+class PieceReader {
+public:
+    std::optional<LaidPiece> Read(int sceneID, const MapContent& entry) {
+        const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
+            AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, entry.mapID)));
+        if (!segment) return std::nullopt;
+        LaidPiece piece{.sceneID = sceneID, .entry = entry, .speed = entry.speed};
+        const std::vector<TrackWaypoint> road = PreloadingResources::GetSegmentWayPoints(segment, 0);
+        for (std::size_t i = 0; i + 1 < road.size(); ++i) piece.length += Distance(Place(road[i]), Place(road[i + 1]));
+        const int group = entry.decorationID;
+        if (group >= 1 && group <= std::ssize(segment->builds)) {
+            for (const BuildInfoData& build : segment->builds[group - 1]->buildList) {
+                ++piece.builds[build.buildName];
+                if (const Ref<Template> found = pool->GetBuildPrefab(build.buildName)) piece.turns |= Turns(found);
+            }
+        }
+        AddPlan(*segment, entry.obstacleID, {}, piece);
+        return piece;
+    }
+
+private:
+    static Vec3 Place(const TrackWaypoint& waypoint) {
+        return waypoint.ModelRotation() * waypoint.position + waypoint.ModelPosition();
+    }
+
+    RoadTurns Turns(const Ref<Template>& found) {
+        const auto known = seen.find(found);
+        if (known != seen.end()) return known->second;
+        return seen[found] = TurnsOf(*found);
+    }
+
+    RoadTurns Turns(const SpawnManager::TemplateList& templates, int id) {
+        return id >= 1 && id <= std::ssize(templates) && templates[id - 1] ? Turns(templates[id - 1]) : RoadTurns{};
+    }
+
+    void AddObstacle(int id, LaidPiece& piece) {
+        piece.turns |= Turns(pool->prefabs, id);
+        if (id < 1 || id > std::ssize(pool->prefabs) || !pool->prefabs[id - 1]) return;
+        for (const Ref<BossHurtBomb>& bomb : AllIn<BossHurtBomb>(*pool->prefabs[id - 1])) {
+            if (bomb->demageNum > 0) piece.spentOnStrike[id] = bomb->demageNum;
+        }
+    }
+
+    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, LaidPiece& piece) {
+        if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
+            return;
+        }
+        open.push_back(planId);
+        RoadTurns& turns = piece.turns;
+        const ObstacleGroupData& plan = *segment.obstacles[planId - 1];
+        for (const auto& obstacle : plan.obstacleInfoList) AddObstacle(obstacle.obstacleID, piece);
+        for (const auto& monster : plan.monsterInfoList) {
+            const RoadTurns its = Turns(pool->monsterPrefabs, monster.monsterID);
+            if (its.loops) piece.looperHealth = std::max(piece.looperHealth, monster.health);
+            turns |= its;
+        }
+        for (const auto& trigger : plan.obstacleTriggerInfoList) {
+            AddObstacle(trigger.ObstacleID, piece);
+            for (const auto& wave : trigger.mgCfgs) {
+                for (const auto& generator : wave.generators) turns |= Turns(pool->monsterPrefabs, generator.MonsterID);
+            }
+            for (const auto& generator : trigger.smgInfoDatas) {
+                if (generator.isMonster) turns |= Turns(pool->monsterPrefabs, generator.MonsterID);
+            }
+            for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
+                for (const auto& step : *steps) {
+                    const auto type = static_cast<ExecuteType>(step.executeType);
+                    turns.reverses |= type == ExecuteType::反向跑;
+                    turns.turnsForward |= type == ExecuteType::正向跑;
+                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, piece);
+                }
+            }
+        }
+    }
+
+    const Ref<SpawnManager> pool = Templates::Require(kPool)->Get<SpawnManager>();
+    std::unordered_map<Ref<Template>, RoadTurns> seen;
+};
+
+/// The fixed entries of a sequence in the order in which it lays them, each with its theme.
+std::vector<std::pair<int, MapContent>> FixedEntries(const MapRandom& sequence) {
+    std::vector<std::pair<int, MapContent>> entries;
+    for (const MapContentArr& scene : sequence.mapContentArrList) {
+        for (const MapContent& entry : scene.mapContents) entries.emplace_back(scene.SceneID, entry);
+    }
+    return entries;
+}
+
+/// The roads that a level's own pieces lay besides its sequence, and what they need.
+///
+/// A piece that brings a loop repeats the piece laid last when the loop begins, until the loop ends: the sequence up to
+/// that piece and then twice more is run in thought like the level's own.
+///
+/// A piece that turns the hero round has the road laid backwards from its start, with the pieces that follow it,
+/// while he faces the way he came: what he passes lies ahead of him, so every building that has come near stands
+/// until its piece goes. A piece is laid while he is within the reversed road's reach of its near end and goes when he
+/// is the put-away distance past its far end (and a check later), so every run of pieces whose inner pieces are
+/// shorter than both together stands at once, with all of their buildings.
+///
+/// Neither is counted for a piece whose stand empties the pool as its battle begins: what comes after is made anew.
+class LaidRoads {
+public:
+    LaidRoads(const Ref<PreloadingResources>& calculator, const std::string& part)
+        : calculator(calculator), part(part) {}
+
+    void Add(const Ref<MapRandom>& sequence, PreloadingData& list) {
+        const auto entries = FixedEntries(*sequence);
+        std::vector<std::optional<LaidPiece>> pieces;
+        for (const auto& [sceneID, entry] : entries) {
+            pieces.push_back(entry.type == MapType::指定 ? reader.Read(sceneID, entry) : std::nullopt);
+        }
+        for (std::size_t at = 0; at < pieces.size(); ++at) {
+            if (!pieces[at] || pieces[at]->turns.emptiesPool) continue;
+            if (pieces[at]->turns.reverses) {
+                Raise(list, Backwards(pieces, at));
+            } else if (pieces[at]->turns.loops) {
+                for (std::size_t last : LaidAhead(pieces, at)) Raise(list, Looped(sequence, entries, last));
+                AddStrikes(pieces, at, list);
+            }
+        }
+    }
+
+private:
+    /// The pieces that may be the newest when a loop begins on the piece at `at`: those that start within the piece
+    /// and the streamer's reach beyond it.
+    static std::vector<std::size_t> LaidAhead(const std::vector<std::optional<LaidPiece>>& pieces, std::size_t at) {
+        std::vector<std::size_t> ahead;
+        const float reach = pieces[at]->length + GroundManager::DefaultRoadAddDistance;
+        float start = 0;
+        for (std::size_t next = at; next < pieces.size() && pieces[next] && start < reach; ++next) {
+            ahead.push_back(next);
+            start += pieces[next]->length;
+        }
+        return ahead;
+    }
+
+    /// What strikes the monster that holds the road is spent, and the loop lays more until it falls: as many more as
+    /// the strikes that its health takes.
+    static void AddStrikes(const std::vector<std::optional<LaidPiece>>& pieces, std::size_t at, PreloadingData& list) {
+        const float health = pieces[at]->looperHealth;
+        if (health <= 0) return;
+        std::map<int, int> strikes;
+        for (std::size_t next : LaidAhead(pieces, at)) {
+            for (const auto& [id, damage] : pieces[next]->spentOnStrike) {
+                strikes[id] = std::max(strikes[id], static_cast<int>(std::ceil(health / damage)));
+            }
+        }
+        for (const auto& [id, count] : strikes) CountOf(list.obstacleDataList, id) += count;
+    }
+
+    PreloadingData Looped(const Ref<MapRandom>& sequence, const std::vector<std::pair<int, MapContent>>& entries,
+                          std::size_t last) {
+        constexpr int kRepeats = 2;
+        const Ref<MapRandom> laid = Node::Create("Looped")->Add<MapRandom>();
+        laid->mapLib = sequence->mapLib;
+        laid->mapPackage = sequence->mapPackage;
+        laid->mapPackageIDsArr = sequence->mapPackageIDsArr;
+        for (std::size_t i = 0; i <= last + kRepeats; ++i) {
+            const auto& [sceneID, entry] = entries[std::min(i, last)];
+            if (laid->mapContentArrList.empty() || laid->mapContentArrList.back().SceneID != sceneID) {
+                laid->mapContentArrList.push_back(MapContentArr{.SceneID = sceneID});
+            }
+            laid->mapContentArrList.back().mapContents.push_back(entry);
+        }
+        calculator->Calculate(laid, part, kBuildsAtOnce);
+        laid->node->Destroy();
+        const XMLReader<PreloadingData> file(calculator->folder, part + ".xml");
+        PreloadingData list = file.ImportXMLDataInEditorMode().value_or(PreloadingData{});
+        file.DeleteXMLData();
+        return list;
+    }
+
+    static std::map<std::string, int> Backwards(const std::vector<std::optional<LaidPiece>>& pieces, std::size_t at) {
+        std::vector<const LaidPiece*> stretch;
+        bool loops = false;
+        for (std::size_t next = at; next < pieces.size() && pieces[next]; ++next) {
+            stretch.push_back(&*pieces[next]);
+            loops |= pieces[next]->turns.loops;
+            if (next > at && pieces[next]->turns.turnsForward) break;
+        }
+        float reach = std::sqrt(GroundManager::ReverseAddDistance) + std::sqrt(GroundManager::AddNextMapDistance);
+        float fastest = 0;
+        for (const LaidPiece* piece : stretch) fastest = std::max(fastest, piece->speed);
+        reach += fastest * Ground::LeaveCheckInterval;
+        // A loop repeats the last piece for as long as it holds.
+        if (loops && !stretch.back()->turns.turnsForward && stretch.back()->length > 0) {
+            const LaidPiece* last = stretch.back();
+            for (float laid = 0; laid < reach + last->length; laid += last->length) stretch.push_back(last);
+        }
+        std::map<std::string, int> most;
+        for (std::size_t first = 0; first < stretch.size(); ++first) {
+            std::map<std::string, int> standing;
+            float between = 0;
+            for (std::size_t next = first; next < stretch.size(); ++next) {
+                if (next > first + 1) between += stretch[next - 1]->length;
+                if (between >= reach) break;
+                for (const auto& [name, count] : stretch[next]->builds) {
+                    most[name] = std::max(most[name], standing[name] += count);
+                }
+            }
+        }
+        return most;
+    }
+
+    Ref<PreloadingResources> calculator;
+    std::string part;
+    PieceReader reader;
 };
 
 /// A level's file holds its sequence, and those of its branches on child nodes.
@@ -312,12 +620,15 @@ bool WriteList(const std::string& path, const fs::path& out) {
     const std::string part = name + ".part";
     PreloadingData merged;
     LevelNeeds needs;
+    LaidRoads laidRoads(calculator, part);
     for (const Ref<MapRandom>& sequence : sequences) {
         needs.Add(*sequence);
         calculator->Calculate(sequence, part, kBuildsAtOnce);
         const XMLReader<PreloadingData> file(calculator->folder, part + ".xml");
-        if (const std::optional<PreloadingData> list = file.ImportXMLDataInEditorMode()) Merge(merged, *list);
+        PreloadingData list = file.ImportXMLDataInEditorMode().value_or(PreloadingData{});
         file.DeleteXMLData();
+        laidRoads.Add(sequence, list);
+        Merge(merged, list);
     }
     calculator->node->Destroy();
     AddCarriedMonsters(merged);

@@ -144,7 +144,8 @@ void FrameProfile::BeginPass(std::string_view name, bool isView) {
 }
 
 void FrameProfile::BeginSubpass(std::string_view name) {
-    if (isOn && !figures.view.empty()) OpenPass(figures.view + " / " + std::string(name));
+    if (!isOn || figures.view.empty()) return;
+    OpenPass(name.empty() ? figures.view : figures.view + " / " + std::string(name));
 }
 
 void FrameProfile::EndFrame() {

@@ -38,7 +38,8 @@ public:
     static const std::string& LastFrameSlowest();
 
     /// For the drawing code. A pass ends where the next one begins, or with the frame.
-    /// A camera's own view takes subpasses: its opaque things come first, then the sky and the blended things.
+    /// A camera's own view takes subpasses: its sky, then its opaque things (an empty name goes back to the view
+    /// itself), then the blended things.
     static void BeginPass(std::string_view name, bool isView = false);
     static void BeginSubpass(std::string_view name);
     static void EndFrame();

@@ -277,12 +277,19 @@ void Painter::Draw(std::span<Renderer* const> renderers, const Material* sky) {
     std::ranges::stable_sort(items, {}, &Item::order);
 
     const auto blended = std::ranges::find_if(items, [](const Item& item) { return std::get<0>(item.order); });
+    if (sky) {
+        // Under everything, so that no pixel of it waits for a depth test: tested after the opaque things, it would
+        // cost a screen of tests, more than painting the pixels they cover.
+        FrameProfile::BeginSubpass("sky");
+        Material under = *sky;
+        under.testsDepth = under.writesDepth = false;
+        DrawSky(under);
+        FrameProfile::BeginSubpass("");
+    }
     std::for_each(items.begin(), blended, [this](const Item& item) { DrawSection(*item.renderer, item.section); });
     Flush();
     // A processor that draws can start on a camera's scenery while the rest is handed over.
     if (blended - items.begin() >= kOpaqueItemsWorthAFlush) glFlush();
-    FrameProfile::BeginSubpass("sky");
-    if (sky) DrawSky(*sky);
     FrameProfile::BeginSubpass("blended");
     std::for_each(blended, items.end(), [this](const Item& item) { DrawSection(*item.renderer, item.section); });
 }

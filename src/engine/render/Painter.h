@@ -47,7 +47,7 @@ public:
     void DrawQuads(std::span<const Vertex> corners, Texture* texture, BlendMode blend = BlendMode::Alpha);
     /// A renderer as it stands in the world, lit and with depth.
     void Draw(Renderer& renderer);
-    /// Several at once: the opaque ones first, then the sky if any, then the blended ones from back to front.
+    /// Several at once: the sky if any, under everything, then the opaque ones, then the blended ones back to front.
     void Draw(std::span<Renderer* const> renderers, const Material* sky = nullptr);
     /// Covers the viewport, for a fade.
     void Fill(Color color);

@@ -183,7 +183,9 @@ TEST_F(ObstacleTest, PickupGroupsAndMonstersKeepTheirBoxAndIdlePathThroughAConve
             EXPECT_EQ(group->node->Name(), "Coins");
             const auto box = group->Get<engine::BoxCollider>();
             ASSERT_EQ(bool(box), trigger == 2) << "only a group with its own trigger gets a box";
-            if (box) EXPECT_TRUE(box->IsTrigger());
+            if (box) {
+                EXPECT_TRUE(box->IsTrigger());
+            }
             PickupSpawnGroupData saved;
             ObstacleGroupTransition::TransPickupGroupData(saved, *group);
             EXPECT_EQ(saved.colliderCenter, trigger == 2 ? stored.colliderCenter : Vec3());

@@ -286,7 +286,7 @@ TEST_F(PoolTest, ScrolledContentGlidesBackToTheNearerEndAfterADragPastIt) {
         Spawn(R"(<Node><ScrollObject maxHight="-10" dragSpeed="2" moveSpeed="5"/></Node>)")->Get<ScrollObject>();
     RunFrames(1);
     EXPECT_EQ(ScrollObject::instance, scroll);
-    for (const auto [drag, end] : {std::pair{2.f, 0.f}, std::pair{-20.f, -10.f}}) {
+    for (const auto& [drag, end] : {std::pair{2.f, 0.f}, std::pair{-20.f, -10.f}}) {
         scroll->OnDrag({0, drag});
         RunSeconds(0.1f);
         EXPECT_GT((content->LocalPosition().y - end) * drag, 0) << drag;

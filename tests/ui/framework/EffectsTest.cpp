@@ -333,7 +333,9 @@ TEST_F(Effects, AnEffectMissingAPartSkipsItsWorkAndSaysSo) {
         const Ref<Node> node = SpawnWidget(component);
         node->Send("Play");
         RunSeconds(2);
-        if (line) EXPECT_TRUE(Logged(line)) << component;
+        if (line) {
+            EXPECT_TRUE(Logged(line)) << component;
+        }
         EXPECT_EQ(node->Get<EndCounter>()->ends, 0) << component;
         node->DestroyNow();
     }

@@ -17,7 +17,6 @@ const Register<Ground> kRegistered;
 
 constexpr float kBreakAngle = 85;
 constexpr float kBreakRise = 1;
-constexpr float kLeaveCheckInterval = 1;
 
 }  // namespace
 
@@ -200,7 +199,7 @@ void Ground::SetOldFlag(bool old) {
     if (isOld) return;
     isOld = old;
     if (obstacles) obstacles->StopObstacleCheckShow();
-    CallRepeating("CheckOutScene", kLeaveCheckInterval, kLeaveCheckInterval);
+    CallRepeating("CheckOutScene", LeaveCheckInterval, LeaveCheckInterval);
 }
 
 void Ground::CheckOutScene() {

@@ -36,6 +36,8 @@ class Ground : public Component, public EditorGuides {
 public:
     /// The half width that the search takes at a path's ends and on a reversed road.
     static constexpr float RoadWidth = 5;
+    /// Seconds between the tests of whether a passed piece may go.
+    static constexpr float LeaveCheckInterval = 1;
 
     static void Describe(Type<Ground>& type);
     /// The lane, -1 to 1, of a position beside a located segment.

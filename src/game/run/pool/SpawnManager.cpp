@@ -83,7 +83,7 @@ Ref<Node> SpawnManager::MakeCopy(Ref<Template> prefab, std::string_view kind) {
     const Ref<Node> copy = NamedCopy(prefab);
     if (!copy) return copy;
     ++madeCopies[std::string(kind)];
-    lastMade = prefab->Name();
+    ++madeByName[fmt::format("{} {}", kind, prefab->Name())];
     return copy;
 }
 

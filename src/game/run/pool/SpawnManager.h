@@ -41,10 +41,10 @@ public:
     TemplateList effects;
     int CoinNum = 200;
     /// The copies that taking had to make because none was free, by the table of their template: "obstacle",
-    /// "building", "monster", "boss" or "other"; and the name of the latest. A preloaded level makes none of the first
-    /// three once it runs.
+    /// "building", "monster", "boss" or "other"; and by the template's kind and name, as "building Pine". A preloaded
+    /// level makes none of the first three once it runs.
     std::map<std::string, int, std::less<>> madeCopies;
-    std::string lastMade;
+    std::map<std::string, int, std::less<>> madeByName;
 
     /// Empties the pool and preloads the level over several frames.
     void Initialize(LoadSceneAssetCallback onLoaded);

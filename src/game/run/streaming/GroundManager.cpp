@@ -21,8 +21,6 @@ namespace {
 
 const Register<GroundManager> kRegistered;
 
-/// On a reversed road a piece is added within this squared distance of the newest one's start.
-constexpr float kReverseAddDistance = 5000;
 constexpr float kFogDelayBeforeRun = 5;
 
 /// Moves a piece so that its point `own` lies on `target`. The road data is written for this order of the factors.
@@ -119,7 +117,7 @@ void GroundManager::CheckCameraState() {
 void GroundManager::Step() {
     if (!newMapGround) return;
     const Ref<Node> lastPoint = isReverse ? newMapGround->StartPoint() : newMapGround->EndPoint();
-    const float limit = isReverse ? kReverseAddDistance : RoadAddDistance * RoadAddDistance;
+    const float limit = isReverse ? ReverseAddDistance : RoadAddDistance * RoadAddDistance;
     if ((lastPoint->Position() - PlayerControl::Instance()->node->Position()).SqrLength() < limit) AddNextRoad();
 }
 

@@ -25,6 +25,10 @@ public:
     static constexpr int Special_Type_Tutorial = 0;
     /// The squared distance beyond which a passed piece goes back to the pool.
     static inline float AddNextMapDistance = 80000;
+    /// On a reversed road a piece is added within this squared distance of the newest one's start.
+    static constexpr float ReverseAddDistance = 5000;
+    /// A piece is added while the newest one ends this near the hero, unless a scene says otherwise.
+    static constexpr float DefaultRoadAddDistance = 350;
 
     static void Describe(Type<GroundManager>& type);
     static Ref<GroundManager> Instance() { return SceneSingleton<GroundManager>(); }
@@ -47,7 +51,7 @@ public:
     bool changeSpeedInEndlessLevel = true;  ///< in an endless run the speed never drops
     bool isBuildStatic = false;
     Ref<Spline> spline;  ///< set before the event that starts a spline run
-    float RoadAddDistance = 350;
+    float RoadAddDistance = DefaultRoadAddDistance;
     bool ShowTrackNodes = false;
     bool RoadLoop = false;  ///< repeats the last entry
     std::vector<StartRoadConfig> StartRoadConfigs;
