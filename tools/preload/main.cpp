@@ -27,12 +27,12 @@
 #include "game/run/authoring/PreloadingResources.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/AssetManager.h"
-#include "road/data/records/BuildGroupData.h"
-#include "road/data/records/ObstacleGroupData.h"
 #include "game/run/pool/PreloadingData.h"
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/pool/XMLReader.h"
 #include "game/run/streaming/GroundManager.h"
+#include "road/data/records/BuildGroupData.h"
+#include "road/data/records/ObstacleGroupData.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ bool CheckNames() {
             const std::string name = slot < templates.size() && templates[slot] ? templates[slot]->Name() : "-";
             const std::string named = slot < names.size() ? names[slot] : "(none)";
             if (name == named) continue;
-            fmt::print(stderr, "{}: item {} of {} must be {}, the name of the template in that place\n", kPool, slot + 1,
-                       table, name);
+            fmt::print(stderr, "{}: item {} of {} must be {}, the name of the template in that place\n", kPool,
+                       slot + 1, table, name);
             isSound = false;
         }
     };
@@ -126,23 +126,32 @@ bool CheckNames() {
     return isSound;
 }
 
+/// The count of a building or an obstacle in a list, which gets an entry of none for it when it has none.
+int& CountOf(std::vector<PreloadingBuildData>& list, const std::string& name) {
+    const auto had = std::ranges::find(list, name, &PreloadingBuildData::buildName);
+    return (had != list.end() ? *had : list.emplace_back(PreloadingBuildData{.buildName = name})).count;
+}
+
+int& CountOf(std::vector<PreloadingObstacleData>& list, int id) {
+    const auto had = std::ranges::find(list, id, &PreloadingObstacleData::obstacleID);
+    return (had != list.end() ? *had : list.emplace_back(PreloadingObstacleData{.obstacleID = id})).count;
+}
+
+void AddOnce(std::vector<int>& monsters, int id) {
+    if (std::ranges::find(monsters, id) == monsters.end()) monsters.push_back(id);
+}
+
+void RaiseTo(int& count, int needed) { count = std::max(count, needed); }
+
 /// Adds the counts of another sequence of the level: at a fork, the branches are on show together.
 void Merge(PreloadingData& into, const PreloadingData& list) {
     for (const PreloadingBuildData& build : list.buildDataList) {
-        const auto had = std::ranges::find(into.buildDataList, build.buildName, &PreloadingBuildData::buildName);
-        had == into.buildDataList.end() ? into.buildDataList.push_back(build) : void(had->count += build.count);
+        CountOf(into.buildDataList, build.buildName) += build.count;
     }
     for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
-        const auto had =
-            std::ranges::find(into.obstacleDataList, obstacle.obstacleID, &PreloadingObstacleData::obstacleID);
-        had == into.obstacleDataList.end() ? into.obstacleDataList.push_back(obstacle)
-                                           : void(had->count += obstacle.count);
+        CountOf(into.obstacleDataList, obstacle.obstacleID) += obstacle.count;
     }
-    for (int monster : list.monsterDataList) {
-        if (std::ranges::find(into.monsterDataList, monster) == into.monsterDataList.end()) {
-            into.monsterDataList.push_back(monster);
-        }
-    }
+    for (int monster : list.monsterDataList) AddOnce(into.monsterDataList, monster);
 }
 
 /// The components of that class on a template and anywhere below it.
@@ -158,7 +167,9 @@ std::vector<Ref<T>> AllIn(const Template& root) {
 void AddCarriedMonsters(PreloadingData& list) {
     const Ref<SpawnManager> pool = Templates::Require(kPool)->Get<SpawnManager>();
     std::vector<Ref<Template>> carriers;
-    for (const PreloadingBuildData& build : list.buildDataList) carriers.push_back(pool->GetBuildPrefab(build.buildName));
+    for (const PreloadingBuildData& build : list.buildDataList) {
+        carriers.push_back(pool->GetBuildPrefab(build.buildName));
+    }
     for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
         const int slot = obstacle.obstacleID - 1;
         if (slot >= 0 && slot < std::ssize(pool->prefabs)) carriers.push_back(pool->prefabs[slot]);
@@ -181,28 +192,35 @@ void AddCarriedMonsters(PreloadingData& list) {
             }
         }
         for (int id : ids) {
-            if (id >= 1 && std::ranges::find(list.monsterDataList, id) == list.monsterDataList.end()) {
-                list.monsterDataList.push_back(id);
-            }
+            if (id >= 1) AddOnce(list.monsterDataList, id);
         }
     }
 }
 
 /// What the level's roads need beyond what the calculator counts. The list names each monster once, and the preload
-/// makes one instance for each time it is named, while a wave may make several. A plan's triggers are all shown as it
-/// starts and given back only with it, while the calculator counts them by their distance as it does obstacles.
+/// makes one instance for each time it is named, while a wave may make several, and a piece's monsters may still stand
+/// when the next piece's come. A plan's triggers are all shown as it starts and given back only with it, while the
+/// calculator counts them by their distance as it does obstacles.
 class LevelNeeds {
 public:
     void Add(MapRandom& sequence) {
+        std::map<int, int> before;
         for (const MapContentArr& scene : sequence.mapContentArrList) {
             for (const MapContent& entry : scene.mapContents) {
-                std::map<int, int> entryTriggers;
+                std::map<int, int> entryTriggers, entryMonsters;
                 for (const MapContent& piece : Pieces(sequence, entry)) {
-                    for (const auto& [id, count] : AddPiece(scene.SceneID, piece)) {
-                        entryTriggers[id] = std::max(entryTriggers[id], count);
+                    std::map<int, int> pieceMonsters;
+                    for (const auto& [id, count] : AddPiece(scene.SceneID, piece, pieceMonsters)) {
+                        RaiseTo(entryTriggers[id], count);
                     }
+                    for (const auto& [id, count] : pieceMonsters) RaiseTo(entryMonsters[id], count);
                 }
                 for (const auto& [id, count] : entryTriggers) triggers[id] += count;
+                // What the piece before brought may still stand when this one's come.
+                std::map<int, int> together = entryMonsters;
+                for (const auto& [id, count] : before) together[id] += count;
+                Raise(together);
+                before = std::move(entryMonsters);
             }
         }
     }
@@ -220,14 +238,7 @@ public:
     /// Enough of each trigger for every piece of the level at once: a passed piece keeps its plan's until it leaves the
     /// road, and a short piece can leave after several more have come.
     void RaiseTriggers(std::vector<PreloadingObstacleData>& obstacles) const {
-        for (const auto& [id, needed] : triggers) {
-            const auto had = std::ranges::find(obstacles, id, &PreloadingObstacleData::obstacleID);
-            if (had == obstacles.end()) {
-                obstacles.push_back({.obstacleID = id, .count = needed});
-            } else {
-                had->count = std::max(had->count, needed);
-            }
-        }
+        for (const auto& [id, needed] : triggers) RaiseTo(CountOf(obstacles, id), needed);
     }
 
 private:
@@ -236,39 +247,42 @@ private:
             return number >= 1 && number <= std::ssize(libs) ? &libs[number - 1] : nullptr;
         };
         switch (entry.type) {
-        case MapType::指定:
-            return {entry};
-        case MapType::随机:
-            if (MapLib* lib = item(sequence.mapLib, entry.mapID)) return lib->GetMapContentArray(entry.speed);
-            return {};
-        case MapType::打组:
-            if (MapLib* group = item(sequence.mapPackage, entry.mapID)) return group->GetMapContentArray(entry.speed);
-            return {};
-        case MapType::随机组: {
-            std::vector<MapContent> pieces;
-            MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
-            for (int i = 0; set && i < set->Count(); ++i) {
-                if (MapLib* group = item(sequence.mapPackage, set->GetMapID(i))) {
-                    std::ranges::copy(group->GetMapContentArray(entry.speed), std::back_inserter(pieces));
+            case MapType::指定:
+                return {entry};
+            case MapType::随机:
+                if (MapLib* lib = item(sequence.mapLib, entry.mapID)) return lib->GetMapContentArray(entry.speed);
+                return {};
+            case MapType::打组:
+                if (MapLib* group = item(sequence.mapPackage, entry.mapID))
+                    return group->GetMapContentArray(entry.speed);
+                return {};
+            case MapType::随机组: {
+                std::vector<MapContent> pieces;
+                MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
+                for (int i = 0; set && i < set->Count(); ++i) {
+                    if (MapLib* group = item(sequence.mapPackage, set->GetMapID(i))) {
+                        std::ranges::copy(group->GetMapContentArray(entry.speed), std::back_inserter(pieces));
+                    }
                 }
+                return pieces;
             }
-            return pieces;
-        }
-        default:
-            return {};
+            default:
+                return {};
         }
     }
 
     /// The triggers that the piece's plan and the plans its steps show hold, by obstacle id.
-    std::map<int, int> AddPiece(int sceneID, const MapContent& piece) {
+    /// `monsters` gets what the piece's plans place and the largest wave of each of their triggers.
+    std::map<int, int> AddPiece(int sceneID, const MapContent& piece, std::map<int, int>& monsters) {
         std::map<int, int> pieceTriggers;
         const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
             AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, piece.mapID)));
-        if (segment) AddPlan(*segment, piece.obstacleID, {}, pieceTriggers);
+        if (segment) AddPlan(*segment, piece.obstacleID, {}, pieceTriggers, monsters);
         return pieceTriggers;
     }
 
-    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, std::map<int, int>& triggers) {
+    void AddPlan(const SegmentSequence& segment, int planId, std::vector<int> open, std::map<int, int>& triggers,
+                 std::map<int, int>& monsters) {
         if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
             return;
         }
@@ -277,21 +291,26 @@ private:
         std::map<int, int> inPlan;
         for (const auto& monster : plan.monsterInfoList) ++inPlan[monster.monsterID];
         Raise(inPlan);
+        for (const auto& [id, count] : inPlan) monsters[id] += count;
         for (const auto& trigger : plan.obstacleTriggerInfoList) {
             ++triggers[trigger.ObstacleID];
+            std::map<int, int> largest;
             for (const auto& wave : trigger.mgCfgs) {
                 std::map<int, int> inWave;
                 for (const auto& generator : wave.generators) inWave[generator.MonsterID] += generator.maxNum;
                 Raise(inWave);
+                for (const auto& [id, count] : inWave) RaiseTo(largest[id], count);
             }
             std::map<int, int> simple;
             for (const auto& generator : trigger.smgInfoDatas) {
                 if (generator.isMonster) simple[generator.MonsterID] += generator.maxNum;
             }
             Raise(simple);
+            for (const auto& [id, count] : simple) RaiseTo(largest[id], count);
+            for (const auto& [id, count] : largest) monsters[id] += count;
             for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
                 for (const auto& step : *steps) {
-                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, triggers);
+                    if (step.executeType == kShowPlanStep) AddPlan(segment, step.obstacleID, open, triggers, monsters);
                 }
             }
         }
@@ -308,34 +327,17 @@ private:
 
 /// Raises each count of the list to that of `counts` where it is lower: for a road that is laid in place of another.
 void Raise(PreloadingData& into, const std::map<std::string, int>& counts) {
-    for (const auto& [name, count] : counts) {
-        const auto had = std::ranges::find(into.buildDataList, name, &PreloadingBuildData::buildName);
-        if (had == into.buildDataList.end()) {
-            into.buildDataList.push_back({.buildName = name, .count = count});
-        } else {
-            had->count = std::max(had->count, count);
-        }
-    }
+    for (const auto& [name, count] : counts) RaiseTo(CountOf(into.buildDataList, name), count);
 }
 
 void Raise(PreloadingData& into, const PreloadingData& list) {
-    std::map<std::string, int> builds;
-    for (const PreloadingBuildData& build : list.buildDataList) builds[build.buildName] = build.count;
-    Raise(into, builds);
+    for (const PreloadingBuildData& build : list.buildDataList) {
+        RaiseTo(CountOf(into.buildDataList, build.buildName), build.count);
+    }
     for (const PreloadingObstacleData& obstacle : list.obstacleDataList) {
-        const auto had =
-            std::ranges::find(into.obstacleDataList, obstacle.obstacleID, &PreloadingObstacleData::obstacleID);
-        if (had == into.obstacleDataList.end()) {
-            into.obstacleDataList.push_back(obstacle);
-        } else {
-            had->count = std::max(had->count, obstacle.count);
-        }
+        RaiseTo(CountOf(into.obstacleDataList, obstacle.obstacleID), obstacle.count);
     }
-    for (int monster : list.monsterDataList) {
-        if (std::ranges::find(into.monsterDataList, monster) == into.monsterDataList.end()) {
-            into.monsterDataList.push_back(monster);
-        }
-    }
+    for (int monster : list.monsterDataList) AddOnce(into.monsterDataList, monster);
 }
 
 /// What a template does to the road once it is on it: a boss who holds the road to its last piece while he fights and
@@ -495,7 +497,8 @@ std::vector<std::pair<int, MapContent>> FixedEntries(const MapRandom& sequence) 
 /// Neither is counted for a piece whose stand empties the pool as its battle begins: what comes after is made anew.
 class LaidRoads {
 public:
-    LaidRoads(const Ref<PreloadingResources>& calculator, const std::string& part) : calculator(calculator), part(part) {}
+    LaidRoads(const Ref<PreloadingResources>& calculator, const std::string& part)
+        : calculator(calculator), part(part) {}
 
     void Add(const Ref<MapRandom>& sequence, PreloadingData& list) {
         const auto entries = FixedEntries(*sequence);
@@ -539,14 +542,7 @@ private:
                 strikes[id] = std::max(strikes[id], static_cast<int>(std::ceil(health / damage)));
             }
         }
-        for (const auto& [id, count] : strikes) {
-            const auto had = std::ranges::find(list.obstacleDataList, id, &PreloadingObstacleData::obstacleID);
-            if (had == list.obstacleDataList.end()) {
-                list.obstacleDataList.push_back({.obstacleID = id, .count = count});
-            } else {
-                had->count += count;
-            }
-        }
+        for (const auto& [id, count] : strikes) CountOf(list.obstacleDataList, id) += count;
     }
 
     PreloadingData Looped(const Ref<MapRandom>& sequence, const std::vector<std::pair<int, MapContent>>& entries,

@@ -36,15 +36,35 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
+std::unique_ptr<Texture> Texture::Alpha(int width, int height) {
+    auto texture = std::make_unique<Texture>(Image());
+    texture->isAlpha = true;
+    texture->alphaWidth = width;
+    texture->alphas.assign(static_cast<std::size_t>(width) * height, 0);
+    texture->pixelBytes.Set(texture->alphas.size());
+    return texture;
+}
+
 Texture::Texture(Image image) : image(std::move(image)) { pixelBytes.Set(BytesOf(this->image)); }
 
 Texture::Texture(std::string path) : image(1, 1, Color32::White()), unreadPath(path), sourcePath(std::move(path)) {}
 
-int Texture::Width() const { return unreadPath.empty() || sentWidth == 0 ? Pixels().width : sentWidth; }
+int Texture::Width() const {
+    if (isAlpha) return alphaWidth;
+    return unreadPath.empty() || sentWidth == 0 ? Pixels().width : sentWidth;
+}
 
-int Texture::Height() const { return unreadPath.empty() || sentHeight == 0 ? Pixels().height : sentHeight; }
+int Texture::Height() const {
+    if (isAlpha) return alphaWidth > 0 ? static_cast<int>(alphas.size()) / alphaWidth : 0;
+    return unreadPath.empty() || sentHeight == 0 ? Pixels().height : sentHeight;
+}
 
 const Image& Texture::Pixels() const {
+    if (isAlpha) {
+        image = Image(Width(), Height(), {255, 255, 255, 0});
+        for (std::size_t i = 0; i < alphas.size(); ++i) image.pixels[i].a = alphas[i];
+        return image;
+    }
     if (unreadPath.empty()) return image;
     const std::string path = std::exchange(unreadPath, {});
     Guarded("reading a texture", [&] {
@@ -57,6 +77,8 @@ const Image& Texture::Pixels() const {
 }
 
 void Texture::SetPixels(Image pixels) {
+    isAlpha = false;
+    alphas = {};
     image = std::move(pixels);
     pixelBytes.Set(BytesOf(image));
     unreadPath.clear();
@@ -65,8 +87,16 @@ void Texture::SetPixels(Image pixels) {
 }
 
 void Texture::Write(const Image& part, int x, int y) {
-    const int rows = Pixels().height;
-    image.Paste(part, x, y);
+    const int rows = isAlpha ? Height() : Pixels().height;
+    if (isAlpha) {
+        for (int row = std::max(0, -y); row < part.height && y + row < rows; ++row) {
+            for (int column = std::max(0, -x); column < part.width && x + column < alphaWidth; ++column) {
+                alphas[static_cast<std::size_t>(y + row) * alphaWidth + x + column] = part.At(column, row).a;
+            }
+        }
+    } else {
+        image.Paste(part, x, y);
+    }
     const int top = ClampInt(y, 0, rows);
     staleTop = staleTop == staleBottom ? top : std::min(staleTop, top);
     staleBottom = std::max(staleBottom, ClampInt(y + part.height, 0, rows));
@@ -76,7 +106,7 @@ void Texture::Prepare() {
     if (texture.Exists()) return;
     if (Display::Current()) {
         Bind();
-    } else {
+    } else if (!isAlpha) {
         Pixels();
     }
 }
@@ -85,38 +115,44 @@ void Texture::Bind() {
     needsStorage = needsStorage || !texture.Exists();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     if (std::exchange(needsStorage, false)) {
-        Pixels();
-        if (isWhite) {
+        if (isAlpha) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Width(), Height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
         } else {
+            Pixels();
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
-        const std::size_t bytes = BytesOf(image) / (isWhite ? sizeof(Color32) : 1);
+        const std::size_t bytes = isAlpha ? alphas.size() : BytesOf(image);
         texture.SetBytes(hasMipmaps ? bytes + bytes / kMipmapShare : bytes);
         ApplySampling();
         staleTop = 0;
-        staleBottom = image.height;
+        staleBottom = Height();
     }
     if (staleTop == staleBottom) return;
 
+    if (isAlpha) {
+        // The card's rows run from the bottom.
+        std::vector<std::uint8_t> rows;
+        rows.reserve(static_cast<std::size_t>(staleBottom - staleTop) * alphaWidth);
+        for (int row = staleBottom - 1; row >= staleTop; --row) {
+            const auto start = alphas.begin() + static_cast<std::ptrdiff_t>(row) * alphaWidth;
+            rows.insert(rows.end(), start, start + alphaWidth);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, Height() - staleBottom, alphaWidth, staleBottom - staleTop, GL_RED,
+                        GL_UNSIGNED_BYTE, rows.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        staleTop = staleBottom = 0;
+        return;
+    }
     Image rows(image.width, staleBottom - staleTop);
     std::copy_n(image.pixels.data() + staleTop * image.width, rows.pixels.size(), rows.pixels.data());
     rows.FlipRows();
-    if (isWhite) {
-        std::vector<std::uint8_t> alphas(rows.pixels.size());
-        std::ranges::transform(rows.pixels, alphas.begin(), &Color32::a);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - staleBottom, rows.width, rows.height, GL_RED,
-                        GL_UNSIGNED_BYTE, alphas.data());
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - staleBottom, rows.width, rows.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, rows.pixels.data());
-    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - staleBottom, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.pixels.data());
     if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     staleTop = staleBottom = 0;
     if (!sourcePath.empty()) LetPixelsGo();

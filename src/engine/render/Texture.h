@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/MemoryTally.h"
 #include "engine/render/Image.h"
@@ -17,6 +18,9 @@ public:
     static std::shared_ptr<Texture> LoadResource(std::string_view path);
     static std::shared_ptr<Texture> Solid(Color color);
     static const std::shared_ptr<Texture>& White();
+    /// A clear white picture that keeps only its alpha, a byte a pixel, here and on the card; Write takes the alpha of
+    /// what it is given. A font's pages.
+    static std::unique_ptr<Texture> Alpha(int width, int height);
 
     explicit Texture(Image image);
     /// The picture asset at `path`, decoded when its pixels or size are first needed.
@@ -26,8 +30,6 @@ public:
     bool repeats = false;
     bool isSmooth = true;
     bool hasMipmaps = false;
-    /// White throughout, so that the card keeps only its alpha: a quarter of the memory.
-    bool isWhite = false;
 
     virtual int Width() const;
     virtual int Height() const;
@@ -56,6 +58,9 @@ private:
     std::string sourcePath;  ///< empty unless the pixels can be read again
     int sentWidth = 0, sentHeight = 0;  ///< of the pixels that were let go
     mutable MemoryTally pixelBytes{"textures, processor side"};
+    bool isAlpha = false;
+    std::vector<std::uint8_t> alphas;  ///< of an Alpha texture, row by row from the top
+    int alphaWidth = 0;
     bool needsStorage = true;
     int staleTop = 0, staleBottom = 0;
 };

@@ -93,6 +93,38 @@ TEST_F(DrawingTest, ATextureFromAFileGoesToTheCardWhenPreparedLetsItsPixelsGoAnd
     EXPECT_EQ(texture->Pixels().width, width);
 }
 
+TEST_F(DrawingTest, AnAlphaTextureKeepsAByteAPixelOnBothSidesAndDrawsAsAWhitePicture) {
+    const std::size_t here = TextureBytes("textures, processor side"), card = TextureBytes("textures, graphics side");
+    const std::shared_ptr<Texture> alpha = Texture::Alpha(3, 2);
+    const auto full = std::make_shared<Texture>(Image(3, 2, {255, 255, 255, 0}));
+    EXPECT_EQ(TextureBytes("textures, processor side"), here + 6 + 3 * 2 * 4);
+    Image part(2, 1, {255, 255, 255, 160});
+    part.At(1, 0).a = 255;
+    for (const auto& texture : {alpha, full}) {
+        texture->isSmooth = false;
+        texture->Write(part, 1, 1);  // the bottom row's right two pixels
+        texture->Write(part, 2, 0);  // its second pixel falls outside and is left out
+    }
+    EXPECT_EQ(std::pair(alpha->Width(), alpha->Height()), std::pair(3, 2));
+    EXPECT_EQ(alpha->Pixels().At(2, 1), (Color32{255, 255, 255, 255}));
+
+    const auto pictureOf = [&](const std::shared_ptr<Texture>& texture) {
+        const Ref<Node> quad = SpawnQuad(R"(scale="6")", Color::White());
+        const std::shared_ptr<Material> material = quad->Get<Renderer>()->OwnMaterial();
+        material->mainTexture = texture;
+        material->SetBlend(BlendMode::Alpha);
+        Draw();
+        quad->DestroyNow();
+        return picture;
+    };
+    const Image whole = pictureOf(full);
+    EXPECT_EQ(pictureOf(alpha).pixels, whole.pixels);
+    EXPECT_EQ(TextureBytes("textures, graphics side"), card + 6 + 3 * 2 * 4);
+    EXPECT_EQ(Seen({-2, 1.5f, 0}), kBlack) << "clear";
+    EXPECT_EQ(Seen({2, -1.5f, 0}), (Color32{255, 255, 255, 255})) << "opaque";
+    EXPECT_EQ(Seen({2, 1.5f, 0}).r, 160) << "the alpha that was written";
+}
+
 TEST_F(DrawingTest, AProfiledFrameCountsTheDrawsAndTheCoverOfWhatFacesTheViewer) {
     camera->node->SetName("Eye");
     const struct {

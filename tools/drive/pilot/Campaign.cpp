@@ -98,7 +98,7 @@ int HeapKilobytes(const Session& session) {
 /// Plays the first level again and again. What is held at the last result must be what was held at the third.
 void RepeatRuns(Session& session, const std::vector<std::string>& arguments) {
     constexpr int kWarmRuns = 3;
-    constexpr float kMostGrowth = 1.05f;
+    constexpr float kMostGrowth = 1.01f;
     LaunchAndConsent(session);
     int warmNodes = 0, warmHeap = 0, nodes = 0, heap = 0;
     for (int run = 1; run <= Arguments(arguments).Whole(0); ++run) {

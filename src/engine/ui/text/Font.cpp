@@ -107,8 +107,7 @@ public:
         const Image& image = stamp.image;
         if (x + image.width > kPageSide) x = 0, y = shelfBottom;
         if (pages.empty() || y + image.height > kPageSide) {
-            pages.push_back(std::make_unique<Texture>(Image(kPageSide, kPageSide, kClear)));
-            pages.back()->isWhite = true;
+            pages.push_back(Texture::Alpha(kPageSide, kPageSide));
             x = y = shelfBottom = 0;
         }
         pages.back()->Write(image, x, y);
