@@ -300,7 +300,11 @@ void Painter::DrawSky(const Material& sky) {
     const auto has = [&](std::string_view property, float Vec4::*part) {
         return !sky.HasProperty(property) || sky.GetVector(property).*part > 0;
     };
+    // Below the horizon the fog's colour stands alone, and a clear costs far less than painting it.
+    const bool isFogged = environment[8].y > 0 && !sky.mainTexture && sky.shader && sky.shader->Name() == "Sky";
+    if (isFogged) Clear({environment[7].x, environment[7].y, environment[7].z, 1});
     const std::pair<SkySection, bool> sections[] = {
+        {SkySection::Ground, !isFogged},
         {SkySection::Dome, true},
         {SkySection::Stars, has("_Stars", &Vec4::x)},
         {SkySection::Sun, has("_SunColor", &Vec4::w)},

@@ -139,7 +139,8 @@ Mesh Sky() {
         const float height = uv.y * 2 - 1;  // squared below, so that the rows crowd at the horizon
         return Vertex{OnSphere(uv.x, 90 * height * std::abs(height))};
     });
-    std::vector<int> sectionStarts;
+    // The lower half of the rows, each of kSides quads.
+    std::vector<int> sectionStarts{kSides * kSides * 6};
     const auto startSection = [&] { sectionStarts.push_back(static_cast<int>(sky.Triangles().size())); };
     RandomStream random(7);
     startSection();
