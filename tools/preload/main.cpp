@@ -389,6 +389,8 @@ struct LaidPiece {
     float length = 0;
     float speed = 0;
     std::map<std::string, int> builds;
+    /// How near the hero shows its buildings.
+    float showDistance = 0;
     RoadTurns turns;
     /// The most health of a monster here that holds the road until it falls.
     float looperHealth = 0;
@@ -407,6 +409,7 @@ public:
         for (std::size_t i = 0; i + 1 < road.size(); ++i) piece.length += Distance(Place(road[i]), Place(road[i + 1]));
         const int group = entry.decorationID;
         if (group >= 1 && group <= std::ssize(segment->builds)) {
+            piece.showDistance = segment->builds[group - 1]->ShowDistance;
             for (const BuildInfoData& build : segment->builds[group - 1]->buildList) {
                 ++piece.builds[build.buildName];
                 if (const Ref<Template> found = pool->GetBuildPrefab(build.buildName)) piece.turns |= Turns(found);
@@ -484,6 +487,138 @@ std::vector<std::pair<int, MapContent>> FixedEntries(const MapRandom& sequence) 
     return entries;
 }
 
+/// The buildings that the hero has near him at once as he runs the level's road in any lane, by the road's own rules:
+/// a building is shown once he comes within its group's show distance of it, and put back only once it lies beyond the
+/// hide distance and well behind his heading. The calculator walks the road's middle and calls a building behind at a
+/// right angle, so a template that repeats at about the show and hide distances together may need one more than it
+/// counts: the list holds the larger count. A piece that places all its buildings at once is left to the calculator.
+class ShownBuildings {
+public:
+    void Add(const MapRandom& sequence, PreloadingData& list) {
+        std::map<std::string, int> most;
+        for (const auto& chain : Chains(sequence)) {
+            for (const auto& [name, count] : Walk(chain)) RaiseTo(most[name], count);
+        }
+        Raise(list, most);
+    }
+
+    using Chain = std::vector<std::pair<int, MapContent>>;
+
+private:
+
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 operator*(Vec3 local) const { return rotation * local + position; }
+    };
+    struct Shown {
+        std::string name;
+        Vec3 position;
+        float showDistance = 0;
+    };
+
+    /// Runs of fixed pieces in the order the sequence lays them, the last leading to the first, and each piece that a
+    /// random entry can be between the fixed pieces around it.
+    static std::vector<Chain> Chains(const MapRandom& sequence) {
+        const auto entries = FixedEntries(sequence);
+        std::vector<Chain> chains(1);
+        const auto fixed = [&](std::size_t at) { return entries[at].second.type == MapType::指定; };
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            if (fixed(at)) {
+                chains.back().push_back(entries[at]);
+                continue;
+            }
+            if (!chains.back().empty()) chains.emplace_back();
+            const auto& [sceneID, entry] = entries[at];
+            if (entry.type != MapType::随机) continue;
+            const std::vector<MapLib>& libs = sequence.mapLib;
+            if (entry.mapID < 1 || entry.mapID > std::ssize(libs)) continue;
+            MapLib lib = libs[entry.mapID - 1];
+            for (const MapContent& piece : lib.GetMapContentArray(entry.speed)) {
+                Chain around;
+                if (at > 0 && fixed(at - 1)) around.push_back(entries[at - 1]);
+                around.emplace_back(sceneID, piece);
+                if (at + 1 < entries.size() && fixed(at + 1)) around.push_back(entries[at + 1]);
+                chains.insert(chains.end() - 1, std::move(around));
+            }
+        }
+        if (!entries.empty() && fixed(0) && fixed(entries.size() - 1)) chains.back().push_back(entries.front());
+        return chains;
+    }
+
+    static Quat Turn(const TrackWaypoint& waypoint) { return waypoint.ModelRotation() * waypoint.rotation; }
+    static Vec3 Place(const TrackWaypoint& waypoint) {
+        return waypoint.ModelRotation() * waypoint.position + waypoint.ModelPosition();
+    }
+
+public:
+    /// The most of each building on show at once along the pieces laid in turn.
+    static std::map<std::string, int> Walk(const Chain& chain) {
+        // The road's middle, laid piece after piece as the calculator lays them, and the buildings along it.
+        std::vector<Vec3> middle;
+        std::vector<std::vector<Shown>> builds;
+        Placement placement, end;
+        for (const auto& [sceneID, entry] : chain) {
+            const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
+                AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, entry.mapID)));
+            if (!segment) return {};
+            const std::vector<TrackWaypoint> road = PreloadingResources::GetSegmentWayPoints(segment, 0);
+            if (road.empty()) return {};
+            if (!middle.empty()) {
+                // The piece starts where the one before ends, heading on as it heads.
+                placement.rotation = Turn(road.front()).Inverse() * end.rotation;
+                placement.position = end.position - placement.rotation * Place(road.front());
+            }
+            builds.emplace_back();
+            const int group = entry.decorationID;
+            if (group >= 1 && group <= std::ssize(segment->builds) &&
+                segment->buildLoadType != BuildLoadType::仅允许静态加载) {
+                const BuildGroupData& data = *segment->builds[group - 1];
+                for (const BuildInfoData& build : data.buildList) {
+                    builds.back().push_back({build.buildName, placement * build.localPosition, data.ShowDistance});
+                }
+            }
+            for (const TrackWaypoint& waypoint : road) middle.push_back(placement * Place(waypoint));
+            end = {placement * Place(road.back()), placement.rotation * Turn(road.back())};
+        }
+        std::vector<Shown> waiting, shown;
+        for (const auto& piece : builds) std::ranges::copy(piece, std::back_inserter(waiting));
+        std::map<std::string, int> standing, most;
+        constexpr float kStep = 0.5f;
+        constexpr float kLane = 3;
+        constexpr float kBehind = -0.5f;
+        const float hide = ObstacleGroup::HideDistance;
+        for (std::size_t i = 0; i + 1 < middle.size(); ++i) {
+            const float length = Distance(middle[i], middle[i + 1]);
+            if (length <= 0) continue;
+            const Vec3 forward = (middle[i + 1] - middle[i]) / length;
+            const Vec3 side = Cross(Vec3{0, 1, 0}, forward).Normalized();
+            for (float along = 0; along < length; along += kStep) {
+                const Vec3 at = middle[i] + forward * along;
+                const Vec3 lanes[] = {at - side * kLane, at, at + side * kLane};
+                std::erase_if(waiting, [&](const Shown& build) {
+                    const bool near = std::ranges::any_of(lanes, [&](Vec3 hero) {
+                        return (build.position - hero).SqrLength() < build.showDistance * build.showDistance;
+                    });
+                    if (!near) return false;
+                    most[build.name] = std::max(most[build.name], ++standing[build.name]);
+                    shown.push_back(build);
+                    return true;
+                });
+                std::erase_if(shown, [&](const Shown& build) {
+                    const bool behind = std::ranges::all_of(lanes, [&](Vec3 hero) {
+                        const Vec3 offset = build.position - hero;
+                        return offset.SqrLength() > hide * hide && Dot(offset.Normalized(), forward) < kBehind;
+                    });
+                    if (behind) --standing[build.name];
+                    return behind;
+                });
+            }
+        }
+        return most;
+    }
+};
+
 /// The roads that a level's own pieces lay besides its sequence, and what they need.
 ///
 /// A piece that brings a loop repeats the piece laid last when the loop begins, until the loop ends: the sequence up to
@@ -512,7 +647,10 @@ public:
             if (pieces[at]->turns.reverses) {
                 Raise(list, Backwards(pieces, at));
             } else if (pieces[at]->turns.loops) {
-                for (std::size_t last : LaidAhead(pieces, at)) Raise(list, Looped(sequence, entries, last));
+                for (std::size_t last : LaidAhead(pieces, at)) {
+                    Raise(list, Looped(sequence, entries, last));
+                    Raise(list, ShownBuildings::Walk(LoopedChain(pieces, entries, last)));
+                }
                 AddStrikes(pieces, at, list);
             }
         }
@@ -530,6 +668,22 @@ private:
             start += pieces[next]->length;
         }
         return ahead;
+    }
+
+    /// The fixed pieces laid up to `last`, and `last` again until the repeats reach as far as a building is shown
+    /// and kept behind, twice over: the road that the loop lays while its monster holds it.
+    static ShownBuildings::Chain LoopedChain(const std::vector<std::optional<LaidPiece>>& pieces,
+                                             const std::vector<std::pair<int, MapContent>>& entries,
+                                             std::size_t last) {
+        std::size_t first = last;
+        while (first > 0 && pieces[first - 1]) --first;
+        ShownBuildings::Chain chain(entries.begin() + static_cast<std::ptrdiff_t>(first),
+                                    entries.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        const float reach = 2 * (pieces[last]->showDistance + ObstacleGroup::HideDistance);
+        for (float laid = 0; pieces[last]->length > 0 && laid < reach; laid += pieces[last]->length) {
+            chain.push_back(entries[last]);
+        }
+        return chain;
     }
 
     /// What strikes the monster that holds the road is spent, and the loop lays more until it falls: as many more as
@@ -603,135 +757,6 @@ private:
     Ref<PreloadingResources> calculator;
     std::string part;
     PieceReader reader;
-};
-
-/// The buildings that the hero has near him at once as he runs the level's road in any lane, by the road's own rules:
-/// a building is shown once he comes within its group's show distance of it, and put back only once it lies beyond the
-/// hide distance and well behind his heading. The calculator walks the road's middle and calls a building behind at a
-/// right angle, so a template that repeats at about the show and hide distances together may need one more than it
-/// counts: the list holds the larger count. A piece that places all its buildings at once is left to the calculator.
-class ShownBuildings {
-public:
-    void Add(const MapRandom& sequence, PreloadingData& list) {
-        std::map<std::string, int> most;
-        for (const auto& chain : Chains(sequence)) {
-            for (const auto& [name, count] : Walk(chain)) RaiseTo(most[name], count);
-        }
-        Raise(list, most);
-    }
-
-private:
-    using Chain = std::vector<std::pair<int, MapContent>>;
-
-    struct Placement {
-        Vec3 position;
-        Quat rotation;
-        Vec3 operator*(Vec3 local) const { return rotation * local + position; }
-    };
-    struct Shown {
-        std::string name;
-        Vec3 position;
-        float showDistance = 0;
-    };
-
-    /// Runs of fixed pieces in the order the sequence lays them, the last leading to the first, and each piece that a
-    /// random entry can be between the fixed pieces around it.
-    static std::vector<Chain> Chains(const MapRandom& sequence) {
-        const auto entries = FixedEntries(sequence);
-        std::vector<Chain> chains(1);
-        const auto fixed = [&](std::size_t at) { return entries[at].second.type == MapType::指定; };
-        for (std::size_t at = 0; at < entries.size(); ++at) {
-            if (fixed(at)) {
-                chains.back().push_back(entries[at]);
-                continue;
-            }
-            if (!chains.back().empty()) chains.emplace_back();
-            const auto& [sceneID, entry] = entries[at];
-            if (entry.type != MapType::随机) continue;
-            const std::vector<MapLib>& libs = sequence.mapLib;
-            if (entry.mapID < 1 || entry.mapID > std::ssize(libs)) continue;
-            MapLib lib = libs[entry.mapID - 1];
-            for (const MapContent& piece : lib.GetMapContentArray(entry.speed)) {
-                Chain around;
-                if (at > 0 && fixed(at - 1)) around.push_back(entries[at - 1]);
-                around.emplace_back(sceneID, piece);
-                if (at + 1 < entries.size() && fixed(at + 1)) around.push_back(entries[at + 1]);
-                chains.insert(chains.end() - 1, std::move(around));
-            }
-        }
-        if (!entries.empty() && fixed(0) && fixed(entries.size() - 1)) chains.back().push_back(entries.front());
-        return chains;
-    }
-
-    static Quat Turn(const TrackWaypoint& waypoint) { return waypoint.ModelRotation() * waypoint.rotation; }
-    static Vec3 Place(const TrackWaypoint& waypoint) {
-        return waypoint.ModelRotation() * waypoint.position + waypoint.ModelPosition();
-    }
-
-    std::map<std::string, int> Walk(const Chain& chain) {
-        // The road's middle, laid piece after piece as the calculator lays them, and the buildings along it.
-        std::vector<Vec3> middle;
-        std::vector<std::vector<Shown>> builds;
-        Placement placement, end;
-        for (const auto& [sceneID, entry] : chain) {
-            const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
-                AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, entry.mapID)));
-            if (!segment) return {};
-            const std::vector<TrackWaypoint> road = PreloadingResources::GetSegmentWayPoints(segment, 0);
-            if (road.empty()) return {};
-            if (!middle.empty()) {
-                // The piece starts where the one before ends, heading on as it heads.
-                placement.rotation = Turn(road.front()).Inverse() * end.rotation;
-                placement.position = end.position - placement.rotation * Place(road.front());
-            }
-            builds.emplace_back();
-            const int group = entry.decorationID;
-            if (group >= 1 && group <= std::ssize(segment->builds) &&
-                segment->buildLoadType != BuildLoadType::仅允许静态加载) {
-                const BuildGroupData& data = *segment->builds[group - 1];
-                for (const BuildInfoData& build : data.buildList) {
-                    builds.back().push_back({build.buildName, placement * build.localPosition, data.ShowDistance});
-                }
-            }
-            for (const TrackWaypoint& waypoint : road) middle.push_back(placement * Place(waypoint));
-            end = {placement * Place(road.back()), placement.rotation * Turn(road.back())};
-        }
-        std::vector<Shown> waiting, shown;
-        for (const auto& piece : builds) std::ranges::copy(piece, std::back_inserter(waiting));
-        std::map<std::string, int> standing, most;
-        constexpr float kStep = 0.5f;
-        constexpr float kLane = 3;
-        constexpr float kBehind = -0.5f;
-        const float hide = ObstacleGroup::HideDistance;
-        for (std::size_t i = 0; i + 1 < middle.size(); ++i) {
-            const float length = Distance(middle[i], middle[i + 1]);
-            if (length <= 0) continue;
-            const Vec3 forward = (middle[i + 1] - middle[i]) / length;
-            const Vec3 side = Cross(Vec3{0, 1, 0}, forward).Normalized();
-            for (float along = 0; along < length; along += kStep) {
-                const Vec3 at = middle[i] + forward * along;
-                const Vec3 lanes[] = {at - side * kLane, at, at + side * kLane};
-                std::erase_if(waiting, [&](const Shown& build) {
-                    const bool near = std::ranges::any_of(lanes, [&](Vec3 hero) {
-                        return (build.position - hero).SqrLength() < build.showDistance * build.showDistance;
-                    });
-                    if (!near) return false;
-                    most[build.name] = std::max(most[build.name], ++standing[build.name]);
-                    shown.push_back(build);
-                    return true;
-                });
-                std::erase_if(shown, [&](const Shown& build) {
-                    const bool behind = std::ranges::all_of(lanes, [&](Vec3 hero) {
-                        const Vec3 offset = build.position - hero;
-                        return offset.SqrLength() > hide * hide && Dot(offset.Normalized(), forward) < kBehind;
-                    });
-                    if (behind) --standing[build.name];
-                    return behind;
-                });
-            }
-        }
-        return most;
-    }
 };
 
 /// A level's file holds its sequence, and those of its branches on child nodes.
