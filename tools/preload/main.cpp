@@ -504,6 +504,12 @@ public:
 
     using Chain = std::vector<std::pair<int, MapContent>>;
 
+    /// How many entries around one drawn by lot are laid in every way: pieces are some 200 long, and a building is
+    /// shown some 300 ahead and kept until some 200 behind.
+    static constexpr std::size_t kDrawnWindow = 4;
+    /// Beyond this many ways, a stretch is left to the calculator.
+    static constexpr std::size_t kMostCombinations = 512;
+
 private:
 
     struct Placement {
@@ -517,33 +523,94 @@ private:
         float showDistance = 0;
     };
 
-    /// Runs of fixed pieces in the order the sequence lays them, the last leading to the first, and each piece that a
-    /// random entry can be between the fixed pieces around it.
+    /// Runs of fixed pieces in the order the sequence lays them, the last leading to the first, and every way that a
+    /// few entries around one that is drawn by lot can be laid, as far as a building is shown and kept behind.
     static std::vector<Chain> Chains(const MapRandom& sequence) {
         const auto entries = FixedEntries(sequence);
-        std::vector<Chain> chains(1);
         const auto fixed = [&](std::size_t at) { return entries[at].second.type == MapType::指定; };
+        std::vector<Chain> chains(1);
         for (std::size_t at = 0; at < entries.size(); ++at) {
             if (fixed(at)) {
                 chains.back().push_back(entries[at]);
-                continue;
-            }
-            if (!chains.back().empty()) chains.emplace_back();
-            const auto& [sceneID, entry] = entries[at];
-            if (entry.type != MapType::随机) continue;
-            const std::vector<MapLib>& libs = sequence.mapLib;
-            if (entry.mapID < 1 || entry.mapID > std::ssize(libs)) continue;
-            MapLib lib = libs[entry.mapID - 1];
-            for (const MapContent& piece : lib.GetMapContentArray(entry.speed)) {
-                Chain around;
-                if (at > 0 && fixed(at - 1)) around.push_back(entries[at - 1]);
-                around.emplace_back(sceneID, piece);
-                if (at + 1 < entries.size() && fixed(at + 1)) around.push_back(entries[at + 1]);
-                chains.insert(chains.end() - 1, std::move(around));
+            } else if (!chains.back().empty()) {
+                chains.emplace_back();
             }
         }
-        if (!entries.empty() && fixed(0) && fixed(entries.size() - 1)) chains.back().push_back(entries.front());
+        // A sequence that loops lays its first run of fixed pieces again after its last.
+        if (!entries.empty() && fixed(0) && fixed(entries.size() - 1)) {
+            std::size_t again = 1;
+            while (sequence.useLoop && again < entries.size() && fixed(again)) ++again;
+            chains.back().insert(chains.back().end(), entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(again));
+        }
+        const std::size_t width = std::min(kDrawnWindow, entries.size());
+        for (std::size_t first = 0; first + width <= entries.size(); ++first) {
+            std::vector<std::vector<Chain>> ways;
+            bool drawn = false;
+            std::size_t combinations = 1;
+            for (std::size_t at = first; at < first + width; ++at) {
+                ways.push_back(WaysOf(sequence, entries[at].first, entries[at].second));
+                drawn |= !fixed(at);
+                combinations *= ways.back().size();
+            }
+            if (!drawn || combinations == 0 || combinations > kMostCombinations) continue;
+            for (std::size_t pick = 0; pick < combinations; ++pick) {
+                Chain chain;
+                for (std::size_t left = pick; const std::vector<Chain>& way : ways) {
+                    std::ranges::copy(way[left % way.size()], std::back_inserter(chain));
+                    left /= way.size();
+                }
+                chains.push_back(std::move(chain));
+            }
+        }
         return chains;
+    }
+
+    /// The ways an entry can be laid, each as the fixed pieces it lays; none for one that lays no piece.
+    static std::vector<Chain> WaysOf(const MapRandom& sequence, int sceneID, const MapContent& entry) {
+        const auto item = [&](const std::vector<MapLib>& libs, int number) -> std::optional<MapLib> {
+            if (number < 1 || number > std::ssize(libs)) return std::nullopt;
+            return libs[number - 1];
+        };
+        const auto pieces = [&](MapLib lib) {
+            Chain chain;
+            for (const MapContent& piece : lib.GetMapContentArray(entry.speed)) chain.emplace_back(sceneID, piece);
+            return chain;
+        };
+        std::vector<Chain> ways;
+        switch (entry.type) {
+            case MapType::指定:
+                ways.push_back({{sceneID, entry}});
+                break;
+            case MapType::随机:
+                if (const auto lib = item(sequence.mapLib, entry.mapID)) {
+                    for (const auto& [scene, piece] : pieces(*lib)) ways.push_back({{scene, piece}});
+                }
+                break;
+            case MapType::打组:
+                if (const auto group = item(sequence.mapPackage, entry.mapID)) ways.push_back(pieces(*group));
+                break;
+            case MapType::随机组:
+                if (auto set = item(sequence.mapPackageIDsArr, entry.mapID)) {
+                    for (int i = 0; i < set->Count(); ++i) {
+                        if (const auto group = item(sequence.mapPackage, set->GetMapID(i))) ways.push_back(pieces(*group));
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+        return ways;
+    }
+
+    /// A piece's data and the middle of its first track, read once.
+    static const std::pair<std::shared_ptr<SegmentSequence>, std::vector<TrackWaypoint>>& Read(const std::string& name) {
+        static std::map<std::string, std::pair<std::shared_ptr<SegmentSequence>, std::vector<TrackWaypoint>>> read;
+        const auto known = read.find(name);
+        if (known != read.end()) return known->second;
+        auto segment = std::dynamic_pointer_cast<SegmentSequence>(AssetManager::LoadRoadSystemSegment(name));
+        std::vector<TrackWaypoint> road;
+        if (segment) road = PreloadingResources::GetSegmentWayPoints(segment, 0);
+        return read[name] = {std::move(segment), std::move(road)};
     }
 
     static Quat Turn(const TrackWaypoint& waypoint) { return waypoint.ModelRotation() * waypoint.rotation; }
@@ -559,11 +626,8 @@ public:
         std::vector<std::vector<Shown>> builds;
         Placement placement, end;
         for (const auto& [sceneID, entry] : chain) {
-            const auto segment = std::dynamic_pointer_cast<SegmentSequence>(
-                AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", sceneID, entry.mapID)));
-            if (!segment) return {};
-            const std::vector<TrackWaypoint> road = PreloadingResources::GetSegmentWayPoints(segment, 0);
-            if (road.empty()) return {};
+            const auto& [segment, road] = Read(fmt::format("Road_{}_{}", sceneID, entry.mapID));
+            if (!segment || road.empty()) return {};
             if (!middle.empty()) {
                 // The piece starts where the one before ends, heading on as it heads.
                 placement.rotation = Turn(road.front()).Inverse() * end.rotation;
