@@ -542,6 +542,16 @@ private:
             while (sequence.useLoop && again < entries.size() && fixed(again)) ++again;
             chains.back().insert(chains.back().end(), entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(again));
         }
+        std::ranges::move(DrawnWays(sequence), std::back_inserter(chains));
+        return chains;
+    }
+
+public:
+    /// Every way that a few entries around one that is drawn by lot can be laid.
+    static std::vector<Chain> DrawnWays(const MapRandom& sequence) {
+        const auto entries = FixedEntries(sequence);
+        const auto fixed = [&](std::size_t at) { return entries[at].second.type == MapType::指定; };
+        std::vector<Chain> chains;
         const std::size_t width = std::min(kDrawnWindow, entries.size());
         for (std::size_t first = 0; first + width <= entries.size(); ++first) {
             std::vector<std::vector<Chain>> ways;
@@ -565,6 +575,7 @@ private:
         return chains;
     }
 
+private:
     /// The ways an entry can be laid, each as the fixed pieces it lays; none for one that lays no piece.
     static std::vector<Chain> WaysOf(const MapRandom& sequence, int sceneID, const MapContent& entry) {
         const auto item = [&](const std::vector<MapLib>& libs, int number) -> std::optional<MapLib> {
@@ -701,6 +712,9 @@ public:
         : calculator(calculator), part(part) {}
 
     void Add(const Ref<MapRandom>& sequence, PreloadingData& list) {
+        // The calculator runs the pieces that lots may draw side by side, pair by pair; each way that they can be
+        // laid in turn is run as a sequence of its own.
+        for (const ShownBuildings::Chain& way : ShownBuildings::DrawnWays(*sequence)) Raise(list, Run(sequence, way));
         const auto entries = FixedEntries(*sequence);
         std::vector<std::optional<LaidPiece>> pieces;
         for (const auto& [sceneID, entry] : entries) {
@@ -766,13 +780,19 @@ private:
 
     PreloadingData Looped(const Ref<MapRandom>& sequence, const std::vector<std::pair<int, MapContent>>& entries,
                           std::size_t last) {
-        constexpr int kRepeats = 2;
-        const Ref<MapRandom> laid = Node::Create("Looped")->Add<MapRandom>();
+        constexpr std::size_t kRepeats = 2;
+        ShownBuildings::Chain way;
+        for (std::size_t i = 0; i <= last + kRepeats; ++i) way.push_back(entries[std::min(i, last)]);
+        return Run(sequence, way);
+    }
+
+    /// What the calculator counts for those entries laid in turn, with the sequence's libraries and groups.
+    PreloadingData Run(const Ref<MapRandom>& sequence, const ShownBuildings::Chain& way) {
+        const Ref<MapRandom> laid = Node::Create("Laid")->Add<MapRandom>();
         laid->mapLib = sequence->mapLib;
         laid->mapPackage = sequence->mapPackage;
         laid->mapPackageIDsArr = sequence->mapPackageIDsArr;
-        for (std::size_t i = 0; i <= last + kRepeats; ++i) {
-            const auto& [sceneID, entry] = entries[std::min(i, last)];
+        for (const auto& [sceneID, entry] : way) {
             if (laid->mapContentArrList.empty() || laid->mapContentArrList.back().SceneID != sceneID) {
                 laid->mapContentArrList.push_back(MapContentArr{.SceneID = sceneID});
             }
