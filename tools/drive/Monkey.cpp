@@ -8,7 +8,6 @@
 #include "drive/WidgetSearch.h"
 #include "drive/pilot/Pilot.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Widgets.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/tutorial/TutorialManager.h"
@@ -22,8 +21,6 @@ constexpr std::string_view kRemoteKeys[] = {"Up", "Down", "Left", "Right", "Retu
 constexpr float kLongestStay = 40;  ///< seconds on one screen, after which every input is tried in turn
 constexpr float kAnswerSeconds = 2;
 constexpr int kCuriosity = 70;  ///< the chance in a hundred that a touch goes to a widget not yet touched
-constexpr int kPersistence = 95;  ///< the chance in a hundred that he touches again a widget that answered
-constexpr int kMostTapsOn = 40;
 
 std::vector<std::string> ShownPanels() {
     std::vector<std::string> names;
@@ -90,20 +87,7 @@ private:
                              [&](const TouchTarget& target) { return !touched.contains(target.place); });
         const TouchTarget& target = !untried.empty() && Chance(kCuriosity) ? AnyOf(untried) : AnyOf(targets);
         touched.insert(target.place);
-        KeepOnAt(target.point);
-    }
-
-    /// A widget of the menus that answers with a changed count or word, and leaves him where he is, he touches again
-    /// for a while, as one hits a beast or buys while he can pay.
-    void KeepOnAt(Vec2 point) {
-        const std::string place = ScreenName();
-        for (int taps = 0; taps < kMostTapsOn; ++taps) {
-            const std::vector<std::string> texts = engine::Widgets::VisibleTexts();
-            session.Touch(point);
-            if (Master::IsGameRun() || !Chance(kPersistence)) return;
-            session.Wait(random.Float(0.15f, 0.35f));
-            if (ScreenName() != place || engine::Widgets::VisibleTexts() == texts) return;
-        }
+        session.Touch(target.point);
     }
 
     bool TapTowardsRun() {
