@@ -23,6 +23,7 @@
 #include "game/hero/triggers/PlayerActionInput.h"
 #include "game/monsters/waves/MonsterGenerator.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
+#include "game/obstacles/plans/ObstacleGroup.h"
 #include "game/obstacles/triggers/ExecuteConfig.h"
 #include "game/run/authoring/PreloadingResources.h"
 #include "game/run/ground/Ground.h"
@@ -388,6 +389,8 @@ struct LaidPiece {
     float length = 0;
     float speed = 0;
     std::map<std::string, int> builds;
+    /// How near the hero shows its buildings.
+    float showDistance = 0;
     RoadTurns turns;
     /// The most health of a monster here that holds the road until it falls.
     float looperHealth = 0;
@@ -406,6 +409,7 @@ public:
         for (std::size_t i = 0; i + 1 < road.size(); ++i) piece.length += Distance(Place(road[i]), Place(road[i + 1]));
         const int group = entry.decorationID;
         if (group >= 1 && group <= std::ssize(segment->builds)) {
+            piece.showDistance = segment->builds[group - 1]->ShowDistance;
             for (const BuildInfoData& build : segment->builds[group - 1]->buildList) {
                 ++piece.builds[build.buildName];
                 if (const Ref<Template> found = pool->GetBuildPrefab(build.buildName)) piece.turns |= Turns(found);
@@ -483,6 +487,213 @@ std::vector<std::pair<int, MapContent>> FixedEntries(const MapRandom& sequence) 
     return entries;
 }
 
+/// The buildings that the hero has near him at once as he runs the level's road in any lane, by the road's own rules:
+/// a building is shown once he comes within its group's show distance of it, and put back only once it lies beyond the
+/// hide distance and well behind his heading. The calculator walks the road's middle and calls a building behind at a
+/// right angle, so a template that repeats at about the show and hide distances together may need one more than it
+/// counts: the list holds the larger count. A piece that places all its buildings at once is left to the calculator.
+class ShownBuildings {
+public:
+    void Add(const MapRandom& sequence, PreloadingData& list) {
+        std::map<std::string, int> most;
+        for (const auto& chain : Chains(sequence)) {
+            for (const auto& [name, count] : Walk(chain)) RaiseTo(most[name], count);
+        }
+        Raise(list, most);
+    }
+
+    using Chain = std::vector<std::pair<int, MapContent>>;
+
+    /// How many entries around one drawn by lot are laid in every way: pieces are some 200 long, and a building is
+    /// shown some 300 ahead and kept until some 200 behind.
+    static constexpr std::size_t kDrawnWindow = 4;
+    /// Beyond this many ways, a stretch is left to the calculator.
+    static constexpr std::size_t kMostCombinations = 512;
+
+private:
+
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 operator*(Vec3 local) const { return rotation * local + position; }
+    };
+    struct Shown {
+        std::string name;
+        Vec3 position;
+        float showDistance = 0;
+    };
+
+    /// Runs of fixed pieces in the order the sequence lays them, the last leading to the first, and every way that a
+    /// few entries around one that is drawn by lot can be laid, as far as a building is shown and kept behind.
+    static std::vector<Chain> Chains(const MapRandom& sequence) {
+        const auto entries = FixedEntries(sequence);
+        const auto fixed = [&](std::size_t at) { return entries[at].second.type == MapType::指定; };
+        std::vector<Chain> chains(1);
+        for (std::size_t at = 0; at < entries.size(); ++at) {
+            if (fixed(at)) {
+                chains.back().push_back(entries[at]);
+            } else if (!chains.back().empty()) {
+                chains.emplace_back();
+            }
+        }
+        // A sequence that loops lays its first run of fixed pieces again after its last.
+        if (!entries.empty() && fixed(0) && fixed(entries.size() - 1)) {
+            std::size_t again = 1;
+            while (sequence.useLoop && again < entries.size() && fixed(again)) ++again;
+            chains.back().insert(chains.back().end(), entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(again));
+        }
+        std::ranges::move(DrawnWays(sequence), std::back_inserter(chains));
+        return chains;
+    }
+
+public:
+    /// Every way that a few entries around one that is drawn by lot can be laid.
+    static std::vector<Chain> DrawnWays(const MapRandom& sequence) {
+        const auto entries = FixedEntries(sequence);
+        const auto fixed = [&](std::size_t at) { return entries[at].second.type == MapType::指定; };
+        std::vector<Chain> chains;
+        const std::size_t width = std::min(kDrawnWindow, entries.size());
+        for (std::size_t first = 0; first + width <= entries.size(); ++first) {
+            std::vector<std::vector<Chain>> ways;
+            bool drawn = false;
+            std::size_t combinations = 1;
+            for (std::size_t at = first; at < first + width; ++at) {
+                ways.push_back(WaysOf(sequence, entries[at].first, entries[at].second));
+                drawn |= !fixed(at);
+                combinations *= ways.back().size();
+            }
+            if (!drawn || combinations == 0 || combinations > kMostCombinations) continue;
+            for (std::size_t pick = 0; pick < combinations; ++pick) {
+                Chain chain;
+                for (std::size_t left = pick; const std::vector<Chain>& way : ways) {
+                    std::ranges::copy(way[left % way.size()], std::back_inserter(chain));
+                    left /= way.size();
+                }
+                chains.push_back(std::move(chain));
+            }
+        }
+        return chains;
+    }
+
+private:
+    /// The ways an entry can be laid, each as the fixed pieces it lays; none for one that lays no piece.
+    static std::vector<Chain> WaysOf(const MapRandom& sequence, int sceneID, const MapContent& entry) {
+        const auto item = [&](const std::vector<MapLib>& libs, int number) -> std::optional<MapLib> {
+            if (number < 1 || number > std::ssize(libs)) return std::nullopt;
+            return libs[number - 1];
+        };
+        const auto pieces = [&](MapLib lib) {
+            Chain chain;
+            for (const MapContent& piece : lib.GetMapContentArray(entry.speed)) chain.emplace_back(sceneID, piece);
+            return chain;
+        };
+        std::vector<Chain> ways;
+        switch (entry.type) {
+            case MapType::指定:
+                ways.push_back({{sceneID, entry}});
+                break;
+            case MapType::随机:
+                if (const auto lib = item(sequence.mapLib, entry.mapID)) {
+                    for (const auto& [scene, piece] : pieces(*lib)) ways.push_back({{scene, piece}});
+                }
+                break;
+            case MapType::打组:
+                if (const auto group = item(sequence.mapPackage, entry.mapID)) ways.push_back(pieces(*group));
+                break;
+            case MapType::随机组:
+                if (auto set = item(sequence.mapPackageIDsArr, entry.mapID)) {
+                    for (int i = 0; i < set->Count(); ++i) {
+                        if (const auto group = item(sequence.mapPackage, set->GetMapID(i))) ways.push_back(pieces(*group));
+                    }
+                }
+                break;
+            default:
+                break;
+        }
+        return ways;
+    }
+
+    /// A piece's data and the middle of its first track, read once.
+    static const std::pair<std::shared_ptr<SegmentSequence>, std::vector<TrackWaypoint>>& Read(const std::string& name) {
+        static std::map<std::string, std::pair<std::shared_ptr<SegmentSequence>, std::vector<TrackWaypoint>>> read;
+        const auto known = read.find(name);
+        if (known != read.end()) return known->second;
+        auto segment = std::dynamic_pointer_cast<SegmentSequence>(AssetManager::LoadRoadSystemSegment(name));
+        std::vector<TrackWaypoint> road;
+        if (segment) road = PreloadingResources::GetSegmentWayPoints(segment, 0);
+        return read[name] = {std::move(segment), std::move(road)};
+    }
+
+    static Quat Turn(const TrackWaypoint& waypoint) { return waypoint.ModelRotation() * waypoint.rotation; }
+    static Vec3 Place(const TrackWaypoint& waypoint) {
+        return waypoint.ModelRotation() * waypoint.position + waypoint.ModelPosition();
+    }
+
+public:
+    /// The most of each building on show at once along the pieces laid in turn.
+    static std::map<std::string, int> Walk(const Chain& chain) {
+        // The road's middle, laid piece after piece as the calculator lays them, and the buildings along it.
+        std::vector<Vec3> middle;
+        std::vector<std::vector<Shown>> builds;
+        Placement placement, end;
+        for (const auto& [sceneID, entry] : chain) {
+            const auto& [segment, road] = Read(fmt::format("Road_{}_{}", sceneID, entry.mapID));
+            if (!segment || road.empty()) return {};
+            if (!middle.empty()) {
+                // The piece starts where the one before ends, heading on as it heads.
+                placement.rotation = Turn(road.front()).Inverse() * end.rotation;
+                placement.position = end.position - placement.rotation * Place(road.front());
+            }
+            builds.emplace_back();
+            const int group = entry.decorationID;
+            if (group >= 1 && group <= std::ssize(segment->builds) &&
+                segment->buildLoadType != BuildLoadType::仅允许静态加载) {
+                const BuildGroupData& data = *segment->builds[group - 1];
+                for (const BuildInfoData& build : data.buildList) {
+                    builds.back().push_back({build.buildName, placement * build.localPosition, data.ShowDistance});
+                }
+            }
+            for (const TrackWaypoint& waypoint : road) middle.push_back(placement * Place(waypoint));
+            end = {placement * Place(road.back()), placement.rotation * Turn(road.back())};
+        }
+        std::vector<Shown> waiting, shown;
+        for (const auto& piece : builds) std::ranges::copy(piece, std::back_inserter(waiting));
+        std::map<std::string, int> standing, most;
+        constexpr float kStep = 0.5f;
+        constexpr float kLane = 3;
+        constexpr float kBehind = -0.5f;
+        const float hide = ObstacleGroup::HideDistance;
+        for (std::size_t i = 0; i + 1 < middle.size(); ++i) {
+            const float length = Distance(middle[i], middle[i + 1]);
+            if (length <= 0) continue;
+            const Vec3 forward = (middle[i + 1] - middle[i]) / length;
+            const Vec3 side = Cross(Vec3{0, 1, 0}, forward).Normalized();
+            for (float along = 0; along < length; along += kStep) {
+                const Vec3 at = middle[i] + forward * along;
+                const Vec3 lanes[] = {at - side * kLane, at, at + side * kLane};
+                std::erase_if(waiting, [&](const Shown& build) {
+                    const bool near = std::ranges::any_of(lanes, [&](Vec3 hero) {
+                        return (build.position - hero).SqrLength() < build.showDistance * build.showDistance;
+                    });
+                    if (!near) return false;
+                    most[build.name] = std::max(most[build.name], ++standing[build.name]);
+                    shown.push_back(build);
+                    return true;
+                });
+                std::erase_if(shown, [&](const Shown& build) {
+                    const bool behind = std::ranges::all_of(lanes, [&](Vec3 hero) {
+                        const Vec3 offset = build.position - hero;
+                        return offset.SqrLength() > hide * hide && Dot(offset.Normalized(), forward) < kBehind;
+                    });
+                    if (behind) --standing[build.name];
+                    return behind;
+                });
+            }
+        }
+        return most;
+    }
+};
+
 /// The roads that a level's own pieces lay besides its sequence, and what they need.
 ///
 /// A piece that brings a loop repeats the piece laid last when the loop begins, until the loop ends: the sequence up to
@@ -501,6 +712,9 @@ public:
         : calculator(calculator), part(part) {}
 
     void Add(const Ref<MapRandom>& sequence, PreloadingData& list) {
+        // The calculator runs the pieces that lots may draw side by side, pair by pair; each way that they can be
+        // laid in turn is run as a sequence of its own.
+        for (const ShownBuildings::Chain& way : ShownBuildings::DrawnWays(*sequence)) Raise(list, Run(sequence, way));
         const auto entries = FixedEntries(*sequence);
         std::vector<std::optional<LaidPiece>> pieces;
         for (const auto& [sceneID, entry] : entries) {
@@ -511,7 +725,10 @@ public:
             if (pieces[at]->turns.reverses) {
                 Raise(list, Backwards(pieces, at));
             } else if (pieces[at]->turns.loops) {
-                for (std::size_t last : LaidAhead(pieces, at)) Raise(list, Looped(sequence, entries, last));
+                for (std::size_t last : LaidAhead(pieces, at)) {
+                    Raise(list, Looped(sequence, entries, last));
+                    Raise(list, ShownBuildings::Walk(LoopedChain(pieces, entries, last)));
+                }
                 AddStrikes(pieces, at, list);
             }
         }
@@ -531,6 +748,22 @@ private:
         return ahead;
     }
 
+    /// The fixed pieces laid up to `last`, and `last` again until the repeats reach as far as a building is shown
+    /// and kept behind, twice over: the road that the loop lays while its monster holds it.
+    static ShownBuildings::Chain LoopedChain(const std::vector<std::optional<LaidPiece>>& pieces,
+                                             const std::vector<std::pair<int, MapContent>>& entries,
+                                             std::size_t last) {
+        std::size_t first = last;
+        while (first > 0 && pieces[first - 1]) --first;
+        ShownBuildings::Chain chain(entries.begin() + static_cast<std::ptrdiff_t>(first),
+                                    entries.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+        const float reach = 2 * (pieces[last]->showDistance + ObstacleGroup::HideDistance);
+        for (float laid = 0; pieces[last]->length > 0 && laid < reach; laid += pieces[last]->length) {
+            chain.push_back(entries[last]);
+        }
+        return chain;
+    }
+
     /// What strikes the monster that holds the road is spent, and the loop lays more until it falls: as many more as
     /// the strikes that its health takes.
     static void AddStrikes(const std::vector<std::optional<LaidPiece>>& pieces, std::size_t at, PreloadingData& list) {
@@ -547,13 +780,19 @@ private:
 
     PreloadingData Looped(const Ref<MapRandom>& sequence, const std::vector<std::pair<int, MapContent>>& entries,
                           std::size_t last) {
-        constexpr int kRepeats = 2;
-        const Ref<MapRandom> laid = Node::Create("Looped")->Add<MapRandom>();
+        constexpr std::size_t kRepeats = 2;
+        ShownBuildings::Chain way;
+        for (std::size_t i = 0; i <= last + kRepeats; ++i) way.push_back(entries[std::min(i, last)]);
+        return Run(sequence, way);
+    }
+
+    /// What the calculator counts for those entries laid in turn, with the sequence's libraries and groups.
+    PreloadingData Run(const Ref<MapRandom>& sequence, const ShownBuildings::Chain& way) {
+        const Ref<MapRandom> laid = Node::Create("Laid")->Add<MapRandom>();
         laid->mapLib = sequence->mapLib;
         laid->mapPackage = sequence->mapPackage;
         laid->mapPackageIDsArr = sequence->mapPackageIDsArr;
-        for (std::size_t i = 0; i <= last + kRepeats; ++i) {
-            const auto& [sceneID, entry] = entries[std::min(i, last)];
+        for (const auto& [sceneID, entry] : way) {
             if (laid->mapContentArrList.empty() || laid->mapContentArrList.back().SceneID != sceneID) {
                 laid->mapContentArrList.push_back(MapContentArr{.SceneID = sceneID});
             }
@@ -621,6 +860,7 @@ bool WriteList(const std::string& path, const fs::path& out) {
     PreloadingData merged;
     LevelNeeds needs;
     LaidRoads laidRoads(calculator, part);
+    ShownBuildings shownBuildings;
     for (const Ref<MapRandom>& sequence : sequences) {
         needs.Add(*sequence);
         calculator->Calculate(sequence, part, kBuildsAtOnce);
@@ -628,6 +868,7 @@ bool WriteList(const std::string& path, const fs::path& out) {
         PreloadingData list = file.ImportXMLDataInEditorMode().value_or(PreloadingData{});
         file.DeleteXMLData();
         laidRoads.Add(sequence, list);
+        shownBuildings.Add(*sequence, list);
         Merge(merged, list);
     }
     calculator->node->Destroy();
