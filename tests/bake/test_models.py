@@ -7,7 +7,9 @@ from pathlib import Path
 from unittest import mock
 
 from baker import build
-from baker.model import maths
+from baker.model import hidden, maths
+from baker.model.recipe import Recipe
+from baker.source import Source
 
 
 class BakeTest(unittest.TestCase):
@@ -88,3 +90,80 @@ class BakeTest(unittest.TestCase):
         kit.write_text("let n=2")
         self.bake(recipe)
         self.assertEqual(sorted(file.name for file in self.output.glob("*.glb")), ["Foreign.glb", "M2.glb"])
+
+
+class HiddenFacesTest(unittest.TestCase):
+    """What lies inside a closed, convex, opaque shape of the same node is left out, and nothing that can be seen."""
+
+    def model(self, recipe):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (folder / "A.model").write_text(recipe)
+        model, = Recipe(Source([folder], "A.model")).models
+        return model
+
+    @staticmethod
+    def triangles(model):
+        return [[vertex.position for vertex in (facet[0], b, c)] for node in model.nodes
+                for facets in node.facets.values() for facet in facets for b, c in zip(facet[1:], facet[2:])]
+
+    @staticmethod
+    def first_hit(triangles, eye, ray):
+        """The distance to the nearest face that the ray meets from its front, or None."""
+        nearest = None
+        for a, b, c in triangles:
+            normal = maths.cross(maths.sub(b, a), maths.sub(c, a))
+            facing = maths.dot(normal, ray)
+            if facing >= 0:
+                continue
+            distance = maths.dot(normal, maths.sub(a, eye)) / facing
+            point = maths.add(eye, maths.times(ray, distance))
+            edges = [maths.dot(maths.cross(maths.sub(q, p), maths.sub(point, p)), normal)
+                     for p, q in ((a, b), (b, c), (c, a))]
+            if distance > 0 and all(edge >= 0 for edge in edges) and (nearest is None or distance < nearest):
+                nearest = distance
+        return nearest
+
+    def test_what_is_seen_from_any_side_stays_and_the_rest_goes(self):
+        recipe = ("sphere 9,5.6,9 sides=8 rings=4\nsphere 6,3.7,6 sides=8 rings=4 at=8,-1,3\n"
+                  "box 1,1,1 at=1,0,0\nbox 2,.2,2 at=0,5.5,0\n")
+        whole = self.model(recipe)
+        before = self.triangles(whole)
+        # As baked, and with every face cut where it dips into another shape.
+        for worth, area in [(hidden.WORTH_A_CUT, hidden.AREA_PER_TRIANGLE), (0, 0)]:
+            with self.subTest(worth=worth), mock.patch.multiple(hidden, WORTH_A_CUT=worth, AREA_PER_TRIANGLE=area):
+                model = self.model(recipe)
+                hidden.drop_hidden(model)
+                after = self.triangles(model)
+                if worth:
+                    self.assertLessEqual(len(after), len(before) - 12, "the box inside the large puff")
+                self.assert_seen_alike(before, after)
+
+    def assert_seen_alike(self, before, after):
+        rays = 0
+        for yaw in range(0, 360, 30):
+            for pitch in (-50, 0, 50):
+                eye = maths.point(maths.transform(euler=(pitch, yaw, 0)), (0, 0, -40))
+                for dx in range(-14, 15, 3):
+                    for dy in range(-8, 9, 3):
+                        # Off the grid of the shapes' edges, where a ray could slip between two faces.
+                        target = maths.point(maths.transform(euler=(pitch, yaw, 0)), (dx + .31, dy + .17, 0))
+                        ray = maths.unit(maths.sub(target, eye))
+                        seen, kept = self.first_hit(before, eye, ray), self.first_hit(after, eye, ray)
+                        rays += seen is not None
+                        self.assertEqual(seen is None, kept is None, (yaw, pitch, dx, dy))
+                        if seen is not None:
+                            self.assertAlmostEqual(seen, kept, delta=1e-6)
+        self.assertGreater(rays, 500)
+
+    def test_only_closed_opaque_shapes_hide(self):
+        inner = "box 1,1,1\n"
+        for hider, hides in [("box 4,4,4", True), ("sphere 3 sides=6 rings=4", True),
+                             ("box 4,4,4 material=Transparent", False), ("cylinder 3 4 open", False),
+                             ("disc 3 at=0,-1,0", False),
+                             ("node Part\n  box 4,4,4", False), ("lathe 0,-2 3,-2 3,2 sides=6 open", False)]:
+            with self.subTest(hider):
+                model = self.model(inner + hider + "\n")
+                hidden.drop_hidden(model)
+                inside = [facet for node in model.nodes for facets in node.facets.values() for facet in facets
+                          if all(abs(value) <= 0.5 for vertex in facet for value in vertex.position)]
+                self.assertEqual(len(inside), 0 if hides else 6)

@@ -19,7 +19,7 @@ constexpr float kNearestW = 1e-4f;
 struct Figures {
     std::vector<FrameProfile::Pass> passes;
     std::map<std::string, std::size_t, std::less<>> places;  ///< in passes, by name
-    std::map<std::string, FrameProfile::Pass, std::less<>> materials;
+    std::map<std::string, FrameProfile::Pass, std::less<>> materials, models;
     FrameProfile::Pass* current = nullptr;
     std::string view;  ///< the camera whose subpasses are being drawn, if any
     const void* program = nullptr;
@@ -126,14 +126,18 @@ std::string FrameProfile::Table() {
     }
     table += row(sum);
 
-    constexpr std::size_t kMaterialsShown = 16;
-    std::vector<Pass> materials;
-    for (const auto& entry : figures.materials) materials.push_back(entry.second);
-    std::ranges::sort(materials, std::greater{}, &Pass::pixels);
-    materials.resize(std::min(materials.size(), kMaterialsShown));
-    table += fmt::format("\n{:<44} {:>6} {:>9} {:>6} {:>7} {:>7} {:>7}\n", "material, by pixels", "draws",
-                         "triangles", "", "pixels", "blended", "ms");
-    for (const Pass& material : materials) table += row(material);
+    constexpr std::size_t kRowsShown = 16;
+    const auto ranked = [&](const auto& kept, std::string_view heading) {
+        std::vector<Pass> rows;
+        for (const auto& entry : kept) rows.push_back(entry.second);
+        std::ranges::sort(rows, std::greater{}, &Pass::pixels);
+        rows.resize(std::min(rows.size(), kRowsShown));
+        table += fmt::format("\n{:<44} {:>6} {:>9} {:>6} {:>7} {:>7} {:>7}\n", heading, "draws", "triangles", "",
+                             "pixels", "blended", "ms");
+        for (const Pass& pass : rows) table += row(pass);
+    };
+    ranked(figures.materials, "material, by pixels");
+    ranked(figures.models, "model, by pixels");
     return table;
 }
 
@@ -181,7 +185,8 @@ void FrameProfile::CountBindings(const void* program, const void* texture) {
                                      (std::exchange(figures.texture, texture) != texture);
 }
 
-void FrameProfile::CountCover(std::string_view label, const Mat4& toClip, const std::function<Vec3(int)>& position,
+void FrameProfile::CountCover(std::string_view label, std::string_view model, const Mat4& toClip,
+                              const std::function<Vec3(int)>& position,
                               std::span<const int> indices, CullMode cull, bool isMirrored, bool isBlended,
                               Vec2 viewportSize) {
     if (!figures.current) return;
@@ -202,18 +207,23 @@ void FrameProfile::CountCover(std::string_view label, const Mat4& toClip, const 
     }
     // Normalised device coordinates span 2 by 2.
     const double pixels = area / 4 * viewportSize.x * viewportSize.y;
-    auto material = figures.materials.find(label);
-    if (material == figures.materials.end()) {
-        material = figures.materials.emplace(std::string(label), Pass{.name = std::string(label)}).first;
-    }
-    for (Pass* pass : {figures.current, &material->second}) {
+    const auto row = [](auto& rows, std::string_view name) -> Pass& {
+        auto found = rows.find(name);
+        if (found == rows.end()) found = rows.emplace(std::string(name), Pass{.name = std::string(name)}).first;
+        return found->second;
+    };
+    Pass& material = row(figures.materials, label);
+    Pass& mesh = row(figures.models, model.empty() ? std::string_view("(batched)") : model);
+    for (Pass* pass : {figures.current, &material, &mesh}) {
         pass->pixels += pixels;
         if (isBlended) pass->blendedPixels += pixels;
     }
-    material->second.drawCalls += 1;
-    material->second.milliseconds += milliseconds;
+    for (Pass* pass : {&material, &mesh}) {
+        pass->drawCalls += 1;
+        pass->milliseconds += milliseconds;
+        pass->triangles += static_cast<double>(indices.size() / 3);
+    }
     KeepIfSlower(figures.slowestDraw, label, milliseconds);
-    material->second.triangles += static_cast<double>(indices.size() / 3);
 }
 
 }  // namespace engine

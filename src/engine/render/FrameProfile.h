@@ -50,8 +50,9 @@ public:
     /// Counts a state change when either differs from the last draw's.
     static void CountBindings(const void* program, const void* texture);
     /// Triangles given by `position(i)` in the world and `indices`, seen through `toClip`, drawn with the material
-    /// that `label` names. It ends the timing of the draw.
-    static void CountCover(std::string_view label, const Mat4& toClip, const std::function<Vec3(int)>& position,
+    /// that `label` names, from the mesh that `model` names (empty for a batch). It ends the timing of the draw.
+    static void CountCover(std::string_view label, std::string_view model, const Mat4& toClip,
+                           const std::function<Vec3(int)>& position,
                            std::span<const int> indices, CullMode cull, bool isMirrored, bool isBlended,
                            Vec2 viewportSize);
 

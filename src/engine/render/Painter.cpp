@@ -227,15 +227,17 @@ void Painter::DrawMesh(const Mesh& mesh, int section, const Mat4& model, const M
     FrameProfile::StartDraw();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
-    if (FrameProfile::IsOn()) Profile(material, model, indices, [&](int i) { return mesh.Vertices()[i]; });
+    if (FrameProfile::IsOn()) {
+        Profile(material, model, indices, [&](int i) { return mesh.Vertices()[i]; }, mesh.name);
+    }
 }
 
 void Painter::Profile(const Material& material, const Mat4& model, std::span<const int> indices,
-                      const std::function<Vec3(int)>& position) const {
+                      const std::function<Vec3(int)>& position, std::string_view mesh) const {
     FrameProfile::CountDraw(static_cast<int>(indices.size() / 3));
     const std::string label = (material.name.empty() ? material.shader->Name() : material.name) +
                               (batchStyle.texture || material.mainTexture ? " (textured)" : "");
-    FrameProfile::CountCover(label, viewProjection * model, position, indices, material.cull, Mirrors(model),
+    FrameProfile::CountCover(label, mesh, viewProjection * model, position, indices, material.cull, Mirrors(model),
                              material.blend != BlendMode::Opaque, viewport.Size());
 }
 

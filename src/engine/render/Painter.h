@@ -95,7 +95,7 @@ private:
     void DrawSky(const Material& sky);
     void DrawOutline(Renderer& renderer, int section, const OutlineFlash& outline);
     void Profile(const Material& material, const Mat4& model, std::span<const int> indices,
-                 const std::function<Vec3(int)>& position) const;
+                 const std::function<Vec3(int)>& position, std::string_view mesh = {}) const;
 
     Rect viewport;  ///< on the surface
     Vec2 origin;    ///< of the screen on the surface

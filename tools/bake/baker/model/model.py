@@ -22,6 +22,7 @@ class Node:
         self.matrix = matrix
         self.local = maths.multiply(maths.invert_rigid(parent.matrix), matrix) if parent else matrix
         self.facets = {}  # material name -> convex polygons of vertices
+        self.shapes = []  # (material name, its polygons) for each shape, in the order they were made
 
     def posed(self, change):
         """The local matrix under a pose's {"move", "rot", "scale"}. It moves in its parent's axes, turns in its own."""

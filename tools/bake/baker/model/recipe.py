@@ -111,6 +111,7 @@ class Recipe:
         for side in places:
             if facets := surface.facets(faces, side.style, side.matrix, side.bones):
                 side.node.facets.setdefault(side.style.material, []).extend(facets)
+                side.node.shapes.append((side.style.material, facets))
 
     def _call(self, arguments, place):
         for flag in ("glow", "smooth"):
