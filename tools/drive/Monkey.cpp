@@ -28,8 +28,11 @@ constexpr int kWhim = 15;        ///< the chance in a hundred that a touch goes 
 constexpr float kNewWidget = 12;  ///< how much more a widget never touched draws him than one touched once
 constexpr float kNewPage = 6;     ///< ... and one that led to a page where something is still untried
 constexpr float kSeenPage = 2;    ///< ... and one that led to a page all tried, before he has been there often
-constexpr int kFollowThrough = 70;  ///< the chance in a hundred that he presses again a button that has just answered
+constexpr float kAnswering = 8;   ///< ... and one that has changed what its page shows, before he tires of it
+constexpr float kPatience = 10;   ///< touches of such a widget after which it draws him half as much
+constexpr int kFollowThrough = 80;  ///< the chance in a hundred that he presses again a button that has just answered
 constexpr int kLongestStreak = 30;
+constexpr int kMisses = 2;  ///< presses in a row that it may ignore, as a button that rests between blows
 
 std::vector<std::string> ShownPanels() {
     std::vector<std::string> names;
@@ -84,8 +87,8 @@ private:
     void Act() {
         if (hasRemoteOnly && Chance(60)) return Press(AnyOf(kRemoteKeys));
         const std::vector<TouchTarget> targets = AllTouchTargets();
-        if (FollowThrough(targets)) return;
         if (Chance(20) && TapTowardsRun()) return;
+        if (FollowThrough(targets)) return;
         if (!targets.empty() && Chance(Master::IsGameRun() ? 15 : 70)) return TouchSome(targets);
         if (Chance(40)) return Press(AnyOf(kKeys));
         const Vec2 from = Anywhere();
@@ -107,7 +110,10 @@ private:
     /// A button that has just changed what the page shows, as a blow that takes a monster's health down, is pressed
     /// again, for a while.
     bool FollowThrough(const std::vector<TouchTarget>& targets) {
-        if (!isAnswering || streak >= kLongestStreak || Master::IsGameRun() || !Chance(kFollowThrough)) return false;
+        if (answering.empty() || misses > kMisses || streak >= kLongestStreak || Master::IsGameRun() ||
+            !Chance(kFollowThrough)) {
+            return false;
+        }
         const auto again = std::ranges::find(targets, answering, &TouchTarget::place);
         if (again == targets.end()) return false;
         ++streak;
@@ -116,7 +122,7 @@ private:
     }
 
     void TouchAndWatch(const TouchTarget& target) {
-        widgets.try_emplace(target.place);
+        ++widgets[target.place].touches;
         touch = {target.place, screen, engine::Widgets::VisibleTexts()};
         session.Touch(target.point);
     }
@@ -126,7 +132,9 @@ private:
         if (known == widgets.end()) return kNewWidget;
         const Widget& widget = known->second;
         const float tiring = 1 / static_cast<float>(1 + widget.dull);
-        if (widget.leadsTo.empty() || widget.leadsTo == screen) return tiring;
+        if (widget.leadsTo.empty() || widget.leadsTo == screen) {
+            return tiring + (widget.answers ? kAnswering * kPatience / (kPatience + widget.touches) : 0);
+        }
         if (untriedOn[widget.leadsTo] > 0) return tiring + kNewPage;
         return tiring + kSeenPage / std::sqrt(static_cast<float>(1 + arrivals[widget.leadsTo]));
     }
@@ -144,9 +152,18 @@ private:
         if (touch.place.empty()) return;
         Widget& widget = widgets[touch.place];
         widget.leadsTo = ScreenName();
-        isAnswering = widget.leadsTo == touch.screen && engine::Widgets::VisibleTexts() != touch.texts;
-        answering = touch.place;
-        if (widget.leadsTo == touch.screen && !isAnswering) ++widget.dull;
+        const bool isSameScreen = widget.leadsTo == touch.screen;
+        if (isSameScreen && engine::Widgets::VisibleTexts() != touch.texts) {
+            widget.answers = true;
+            answering = touch.place;
+            misses = 0;
+        } else if (isSameScreen && touch.place == answering) {
+            ++widget.dull;
+            ++misses;
+        } else {
+            if (isSameScreen) ++widget.dull;
+            answering.clear();
+        }
         touch = {};
     }
 
@@ -235,7 +252,9 @@ private:
     bool isPiloted = false;
     std::set<std::string> panelsSeen;
     struct Widget {
-        int dull = 0;         ///< touches that changed nothing on the screen
+        int touches = 0;
+        int dull = 0;          ///< touches that changed nothing on the screen
+        bool answers = false;  ///< whether a touch has changed what its screen shows
         std::string leadsTo;  ///< the screen that followed its last touch
     };
     std::map<std::string, Widget> widgets;  ///< by place: those touched so far
@@ -245,8 +264,8 @@ private:
         std::string place, screen;
         std::vector<std::string> texts;  ///< on the screen before it
     } touch;                             ///< the last, until its answer is known
-    std::string answering;               ///< the place of the last widget touched
-    bool isAnswering = false;            ///< whether it changed what its screen shows
+    std::string answering;               ///< the place of the widget that changed its screen last, if touched last
+    int misses = 0;                      ///< its touches since then that changed nothing
     int streak = 0;                      ///< touches of it in a row
 };
 
