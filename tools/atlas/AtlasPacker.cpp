@@ -9,10 +9,10 @@
 namespace atlas {
 namespace {
 
-constexpr int kPageSide = 1024;
+/// Pages are small, so that a screen holds little more than the sprites it shows: a run's heads-up draws a few
+/// icons from each of several folders. A sprite larger than a page gets one to itself.
+constexpr int kPageSide = 256;
 constexpr int kMargin = 2;
-/// A backdrop gets a page to itself, so that it is only loaded where it is shown.
-constexpr int kLargestSharedArea = 512 * 512;
 
 struct Place {
     int page = 0, x = 0, y = 0;
@@ -28,7 +28,7 @@ public:
 
     Place Add(const Bitmap& bitmap) {
         const Size size{bitmap.width + 2 * kMargin, bitmap.height + 2 * kMargin};
-        if (std::max(size.width, size.height) > kPageSide || bitmap.width * bitmap.height > kLargestSharedArea) {
+        if (std::max(size.width, size.height) > kPageSide) {
             pages.push_back(size);
             return {static_cast<int>(pages.size()) - 1, kMargin, kMargin};
         }

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the same sources should give other output.
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 constexpr const char* kSharedFile = "shared.svg";
 constexpr const char* kLooseAtlas = "Common";
 

@@ -40,10 +40,12 @@ for seed in $seeds; do
     runs+=("campaign-$seed|campaign --no-draw --seed $seed")
 done
 if [[ $monkey_seconds -gt 0 ]]; then
-    # Half of the time as a new player, then as one who has saved up, as the monkey's own soak test plays.
+    # A third of the time as a new player, then as one who has played for weeks, then as one who has saved up too.
     monkey=$reports/monkey.play
-    printf 'monkey %s\ninclude %s\nmonkey %s\n' "$((monkey_seconds / 2))" "$root/tests/play/monkey/riches.steps" \
-        "$((monkey_seconds - monkey_seconds / 2))" >"$monkey"
+    third=$((monkey_seconds / 3))
+    printf 'monkey %s\ninclude %s\nmonkey %s\ninclude %s\nmonkey %s\n' "$third" \
+        "$root/tests/play/monkey/veteran.steps" "$third" "$root/tests/play/monkey/riches.steps" \
+        "$((monkey_seconds - 2 * third))" >"$monkey"
     runs+=("monkey-android|script $monkey --no-draw --seed ${seeds%% *}")
     runs+=("monkey-ios|script $monkey --no-draw --platform ios --seed ${seeds%% *}")
     runs+=("monkey-tv|script $monkey --no-draw --tv --seed ${seeds%% *}")

@@ -33,8 +33,12 @@ const Verb kStart("start", [](Session& session, Arguments words) {
     if (!session.WaitUntil(Master::IsGameRun, kLongestBoot)) throw Failure("the run did not start");
 });
 
-const Verb kGive("give",
-                 [](Session&, Arguments words) { Items(words.Whole(0)).AddItem(words.Whole(0), words.Whole(1)); });
+/// "give ITEM COUNT LEVEL" also sets its level, as a player who has long played has raised it.
+const Verb kGive("give", [](Session&, Arguments words) {
+    ItemManager& items = Items(words.Whole(0));
+    items.AddItem(words.Whole(0), words.Whole(1));
+    if (words.Count() > 2) items.UpgradeItemTo(words.Whole(0), words.Whole(2));
+});
 
 const Verb kOwned("owned", [](Session&, Arguments) {
     fmt::print("owned: {}\n", ItemManager::instance->GetItemDataString());

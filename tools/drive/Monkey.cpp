@@ -2,12 +2,16 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <map>
+#include <numeric>
 #include <set>
 
 #include "drive/Script.h"
 #include "drive/WidgetSearch.h"
 #include "drive/pilot/Pilot.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Widgets.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/tutorial/TutorialManager.h"
@@ -20,7 +24,12 @@ constexpr std::string_view kKeys[] = {"W", "A", "S", "D", "Up", "Down", "Left", 
 constexpr std::string_view kRemoteKeys[] = {"Up", "Down", "Left", "Right", "Return", "Return", "Return", "Escape"};
 constexpr float kLongestStay = 40;  ///< seconds on one screen, after which every input is tried in turn
 constexpr float kAnswerSeconds = 2;
-constexpr int kCuriosity = 70;  ///< the chance in a hundred that a touch goes to a widget not yet touched
+constexpr int kWhim = 15;        ///< the chance in a hundred that a touch goes to any widget at all
+constexpr float kNewWidget = 12;  ///< how much more a widget never touched draws him than one touched once
+constexpr float kNewPage = 6;     ///< ... and one that led to a page where something is still untried
+constexpr float kSeenPage = 2;    ///< ... and one that led to a page all tried, before he has been there often
+constexpr int kFollowThrough = 70;  ///< the chance in a hundred that he presses again a button that has just answered
+constexpr int kLongestStreak = 30;
 
 std::vector<std::string> ShownPanels() {
     std::vector<std::string> names;
@@ -60,7 +69,9 @@ public:
         }
         Pilot::Disengage(session);
         session.Note("runs", runs);
-        session.Note("panels", engine::Join(std::vector(panelsSeen.begin(), panelsSeen.end()), " "));
+        const std::string panels = engine::Join(std::vector(panelsSeen.begin(), panelsSeen.end()), " ");
+        fmt::print("monkey: {} runs, {} widgets, panels {}\n", runs, widgets.size(), panels);
+        session.Note("panels", panels);
     }
 
 private:
@@ -72,22 +83,71 @@ private:
     /// Mostly presses what can be pressed, since blind touches alone would rarely get past the first panel.
     void Act() {
         if (hasRemoteOnly && Chance(60)) return Press(AnyOf(kRemoteKeys));
-        if (Chance(20) && TapTowardsRun()) return;
         const std::vector<TouchTarget> targets = AllTouchTargets();
+        if (FollowThrough(targets)) return;
+        if (Chance(20) && TapTowardsRun()) return;
         if (!targets.empty() && Chance(Master::IsGameRun() ? 15 : 70)) return TouchSome(targets);
         if (Chance(40)) return Press(AnyOf(kKeys));
         const Vec2 from = Anywhere();
         Chance(50) ? session.Touch(from) : session.Drag(from, Anywhere());
     }
 
-    /// Mostly one that he has never touched, as a new player tries every button once.
+    /// Mostly one that he has never touched, as a new player tries every button once; then one that took him to a
+    /// page where something is left to try, or that he has seen least. A button that changes nothing tires him.
     void TouchSome(const std::vector<TouchTarget>& targets) {
-        std::vector<TouchTarget> untried;
-        std::ranges::copy_if(targets, std::back_inserter(untried),
-                             [&](const TouchTarget& target) { return !touched.contains(target.place); });
-        const TouchTarget& target = !untried.empty() && Chance(kCuriosity) ? AnyOf(untried) : AnyOf(targets);
-        touched.insert(target.place);
+        std::vector<float> interest;
+        for (const TouchTarget& target : targets) interest.push_back(Interest(target));
+        untriedOn[screen] = static_cast<int>(std::ranges::count(interest, kNewWidget));
+        const TouchTarget& target = Chance(kWhim) ? AnyOf(targets) : targets[Pick(interest)];
+        if (!widgets.contains(target.place)) --untriedOn[screen];
+        streak = 0;
+        TouchAndWatch(target);
+    }
+
+    /// A button that has just changed what the page shows, as a blow that takes a monster's health down, is pressed
+    /// again, for a while.
+    bool FollowThrough(const std::vector<TouchTarget>& targets) {
+        if (!isAnswering || streak >= kLongestStreak || Master::IsGameRun() || !Chance(kFollowThrough)) return false;
+        const auto again = std::ranges::find(targets, answering, &TouchTarget::place);
+        if (again == targets.end()) return false;
+        ++streak;
+        TouchAndWatch(*again);
+        return true;
+    }
+
+    void TouchAndWatch(const TouchTarget& target) {
+        widgets.try_emplace(target.place);
+        touch = {target.place, screen, engine::Widgets::VisibleTexts()};
         session.Touch(target.point);
+    }
+
+    float Interest(const TouchTarget& target) {
+        const auto known = widgets.find(target.place);
+        if (known == widgets.end()) return kNewWidget;
+        const Widget& widget = known->second;
+        const float tiring = 1 / static_cast<float>(1 + widget.dull);
+        if (widget.leadsTo.empty() || widget.leadsTo == screen) return tiring;
+        if (untriedOn[widget.leadsTo] > 0) return tiring + kNewPage;
+        return tiring + kSeenPage / std::sqrt(static_cast<float>(1 + arrivals[widget.leadsTo]));
+    }
+
+    std::size_t Pick(const std::vector<float>& weights) {
+        float left = random.Float(0, std::accumulate(weights.begin(), weights.end(), 0.0f));
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            if ((left -= weights[i]) < 0) return i;
+        }
+        return weights.size() - 1;
+    }
+
+    /// What the last touch did, once the screen has had time to answer.
+    void Remember() {
+        if (touch.place.empty()) return;
+        Widget& widget = widgets[touch.place];
+        widget.leadsTo = ScreenName();
+        isAnswering = widget.leadsTo == touch.screen && engine::Widgets::VisibleTexts() != touch.texts;
+        answering = touch.place;
+        if (widget.leadsTo == touch.screen && !isAnswering) ++widget.dull;
+        touch = {};
     }
 
     bool TapTowardsRun() {
@@ -108,6 +168,7 @@ private:
 
     void WatchScreen() {
         for (const std::string& panel : ShownPanels()) panelsSeen.insert(panel);
+        Remember();
         if (ScreenName() == screen && Time::RealNow() < arrival + kLongestStay) return;
         if (ScreenName() == screen && !FindWayOn()) {
             const std::filesystem::path picture = session.ShotPath(fmt::format("monkey-{}", session.GetOptions().seed));
@@ -117,6 +178,7 @@ private:
         }
         screen = ScreenName();
         arrival = Time::RealNow();
+        ++arrivals[screen];
     }
 
     bool HasLeft() {
@@ -172,7 +234,20 @@ private:
     int runs = 0;
     bool isPiloted = false;
     std::set<std::string> panelsSeen;
-    std::set<std::string> touched;  ///< the places of the widgets touched so far
+    struct Widget {
+        int dull = 0;         ///< touches that changed nothing on the screen
+        std::string leadsTo;  ///< the screen that followed its last touch
+    };
+    std::map<std::string, Widget> widgets;  ///< by place: those touched so far
+    std::map<std::string, int> arrivals;    ///< by screen
+    std::map<std::string, int> untriedOn;   ///< by screen: the widgets there not yet touched, when he last chose
+    struct {
+        std::string place, screen;
+        std::vector<std::string> texts;  ///< on the screen before it
+    } touch;                             ///< the last, until its answer is known
+    std::string answering;               ///< the place of the last widget touched
+    bool isAnswering = false;            ///< whether it changed what its screen shows
+    int streak = 0;                      ///< touches of it in a row
 };
 
 const Verb kMonkeyVerb("monkey", [](Session& session, Arguments words) { Monkey(session).Play(words.Number(0)); });

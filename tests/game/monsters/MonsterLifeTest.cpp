@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
+#include "game/bosses/drask/BossDraskStoneCtrl.h"
 #include "game/hero/skills/PlayerAttackCtrl.h"
 #include "game/monsters/MonsterTest.h"
 #include "game/monsters/actions/MonsterAttack.h"
@@ -235,10 +236,16 @@ TEST_F(MonsterTest, ShootersShowEveryFlightAndHurtOnlyAfterLockingOn) {
         if (!ray) PlayerAttackCtrl::Instance()->UseSuperShield();
         std::set<BulletType> seen;
         bool hasLocked = false;
+        bool hasHurled = false;
         blows = 0;
         RunUntil(
             [&] {
                 if (const auto bullet = FindInScene<Bullet>()) seen.insert(bullet->type);
+                // The Colossus's boulder is no bullet, and no shield holds it: it must be shot down.
+                if (const auto boulder = FindInScene<BossDraskStoneCtrl>()) {
+                    hasHurled = true;
+                    boulder->OnBulletHurt(1000);
+                }
                 if (!ray) PlayerAttackCtrl::Instance()->isShield = true;
                 hasLocked |= ray && ray->IsActive();
                 return ray ? blows > 0 : seen == expected;
@@ -247,6 +254,7 @@ TEST_F(MonsterTest, ShootersShowEveryFlightAndHurtOnlyAfterLockingOn) {
         EXPECT_EQ(seen, expected);
         EXPECT_EQ(hasLocked, bool(ray));
         EXPECT_EQ(blows, ray ? 1 : 0);
+        EXPECT_EQ(hasHurled, kind == "Colossus");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "systems/levels/ModelLevelManager.h"
+#include "systems/levels/Online_Reward_Mananger.h"
 
 namespace lumenar::drive {
 namespace {
@@ -45,7 +46,22 @@ bool HasRunBegun() {
     return goal && !goal->HasEnded() && Master::IsGameRun();
 }
 
-/// From wherever the game is, taps whatever leads on, and on the way buys the hero the level that is due.
+bool IsTimedRewardWaiting() {
+    const Ref<Online_Reward_Mananger> rewards = Online_Reward_Mananger::instance;
+    return rewards && rewards->GetCanGetReward();
+}
+
+/// Takes the map's timed reward when one waits, a tap at a time; true when it tapped. The diamonds leave the coins, and
+/// so the hero's levels, as they would be without.
+bool TakeTimedReward(Session& session) {
+    if (FindTouchPoint("OnlineRewardPanel.OnClose")) {
+        return TapFirstOf(session, {IsTimedRewardWaiting() ? "OnlineRewardPanel.OnClaim(1)" : "OnlineRewardPanel.OnClose"});
+    }
+    return IsTimedRewardWaiting() && TapFirstOf(session, {"GameLevelsPanel/Online"});
+}
+
+/// From wherever the game is, taps whatever leads on, and on the way buys the hero the level that is due and takes the
+/// timed reward that waits on the map.
 void GoToLevel(Session& session, int level) {
     const std::vector<std::string> wayOn{
         "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
@@ -57,7 +73,7 @@ void GoToLevel(Session& session, int level) {
         const bool isUpgradeDue = ItemManager::instance->GetItem(kFirstHero).Level() < HeroLevelAt(level);
         if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps && TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {
             ++upgradeTaps;
-        } else if (!TapFirstOf(session, wayOn)) {
+        } else if (!TakeTimedReward(session) && !TapFirstOf(session, wayOn)) {
             Dismiss(session);
         }
     }
