@@ -129,12 +129,12 @@ class HiddenFacesTest(unittest.TestCase):
         whole = self.model(recipe)
         before = self.triangles(whole)
         # As baked, and with every face cut where it dips into another shape.
-        for worth, area in [(hidden.WORTH_A_CUT, hidden.AREA_PER_TRIANGLE), (0, 0)]:
-            with self.subTest(worth=worth), mock.patch.multiple(hidden, WORTH_A_CUT=worth, AREA_PER_TRIANGLE=area):
+        for area in [hidden.AREA_PER_TRIANGLE, 0]:
+            with self.subTest(area=area), mock.patch.object(hidden, "AREA_PER_TRIANGLE", area):
                 model = self.model(recipe)
                 hidden.drop_hidden(model)
                 after = self.triangles(model)
-                if worth:
+                if area:
                     self.assertLessEqual(len(after), len(before) - 12, "the box inside the large puff")
                 self.assert_seen_alike(before, after)
 

@@ -1,8 +1,8 @@
 """Leaves out what no eye can see: the parts of faces that lie inside a closed, convex, opaque shape of the same node.
 
 Such a shape hides its inside from every place outside it, so the picture stays the same while the drawing thread
-has fewer pixels to test. Faces that only dip into a shape are cut where they enter it, when that takes a good part
-of them away; a cut stops a little inside the shape, so that no gap opens along the seam.
+has fewer pixels to test. Faces that only dip into a shape are cut where they enter it, when that costs no more
+triangles than it had; a cut stops a little inside the shape, so that no gap opens along the seam.
 """
 import math
 
@@ -12,8 +12,9 @@ from .model import Vertex
 OPAQUE = ("Lit", "Unlit")  # drawn first and writing depth, with no motion in their shaders
 FLAT = 1e-5                # of a shape's size: how far a point may stray from a plane and still lie on it
 SEAM = 0.01                # of a shape's size: how far a cut face reaches into the shape that hides the rest
-WORTH_A_CUT = 0.2          # the least share of a face's area that must go before it is cut into pieces
-AREA_PER_TRIANGLE = 5    # square units: what a cut must take away for each triangle it adds
+# Square units that a cut must take away for each triangle it adds. A triangle costs the drawing thread about what the
+# pixels that a cut takes away from a cloud do, so none is added.
+AREA_PER_TRIANGLE = math.inf
 
 
 def _area_vector(points):
@@ -146,18 +147,16 @@ def _triangles(facets):
 
 
 def _hidden_cut(facet, solids):
-    """What remains of a facet outside every solid. A cut must take away a good share of the facet, and enough area
-    for each triangle that it adds."""
+    """What remains of a facet outside every solid, unless the cut adds more triangles than the area it takes pays for."""
     kept = [facet]
     for solid in solids:
         kept = [piece for part in kept for piece in solid.outside(part)]
         if not kept:
             return []
     kept = [piece for piece in kept if _area([vertex.position for vertex in piece]) > 0]
-    area = _area([vertex.position for vertex in facet])
-    gone = area - sum(_area([vertex.position for vertex in piece]) for piece in kept)
+    gone = _area([vertex.position for vertex in facet]) - sum(_area([vertex.position for vertex in piece]) for piece in kept)
     added = _triangles(kept) - _triangles([facet])
-    if added <= 0 or (gone >= WORTH_A_CUT * area and gone >= added * AREA_PER_TRIANGLE):
+    if added <= 0 or gone >= added * AREA_PER_TRIANGLE:
         return kept
     return [facet]
 
