@@ -86,6 +86,7 @@ const GearPage kGearPages[] = {
 };
 
 constexpr int kMostBuysOnAPage = 6;
+constexpr int kMostEscapes = 5;
 constexpr float kPageSeconds = 1.5f;
 
 int Coins() { return ItemManager::instance->GetItem(ItemID::Coin).Count(); }
@@ -126,7 +127,9 @@ void SpendOn(Session& session, const GearPage& page) {
             return TapFirstOf(session, {buy}) && session.WaitUntil(isBought, kPageSeconds);
         });
         // An offer that a press brought up instead goes away again.
-        while (!FindTouchPoint(page.closer) && !FindTouchPoint("RolesPanel.StartGame")) {
+        for (int escapes = 0; escapes < kMostEscapes && !FindTouchPoint(page.closer) &&
+                              !FindTouchPoint("RolesPanel.StartGame");
+             ++escapes) {
             RunLine(session, "key Escape");
             session.Wait(1);
         }
