@@ -53,8 +53,8 @@ const Verb kPet("pet",
 
 /// The hero he last set out with, as the roles page's start button leaves him.
 const Verb kHero("hero", [](Session&, Arguments words) {
-    if (!Items(words.Whole(0)).GetItem(words.Whole(0)).Count())
-        throw Failure(fmt::format("hero {} is not owned", words.Whole(0)));
+    const Item& hero = ItemOf(words);
+    if (hero.tag != "role" || hero.Count() < 1) throw Failure(fmt::format("{} is no hero that he owns", hero.itemId));
     GameDataManager::setVal(G_DataType::Role_Id, words.Whole(0));
     NXUIInterface::instance->SelectRole(words.Whole(0));
 });

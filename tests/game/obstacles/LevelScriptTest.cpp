@@ -260,6 +260,27 @@ TEST_F(LevelScriptTest, HeroWaitsUntilTheSpawnedTargetsAreKilled) {
     EXPECT_TRUE(RunUntil([] { return Master::gameMode == GameMode::NormalRun; }, 3));
 }
 
+TEST_F(LevelScriptTest, HandingBackAfterTheBattleUndoesTheTurnsBeforeIt) {
+    static std::vector<int> turns;
+    void (*listen)(const AnimatorEvent&) = [](const AnimatorEvent& event) {
+        if (event.eventType == AnimatorEventType::Up轴转向) turns.push_back(event.param);
+    };
+    GameEventDispatcher::addListener(AnimatorEvent::Name, listen);
+    info.movePathInfos = {PathNamed("Nest", {0, 0, 40})};
+    info.useMonsterGeneratorManager = true;
+    MonsterGeneratorConfigInfo wave;
+    wave.interval = 0;
+    wave.generators = {{.createPointName = "Nest", .MonsterID = 1, .duration = 0, .maxNum = 1, .health = 1000}};
+    info.mgCfgs = {wave};
+    info.afterDefenseExecuteQuene = Queue({Step(切换到自由射击)});
+    const auto turn = [](ExecuteConfig& step) { step.aniType = AnimatorEventType::Up轴转向, step.aniparam = -20; };
+    Enter({Step(发送人物动画事件, 0, turn), Step(复杂出怪)});
+    ASSERT_TRUE(RunUntil([] { return KillMonsters(), Master::gameMode == GameMode::NormalRun; }, 10));
+    RunFrames(2);
+    GameEventDispatcher::removeListener(AnimatorEvent::Name, listen);
+    EXPECT_EQ(turns, std::vector({-20, 20}));
+}
+
 TEST_F(LevelScriptTest, BattleRunsTheStepsAfterItsWaveAndAfterItsEnd) {
     info.movePathInfos = {PathNamed("Nest", {0, 0, 40})};
     info.useMonsterGeneratorManager = true;

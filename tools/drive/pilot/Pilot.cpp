@@ -12,12 +12,14 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
 #include "game/run/flow/Master.h"
+#include "game/run/goals/LevelModelManager.h"
 #include "game/run/goals/LevelRewardBoxControl.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/streaming/RoadChooser.h"
 #include "game/run/tutorial/TutorialManager.h"
 #include "systems/equipment/DeviceManager.h"
 #include "systems/equipment/EquipManagerV2.h"
+#include "systems/levels/LevelType.h"
 #include "ui/run/GameRunUI.h"
 #include "ui/run/GuidUI.h"
 #include "ui/run/hud/HudWidgets.h"
@@ -117,6 +119,9 @@ bool Pilot::UseSkill(std::span<const Sighting> sightings) {
     const Ref<GameRunUI> display = GameRunUI::instance;
     if (skillRest > 0) --skillRest;
     if (!display || skillRest > 0 || Master::GameState() != GameState::Running) return false;
+    // A boss is fought with the gun: the levels time his fight for it, and a skill would cut it short.
+    if (const Ref<LevelModelManager> goal = LevelModelManager::Instance(); goal && goal->type == LevelType::KillBoss)
+        return false;
     const auto owns = [](int item) { return ItemManager::instance->GetItem(item).Count() > 0; };
     const int hero = GameDataManager::getCurrentRoleId();
     const auto walls = std::ranges::count_if(sightings, [](const Sighting& sighting) {

@@ -10,8 +10,8 @@ namespace lumenar::drive {
 class Session;
 
 /// Plays a run with one finger. It reads the scene to decide, and changes nothing in it. Like a player on a phone it
-/// cannot steer while touches aim. It calls the mech as soon as it may, and presses a skill that is charged when
-/// obstacles crowd the road ahead, or when a guide asks. In the TV edition it has the remote control's arrows
+/// cannot steer while touches aim. It presses a skill that is charged when obstacles crowd the road ahead outside a
+/// boss's level, or when a guide asks; it leaves the mech alone. In the TV edition it has the remote control's arrows
 /// instead: they steer, answer a guide and, held, clear the way in a shooting section.
 class Pilot {
 public:

@@ -142,6 +142,8 @@ void ObstacleTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
     if (isTriggered || !other->node->HasTag("Player") || IsLevelComplete()) return;
 
     if (monsterGeneratorManager) StopHero();
+    // The turns add up over the whole script: handing back after the battle must undo those made before it.
+    playerUpRotAngle = 0;
     StartRoutine(kQueueRoutine, ExecuteQuene(executeQuene));
     isTriggered = true;
     if (col) col->SetEnabled(false);
@@ -149,7 +151,6 @@ void ObstacleTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
 
 Routine ObstacleTrigger::ExecuteQuene(ExecuteQueue quene) {
     if (IsEmpty(quene)) co_return;
-    playerUpRotAngle = 0;
     co_await RunSteps(quene);
     if (!monsterGeneratorManager) ApplyFireAfterAll();
 }

@@ -113,7 +113,7 @@ private:
     int TargetNum = 0;  ///< 0 while no kills are counted
     int curKillNum = 0;
     std::vector<int> TargetIds;
-    int playerUpRotAngle = 0;
+    int playerUpRotAngle = 0;  ///< the hero's turns since the script began, which handing back undoes
     float playerRotSpeed = 0;
     bool NextCameraChangeNeedStop = false;
     bool wasDriveOnTank = false;
