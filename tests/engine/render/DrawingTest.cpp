@@ -125,6 +125,22 @@ TEST_F(DrawingTest, AnAlphaTextureKeepsAByteAPixelOnBothSidesAndDrawsAsAWhitePic
     EXPECT_EQ(Seen({2, 1.5f, 0}).r, 160) << "the alpha that was written";
 }
 
+TEST_F(DrawingTest, AMipmappedPictureSeenFromAfarShowsTheMeanOfItsPixels) {
+    Image checks(4, 4, kBlack);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = (y + 1) % 2; x < 4; x += 2) checks.At(x, y) = {255, 255, 255, 255};
+    }
+    const auto texture = std::make_shared<Texture>(checks);
+    texture->hasMipmaps = texture->repeats = true;
+    const std::shared_ptr<Material> material = SpawnQuad(R"(scale="4")", Color::White())->Get<Renderer>()->OwnMaterial();
+    material->mainTexture = texture;
+    material->textureScale = {100, 100};  // many checks to a pixel
+    Draw();
+    const Color32 seen = Seen({0, 0, 0});
+    EXPECT_NEAR(seen.r, 128, 1) << "the smallest mipmap, not black where none was sent";
+    EXPECT_EQ(seen.r, seen.b);
+}
+
 TEST_F(DrawingTest, AProfiledFrameCountsTheDrawsAndTheCoverOfWhatFacesTheViewer) {
     camera->node->SetName("Eye");
     const struct {
