@@ -137,6 +137,9 @@ void Texture::Prepare() {
 }
 
 void Texture::Bind() {
+    // Writing into a picture that a frame still being drawn samples would wait for that frame: a page that gains
+    // characters goes to the card whole, as a new picture, and the old one goes when its frames are done.
+    if (isAlpha && texture.Exists() && staleTop != staleBottom) texture.Release();
     needsStorage = needsStorage || !texture.Exists();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     if (std::exchange(needsStorage, false)) {
