@@ -157,6 +157,17 @@ TEST_F(DrawingTest, AMipmappedPictureSeenFromAfarShowsTheMeanOfItsPixels) {
     EXPECT_EQ(seen.r, seen.b);
 }
 
+TEST_F(DrawingTest, AShotAfterAPresentShowsTheFrameJustDrawnWhileTheNextIsPrepared) {
+    const Ref<Node> quad = SpawnQuad(R"(scale="4")");
+    for (const Color color : {Color::Red(), Color::Green(), Color::Blue()}) {
+        quad->Get<MeshRenderer>()->color = color;
+        World::Step(kFrame, true);
+        display.Present();
+        picture = display.Screenshot();
+        EXPECT_EQ(Seen({0, 0, 0}), Color32::From(color));
+    }
+}
+
 TEST_F(DrawingTest, AProfiledFrameCountsTheDrawsAndTheCoverOfWhatFacesTheViewer) {
     camera->node->SetName("Eye");
     const struct {
