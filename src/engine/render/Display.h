@@ -55,6 +55,8 @@ public:
     bool HasBars() const { return picture.width != surfaceWidth || picture.height != surfaceHeight; }
     /// Whether the processor does the drawing.
     bool IsSoftware() const { return isSoftware; }
+    /// Whether a frame is still drawn while the next one is prepared.
+    bool OverlapsFrames() const { return options.offscreen; }
 
 private:
     void StartVideo();
