@@ -1,9 +1,12 @@
+#include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
 #include "drive/LevelStart.h"
 #include "drive/Script.h"
 #include "engine/render/Camera.h"
 #include "game/run/flow/Master.h"
+#include "systems/beasts/KillBeastManager.h"
 #include "systems/pets/PetManager.h"
+#include "ui/bridge/NXUIInterface.h"
 #include "ui/framework/panels/UIManager.h"
 
 namespace lumenar::drive {
@@ -47,6 +50,22 @@ const Verb kOwned("owned", [](Session&, Arguments) {
 
 const Verb kPet("pet",
                 [](Session&, Arguments words) { PetManager::SharedPetManager()->SetSelectedPetId(words.Whole(0)); });
+
+/// The hero he last set out with, as the roles page's start button leaves him.
+const Verb kHero("hero", [](Session&, Arguments words) {
+    const Item& hero = ItemOf(words);
+    if (hero.tag != "role" || hero.Count() < 1) throw Failure(fmt::format("{} is no hero that he owns", hero.itemId));
+    GameDataManager::setVal(G_DataType::Role_Id, words.Whole(0));
+    NXUIInterface::instance->SelectRole(words.Whole(0));
+});
+
+/// The beast's health as a player left it when he last put the hammer down.
+const Verb kBeast("beast", [](Session&, Arguments words) {
+    const auto beast = KillBeastManager::instance->GetBeastConfig();
+    if (!beast || words.Whole(0) < 1 || words.Whole(0) > beast->BeastHealth)
+        throw Failure(fmt::format("the beast's health is 1 to {}", beast ? beast->BeastHealth : 0));
+    KillBeastManager::instance->SetCurBeastHealth(words.Whole(0));
+});
 
 const Condition kState("state", [](Arguments words) {
     const std::optional<GameState> state = engine::EnumFromName<GameState>(words.Text(0));

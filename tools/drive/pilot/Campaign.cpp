@@ -13,6 +13,9 @@
 #include "game/run/goals/LevelModelManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/levels/Online_Reward_Mananger.h"
+#include "systems/pets/PetManager.h"
+#include "systems/roles/RoleManager.h"
+#include "systems/spending/PayConfigManager.h"
 
 namespace lumenar::drive {
 namespace {
@@ -60,19 +63,101 @@ bool TakeTimedReward(Session& session) {
     return IsTimedRewardWaiting() && TapFirstOf(session, {"GameLevelsPanel/Online"});
 }
 
-/// From wherever the game is, taps whatever leads on, and on the way buys the hero the level that is due and takes the
-/// timed reward that waits on the map.
+/// A page of the hub where the hero's gear is got and raised: the hub's button to it, its own to close, and those that
+/// spend, in the order that a player presses them.
+struct GearPage {
+    const char* opener;
+    const char* closer;
+    std::vector<std::string> buys;
+};
+
+const GearPage kGearPages[] = {
+    {"RolesPanel.OnDevice", "DemoDevicePanel.OnClose", {"DemoDevicePanel.OnBuyClick", "DemoDevicePanel.OnUpgradeClick"}},
+    {"RolesPanel.OnWeapon",
+     "DemoWeaponUI.OnClose",
+     {"DemoWeaponUI.OnBuyClick", "DemoWeaponUI.OnEvoEquip", "DemoWeaponUI.OnUpgradeClick"}},
+    {"RolesPanel.OnWing", "WingsPanel.OnClose", {"WingsPanel.OnBuyClick", "WingsPanel.OnUpgradeClick"}},
+    {"RolesPanel.OnPet",
+     "PetChooseUI.OnClose",
+     {"PetChooseUI.OnUnLockPetClick", "PetChooseUI.OnEvoPet", "PetChooseUI.OnUpgradeClick"}},
+    {"RolesPanel.LookArmor",
+     "ArmorUpgradePanel.OnClose",
+     {"ArmorUpgradePanel.OnKeyEvoWeapon", "ArmorUpgradePanel.BuyEvoLevel", "ArmorUpgradePanel.BuyUpgradeCount"}},
+};
+
+constexpr int kMostBuysOnAPage = 6;
+constexpr int kMostEscapes = 5;
+constexpr float kPageSeconds = 1.5f;
+
+int Coins() { return ItemManager::instance->GetItem(ItemID::Coin).Count(); }
+
+/// The coins that the hero's next level asks, as his upgrade button shows them; they are kept for it.
+int HeroReserve() {
+    const int level = ItemManager::instance->GetItem(kFirstHero).Level();
+    const auto row = RoleManager::instance().getRoleLevelAttr(kFirstHero, level);
+    const auto price = row ? PayConfigManager::getPayConfig(row->upgradePayConfigId) : nullptr;
+    return price ? price->priceInCoin : 0;
+}
+
+/// Takes the pet that the page shows along; buys it first if it is for sale and the coins are there.
+void TakePetAlong(Session& session) {
+    if (PetManager::SharedPetManager()->GetSelectedPetId() != -1 || !TapFirstOf(session, {"PetChooseUI.OnBoatClick"}))
+        return;
+    session.Wait(1);
+    if (FindTouchPoint("NoticeUI.OnConfirm")) {
+        TapFirstOf(session, {Coins() >= HeroReserve() ? "NoticeUI.OnConfirm" : "NoticeUI.OnClose"});
+        session.Wait(1);
+        if (PetManager::SharedPetManager()->GetSelectedPetId() == -1) TapFirstOf(session, {"PetChooseUI.OnBoatClick"});
+    }
+}
+
+/// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
+/// for, and goes back to the hub.
+void SpendOn(Session& session, const GearPage& page) {
+    if (!TapFirstOf(session, {page.opener})) return;
+    if (!session.WaitUntil([&] { return FindTouchPoint(page.closer).has_value(); }, kPageSeconds * 2)) return;
+    session.Wait(kPageSeconds);
+    for (int buys = 0; buys < kMostBuysOnAPage && Coins() > HeroReserve(); ++buys) {
+        const std::string before = ItemManager::instance->GetItemDataString();
+        const auto isBought = [&] {
+            if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
+            return ItemManager::instance->GetItemDataString() != before;
+        };
+        const bool bought = std::ranges::any_of(page.buys, [&](const std::string& buy) {
+            return TapFirstOf(session, {buy}) && session.WaitUntil(isBought, kPageSeconds);
+        });
+        // An offer that a press brought up instead goes away again.
+        for (int escapes = 0; escapes < kMostEscapes && !FindTouchPoint(page.closer) &&
+                              !FindTouchPoint("RolesPanel.StartGame");
+             ++escapes) {
+            RunLine(session, "key Escape");
+            session.Wait(1);
+        }
+        if (!bought) break;
+        session.Wait(kPageSeconds);
+    }
+    if (std::string_view(page.opener) == "RolesPanel.OnPet") TakePetAlong(session);
+    TapFirstOf(session, {page.closer});
+    session.WaitUntil([] { return FindTouchPoint("RolesPanel.StartGame").has_value(); }, kPageSeconds * 2);
+}
+
+/// From wherever the game is, taps whatever leads on, and on the way buys the hero the level that is due, spends what
+/// is left on his gear and takes the timed reward that waits on the map.
 void GoToLevel(Session& session, int level) {
     const std::vector<std::string> wayOn{
         "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
         "GameLevelsPanel.OnNextPage", "UIFightValuePanel.StartGame", "RolesPanel.StartGame",
         "RolesUI.OnStartGameClick",   "MainUI.StartWidthModel"};
     int upgradeTaps = 0;
+    bool hasShopped = false;
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(kFirstHero).Level() < HeroLevelAt(level);
         if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps && TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {
             ++upgradeTaps;
+        } else if (!hasShopped && FindTouchPoint("RolesPanel.StartGame")) {
+            hasShopped = true;
+            for (const GearPage& page : kGearPages) SpendOn(session, page);
         } else if (!TakeTimedReward(session) && !TapFirstOf(session, wayOn)) {
             Dismiss(session);
         }
@@ -96,9 +181,9 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
         GoToLevel(session, level);
         session.Note("hero_level", ItemManager::instance->GetItem(kFirstHero).Level());
         const LevelOutcome outcome = PlayRun(session);
-        if (!outcome.isWon) throw Failure(fmt::format("level {} was not won", level));
-        fmt::print("level {}: {} stars, {} hits, {} s, hero level {}\n", level, AwaitStars(session, level),
-                   outcome.hits, outcome.seconds, ItemManager::instance->GetItem(kFirstHero).Level());
+        if (!outcome.isWon) throw Failure(fmt::format("level {} was not won, {} of its goal, {} s", level, outcome.count, outcome.seconds));
+        fmt::print("level {}: {} stars, {} hits, {} s, hero level {}, {} coins\n", level, AwaitStars(session, level),
+                   outcome.hits, outcome.seconds, ItemManager::instance->GetItem(kFirstHero).Level(), Coins());
         session.Note("won", true);
         session.Note("stars", ModelLevelManager::instance()->getAllStarNumbers());
         engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kBreakSeconds));

@@ -1,5 +1,7 @@
 #include "drive/pilot/Pilot.h"
 
+#include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemManager.h"
 #include "drive/Script.h"
 #include "drive/WidgetSearch.h"
 #include "drive/pilot/Aiming.h"
@@ -10,11 +12,17 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
 #include "game/run/flow/Master.h"
+#include "game/run/goals/LevelModelManager.h"
 #include "game/run/goals/LevelRewardBoxControl.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/streaming/RoadChooser.h"
 #include "game/run/tutorial/TutorialManager.h"
+#include "systems/equipment/DeviceManager.h"
+#include "systems/equipment/EquipManagerV2.h"
+#include "systems/levels/LevelType.h"
+#include "ui/run/GameRunUI.h"
 #include "ui/run/GuidUI.h"
+#include "ui/run/hud/HudWidgets.h"
 #include "ui/run/TutorialUI.h"
 
 namespace lumenar::drive {
@@ -24,6 +32,10 @@ using engine::Canvas, engine::Input, engine::InputEvent;
 
 constexpr const char* kActionName = "pilot";
 constexpr float kSwipeLength = 200;  ///< canvas units
+/// So many obstacles within that reach ahead are worth a skill.
+constexpr int kCrowd = 3;
+constexpr float kCrowdReach = 30;
+constexpr int kSkillRest = 90;
 
 const std::map<SwipeDir, Vec2> kSwipeWays{
     {SwipeDir::Up, {0, 1}}, {SwipeDir::Down, {0, -1}}, {SwipeDir::Left, {-1, 0}}, {SwipeDir::Right, {1, 0}}};
@@ -70,7 +82,7 @@ void Pilot::Step() {
     } else if (gesture.empty() && !TakeReward() && !AnswerGuide() && !(PlayerControl::instance && ChooseFork())) {
         if (hero && hero->isShootMode) {
             Shoot(*hero);
-        } else if (!Lift() && hero && !AnswerLesson()) {
+        } else if (!Lift() && hero && !AnswerLesson() && !UseSkill(sightings)) {
             Swipe(Steer(*hero, sightings));
             if (const std::optional<Vec2> enemy = TapEnemyPoint(); enemy && gesture.empty()) Tap(*enemy);
         }
@@ -101,6 +113,43 @@ bool Pilot::AnswerGuide() {
         guide == UITutorialType::Skill ? FindTouchPoint("GameRunUI.UseWeaponSkill") : Canvas::ToScreen({});
     if (point) Tap(*point);
     return true;
+}
+
+bool Pilot::UseSkill(std::span<const Sighting> sightings) {
+    const Ref<GameRunUI> display = GameRunUI::instance;
+    if (skillRest > 0) --skillRest;
+    if (!display || skillRest > 0 || Master::GameState() != GameState::Running) return false;
+    // A boss is fought with the gun: the levels time his fight for it, and a skill would cut it short.
+    if (const Ref<LevelModelManager> goal = LevelModelManager::Instance(); goal && goal->type == LevelType::KillBoss)
+        return false;
+    const auto owns = [](int item) { return ItemManager::instance->GetItem(item).Count() > 0; };
+    const int hero = GameDataManager::getCurrentRoleId();
+    const auto walls = std::ranges::count_if(sightings, [](const Sighting& sighting) {
+        return sighting.kind != Sighting::Kind::Prize && sighting.kind != Sighting::Kind::Gap &&
+               sighting.ahead < kCrowdReach;
+    });
+    const bool isCrowded = walls >= kCrowd;
+    // A button whose gear the hero lacks opens its page over the paused run.
+    const struct {
+        const char* handler;
+        Ref<SkillCdItem> coolDown;
+        bool isReady;
+    } buttons[] = {
+        {"GameRunUI.UsePetSkill", display->PetSCItem, isCrowded},
+        {"GameRunUI.UseDeviceSkill", display->DeviceSCItem,
+         isCrowded && owns(DeviceManager::GetDeviceIdByRole(hero))},
+        {"GameRunUI.UseWeaponSkill", display->WeaponSCItem,
+         isCrowded && owns(EquipManagerV2::GetEquipidByRole(hero))},
+    };
+    for (const auto& button : buttons) {
+        if (!button.isReady || button.coolDown->IsCd()) continue;
+        if (const std::optional<Vec2> point = FindTouchPoint(button.handler)) {
+            Tap(*point);
+            skillRest = kSkillRest;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Pilot::AnswerLesson() {

@@ -10,8 +10,9 @@ namespace lumenar::drive {
 class Session;
 
 /// Plays a run with one finger. It reads the scene to decide, and changes nothing in it. Like a player on a phone it
-/// cannot steer while touches aim, and it uses a skill only when a guide asks for it. In the TV edition it has the
-/// remote control's arrows instead: they steer, answer a guide and, held, clear the way in a shooting section.
+/// cannot steer while touches aim. It presses a skill that is charged when obstacles crowd the road ahead outside a
+/// boss's level, or when a guide asks; it leaves the mech alone. In the TV edition it has the remote control's arrows
+/// instead: they steer, answer a guide and, held, clear the way in a shooting section.
 class Pilot {
 public:
     /// Lets a pilot play the session's runs from now on, unless the session is idle.
@@ -28,6 +29,8 @@ private:
     bool AnswerGuide();
     bool AnswerLesson();
     bool ChooseFork();
+    /// Presses the first skill button that is charged and would serve now.
+    bool UseSkill(std::span<const Sighting> sightings);
     /// Taps the reward box at a level's end, and takes the gift that it holds.
     bool TakeReward();
     void Shoot(const PlayerControl& hero);
@@ -46,6 +49,7 @@ private:
     bool isAiming = false;
     bool isRemote;
     bool isArrowHeld = false;
+    int skillRest = 0;  ///< frames before the next skill press, so that a refused one is not pressed again at once
 };
 
 }  // namespace lumenar::drive

@@ -22,6 +22,11 @@ AdditionManager& AdditionManager::instance() {
     return manager;
 }
 
+float AdditionManager::GetCoinPercentAddition() {
+    engine::Log::Info(fmt::format("人物金币加成：{}", RoleManager::instance().PlayerSingleRoundCoinAdd()));
+    return 0;
+}
+
 float AdditionManager::GetScorePercentAddition() {
     return RoleManager::instance().PlayerScoreAdd() + GetPetBuffAdd(kScoreBuff);
 }

@@ -7,7 +7,8 @@ class AdditionManager {
 public:
     static AdditionManager& instance();
 
-    static float GetCoinPercentAddition() { return 0; }
+    /// Nothing: the hero's coin bonus is read and logged, and adds nothing to a run's coins.
+    static float GetCoinPercentAddition();
     static float GetScorePercentAddition();
     static float GetShieldTimeAddition();
     static float GetMagnetTimeAddition();
