@@ -106,12 +106,15 @@ void Session::RunFrame(const std::filesystem::path& picture) {
     engine::World::Step(seconds, draw);
     if (draw) display->Present();
     const auto end = SteadyClock::now();
+    // A frame lasts from one present to the next, since its drawing goes on while the next one is stepped.
+    const auto frameStart = draw && lastPresent ? *lastPresent : start;
+    lastPresent = draw && picture.empty() ? std::optional(end) : std::nullopt;
 
     ++frames;
     peakNodes = std::max(peakNodes, engine::Scenes::NodeCount());
     if (isInRun) stepTimes.push_back(Milliseconds((draw ? drawStart : end) - start));
     if (isInRun && !options.noDraw) {
-        frameTimes.push_back(Milliseconds(end - start));
+        frameTimes.push_back(Milliseconds(end - frameStart));
         frameSlowest.push_back(isProfiled ? engine::FrameProfile::LastFrameSlowest() : "");
     }
     if (isProfiled) {

@@ -1,8 +1,10 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -75,6 +77,8 @@ private:
     std::unique_ptr<engine::Application> application;
     std::map<std::string, Figure> notes;
     std::vector<float> stepTimes, frameTimes;  ///< milliseconds
+    /// The end of the last present, while the drawing of that frame may still overlap the next.
+    std::optional<std::chrono::steady_clock::time_point> lastPresent;
     std::vector<std::string> frameSlowest;     ///< with --profile: each frame's longest pass and draw
     std::uint64_t checksum = 0;
     int frames = 0;

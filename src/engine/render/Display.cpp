@@ -103,6 +103,7 @@ Display::Display(const DisplayOptions& wanted) : options(wanted) {
 }
 
 Display::~Display() {
+    FinishFrameInFlight();
     current = nullptr;
     GlObject::SetContextOpen(false);
     Close();
@@ -175,10 +176,22 @@ void Display::SetIcon(const Image& image) {
 
 void Display::Present() {
     if (options.offscreen) {
-        glFinish();
+        // The frame is handed over whole, and only the one before must be finished: the next frame's step and
+        // its vertex work go on while the drawing thread works through this one.
+        GLsync handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        FinishFrameInFlight();
+        frameInFlight = handedOver;
     } else {
         SDL_GL_SwapWindow(window);
     }
+}
+
+void Display::FinishFrameInFlight() {
+    if (!frameInFlight) return;
+    GLsync frame = static_cast<GLsync>(std::exchange(frameInFlight, nullptr));
+    glClientWaitSync(frame, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(frame);
 }
 
 Image Display::Screenshot() {

@@ -42,7 +42,7 @@ public:
     void SyncSize();
     /// The picture that the desktop shows for the window.
     void SetIcon(const Image& image);
-    /// Shows the frame; off screen it waits until the frame is finished.
+    /// Shows the frame. Off screen it hands the frame over and waits only until the one before is finished.
     void Present();
     /// The frame just drawn. In a window, take it before Present.
     Image Screenshot();
@@ -55,11 +55,14 @@ public:
     bool HasBars() const { return picture.width != surfaceWidth || picture.height != surfaceHeight; }
     /// Whether the processor does the drawing.
     bool IsSoftware() const { return isSoftware; }
+    /// Whether a frame is still drawn while the next one is prepared.
+    bool OverlapsFrames() const { return options.offscreen; }
 
 private:
     void StartVideo();
     bool Open(int samples);
     void Close();
+    void FinishFrameInFlight();
 
     DisplayOptions options;
     SDL_Window* window = nullptr;
@@ -67,6 +70,7 @@ private:
     int surfaceWidth = 0, surfaceHeight = 0;
     Rect picture;
     bool isSoftware = false;
+    void* frameInFlight = nullptr;  ///< its fence
 };
 
 }  // namespace engine

@@ -290,8 +290,11 @@ void Painter::Draw(std::span<Renderer* const> renderers, const Material* sky) {
     }
     std::for_each(items.begin(), blended, [this](const Item& item) { DrawSection(*item.renderer, item.section); });
     Flush();
-    // A processor that draws can start on a camera's scenery while the rest is handed over.
-    if (blended - items.begin() >= kOpaqueItemsWorthAFlush) glFlush();
+    // A processor that draws can start on a camera's scenery while the rest is handed over. Where frames overlap it
+    // still has the frame before to work on, and a hand-over here would only make it go over its tiles once more.
+    const Display* display = Display::Current();
+    const bool overlaps = display && display->OverlapsFrames();
+    if (!overlaps && blended - items.begin() >= kOpaqueItemsWorthAFlush) glFlush();
     FrameProfile::BeginSubpass("blended");
     std::for_each(blended, items.end(), [this](const Item& item) { DrawSection(*item.renderer, item.section); });
 }

@@ -17,6 +17,31 @@ constexpr std::size_t kMipmapShare = 3;
 
 std::size_t BytesOf(const Image& image) { return image.pixels.size() * sizeof(Color32); }
 
+/// The next smaller mipmap: each pixel samples the larger picture between its four nearest pixels, as the card's
+/// own filter would.
+Image HalfSize(const Image& larger) {
+    Image smaller(std::max(larger.width / 2, 1), std::max(larger.height / 2, 1));
+    const auto place = [](int at, int from, int to, int& low, int& high) {
+        const float centre = std::clamp((static_cast<float>(at) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f,
+                                        0.0f, static_cast<float>(from - 1));
+        low = static_cast<int>(centre);
+        high = std::min(low + 1, from - 1);
+        return centre - static_cast<float>(low);
+    };
+    for (int y = 0; y < smaller.height; ++y) {
+        int top = 0, bottom = 0;
+        const float down = place(y, larger.height, smaller.height, top, bottom);
+        for (int x = 0; x < smaller.width; ++x) {
+            int left = 0, right = 0;
+            const float across = place(x, larger.width, smaller.width, left, right);
+            const Color upper = Lerp(larger.At(left, top).ToColor(), larger.At(right, top).ToColor(), across);
+            const Color lower = Lerp(larger.At(left, bottom).ToColor(), larger.At(right, bottom).ToColor(), across);
+            smaller.At(x, y) = Color32::From(Lerp(upper, lower, down));
+        }
+    }
+    return smaller;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::LoadResource(std::string_view path) {
@@ -112,6 +137,9 @@ void Texture::Prepare() {
 }
 
 void Texture::Bind() {
+    // Writing into a picture that a frame still being drawn samples would wait for that frame: a page that gains
+    // characters goes to the card whole, as a new picture, and the old one goes when its frames are done.
+    if (isAlpha && texture.Exists() && staleTop != staleBottom) texture.Release();
     needsStorage = needsStorage || !texture.Exists();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     if (std::exchange(needsStorage, false)) {
@@ -153,9 +181,21 @@ void Texture::Bind() {
     rows.FlipRows();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - staleBottom, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.pixels.data());
-    if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (hasMipmaps) SendMipmaps();
     staleTop = staleBottom = 0;
     if (!sourcePath.empty()) LetPixelsGo();
+}
+
+/// Made here rather than by the renderer: a software renderer that makes them draws into the picture, and from then
+/// on each draw that samples it waits until every frame handed over is finished.
+void Texture::SendMipmaps() const {
+    Image level = image;
+    level.FlipRows();
+    for (int number = 1; level.width > 1 || level.height > 1; ++number) {
+        level = HalfSize(level);
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
 }
 
 void Texture::LetPixelsGo() {

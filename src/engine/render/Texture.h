@@ -49,6 +49,7 @@ protected:
     void ApplySampling() const;
     /// The card has them all, and the file has them again.
     void LetPixelsGo();
+    void SendMipmaps() const;
 
     GlObject texture{GlObject::Kind::Texture};
 

@@ -125,6 +125,49 @@ TEST_F(DrawingTest, AnAlphaTextureKeepsAByteAPixelOnBothSidesAndDrawsAsAWhitePic
     EXPECT_EQ(Seen({2, 1.5f, 0}).r, 160) << "the alpha that was written";
 }
 
+TEST_F(DrawingTest, AnAlphaPageWrittenAfterItWasDrawnShowsTheNewRowsAndHoldsTheSameRoomOnTheCard) {
+    const std::shared_ptr<Texture> page = Texture::Alpha(2, 2);
+    page->isSmooth = false;
+    const std::shared_ptr<Material> material = SpawnQuad(R"(scale="4")", Color::White())->Get<Renderer>()->OwnMaterial();
+    material->mainTexture = page;
+    material->SetBlend(BlendMode::Alpha);
+    Draw();
+    const std::size_t card = TextureBytes("textures, graphics side");
+    display.Present();  // the frame that samples the page may still be drawn while the page gains a character
+    page->Write(Image(1, 1, {255, 255, 255, 200}), 1, 1);
+    Draw();
+    EXPECT_EQ(Seen({1, -1, 0}).r, 200);
+    EXPECT_EQ(Seen({-1, 1, 0}), kBlack);
+    EXPECT_EQ(TextureBytes("textures, graphics side"), card);
+}
+
+TEST_F(DrawingTest, AMipmappedPictureSeenFromAfarShowsTheMeanOfItsPixels) {
+    Image checks(4, 4, kBlack);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = (y + 1) % 2; x < 4; x += 2) checks.At(x, y) = {255, 255, 255, 255};
+    }
+    const auto texture = std::make_shared<Texture>(checks);
+    texture->hasMipmaps = texture->repeats = true;
+    const std::shared_ptr<Material> material = SpawnQuad(R"(scale="4")", Color::White())->Get<Renderer>()->OwnMaterial();
+    material->mainTexture = texture;
+    material->textureScale = {100, 100};  // many checks to a pixel
+    Draw();
+    const Color32 seen = Seen({0, 0, 0});
+    EXPECT_NEAR(seen.r, 128, 1) << "the smallest mipmap, not black where none was sent";
+    EXPECT_EQ(seen.r, seen.b);
+}
+
+TEST_F(DrawingTest, AShotAfterAPresentShowsTheFrameJustDrawnWhileTheNextIsPrepared) {
+    const Ref<Node> quad = SpawnQuad(R"(scale="4")");
+    for (const Color color : {Color::Red(), Color::Green(), Color::Blue()}) {
+        quad->Get<MeshRenderer>()->color = color;
+        World::Step(kFrame, true);
+        display.Present();
+        picture = display.Screenshot();
+        EXPECT_EQ(Seen({0, 0, 0}), Color32::From(color));
+    }
+}
+
 TEST_F(DrawingTest, AProfiledFrameCountsTheDrawsAndTheCoverOfWhatFacesTheViewer) {
     camera->node->SetName("Eye");
     const struct {
