@@ -23,8 +23,10 @@
 #include "game/hero/triggers/PlayerActionInput.h"
 #include "game/monsters/waves/MonsterGenerator.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
+#include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/plans/ObstacleGroup.h"
 #include "game/obstacles/triggers/ExecuteConfig.h"
+#include "game/obstacles/triggers/ObstacleTrigger.h"
 #include "game/run/authoring/PreloadingResources.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/AssetManager.h"
@@ -124,6 +126,19 @@ bool CheckNames() {
     };
     check(manager->prefabs, manager->prefabNames, "prefabNames");
     check(manager->monsterPrefabs, manager->monsterNames, "monsterNames");
+    // A template that names its own id must name its place: a road reaches it by the id, and two that named one
+    // place would take each other's.
+    for (std::size_t slot = 0; slot < manager->prefabs.size(); ++slot) {
+        const Ref<Template>& obstacle = manager->prefabs[slot];
+        if (!obstacle) continue;
+        const auto trigger = obstacle->Get<ObstacleTrigger>();
+        const auto component = obstacle->Get<ObstacleComponent>();
+        const int named = trigger ? trigger->ObstacleID : component ? component->obstacleID : 0;
+        if (named == 0 || named == static_cast<int>(slot) + 1) continue;
+        fmt::print(stderr, "{}: {} names itself obstacle {}, but is item {} of prefabs\n", kPool, obstacle->Name(), named,
+                   slot + 1);
+        isSound = false;
+    }
     return isSound;
 }
 
