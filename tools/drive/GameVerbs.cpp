@@ -60,8 +60,15 @@ const Verb kHero("hero", [](Session&, Arguments words) {
     NXUIInterface::instance->SelectRole(words.Whole(0));
 });
 
-/// The beast's health as a player left it when he last put the hammer down.
+/// The beast's health as a player left it when he last put the hammer down, and which beast it is (1 for the first)
+/// when he has beaten those before it.
 const Verb kBeast("beast", [](Session&, Arguments words) {
+    if (words.Count() > 1) {
+        const int index = words.Whole(1) - 1;
+        if (index >= 0) KillBeastManager::instance->SetCurBeastIndex(index);
+        if (index < 0 || KillBeastManager::instance->CurBeastIndex() != index)
+            throw Failure(fmt::format("there is no beast {}", words.Whole(1)));
+    }
     const auto beast = KillBeastManager::instance->GetBeastConfig();
     if (!beast || words.Whole(0) < 1 || words.Whole(0) > beast->BeastHealth)
         throw Failure(fmt::format("the beast's health is 1 to {}", beast ? beast->BeastHealth : 0));
