@@ -25,6 +25,7 @@ constexpr float kSecondsBetweenTaps = 1;
 constexpr int kMostTaps = 120;  ///< from one level to the next
 constexpr int kMostUpgradeTaps = 6;
 constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a level takes
+constexpr double kDaySeconds = 24 * 60 * 60;
 
 bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
     for (const std::string& widget : widgets) {
@@ -221,6 +222,78 @@ void BuySecondHero(Session& session) {
 
 /// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
 /// played hero the level that is due, spends what is left on his gear and takes the timed reward that waits on the map.
+/// The chapter whose challenge is played today: the first whose levels are won and whose reward he does not yet
+/// have; 0 when none, or when today's play is spent.
+int DueChallenge(int level) {
+    const Ref<ModelLevelManager> levels = ModelLevelManager::instance();
+    if (levels->SpecialLvChCount() < 1) return 0;
+    for (int chapter = 1; levels->GetSpecialMessage(chapter) && levels->GetLastLevelInChapter(chapter) < level;
+         ++chapter) {
+        if (levels->GetSpeLvState(chapter) < 1) return chapter;
+    }
+    return 0;
+}
+
+bool IsChallengeWon(int chapter) {
+    const Ref<ModelLevelManager> levels = ModelLevelManager::instance();
+    const auto row = levels->GetSpecialMessage(chapter);
+    return row && levels->GetSpeLvCompCount(chapter) >= row->ChCount;
+}
+
+/// Closes the reward's two pages, the main reward's and the extra rewards'.
+void CloseChallengeReward(Session& session, int chapter) {
+    constexpr int kPages = 2;
+    for (int pages = 0; pages < kPages && ModelLevelManager::instance()->GetSpeLvState(chapter) < 1; ++pages) {
+        if (!session.WaitUntil([] { return FindTouchPoint("ChallengeRewardPanel.OnClose").has_value(); }, kPageSeconds * 2))
+            return;
+        session.Wait(kPageSeconds);
+        TapFirstOf(session, {"ChallengeRewardPanel.OnClose"});
+    }
+}
+
+/// Plays the chapter's challenge from the map, or takes its reward once it is won often enough, from the result's
+/// chest or from the challenge's page. After a play the day is over: he comes back the next morning.
+void PlayChallenge(Session& session, int chapter) {
+    constexpr float kLongestLoad = 60;
+    constexpr int kMostResultTaps = 12;
+    constexpr int kMostChestTaps = 3;
+    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
+    const auto isRewardDue = [&] {
+        return IsChallengeWon(chapter) && ModelLevelManager::instance()->GetSpeLvState(chapter) < 1;
+    };
+    if (!TapFirstOf(session, {fmt::format("GameLevelsPanel/Challenge{}", chapter)}) ||
+        !session.WaitUntil(isShown("ChallengePanel.OnClose"), kPageSeconds * 2))
+        return;
+    session.Wait(kPageSeconds);
+    if (isRewardDue()) {
+        if (TapFirstOf(session, {"ChallengePanel.GetRewards"})) CloseChallengeReward(session, chapter);
+        TapFirstOf(session, {"ChallengePanel.OnClose"});
+        session.Wait(kPageSeconds);
+        return;
+    }
+    if (!TapFirstOf(session, {"ChallengePanel.StartChallenge"}) || !session.WaitUntil(HasRunBegun, kLongestLoad))
+        throw Failure(fmt::format("the challenge of chapter {} did not begin\n{}", chapter, DescribeScreen()));
+    const LevelOutcome outcome = PlayRun(session);
+    fmt::print("challenge {}: {}, {} s\n", chapter, outcome.isWon ? "won" : "lost", outcome.seconds);
+    // It ends on the title, the hub or the map.
+    const auto isBack = [] {
+        return FindTouchPoint("MainUI.StartWidthModel") || FindTouchPoint("RolesPanel.StartGame") ||
+               FindTouchPoint("GameLevelsPanel.OnClose");
+    };
+    for (int taps = 0, chestTaps = 0; !isBack(); ++taps) {
+        if (taps == kMostResultTaps) throw Failure(fmt::format("no way leads back from the challenge\n{}", DescribeScreen()));
+        // The chest opens once its bar has filled.
+        session.Wait(kPageSeconds * 2);
+        if (isRewardDue() && chestTaps < kMostChestTaps && TapFirstOf(session, {"ChallengeResultPanel.OnClickChest"})) {
+            ++chestTaps;
+            CloseChallengeReward(session, chapter);
+        } else if (!TapFirstOf(session, {"ChallengeResultPanel.OnClose", "GameResultUI.OnClose"})) {
+            Dismiss(session);
+        }
+    }
+    engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kDaySeconds));
+}
+
 void GoToLevel(Session& session, int level) {
     const std::vector<std::string> wayOn{
         "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
@@ -244,6 +317,13 @@ void GoToLevel(Session& session, int level) {
                 // A page may hand back to the hub on another hero.
                 TurnTo(session, PlayedHero());
                 SpendOn(session, page);
+            }
+        } else if (const int chapter = DueChallenge(level); chapter > 0 && FindTouchPoint("GameLevelsPanel.OnClose")) {
+            // Each map page holds two chapters; an earlier one is paged back to.
+            if (!FindTouchPoint(fmt::format("GameLevelsPanel/Challenge{}", chapter))) {
+                if (!TapFirstOf(session, {"GameLevelsPanel.OnPrePage"})) Dismiss(session);
+            } else {
+                PlayChallenge(session, chapter);
             }
         } else if (!TakeTimedReward(session) && !TapFirstOf(session, wayOn)) {
             Dismiss(session);
