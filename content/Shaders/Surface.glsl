@@ -1,5 +1,5 @@
 // The body of the world's shaders. All light and fog is worked out for vertices, because a processor that draws pays
-// for every pixel. Switches: LIT, WATER, OWN_FOG.
+// for every pixel. Switches: LIT, OWN_FOG.
 #include "Shaders/Placement"
 
 #property _Color 1 1 1 1
@@ -47,14 +47,12 @@ void main() {
     added += RIM_COLOR * (0.5 + color.rgb) * (rim * aColor.a);
     color.rgb *= mix(vec3(1.0), light, aColor.a);
     flash = mix(flash, _HurtColor, step(0.5, _ShaderType));
-#else
-    color.a *= aColor.a;
-#endif
-
-#ifdef WATER
+    // Water's waves; on land they are nought, which leaves the sums as they were.
     uv += _WaveOffset.xy;
     float ripple = sin(world.x * 0.9 + TIME * 1.7) * sin(world.z * 0.6 - TIME * 1.3);
     added += _Glint.rgb * (_Glint.a * max(ripple, 0.0));
+#else
+    color.a *= aColor.a;
 #endif
 
     // Opaque things take on the fog's colour, blended ones fade into it.

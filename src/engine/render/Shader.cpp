@@ -15,6 +15,8 @@ constexpr std::string_view kFolder = "Shaders/";
 constexpr int kDeepestInclude = 8;
 
 StringMap<Vec4> globals;
+/// By source, textured or not: each costs the renderer's heap up to a megabyte, compiled.
+StringMap<std::weak_ptr<ShaderProgram>> programsBySource;
 const FrameSystem kForgetGlobals(Phase::Reset, [] { globals.clear(); });
 
 }  // namespace
@@ -53,7 +55,7 @@ void Shader::Read(std::string_view path, std::string_view text, int depth) {
             Read(words[1], *included, depth + 1);
         } else if (!words.empty() && words[0] == "#property") {
             Declare(path, words);
-        } else {
+        } else if (!words.empty()) {
             source += line + '\n';
         }
     }
@@ -69,7 +71,14 @@ void Shader::Declare(std::string_view path, const std::vector<std::string>& word
         if (!number) throw mistake;
         numbers[i - 2] = *number;
     }
-    properties.push_back({words[1], {numbers[0], numbers[1], numbers[2], numbers[3]}, isScalar});
+    const Vec4 fallback{numbers[0], numbers[1], numbers[2], numbers[3]};
+    // Declared again, by a shader that includes another, it only takes a fallback of its own.
+    if (const auto known = std::ranges::find(properties, words[1], &Property::name); known != properties.end()) {
+        if (known->isScalar != isScalar) throw mistake;
+        known->fallback = fallback;
+        return;
+    }
+    properties.push_back({words[1], fallback, isScalar});
     source += fmt::format("uniform {} {};\n", isScalar ? "float" : "vec4", words[1]);
 }
 
@@ -79,8 +88,12 @@ const Shader::Property* Shader::FindProperty(std::string_view property) const {
 }
 
 ShaderProgram& Shader::Program(bool textured) {
-    std::unique_ptr<ShaderProgram>& program = programs[textured];
-    if (!program) program = std::make_unique<ShaderProgram>(*this, (textured ? "#define TEXTURED\n" : "") + source);
+    std::shared_ptr<ShaderProgram>& program = programs[textured];
+    if (program) return *program;
+    std::string text = (textured ? "#define TEXTURED\n" : "") + source;
+    std::weak_ptr<ShaderProgram>& shared = programsBySource[text];
+    program = shared.lock();
+    if (!program) shared = program = std::make_shared<ShaderProgram>(*this, std::move(text));
     return *program;
 }
 

@@ -45,7 +45,7 @@ private:
     std::string name;
     std::string source;
     std::vector<Property> properties;
-    std::unique_ptr<ShaderProgram> programs[2];
+    std::shared_ptr<ShaderProgram> programs[2];
 };
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/scene/Scenes.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <deque>
 #include <map>
 
+#include "engine/base/Residency.h"
 #include "engine/clocks/Clock.h"
 #include "engine/clocks/Time.h"
 #include "engine/resources/ProjectSettings.h"
@@ -99,8 +99,8 @@ void Scenes::Open(std::string_view path) {
     }
     holder.DestroyNow();
     SceneTree::Refresh(roots);
-    // The scene that went leaves holes in the heap; what is free at its top goes back to the system.
-    malloc_trim(0);
+    // The scene that went leaves holes in the heap, and loading touched code and tables that play may not use.
+    Residency::Release();
 }
 
 void Scenes::Substitute(int index, std::string_view path) { substitutes[index] = path; }

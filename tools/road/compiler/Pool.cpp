@@ -34,7 +34,17 @@ std::vector<std::string> ReadNames(const XmlElement& manager, std::string_view l
 }  // namespace
 
 Pool Pool::Load(const std::filesystem::path& file) {
-    return std::filesystem::exists(file) ? Pool(XmlElement::Parse(ReadFile(file), file.string())) : Pool();
+    if (!std::filesystem::exists(file)) return Pool();
+    const XmlElement element = XmlElement::Parse(ReadFile(file), file.string());
+    Pool pool(element);
+    // The game's whole pool extends the run's, which lies beside it and holds the lists that it leaves out.
+    if (const std::string* base = element.Find("extends")) {
+        const Pool extended = Load(file.parent_path() / (std::filesystem::path(*base).filename().string() + ".xml"));
+        for (auto& [list, listed] : pool.names) {
+            if (listed.empty()) listed = extended.names.at(list);
+        }
+    }
+    return pool;
 }
 
 Pool::Pool(const XmlElement& element) {

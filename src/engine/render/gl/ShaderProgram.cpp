@@ -12,17 +12,21 @@ namespace {
 using ReadStatus = void(GL_APIENTRYP)(GLuint, GLenum, GLint*);
 using ReadLog = void(GL_APIENTRYP)(GLuint, GLsizei, GLsizei*, GLchar*);
 
-bool Succeeded(const Shader& shader, GLuint object, GLenum status, ReadStatus readStatus, ReadLog readLog) {
+bool Succeeded(const std::string& shaderName, GLuint object, GLenum status, ReadStatus readStatus, ReadLog readLog) {
     GLint succeeded = GL_FALSE;
     readStatus(object, status, &succeeded);
     if (succeeded) return true;
     std::array<char, 2048> log{};
     readLog(object, log.size(), nullptr, log.data());
-    Faults::Report(fmt::format("Shader {}: {}", shader.Name(), log.data()));
+    Faults::Report(fmt::format("Shader {}: {}", shaderName, log.data()));
     return false;
 }
 
 }  // namespace
+
+ShaderProgram::ShaderProgram(const Shader& shader, std::string source) : shaderName(shader.Name()), source(std::move(source)) {
+    for (const Shader::Property& property : shader.Properties()) propertyNames.push_back(property.name);
+}
 
 bool ShaderProgram::Use() {
     if (!program.Exists()) isLinked = Build();
@@ -34,16 +38,14 @@ bool ShaderProgram::Build() {
     const GLuint name = program.Name();
     if (!Attach(GL_VERTEX_SHADER, "VERTEX") || !Attach(GL_FRAGMENT_SHADER, "FRAGMENT")) return false;
     glLinkProgram(name);
-    if (!Succeeded(shader, name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) return false;
+    if (!Succeeded(shaderName, name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) return false;
 
     viewProjection = glGetUniformLocation(name, "uViewProjection");
     environment = glGetUniformLocation(name, "uEnvironment");
     model = glGetUniformLocation(name, "uModel");
     drawing = glGetUniformLocation(name, "uDrawing");
     properties.clear();
-    for (const Shader::Property& property : shader.Properties()) {
-        properties.push_back(glGetUniformLocation(name, property.name.c_str()));
-    }
+    for (const std::string& property : propertyNames) properties.push_back(glGetUniformLocation(name, property.c_str()));
     return true;
 }
 
@@ -53,7 +55,7 @@ bool ShaderProgram::Attach(unsigned stage, const char* macro) {
     const GLuint object = glCreateShader(stage);
     glShaderSource(object, 1, &characters, nullptr);
     glCompileShader(object);
-    const bool compiled = Succeeded(shader, object, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+    const bool compiled = Succeeded(shaderName, object, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     if (compiled) glAttachShader(program.Name(), object);
     glDeleteShader(object);
     return compiled;

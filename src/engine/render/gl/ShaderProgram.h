@@ -8,11 +8,12 @@ namespace engine {
 
 class Shader;
 
-/// One compiled variant of a shader, with the places of its uniforms.
+/// One compiled variant of a shader, with the places of its uniforms. Shaders whose source is the same, and so
+/// declare the same properties in the same order, share it.
 class ShaderProgram {
 public:
     /// `source` holds both stages, under the macros VERTEX and FRAGMENT.
-    ShaderProgram(const Shader& shader, std::string source) : shader(shader), source(std::move(source)) {}
+    ShaderProgram(const Shader& shader, std::string source);
 
     /// Makes it current. One that does not compile is a fault, once, and gives false.
     bool Use();
@@ -25,7 +26,8 @@ private:
     bool Build();
     bool Attach(unsigned stage, const char* macro);
 
-    const Shader& shader;
+    std::string shaderName;  ///< for its faults
+    std::vector<std::string> propertyNames;
     std::string source;
     GlObject program{GlObject::Kind::Program};
     bool isLinked = false;

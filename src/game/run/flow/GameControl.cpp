@@ -1,9 +1,9 @@
 #include "game/run/flow/GameControl.h"
 
-#include <malloc.h>
 
 #include "core/blackboard/GameDataManager.h"
 #include "core/log/VelkoLog.h"
+#include "engine/base/Residency.h"
 #include "engine/render/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -97,8 +97,9 @@ void GameControl::OnPlayerCreated() {
         engine::Picture::PrepareAll(*root);
         PrepareTextures(*root);
     }
-    // Reading the road and the pictures leaves holes in the heap; they go back to the system before the run.
-    malloc_trim(0);
+    // Reading the road and the pictures leaves holes in the heap, and loading touched code that the run may not use:
+    // both go back to the system before the run.
+    engine::Residency::Release();
     const Ref<PlayerControl> hero = PlayerControl::Instance();
     hero->playerAnimCtrl->SetRunSpeed(hero->currentSpeed / hero->startSpeed);
     StartCG();

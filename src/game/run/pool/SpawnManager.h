@@ -25,6 +25,10 @@ public:
     static constexpr std::string_view buildPath[] = {"装饰物/Test"};
     static constexpr std::string_view enemyPath[] = {"怪物/射击/俯视角", "怪物/射击/正视角"};
 
+    /// Every obstacle, monster and piece of scenery that a road can ask for. A run's scene starts without them, and a
+    /// level takes only those that its preloading list names.
+    static constexpr std::string_view kWholePool = "Game/Pool";
+
     static void Describe(Type<SpawnManager>& type);
     static Ref<SpawnManager> Instance() { return SceneSingleton<SpawnManager>(); }
 
@@ -94,6 +98,8 @@ private:
     bool Store(Ref<Node> obj);
     void Stock(Ref<Template> prefab, int count);
     Routine LoadAsset(LoadSceneAssetCallback onLoaded);
+    /// For a level without a preloading list: all of the whole pool's obstacles, monsters and scenery.
+    void TakeWholeLists();
     Routine PreloadCoins();
     Routine PreloadList(PreloadingData list);
     Routine DestoryObjectInPool();

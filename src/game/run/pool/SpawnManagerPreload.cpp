@@ -52,12 +52,25 @@ Routine SpawnManager::LoadAsset(LoadSceneAssetCallback onLoaded) {
     const int levelID = LevelModelManager::Instance() ? LevelModelManager::Instance()->levelID : 0;
     const auto list =
         XMLReader<PreloadingData>::ImportXMLDataInPlayingMode(fmt::format("PreloadingData/Level{}", levelID));
-    if (list) co_await PreloadList(*list);
+    if (list) {
+        co_await PreloadList(*list);
+    } else {
+        TakeWholeLists();
+    }
     co_await NextFrame();
 
     engine::Resources::ReleaseUnused();
     VelkoLog::Log("SpawnManager LoadAsset Finish");
     if (onLoaded) onLoaded();
+}
+
+void SpawnManager::TakeWholeLists() {
+    const Ref<Template> whole = Templates::Require(kWholePool);
+    const Ref<SpawnManager> lists = whole ? whole->Get<SpawnManager>() : nullptr;
+    if (!lists) return;
+    prefabs = lists->prefabs;
+    monsterPrefabs = lists->monsterPrefabs;
+    builds = lists->builds;
 }
 
 Routine SpawnManager::PreloadCoins() {
