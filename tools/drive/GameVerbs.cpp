@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/run/flow/Master.h"
 #include "systems/beasts/KillBeastManager.h"
+#include "systems/levels/ModelLevelManager.h"
 #include "systems/pets/PetManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/framework/panels/UIManager.h"
@@ -59,12 +60,29 @@ const Verb kHero("hero", [](Session&, Arguments words) {
     NXUIInterface::instance->SelectRole(words.Whole(0));
 });
 
-/// The beast's health as a player left it when he last put the hammer down.
+/// The beast's health as a player left it when he last put the hammer down, and which beast it is (1 for the first)
+/// when he has beaten those before it.
 const Verb kBeast("beast", [](Session&, Arguments words) {
+    if (words.Count() > 1) {
+        const int index = words.Whole(1) - 1;
+        if (index >= 0) KillBeastManager::instance->SetCurBeastIndex(index);
+        if (index < 0 || KillBeastManager::instance->CurBeastIndex() != index)
+            throw Failure(fmt::format("there is no beast {}", words.Whole(1)));
+    }
     const auto beast = KillBeastManager::instance->GetBeastConfig();
     if (!beast || words.Whole(0) < 1 || words.Whole(0) > beast->BeastHealth)
         throw Failure(fmt::format("the beast's health is 1 to {}", beast ? beast->BeastHealth : 0));
     KillBeastManager::instance->SetCurBeastHealth(words.Whole(0));
+});
+
+/// The wins of a chapter's challenge as a player left them, its reward not yet taken.
+const Verb kChallenge("challenge", [](Session&, Arguments words) {
+    const Ref<ModelLevelManager> levels = ModelLevelManager::instance();
+    const auto challenge = levels->GetSpecialMessage(words.Whole(0));
+    if (!challenge) throw Failure(fmt::format("there is no challenge {}", words.Whole(0)));
+    if (words.Whole(1) < 0 || words.Whole(1) > challenge->ChCount)
+        throw Failure(fmt::format("challenge {} is won 0 to {} times", challenge->ChId, challenge->ChCount));
+    levels->SetSpeLvCompCount(challenge->ChId, words.Whole(1));
 });
 
 const Condition kState("state", [](Arguments words) {

@@ -151,7 +151,7 @@ TEST_F(DraskTest, HealthChoosesTheBandAndAttacksWalkTheirSets) {
         EXPECT_EQ(boss->GetAttackIDByHealthPercent(), attack) << health;
     }
     const auto table = boss->Get<BossDraskAttackPointCtrl>();
-    for (const int set : {3, 4, 4}) EXPECT_EQ(table->GetTransIDByAttackID(2), set);
+    for (const int set : {3, 6, 4, 4}) EXPECT_EQ(table->GetTransIDByAttackID(2), set);
     EXPECT_TRUE(table->GetAttackPointTransforms(11).empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/items/ItemManager.h"
 #include "engine/ui/Label.h"
+#include "platform/local/LocalPlatform.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/run/ItemDropMgr.h"
@@ -36,6 +37,15 @@ TEST_F(RunPanelsTest, DropTablesAreTakenOnlyAsAConsistentSet) {
     drops.InitDropListTable(partial);
     EXPECT_THAT(drops.tables.TresureBoxNumTable, testing::ElementsAre(5, 99));
     EXPECT_EQ(drops.tables.TresureBoxItemTable, builtIn.TresureBoxItemTable);
+}
+
+TEST_F(RunPanelsTest, TheShippedPackageSendsADropTableSetThatIsTakenWhole) {
+    ItemDropMgr& drops = *ItemDropMgr::instance;
+    drops.tables.TresureBoxNumTable.clear();
+    drops.InitDropListTable(Json::parse(local::ReadContent("Package")));
+    EXPECT_FALSE(Logged("the drop tables end early"));
+    EXPECT_FALSE(Logged("do not fit together"));
+    EXPECT_THAT(drops.tables.TresureBoxNumTable, testing::ElementsAre(5, 10, 15, 20, 25, 9999));
 }
 
 TEST_F(RunPanelsTest, AResultPaysOnceHoweverOftenItIsLaidOut) {

@@ -16,13 +16,14 @@
 #include "systems/pets/PetManager.h"
 #include "systems/roles/RoleManager.h"
 #include "systems/spending/PayConfigManager.h"
+#include "ui/collection/heroes/RolesPanel.h"
 
 namespace lumenar::drive {
 namespace {
 
 constexpr float kSecondsBetweenTaps = 1;
 constexpr int kMostTaps = 120;  ///< from one level to the next
-constexpr int kMostUpgradeTaps = 4;
+constexpr int kMostUpgradeTaps = 6;
 constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a level takes
 
 bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
@@ -91,12 +92,51 @@ constexpr float kPageSeconds = 1.5f;
 
 int Coins() { return ItemManager::instance->GetItem(ItemID::Coin).Count(); }
 
-/// The coins that the hero's next level asks, as his upgrade button shows them; they are kept for it.
-int HeroReserve() {
-    const int level = ItemManager::instance->GetItem(kFirstHero).Level();
-    const auto row = RoleManager::instance().getRoleLevelAttr(kFirstHero, level);
-    const auto price = row ? PayConfigManager::getPayConfig(row->upgradePayConfigId) : nullptr;
+bool Owns(int item) { return ItemManager::instance->GetItem(item).Count() > 0; }
+
+int PriceInCoins(int payConfigId) {
+    const auto price = PayConfigManager::getPayConfig(payConfigId);
     return price ? price->priceInCoin : 0;
+}
+
+/// The second hero, once bought; the first before.
+int PlayedHero() { return Owns(kSecondHero) ? kSecondHero : kFirstHero; }
+
+/// The coins that take a hero from his level to another.
+int RaisePrice(int hero, int toLevel) {
+    int coins = 0;
+    for (int level = ItemManager::instance->GetItem(hero).Level(); level < toLevel; ++level) {
+        const auto row = RoleManager::instance().getRoleLevelAttr(hero, level);
+        coins += row ? PriceInCoins(row->upgradePayConfigId) : 0;
+    }
+    return coins;
+}
+
+/// The coins that still buy the second hero and make him as strong as the first, unless his one-key offer, which
+/// follows the purchase, can be paid in diamonds.
+int SecondHeroPrice() {
+    const auto role = RoleManager::instance().getRoleAttr(kSecondHero);
+    if (!role) return 0;
+    const auto oneKey = PayConfigManager::getPayConfig(role->oneKeyUpgradePrice);
+    const bool isOneKeyPaid = oneKey && ItemManager::instance->GetItem(ItemID::Diamond).Count() >= oneKey->priceInDiamond;
+    const int raise = isOneKeyPaid ? 0 : RaisePrice(kSecondHero, RoleManager::GetRoleMaxLevel());
+    return PriceInCoins(role->unlockPayConfigId) + raise;
+}
+
+/// Once the first hero is at his top, the coins are saved up for the second, who is bought as soon as they pay for
+/// him.
+bool IsSavingForSecondHero() {
+    return !Owns(kSecondHero) && ItemManager::instance->GetItem(kFirstHero).Level() >= RoleManager::GetRoleMaxLevel();
+}
+
+bool IsSecondHeroDue() { return IsSavingForSecondHero() && Coins() >= SecondHeroPrice(); }
+
+/// The coins that are kept: those of the played hero's next level, as his upgrade button shows them, or those of the
+/// second hero.
+int HeroReserve() {
+    if (IsSavingForSecondHero()) return SecondHeroPrice();
+    const int hero = PlayedHero();
+    return RaisePrice(hero, ItemManager::instance->GetItem(hero).Level() + 1);
 }
 
 /// Takes the pet that the page shows along; buys it first if it is for sale and the coins are there.
@@ -111,11 +151,32 @@ void TakePetAlong(Session& session) {
     }
 }
 
+/// Pages the hub to that hero; false if the arrows do not lead to him.
+bool TurnTo(Session& session, int hero) {
+    const Ref<RolesPanel> hub = RolesPanel::_instance;
+    for (int pages = 0; hub && hub->roleId != hero && pages < RoleManager::instance().GetRoleCount(); ++pages) {
+        TapFirstOf(session, {"RolesPanel.OnNextClick"});
+        session.Wait(kPageSeconds);
+    }
+    return hub && hub->roleId == hero;
+}
+
+/// Opens a gear page from the hub. The hub's links wait for its hero's entrance, and a press before it is lost, so
+/// the link is pressed again until the page opens.
+bool OpenPage(Session& session, const GearPage& page) {
+    constexpr int kMostPresses = 3;
+    const auto isOpen = [&] { return FindTouchPoint(page.closer).has_value(); };
+    for (int presses = 0; presses < kMostPresses; ++presses) {
+        if (!TapFirstOf(session, {page.opener})) return session.WaitUntil(isOpen, kPageSeconds * 2);
+        if (session.WaitUntil(isOpen, kPageSeconds * 2)) return true;
+    }
+    return false;
+}
+
 /// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
 /// for, and goes back to the hub.
 void SpendOn(Session& session, const GearPage& page) {
-    if (!TapFirstOf(session, {page.opener})) return;
-    if (!session.WaitUntil([&] { return FindTouchPoint(page.closer).has_value(); }, kPageSeconds * 2)) return;
+    if (!OpenPage(session, page)) return;
     session.Wait(kPageSeconds);
     for (int buys = 0; buys < kMostBuysOnAPage && Coins() > HeroReserve(); ++buys) {
         const std::string before = ItemManager::instance->GetItemDataString();
@@ -141,8 +202,25 @@ void SpendOn(Session& session, const GearPage& page) {
     session.WaitUntil([] { return FindTouchPoint("RolesPanel.StartGame").has_value(); }, kPageSeconds * 2);
 }
 
-/// From wherever the game is, taps whatever leads on, and on the way buys the hero the level that is due, spends what
-/// is left on his gear and takes the timed reward that waits on the map.
+/// Pages to the second hero and buys him; his one-key offer that follows is taken when the diamonds are there.
+void BuySecondHero(Session& session) {
+    if (!TurnTo(session, kSecondHero) || !TapFirstOf(session, {"RolesPanel.OnBuyRole"})) return;
+    session.WaitUntil([&] {
+        if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
+        return Owns(kSecondHero);
+    }, kPageSeconds * 2);
+    if (!session.WaitUntil([] { return FindTouchPoint("PushOneKeyPanel.OnClose").has_value(); }, kPageSeconds * 2))
+        return;
+    session.Wait(kPageSeconds);
+    const auto role = RoleManager::instance().getRoleAttr(kSecondHero);
+    const auto offer = role ? PayConfigManager::getPayConfig(role->oneKeyUpgradePrice) : nullptr;
+    const bool isAffordable = offer && ItemManager::instance->GetItem(ItemID::Diamond).Count() >= offer->priceInDiamond;
+    TapFirstOf(session, {isAffordable ? "PushOneKeyPanel.OnBuyClick" : "PushOneKeyPanel.OnClose"});
+    session.WaitUntil([] { return FindTouchPoint("RolesPanel.StartGame").has_value(); }, kPageSeconds * 2);
+}
+
+/// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
+/// played hero the level that is due, spends what is left on his gear and takes the timed reward that waits on the map.
 void GoToLevel(Session& session, int level) {
     const std::vector<std::string> wayOn{
         "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
@@ -152,12 +230,21 @@ void GoToLevel(Session& session, int level) {
     bool hasShopped = false;
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
-        const bool isUpgradeDue = ItemManager::instance->GetItem(kFirstHero).Level() < HeroLevelAt(level);
-        if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps && TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {
+        const bool isUpgradeDue = ItemManager::instance->GetItem(PlayedHero()).Level() < HeroLevelAt(level);
+        const bool isOnHub = FindTouchPoint("RolesPanel.StartGame").has_value();
+        if (isOnHub && IsSecondHeroDue()) {
+            BuySecondHero(session);
+        } else if (isOnHub && !TurnTo(session, PlayedHero())) {
+            continue;  // the arrows are tried again at the next tap
+        } else if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps && TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {
             ++upgradeTaps;
-        } else if (!hasShopped && FindTouchPoint("RolesPanel.StartGame")) {
+        } else if (!hasShopped && isOnHub) {
             hasShopped = true;
-            for (const GearPage& page : kGearPages) SpendOn(session, page);
+            for (const GearPage& page : kGearPages) {
+                // A page may hand back to the hub on another hero.
+                TurnTo(session, PlayedHero());
+                SpendOn(session, page);
+            }
         } else if (!TakeTimedReward(session) && !TapFirstOf(session, wayOn)) {
             Dismiss(session);
         }
@@ -179,11 +266,14 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
         session.Note("level", level);
         session.Note("won", false);
         GoToLevel(session, level);
-        session.Note("hero_level", ItemManager::instance->GetItem(kFirstHero).Level());
+        session.Note("hero", PlayedHero());
+        session.Note("hero_level", ItemManager::instance->GetItem(PlayedHero()).Level());
         const LevelOutcome outcome = PlayRun(session);
         if (!outcome.isWon) throw Failure(fmt::format("level {} was not won, {} of its goal, {} s", level, outcome.count, outcome.seconds));
-        fmt::print("level {}: {} stars, {} hits, {} s, hero level {}, {} coins\n", level, AwaitStars(session, level),
-                   outcome.hits, outcome.seconds, ItemManager::instance->GetItem(kFirstHero).Level(), Coins());
+        fmt::print("level {}: {} stars, {} hits, {} s, hero {} level {}, {} coins, {} diamonds\n", level,
+                   AwaitStars(session, level), outcome.hits, outcome.seconds, PlayedHero(),
+                   ItemManager::instance->GetItem(PlayedHero()).Level(), Coins(),
+                   ItemManager::instance->GetItem(ItemID::Diamond).Count());
         session.Note("won", true);
         session.Note("stars", ModelLevelManager::instance()->getAllStarNumbers());
         engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kBreakSeconds));

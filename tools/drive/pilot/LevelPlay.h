@@ -5,6 +5,8 @@ namespace lumenar::drive {
 class Session;
 
 constexpr int kFirstHero = 100;
+/// The one whose lamp scans the road, and the cheapest after the first.
+constexpr int kSecondHero = 101;
 
 struct LevelOutcome {
     bool isWon = false;
