@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "systems/equipment/EquipManagerV2.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/levels/Online_Reward_Mananger.h"
 #include "systems/pets/PetManager.h"
@@ -191,6 +192,25 @@ bool OpenPage(Session& session, const GearPage& page) {
     return false;
 }
 
+int Diamonds() { return ItemManager::instance->GetItem(ItemID::Diamond).Count(); }
+
+/// Once the second hero is his, the diamonds that waited for his one-key offer take the played hero's weapon to its
+/// top imbue at one press.
+void ImbueWithDiamonds(Session& session) {
+    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
+    const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
+    if (!weapons || !Owns(kSecondHero) || !Owns(weapon) || weapons->IsImbueMax(weapon)) return;
+    const auto price = PayConfigManager::getPayConfig(weapons->GetOneKeyImbuePrice(weapon));
+    if (!price || Diamonds() < price->priceInDiamond) return;
+    if (!FindTouchPoint("DemoWeaponUI.OneKeyImbue")) TapFirstOf(session, {"DemoWeaponUI.OnOpenImbueUI"});
+    session.Wait(kPageSeconds);
+    if (!TapFirstOf(session, {"DemoWeaponUI.OneKeyImbue"})) return;
+    session.WaitUntil([&] {
+        if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
+        return weapons->IsImbueMax(weapon);
+    }, kPageSeconds * 2);
+}
+
 /// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
 /// for, and goes back to the hub.
 void SpendOn(Session& session, const GearPage& page) {
@@ -215,6 +235,7 @@ void SpendOn(Session& session, const GearPage& page) {
         if (!bought) break;
         session.Wait(kPageSeconds);
     }
+    if (std::string_view(page.opener) == "RolesPanel.OnWeapon") ImbueWithDiamonds(session);
     if (std::string_view(page.opener) == "RolesPanel.OnPet") TakePetAlong(session);
     // A page's back button first folds away a part that it slid in.
     constexpr int kMostBacks = 2;
