@@ -40,11 +40,13 @@ for seed in $seeds; do
     runs+=("campaign-$seed|campaign --no-draw --seed $seed")
 done
 if [[ $monkey_seconds -gt 0 ]]; then
-    # Half of the time as a new player; then he closes the game, and opens it on his save the next morning as one who
-    # has played for weeks and saved up.
-    printf 'monkey %s\n' "$((monkey_seconds / 2))" >"$reports/monkey-new.play"
-    printf 'include %s\ninclude %s\nmonkey %s\n' "$root/tests/play/monkey/veteran.steps" \
-        "$root/tests/play/monkey/riches.steps" "$((monkey_seconds - monkey_seconds / 2))" >"$reports/monkey-back.play"
+    # Half of the time as a new player, then as one who has played for weeks and saved up; for the last minute he
+    # closes the game and opens it again on his save the next morning.
+    again=$((monkey_seconds > 120 ? 60 : 0))
+    printf 'monkey %s\ninclude %s\ninclude %s\nmonkey %s\n' "$((monkey_seconds / 2))" \
+        "$root/tests/play/monkey/veteran.steps" "$root/tests/play/monkey/riches.steps" \
+        "$((monkey_seconds - monkey_seconds / 2 - again))" >"$reports/monkey.play"
+    printf 'monkey %s\n' "$again" >"$reports/monkey-again.play"
     for edition in android ios tv; do
         case $edition in
             android) flags="" ;;
@@ -54,7 +56,9 @@ if [[ $monkey_seconds -gt 0 ]]; then
         saves=$reports/saves/$edition
         mkdir -p "$saves"
         common="--no-draw $flags --seed ${seeds%% *} --save-dir $saves"
-        runs+=("monkey-$edition|script $reports/monkey-new.play $common && script $reports/monkey-back.play $common --date 2025-03-04T10:00")
+        run="script $reports/monkey.play $common"
+        [[ $again -gt 0 ]] && run+=" && script $reports/monkey-again.play $common --date 2025-03-04T10:00"
+        runs+=("monkey-$edition|$run")
     done
 fi
 
