@@ -57,7 +57,7 @@ if [[ $monkey_seconds -gt 0 ]]; then
         mkdir -p "$saves"
         common="--no-draw $flags --seed ${seeds%% *} --save-dir $saves"
         run="script $reports/monkey.play $common"
-        [[ $again -gt 0 ]] && run+=" && script $reports/monkey-again.play $common --date 2025-03-04T10:00"
+        if [[ $again -gt 0 ]]; then run+=" && script $reports/monkey-again.play $common --date 2025-03-04T10:00"; fi
         runs+=("monkey-$edition|$run")
     done
 fi
