@@ -1,7 +1,6 @@
 // The whole game from an empty save, through the menus.
 
 #include <fmt/core.h>
-#include <functional>
 #include <malloc.h>
 
 #include "core/items/ItemManager.h"
@@ -195,36 +194,21 @@ bool OpenPage(Session& session, const GearPage& page) {
 
 int Diamonds() { return ItemManager::instance->GetItem(ItemID::Diamond).Count(); }
 
-bool CanPayInDiamonds(int payConfigId) {
-    const auto price = PayConfigManager::getPayConfig(payConfigId);
-    return price && price->priceInDiamond > 0 && Diamonds() >= price->priceInDiamond;
-}
-
-/// Presses a one-key button of the page, confirming if asked, until what it buys is his.
-void PressOneKey(Session& session, const std::string& button, const std::function<bool()>& isDone) {
-    if (!TapFirstOf(session, {button})) return;
-    session.WaitUntil([&] {
-        if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
-        return isDone();
-    }, kPageSeconds * 2);
-    session.Wait(kPageSeconds);
-}
-
-/// Once the second hero is his, the diamonds that waited for his one-key offer go on the played hero's weapon: its
-/// one-key evolution, then its imbue to the top at one press.
-void SpendDiamondsOnWeapon(Session& session) {
+/// Once the second hero is his, the diamonds that waited for his one-key offer take the played hero's weapon to its
+/// top imbue at one press.
+void ImbueWithDiamonds(Session& session) {
     const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
     const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
-    const auto gear = weapons ? weapons->GetEquipAttribute(weapon) : nullptr;
-    if (!gear || !Owns(kSecondHero) || !Owns(weapon)) return;
-    const int evolution = gear->m_EvoLevel;
-    if (evolution < gear->GetMaxEvoLevel() && CanPayInDiamonds(gear->GetOneKeyEvoPrice())) {
-        PressOneKey(session, "DemoWeaponUI.OneKeyUpgrade", [&] { return gear->m_EvoLevel > evolution; });
-    }
-    if (weapons->IsImbueMax(weapon) || !CanPayInDiamonds(weapons->GetOneKeyImbuePrice(weapon))) return;
+    if (!weapons || !Owns(kSecondHero) || !Owns(weapon) || weapons->IsImbueMax(weapon)) return;
+    const auto price = PayConfigManager::getPayConfig(weapons->GetOneKeyImbuePrice(weapon));
+    if (!price || Diamonds() < price->priceInDiamond) return;
     if (!FindTouchPoint("DemoWeaponUI.OneKeyImbue")) TapFirstOf(session, {"DemoWeaponUI.OnOpenImbueUI"});
     session.Wait(kPageSeconds);
-    PressOneKey(session, "DemoWeaponUI.OneKeyImbue", [&] { return weapons->IsImbueMax(weapon); });
+    if (!TapFirstOf(session, {"DemoWeaponUI.OneKeyImbue"})) return;
+    session.WaitUntil([&] {
+        if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
+        return weapons->IsImbueMax(weapon);
+    }, kPageSeconds * 2);
 }
 
 /// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
@@ -251,7 +235,7 @@ void SpendOn(Session& session, const GearPage& page) {
         if (!bought) break;
         session.Wait(kPageSeconds);
     }
-    if (std::string_view(page.opener) == "RolesPanel.OnWeapon") SpendDiamondsOnWeapon(session);
+    if (std::string_view(page.opener) == "RolesPanel.OnWeapon") ImbueWithDiamonds(session);
     if (std::string_view(page.opener) == "RolesPanel.OnPet") TakePetAlong(session);
     // A page's back button first folds away a part that it slid in.
     constexpr int kMostBacks = 2;
