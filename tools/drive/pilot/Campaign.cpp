@@ -280,6 +280,7 @@ void PlayChallenge(Session& session, int chapter) {
         return FindTouchPoint("MainUI.StartWidthModel") || FindTouchPoint("RolesPanel.StartGame") ||
                FindTouchPoint("GameLevelsPanel.OnClose");
     };
+    bool hasLookedOn = false;
     for (int taps = 0, chestTaps = 0; !isBack(); ++taps) {
         if (taps == kMostResultTaps) throw Failure(fmt::format("no way leads back from the challenge\n{}", DescribeScreen()));
         // The chest opens once its bar has filled.
@@ -287,6 +288,13 @@ void PlayChallenge(Session& session, int chapter) {
         if (isRewardDue() && chestTaps < kMostChestTaps && TapFirstOf(session, {"ChallengeResultPanel.OnClickChest"})) {
             ++chestTaps;
             CloseChallengeReward(session, chapter);
+        } else if (!hasLookedOn && TapFirstOf(session, {"ChallengeResultPanel.OnCotinue"})) {
+            // He goes on to the challenge's page to see how far he is, and leaves it when today's play is spent.
+            hasLookedOn = true;
+            if (session.WaitUntil(isShown("ChallengePanel.OnClose"), kPageSeconds * 2)) {
+                session.Wait(kPageSeconds);
+                TapFirstOf(session, {"ChallengePanel.OnClose"});
+            }
         } else if (!TapFirstOf(session, {"ChallengeResultPanel.OnClose", "GameResultUI.OnClose"})) {
             Dismiss(session);
         }
