@@ -290,6 +290,7 @@ TEST_F(SdkTest, AnAnswerObjectGoesAfterItsAnswerButALinkNodeStays) {
     EXPECT_THAT(answers, ElementsAre("one", "two"));
     EXPECT_TRUE(Node::Find("a_SDKLinkUI"));
     EXPECT_FALSE(linked);
+    EXPECT_FALSE(alone);
     EXPECT_FALSE(Node::Find("alone"));
     EXPECT_EQ(UTools_StringCallback::newInstance("x", nullptr), "");
     EXPECT_THAT(UTools_StringCallback::newInstance("x", [](Text) {}), testing::StartsWith("x_Result_Callback_"));

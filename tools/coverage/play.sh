@@ -40,24 +40,44 @@ for seed in $seeds; do
     runs+=("campaign-$seed|campaign --no-draw --seed $seed")
 done
 if [[ $monkey_seconds -gt 0 ]]; then
-    # Half of the time as a new player, then as one who has played for weeks and saved up.
-    monkey=$reports/monkey.play
+    # Half of the time as a new player, then as one who has played for weeks and saved up; for the last minute he
+    # closes the game and opens it again on his save the next morning.
+    again=$((monkey_seconds > 120 ? 60 : 0))
     printf 'monkey %s\ninclude %s\ninclude %s\nmonkey %s\n' "$((monkey_seconds / 2))" \
         "$root/tests/play/monkey/veteran.steps" "$root/tests/play/monkey/riches.steps" \
-        "$((monkey_seconds - monkey_seconds / 2))" >"$monkey"
-    runs+=("monkey-android|script $monkey --no-draw --seed ${seeds%% *}")
-    runs+=("monkey-ios|script $monkey --no-draw --platform ios --seed ${seeds%% *}")
-    runs+=("monkey-tv|script $monkey --no-draw --tv --seed ${seeds%% *}")
+        "$((monkey_seconds - monkey_seconds / 2 - again))" >"$reports/monkey.play"
+    printf 'monkey %s\n' "$again" >"$reports/monkey-again.play"
+    for edition in android ios tv; do
+        case $edition in
+            android) flags="" ;;
+            ios) flags="--platform ios" ;;
+            tv) flags="--tv" ;;
+        esac
+        saves=$reports/saves/$edition
+        mkdir -p "$saves"
+        common="--no-draw $flags --seed ${seeds%% *} --save-dir $saves"
+        run="script $reports/monkey.play $common"
+        if [[ $again -gt 0 ]]; then run+=" && script $reports/monkey-again.play $common --date 2025-03-04T10:00"; fi
+        runs+=("monkey-$edition|$run")
+    done
 fi
 
 # The counters of runs that end together are merged under a lock, so the runs may share the build.
+# A run of several launches, one after the other, joins them with " && ".
 play() {
-    local name=${1%%|*} arguments=${1#*|}
-    # shellcheck disable=SC2086
-    if "$binary/lumenar-drive" $arguments >"$reports/logs/$name.log" 2>&1; then
-        echo "  $name: $(tail -n 1 "$reports/logs/$name.log" | cut -c 1-160)"
+    local name=${1%%|*} rest=${1#*|} arguments log ok=1
+    log=$reports/logs/$name.log
+    : >"$log"
+    while [[ -n $rest ]]; do
+        arguments=${rest%% && *}
+        if [[ $rest == *" && "* ]]; then rest=${rest#* && }; else rest=""; fi
+        # shellcheck disable=SC2086
+        "$binary/lumenar-drive" $arguments >>"$log" 2>&1 || { ok=0; break; }
+    done
+    if [[ $ok == 1 ]]; then
+        echo "  $name: $(tail -n 1 "$log" | cut -c 1-160)"
     else
-        echo "  $name FAILED: $(tail -n 1 "$reports/logs/$name.log" | cut -c 1-160)"
+        echo "  $name FAILED: $(tail -n 1 "$log" | cut -c 1-160)"
     fi
 }
 export -f play

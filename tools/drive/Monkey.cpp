@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "drive/Script.h"
@@ -15,6 +16,7 @@
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/tutorial/TutorialManager.h"
+#include "platform/local/LocalCard.h"
 #include "ui/framework/panels/UIManager.h"
 
 namespace lumenar::drive {
@@ -33,6 +35,7 @@ constexpr float kPatience = 10;   ///< touches of such a widget after which it d
 constexpr int kFollowThrough = 80;  ///< the chance in a hundred that he presses again a button that has just answered
 constexpr int kLongestStreak = 30;
 constexpr int kMisses = 2;  ///< presses in a row that it may ignore, as a button that rests between blows
+constexpr int kWatchesVideo = 75;  ///< the chance in a hundred that he lets a reward video that he asked for run out
 
 std::vector<std::string> ShownPanels() {
     std::vector<std::string> names;
@@ -64,6 +67,10 @@ public:
     void Play(float seconds) {
         for (const float end = Time::RealNow() + seconds; Time::RealNow() < end;) {
             WatchRuns();
+            if (IsWatchingVideo()) {
+                session.Wait(kAnswerSeconds);
+                continue;
+            }
             WatchScreen();
             Act();
             // Left alone for a while, the pilot gets far enough to meet bosses and results.
@@ -82,6 +89,16 @@ private:
     const auto& AnyOf(const auto& choices) { return choices[random.Int(0, std::ssize(choices))]; }
     Vec2 Anywhere() { return Scale(engine::Screen::Size(), {random.Float(), random.Float()}); }
     void Press(std::string_view key) { RunLine(session, fmt::format("key {}", key)); }
+
+    /// A video's card says that its reward comes once it has run and that closing it early gives nothing.
+    bool IsWatchingVideo() {
+        if (!local::LocalCard::IsVideoShown()) {
+            watchesVideo.reset();
+            return false;
+        }
+        if (!watchesVideo) watchesVideo = Chance(kWatchesVideo);
+        return *watchesVideo;
+    }
 
     /// Mostly presses what can be pressed, since blind touches alone would rarely get past the first panel.
     void Act() {
@@ -250,6 +267,7 @@ private:
     Ref<LevelModelManager> run;
     int runs = 0;
     bool isPiloted = false;
+    std::optional<bool> watchesVideo;  ///< whether he waits for the video whose card is up
     std::set<std::string> panelsSeen;
     struct Widget {
         int touches = 0;

@@ -17,6 +17,7 @@ struct Options {
     bool idle = false;    ///< the pilot gives no input in the run
     bool profile = false; ///< drawn frames of the run are profiled by pass
     std::string shotsFolder;
+    std::string startDate; ///< the wall clock at launch; empty for an ordinary Monday
 };
 
 /// Carries out the command, prints the report and returns the exit status.

@@ -70,7 +70,9 @@ std::string ToJson(const Session::Figure& figure) {
 }  // namespace
 
 Session::Session(const Options& options) : options(options) {
-    engine::WallClock::Set(*engine::DateTime::Parse(kStartDate));
+    const std::optional<engine::DateTime> start = engine::DateTime::Parse(options.startDate.empty() ? kStartDate : options.startDate);
+    if (!start) throw std::invalid_argument(fmt::format("\"{}\" is no date", options.startDate));
+    engine::WallClock::Set(*start);
     engine::Random::Seed(options.seed);
     if (options.launch.width > 0) {
         const engine::Rect picture = engine::Display::FitPicture(options.launch.width, options.launch.height);

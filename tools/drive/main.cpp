@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
                          "Prints the run's frames by pass, and what memory holds at its end (see docs/profiling.md)");
     commandLine.add_option("--shots", options.shotsFolder, "Where pictures go; in a run, one every two seconds")
         ->type_name("DIR");
+    commandLine.add_option("--date", options.startDate,
+                           "The wall clock at launch, as 2025-03-04 10:00:00 (a player who comes back to his save)");
     lumenar::AddLaunchOptions(commandLine, options.launch);
     CLI11_PARSE(commandLine, argc, argv);
     return lumenar::drive::Drive(options);

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <span>
 
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
@@ -135,8 +136,8 @@ bool CheckNames() {
         const auto component = obstacle->Get<ObstacleComponent>();
         const int named = trigger ? trigger->ObstacleID : component ? component->obstacleID : 0;
         if (named == 0 || named == static_cast<int>(slot) + 1) continue;
-        fmt::print(stderr, "{}: {} names itself obstacle {}, but is item {} of prefabs\n", kPool, obstacle->Name(), named,
-                   slot + 1);
+        fmt::print(stderr, "{}: {} names itself obstacle {}, but is item {} of prefabs\n", kPool, obstacle->Name(),
+                   named, slot + 1);
         isSound = false;
     }
     return isSound;
@@ -502,19 +503,30 @@ std::vector<std::pair<int, MapContent>> FixedEntries(const MapRandom& sequence) 
     return entries;
 }
 
-/// The buildings that the hero has near him at once as he runs the level's road in any lane, by the road's own rules:
-/// a building is shown once he comes within its group's show distance of it, and put back only once it lies beyond the
-/// hide distance and well behind his heading. The calculator walks the road's middle and calls a building behind at a
-/// right angle, so a template that repeats at about the show and hide distances together may need one more than it
-/// counts: the list holds the larger count. A piece that places all its buildings at once is left to the calculator.
-class ShownBuildings {
+/// The buildings and obstacles that the hero has near him at once as he runs the level's road in any lane, by the
+/// road's own rules: a building is shown once he comes within its group's show distance of it, and put back only once
+/// it lies beyond the hide distance and well behind his heading; an obstacle is shown once he comes within its plan's
+/// show distance, and put back once it lies beyond the hide distance behind him. The calculator walks the road's middle
+/// and calls a building behind at a right angle, so a template that repeats at about the show and hide distances
+/// together may need one more than it counts; and it shows a piece's plan only as the hero starts on the piece before
+/// it, while the road lays pieces well ahead and shows each obstacle as he comes near, so where the pieces are shorter
+/// than the show distance, an obstacle two pieces on is out while those passed are not yet back. The list holds the
+/// larger count. A piece that places all its buildings at once is left to the calculator.
+class ShownAlongRoad {
 public:
     void Add(const MapRandom& sequence, PreloadingData& list) {
-        std::map<std::string, int> most;
-        for (const auto& chain : Chains(sequence)) {
-            for (const auto& [name, count] : Walk(chain)) RaiseTo(most[name], count);
-        }
-        Raise(list, most);
+        for (const auto& chain : Chains(sequence)) RaiseInto(list, Walk(chain));
+    }
+
+    /// The most of each building and of each obstacle on show at once.
+    struct Most {
+        std::map<std::string, int> builds;
+        std::map<int, int> obstacles;
+    };
+
+    static void RaiseInto(PreloadingData& list, const Most& most) {
+        Raise(list, most.builds);
+        for (const auto& [id, count] : most.obstacles) RaiseTo(CountOf(list.obstacleDataList, id), count);
     }
 
     using Chain = std::vector<std::pair<int, MapContent>>;
@@ -526,18 +538,11 @@ public:
     static constexpr std::size_t kMostCombinations = 512;
 
 private:
-
     struct Placement {
         Vec3 position;
         Quat rotation;
         Vec3 operator*(Vec3 local) const { return rotation * local + position; }
     };
-    struct Shown {
-        std::string name;
-        Vec3 position;
-        float showDistance = 0;
-    };
-
     /// Runs of fixed pieces in the order the sequence lays them, the last leading to the first, and every way that a
     /// few entries around one that is drawn by lot can be laid, as far as a building is shown and kept behind.
     static std::vector<Chain> Chains(const MapRandom& sequence) {
@@ -555,7 +560,8 @@ private:
         if (!entries.empty() && fixed(0) && fixed(entries.size() - 1)) {
             std::size_t again = 1;
             while (sequence.useLoop && again < entries.size() && fixed(again)) ++again;
-            chains.back().insert(chains.back().end(), entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(again));
+            chains.back().insert(chains.back().end(), entries.begin(),
+                                 entries.begin() + static_cast<std::ptrdiff_t>(again));
         }
         std::ranges::move(DrawnWays(sequence), std::back_inserter(chains));
         return chains;
@@ -618,7 +624,8 @@ private:
             case MapType::随机组:
                 if (auto set = item(sequence.mapPackageIDsArr, entry.mapID)) {
                     for (int i = 0; i < set->Count(); ++i) {
-                        if (const auto group = item(sequence.mapPackage, set->GetMapID(i))) ways.push_back(pieces(*group));
+                        if (const auto group = item(sequence.mapPackage, set->GetMapID(i)))
+                            ways.push_back(pieces(*group));
                     }
                 }
                 break;
@@ -628,14 +635,20 @@ private:
         return ways;
     }
 
-    /// A piece's data and the middle of its first track, read once.
-    static const std::pair<std::shared_ptr<SegmentSequence>, std::vector<TrackWaypoint>>& Read(const std::string& name) {
+    /// A piece's data and the middle of the track that the next piece follows, read once: the hero is on that one when
+    /// he leaves the piece.
+    static const std::pair<std::shared_ptr<SegmentSequence>, std::vector<TrackWaypoint>>& Read(
+        const std::string& name) {
         static std::map<std::string, std::pair<std::shared_ptr<SegmentSequence>, std::vector<TrackWaypoint>>> read;
         const auto known = read.find(name);
         if (known != read.end()) return known->second;
         auto segment = std::dynamic_pointer_cast<SegmentSequence>(AssetManager::LoadRoadSystemSegment(name));
         std::vector<TrackWaypoint> road;
-        if (segment) road = PreloadingResources::GetSegmentWayPoints(segment, 0);
+        if (segment) {
+            const int leaving = segment->endPathID;
+            road = PreloadingResources::GetSegmentWayPoints(
+                segment, leaving >= 1 && leaving < segment->GetTrackCount() ? leaving : 0);
+        }
         return read[name] = {std::move(segment), std::move(road)};
     }
 
@@ -645,11 +658,12 @@ private:
     }
 
 public:
-    /// The most of each building on show at once along the pieces laid in turn.
-    static std::map<std::string, int> Walk(const Chain& chain) {
-        // The road's middle, laid piece after piece as the calculator lays them, and the buildings along it.
+    /// The most of each building and obstacle on show at once along the pieces laid in turn.
+    static Most Walk(const Chain& chain) {
+        // The road's middle, laid piece after piece as the calculator lays them, and what stands along it.
         std::vector<Vec3> middle;
-        std::vector<std::vector<Shown>> builds;
+        std::vector<Shown<std::string>> builds;
+        std::vector<Shown<int>> obstacles;
         Placement placement, end;
         for (const auto& [sceneID, entry] : chain) {
             const auto& [segment, road] = Read(fmt::format("Road_{}_{}", sceneID, entry.mapID));
@@ -659,25 +673,24 @@ public:
                 placement.rotation = Turn(road.front()).Inverse() * end.rotation;
                 placement.position = end.position - placement.rotation * Place(road.front());
             }
-            builds.emplace_back();
             const int group = entry.decorationID;
             if (group >= 1 && group <= std::ssize(segment->builds) &&
                 segment->buildLoadType != BuildLoadType::仅允许静态加载) {
                 const BuildGroupData& data = *segment->builds[group - 1];
                 for (const BuildInfoData& build : data.buildList) {
-                    builds.back().push_back({build.buildName, placement * build.localPosition, data.ShowDistance});
+                    builds.push_back(
+                        {build.buildName, placement * build.localPosition, data.ShowDistance, kBuildBehind});
                 }
             }
+            AddObstacles(*segment, entry.obstacleID, placement, {}, obstacles);
             for (const TrackWaypoint& waypoint : road) middle.push_back(placement * Place(waypoint));
             end = {placement * Place(road.back()), placement.rotation * Turn(road.back())};
         }
-        std::vector<Shown> waiting, shown;
-        for (const auto& piece : builds) std::ranges::copy(piece, std::back_inserter(waiting));
-        std::map<std::string, int> standing, most;
+        Most most;
+        Tally<std::string> buildTally{std::move(builds)};
+        Tally<int> obstacleTally{std::move(obstacles)};
         constexpr float kStep = 0.5f;
         constexpr float kLane = 3;
-        constexpr float kBehind = -0.5f;
-        const float hide = ObstacleGroup::HideDistance;
         for (std::size_t i = 0; i + 1 < middle.size(); ++i) {
             const float length = Distance(middle[i], middle[i + 1]);
             if (length <= 0) continue;
@@ -686,26 +699,116 @@ public:
             for (float along = 0; along < length; along += kStep) {
                 const Vec3 at = middle[i] + forward * along;
                 const Vec3 lanes[] = {at - side * kLane, at, at + side * kLane};
-                std::erase_if(waiting, [&](const Shown& build) {
-                    const bool near = std::ranges::any_of(lanes, [&](Vec3 hero) {
-                        return (build.position - hero).SqrLength() < build.showDistance * build.showDistance;
-                    });
-                    if (!near) return false;
-                    most[build.name] = std::max(most[build.name], ++standing[build.name]);
-                    shown.push_back(build);
-                    return true;
-                });
-                std::erase_if(shown, [&](const Shown& build) {
-                    const bool behind = std::ranges::all_of(lanes, [&](Vec3 hero) {
-                        const Vec3 offset = build.position - hero;
-                        return offset.SqrLength() > hide * hide && Dot(offset.Normalized(), forward) < kBehind;
-                    });
-                    if (behind) --standing[build.name];
-                    return behind;
-                });
+                buildTally.MoveTo(lanes, forward, most.builds);
+                obstacleTally.MoveTo(lanes, forward, most.obstacles);
             }
         }
         return most;
+    }
+
+private:
+    /// A building is behind once it lies well behind the hero's heading, an obstacle once it lies behind at all.
+    static constexpr float kBuildBehind = -0.5f;
+    static constexpr float kObstacleBehind = 0;
+
+    template <class Key>
+    struct Shown {
+        Key key;
+        Vec3 position;
+        float showDistance = 0;
+        float behind = 0;
+        float hideDistance = ObstacleGroup::HideDistance;
+        /// Where it may be by the time it is put back, if not where it is shown: it goes back by where it is.
+        std::vector<Vec3> reach;
+    };
+
+    /// What waits along the road, what is out, and how many of each kind are out.
+    template <class Key>
+    struct Tally {
+        std::vector<Shown<Key>> waiting;
+        std::vector<Shown<Key>> shown;
+        std::map<Key, int> standing;
+
+        /// Shows what a hero in any of the lanes has come near, and puts back what lies behind him in all of them.
+        void MoveTo(std::span<const Vec3> lanes, Vec3 forward, std::map<Key, int>& most) {
+            std::erase_if(waiting, [&](const Shown<Key>& thing) {
+                const bool near = std::ranges::any_of(lanes, [&](Vec3 hero) {
+                    return (thing.position - hero).SqrLength() < thing.showDistance * thing.showDistance;
+                });
+                if (!near) return false;
+                most[thing.key] = std::max(most[thing.key], ++standing[thing.key]);
+                shown.push_back(thing);
+                return true;
+            });
+            std::erase_if(shown, [&](const Shown<Key>& thing) {
+                const auto isBehind = [&](Vec3 place) {
+                    return std::ranges::all_of(lanes, [&](Vec3 hero) {
+                        const Vec3 offset = place - hero;
+                        return offset.SqrLength() > thing.hideDistance * thing.hideDistance &&
+                               Dot(offset.Normalized(), forward) < thing.behind;
+                    });
+                };
+                const bool behind =
+                    thing.reach.empty() ? isBehind(thing.position) : std::ranges::all_of(thing.reach, isBehind);
+                if (behind) --standing[thing.key];
+                return behind;
+            });
+        }
+    };
+
+    static Quat Turned(Quat rotation) { return rotation == kUnsetRotation ? Quat() : rotation; }
+
+    /// The offsets to which a thing's move takes it, turned as it is: the target of a move to a point, and the points
+    /// of a path, which lie in its own space.
+    static std::vector<Vec3> Moves(Quat rotation, Vec3 scale, Vec3 target, const std::vector<Vec3>& path) {
+        if (scale == Vec3::Zero()) scale = Vec3::One();
+        std::vector<Vec3> offsets;
+        if (target != Vec3::Zero()) offsets.push_back(rotation * target);
+        for (Vec3 point : path) offsets.push_back(rotation * Scale(point, scale));
+        return offsets;
+    }
+
+    /// The obstacles of a plan and of the plans that its triggers' steps show, each shown by its own plan's distance
+    /// unless it has one of its own. A plan shows an obstacle by the place that it records, which for one that a
+    /// container carries is its place in the container, and puts it back by where it is: wherever its move and its
+    /// container's take it.
+    static void AddObstacles(const SegmentSequence& segment, int planId, const Placement& placement,
+                             std::vector<int> open, std::vector<Shown<int>>& obstacles) {
+        if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
+            return;
+        }
+        open.push_back(planId);
+        const ObstacleGroupData& plan = *segment.obstacles[planId - 1];
+        for (const auto& obstacle : plan.obstacleInfoList) {
+            Vec3 position = obstacle.localPosition;
+            Quat rotation = Turned(obstacle.localRotation);
+            std::vector<Vec3> offsets;
+            const auto carrier = std::ranges::find(plan.obstacleContainerList, obstacle.containerId,
+                                                   &ObstacleContainerFieldInfoData::containerId);
+            if (obstacle.containerId != 0 && carrier != plan.obstacleContainerList.end()) {
+                const Quat carried = Turned(carrier->localRotation);
+                position = carrier->localPosition + carried * position;
+                rotation = carried * rotation;
+                offsets = Moves(carried, Vec3::One(), carrier->PointB, carrier->splineNodePos);
+            }
+            std::ranges::copy(Moves(rotation, obstacle.localScale, obstacle.PointB, obstacle.splineNodePos),
+                              std::back_inserter(offsets));
+            std::vector<Vec3> reach = {placement * position};
+            for (Vec3 offset : offsets) reach.push_back(placement * (position + offset));
+            obstacles.push_back({obstacle.obstacleID, placement * obstacle.localPosition,
+                                 obstacle.useOwnShowDistance ? obstacle.showDistance : plan.ShowDistance,
+                                 kObstacleBehind,
+                                 obstacle.useOwnHideDistance ? obstacle.OwnHideDistance : ObstacleGroup::HideDistance,
+                                 std::move(reach)});
+        }
+        for (const auto& trigger : plan.obstacleTriggerInfoList) {
+            for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
+                for (const auto& step : *steps) {
+                    if (step.executeType == kShowPlanStep)
+                        AddObstacles(segment, step.obstacleID, placement, open, obstacles);
+                }
+            }
+        }
     }
 };
 
@@ -729,7 +832,7 @@ public:
     void Add(const Ref<MapRandom>& sequence, PreloadingData& list) {
         // The calculator runs the pieces that lots may draw side by side, pair by pair; each way that they can be
         // laid in turn is run as a sequence of its own.
-        for (const ShownBuildings::Chain& way : ShownBuildings::DrawnWays(*sequence)) Raise(list, Run(sequence, way));
+        for (const ShownAlongRoad::Chain& way : ShownAlongRoad::DrawnWays(*sequence)) Raise(list, Run(sequence, way));
         const auto entries = FixedEntries(*sequence);
         std::vector<std::optional<LaidPiece>> pieces;
         for (const auto& [sceneID, entry] : entries) {
@@ -742,7 +845,7 @@ public:
             } else if (pieces[at]->turns.loops) {
                 for (std::size_t last : LaidAhead(pieces, at)) {
                     Raise(list, Looped(sequence, entries, last));
-                    Raise(list, ShownBuildings::Walk(LoopedChain(pieces, entries, last)));
+                    ShownAlongRoad::RaiseInto(list, ShownAlongRoad::Walk(LoopedChain(pieces, entries, last)));
                 }
                 AddStrikes(pieces, at, list);
             }
@@ -765,12 +868,11 @@ private:
 
     /// The fixed pieces laid up to `last`, and `last` again until the repeats reach as far as a building is shown
     /// and kept behind, twice over: the road that the loop lays while its monster holds it.
-    static ShownBuildings::Chain LoopedChain(const std::vector<std::optional<LaidPiece>>& pieces,
-                                             const std::vector<std::pair<int, MapContent>>& entries,
-                                             std::size_t last) {
+    static ShownAlongRoad::Chain LoopedChain(const std::vector<std::optional<LaidPiece>>& pieces,
+                                             const std::vector<std::pair<int, MapContent>>& entries, std::size_t last) {
         std::size_t first = last;
         while (first > 0 && pieces[first - 1]) --first;
-        ShownBuildings::Chain chain(entries.begin() + static_cast<std::ptrdiff_t>(first),
+        ShownAlongRoad::Chain chain(entries.begin() + static_cast<std::ptrdiff_t>(first),
                                     entries.begin() + static_cast<std::ptrdiff_t>(last) + 1);
         const float reach = 2 * (pieces[last]->showDistance + ObstacleGroup::HideDistance);
         for (float laid = 0; pieces[last]->length > 0 && laid < reach; laid += pieces[last]->length) {
@@ -796,13 +898,13 @@ private:
     PreloadingData Looped(const Ref<MapRandom>& sequence, const std::vector<std::pair<int, MapContent>>& entries,
                           std::size_t last) {
         constexpr std::size_t kRepeats = 2;
-        ShownBuildings::Chain way;
+        ShownAlongRoad::Chain way;
         for (std::size_t i = 0; i <= last + kRepeats; ++i) way.push_back(entries[std::min(i, last)]);
         return Run(sequence, way);
     }
 
     /// What the calculator counts for those entries laid in turn, with the sequence's libraries and groups.
-    PreloadingData Run(const Ref<MapRandom>& sequence, const ShownBuildings::Chain& way) {
+    PreloadingData Run(const Ref<MapRandom>& sequence, const ShownAlongRoad::Chain& way) {
         const Ref<MapRandom> laid = Node::Create("Laid")->Add<MapRandom>();
         laid->mapLib = sequence->mapLib;
         laid->mapPackage = sequence->mapPackage;
@@ -875,7 +977,7 @@ bool WriteList(const std::string& path, const fs::path& out) {
     PreloadingData merged;
     LevelNeeds needs;
     LaidRoads laidRoads(calculator, part);
-    ShownBuildings shownBuildings;
+    ShownAlongRoad shownAlongRoad;
     for (const Ref<MapRandom>& sequence : sequences) {
         needs.Add(*sequence);
         calculator->Calculate(sequence, part, kBuildsAtOnce);
@@ -883,7 +985,7 @@ bool WriteList(const std::string& path, const fs::path& out) {
         PreloadingData list = file.ImportXMLDataInEditorMode().value_or(PreloadingData{});
         file.DeleteXMLData();
         laidRoads.Add(sequence, list);
-        shownBuildings.Add(*sequence, list);
+        shownAlongRoad.Add(*sequence, list);
         Merge(merged, list);
     }
     calculator->node->Destroy();

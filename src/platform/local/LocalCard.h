@@ -27,6 +27,8 @@ public:
     void Close() { Finish(false); }
     /// A card is up: it has the keys, and the panels beneath it must not act on them.
     static bool IsShown() { return static_cast<bool>(shown); }
+    /// A video's card is up, which ends by itself once its time has passed.
+    static bool IsVideoShown() { return shown && shown->duration > 0; }
 
 private:
     static Ref<LocalCard> Open(std::string_view path, CallBack_Void_B onEnd);

@@ -5,6 +5,7 @@
 #include "engine/ui/Immediate.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/PointerEvents.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
@@ -112,12 +113,16 @@ TEST_F(PointerTest, APressThatNoWidgetTakesReachesACollider) {
         void OnPointerPressed() override { ++presses; }
     };
     Spawn(R"(<Node name="Eye"><Camera/></Node>)");
-    const auto target = Spawn(R"(<Node name="Box" position="0 0 5"><BoxCollider size="3"/></Node>)")->Add<Target>();
+    const auto box = Spawn(R"(<Node name="Box" position="0 0 5"><BoxCollider size="3"/><PointerEvents/></Node>)");
+    const auto target = box->Add<Target>();
+    int boundPresses = 0;
+    box->Get<PointerEvents>()->onPressed.Add(box, [&] { ++boundPresses; });
     Show(R"(<Node name="Cover"><Picture size="50"/></Node>)");
     Tap({0, 0});
     EXPECT_EQ(target->presses, 0);
     Tap({60, 0});
     EXPECT_EQ(target->presses, 1);
+    EXPECT_EQ(boundPresses, 1);
 }
 
 TEST_F(PointerTest, ImmediateWidgetsAnswerWithoutDrawing) {

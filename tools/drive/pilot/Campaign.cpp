@@ -11,12 +11,15 @@
 #include "engine/ui/Canvas.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "systems/equipment/EquipManagerV2.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/levels/Online_Reward_Mananger.h"
 #include "systems/pets/PetManager.h"
 #include "systems/roles/RoleManager.h"
 #include "systems/spending/PayConfigManager.h"
+#include "systems/vip/VipManager.h"
 #include "ui/collection/heroes/RolesPanel.h"
+#include "ui/collection/showroom/DemoSceneManager.h"
 
 namespace lumenar::drive {
 namespace {
@@ -77,7 +80,9 @@ const GearPage kGearPages[] = {
     {"RolesPanel.OnDevice", "DemoDevicePanel.OnClose", {"DemoDevicePanel.OnBuyClick", "DemoDevicePanel.OnUpgradeClick"}},
     {"RolesPanel.OnWeapon",
      "DemoWeaponUI.OnClose",
-     {"DemoWeaponUI.OnBuyClick", "DemoWeaponUI.OnEvoEquip", "DemoWeaponUI.OnUpgradeClick"}},
+     // The imbue's part slides in over the upgrade's, and stays until the page is left.
+     {"DemoWeaponUI.OnBuyClick", "DemoWeaponUI.OnEvoEquip", "DemoWeaponUI.OnUpgradeClick", "DemoWeaponUI.OnOpenImbueUI",
+      "DemoWeaponUI.OnImbueClick"}},
     {"RolesPanel.OnWing", "WingsPanel.OnClose", {"WingsPanel.OnBuyClick", "WingsPanel.OnUpgradeClick"}},
     {"RolesPanel.OnPet",
      "PetChooseUI.OnClose",
@@ -132,10 +137,23 @@ bool IsSavingForSecondHero() {
 
 bool IsSecondHeroDue() { return IsSavingForSecondHero() && Coins() >= SecondHeroPrice(); }
 
-/// The coins that are kept: those of the played hero's next level, as his upgrade button shows them, or those of the
-/// second hero.
+bool IsVip() { return VipManager::instance && VipManager::instance->getVipLevel() > 0; }
+
+int VipPrice() { return VipManager::instance ? PriceInCoins(VipManager::instance->GetVipUpgradePrice()) : 0; }
+
+/// Once both heroes are at their top, the coins are saved up for the patron's pass, for its bonus on every run's coins.
+bool IsSavingForVip() {
+    return VipManager::instance && !IsVip() && Owns(kSecondHero) &&
+           ItemManager::instance->GetItem(kSecondHero).Level() >= RoleManager::GetRoleMaxLevel();
+}
+
+bool IsVipDue() { return IsSavingForVip() && Coins() >= VipPrice(); }
+
+/// The coins that are kept: those of the played hero's next level, as his upgrade button shows them, those of the
+/// second hero, or those of the patron's pass.
 int HeroReserve() {
     if (IsSavingForSecondHero()) return SecondHeroPrice();
+    if (IsSavingForVip()) return VipPrice();
     const int hero = PlayedHero();
     return RaisePrice(hero, ItemManager::instance->GetItem(hero).Level() + 1);
 }
@@ -174,6 +192,25 @@ bool OpenPage(Session& session, const GearPage& page) {
     return false;
 }
 
+int Diamonds() { return ItemManager::instance->GetItem(ItemID::Diamond).Count(); }
+
+/// Once the second hero is his, the diamonds that waited for his one-key offer take the played hero's weapon to its
+/// top imbue at one press.
+void ImbueWithDiamonds(Session& session) {
+    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
+    const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
+    if (!weapons || !Owns(kSecondHero) || !Owns(weapon) || weapons->IsImbueMax(weapon)) return;
+    const auto price = PayConfigManager::getPayConfig(weapons->GetOneKeyImbuePrice(weapon));
+    if (!price || Diamonds() < price->priceInDiamond) return;
+    if (!FindTouchPoint("DemoWeaponUI.OneKeyImbue")) TapFirstOf(session, {"DemoWeaponUI.OnOpenImbueUI"});
+    session.Wait(kPageSeconds);
+    if (!TapFirstOf(session, {"DemoWeaponUI.OneKeyImbue"})) return;
+    session.WaitUntil([&] {
+        if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
+        return weapons->IsImbueMax(weapon);
+    }, kPageSeconds * 2);
+}
+
 /// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
 /// for, and goes back to the hub.
 void SpendOn(Session& session, const GearPage& page) {
@@ -198,9 +235,38 @@ void SpendOn(Session& session, const GearPage& page) {
         if (!bought) break;
         session.Wait(kPageSeconds);
     }
+    if (std::string_view(page.opener) == "RolesPanel.OnWeapon") ImbueWithDiamonds(session);
     if (std::string_view(page.opener) == "RolesPanel.OnPet") TakePetAlong(session);
-    TapFirstOf(session, {page.closer});
+    // A page's back button first folds away a part that it slid in.
+    constexpr int kMostBacks = 2;
+    const auto isOnHub = [] { return FindTouchPoint("RolesPanel.StartGame").has_value(); };
+    for (int backs = 0; backs < kMostBacks && TapFirstOf(session, {page.closer}); ++backs) {
+        if (session.WaitUntil(isOnHub, kPageSeconds * 2)) break;
+    }
+}
+
+/// A patron's gift waits each day; on the day the pass is bought it comes at once.
+bool IsVipGiftWaiting() { return IsVip() && VipManager::instance->isTodayCanGetDailyReward(); }
+
+/// Opens the pass's page from the hub and presses its one button, which buys the pass or takes the day's gift.
+void VisitVipPage(Session& session) {
+    if (!OpenPage(session, {"RolesPanel.ShowVip", "VipShowPanel.OnCloseButton", {}})) return;
+    session.Wait(kPageSeconds);
+    TapFirstOf(session, {"VipShowPanel.OnGetRewardButton"});
+    // The gift's items fly to the purse, and the page settles, before it is closed.
+    session.Wait(kPageSeconds * 2);
+    TapFirstOf(session, {"VipShowPanel.OnCloseButton"});
     session.WaitUntil([] { return FindTouchPoint("RolesPanel.StartGame").has_value(); }, kPageSeconds * 2);
+}
+
+/// Turns the hero round under a finger on the fight-value page, once he stands still, to look at what he has just been
+/// given; he spins on a little after the finger leaves.
+void TurnHeroRound(Session& session) {
+    constexpr float kLongestPose = 4;
+    const auto isStill = [] { return DemoSceneManager::instance && DemoSceneManager::instance->canRotateModel(); };
+    if (!session.WaitUntil(isStill, kLongestPose)) return;
+    RunLine(session, "drag 140 240 -140 240");
+    session.Wait(kPageSeconds);
 }
 
 /// Pages to the second hero and buys him; his one-key offer that follows is taken when the diamonds are there.
@@ -220,8 +286,6 @@ void BuySecondHero(Session& session) {
     session.WaitUntil([] { return FindTouchPoint("RolesPanel.StartGame").has_value(); }, kPageSeconds * 2);
 }
 
-/// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
-/// played hero the level that is due, spends what is left on his gear and takes the timed reward that waits on the map.
 /// The chapter whose challenge is played today: the first whose levels are won and whose reward he does not yet
 /// have; 0 when none, or when today's play is spent.
 int DueChallenge(int level) {
@@ -302,6 +366,9 @@ void PlayChallenge(Session& session, int chapter) {
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kDaySeconds));
 }
 
+/// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
+/// played hero the level that is due, buys the patron's pass or takes its gift, spends what is left on his gear (and
+/// turns the hero round to look at it), and takes the timed reward that waits on the map.
 void GoToLevel(Session& session, int level) {
     const std::vector<std::string> wayOn{
         "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
@@ -309,6 +376,8 @@ void GoToLevel(Session& session, int level) {
         "RolesUI.OnStartGameClick",   "MainUI.StartWidthModel"};
     int upgradeTaps = 0;
     bool hasShopped = false;
+    bool hasSeenVipPage = false;
+    bool hasNewGear = false;
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(PlayedHero()).Level() < HeroLevelAt(level);
@@ -319,13 +388,21 @@ void GoToLevel(Session& session, int level) {
             continue;  // the arrows are tried again at the next tap
         } else if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps && TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {
             ++upgradeTaps;
+        } else if (!hasSeenVipPage && isOnHub && (IsVipDue() || IsVipGiftWaiting())) {
+            hasSeenVipPage = true;
+            VisitVipPage(session);
         } else if (!hasShopped && isOnHub) {
             hasShopped = true;
+            const std::string owned = ItemManager::instance->GetItemDataString();
             for (const GearPage& page : kGearPages) {
                 // A page may hand back to the hub on another hero.
                 TurnTo(session, PlayedHero());
                 SpendOn(session, page);
             }
+            hasNewGear = ItemManager::instance->GetItemDataString() != owned;
+        } else if (hasNewGear && FindTouchPoint("UIFightValuePanel.StartGame")) {
+            hasNewGear = false;
+            TurnHeroRound(session);
         } else if (const int chapter = DueChallenge(level); chapter > 0 && FindTouchPoint("GameLevelsPanel.OnClose")) {
             // Each map page holds two chapters; an earlier one is paged back to.
             if (!FindTouchPoint(fmt::format("GameLevelsPanel/Challenge{}", chapter))) {

@@ -13,7 +13,8 @@ void PointerEvents::Describe(Type<PointerEvents>& type) {
         .Field("onDrag", &PointerEvents::onDrag)
         .Field("onEndDrag", &PointerEvents::onEndDrag)
         .Field("onEnter", &PointerEvents::onEnter)
-        .Field("onExit", &PointerEvents::onExit);
+        .Field("onExit", &PointerEvents::onExit)
+        .Field("onPressed", &PointerEvents::onPressed);
 }
 
 }  // namespace engine

@@ -5,13 +5,15 @@
 namespace engine {
 
 /// Lets content bind a widget's pointer events. A method bound without a constant may take the PointerEvent.
+/// `onPressed` is a press on the node's own collider, seen through a camera where no widget lies.
 class PointerEvents : public Component, public PressListener, public DragListener, public HoverListener {
 public:
     static void Describe(Type<PointerEvents>& type);
 
-    EventList onDown, onUp, onClick, onBeginDrag, onDrag, onEndDrag, onEnter, onExit;
+    EventList onDown, onUp, onClick, onBeginDrag, onDrag, onEndDrag, onEnter, onExit, onPressed;
 
 private:
+    void OnPointerPressed() override { onPressed.Invoke(); }
     bool WantsPresses() const override { return !onDown.IsEmpty() || !onUp.IsEmpty() || !onClick.IsEmpty(); }
     bool WantsDrags() const override { return !onBeginDrag.IsEmpty() || !onDrag.IsEmpty() || !onEndDrag.IsEmpty(); }
     void OnPointerDown(const PointerEvent& event) override { onDown.Invoke(event); }
