@@ -11,6 +11,7 @@
 #include "engine/scene/SceneTree.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/Settings.h"
 
@@ -45,7 +46,11 @@ Ref<Node> SceneTest::Spawn(std::string_view xml) {
 }
 
 void SceneTest::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) World::Step(kFrame);
+    // A frame's save is written behind it; a test looks at the disk as the frame left it.
+    for (int frame = 0; frame < count; ++frame) {
+        World::Step(kFrame);
+        Preferences::AwaitWrites();
+    }
 }
 
 void SceneTest::RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / kFrame)); }

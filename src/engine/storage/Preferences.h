@@ -19,10 +19,14 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Asks for one write at the end of this frame, so that all of a purchase is saved or none of it.
+    /// Asks for one write at the end of this frame, so that all of a purchase is saved or none of it. The save as it
+    /// stands then is written behind the game, on a thread of its own.
     static void Flush();
-    /// Writes now if anything has changed: for pause and exit. A failure leaves the old save, is a fault once until a
-    /// write succeeds again, and is tried again every `kRetrySeconds` of real time for as long as the game runs.
+    /// Waits for the writes handed over so far, and takes in how they went.
+    static void AwaitWrites();
+    /// Writes now, after those handed over, if anything has changed: for pause and exit. A failure leaves the old save,
+    /// is a fault once until a write succeeds again, and is tried again every `kRetrySeconds` of real time for as long
+    /// as the game runs.
     static bool Commit();
     /// Whether the last write failed, so that the save lags behind the game; the player should be told.
     static bool IsBehind();

@@ -4,9 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/base/DateTime.h"
+#include "engine/scene/World.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/Settings.h"
@@ -76,6 +80,31 @@ TEST_F(Save, ManyFlushesAreOneWriteAtTheEndOfTheFrame) {
     RunFrames(3);
     EXPECT_EQ(writes, 1);
     Files::ObserveWrites({});
+}
+
+/// A slow disk holds up no frame, and the write holds the save as the frame left it, whatever changes after.
+TEST_F(Save, AFrameDoesNotWaitForItsWriteWhichKeepsTheFramesSave) {
+    SaveGeneration(1);
+    std::atomic<bool> isReleased = false;
+    Files::ObserveWrites([&](Files::WriteStep step) {
+        for (int wait = 0; step == Files::WriteStep::Created && wait < 300 && !isReleased; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    Purchase(2);
+    Preferences::Flush();
+    const auto start = std::chrono::steady_clock::now();
+    World::Step(kFrame);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    Purchase(3);
+    isReleased = true;
+    Preferences::AwaitWrites();
+    Files::ObserveWrites({});
+    const auto written = SaveFile::Decode(*Files::Read(file));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->values.at("coins"), SaveData::Value(2));
+    EXPECT_EQ(written->values.at("sword"), SaveData::Value(std::string("2")));
+    EXPECT_EQ(GenerationAfterRestart(), 3);
 }
 
 TEST_F(Save, ACrashAtAnyStepLeavesTheWholeOldOrTheWholeNewSave) {
