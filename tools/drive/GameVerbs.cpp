@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "game/run/flow/Master.h"
 #include "systems/beasts/KillBeastManager.h"
+#include "systems/common/Holdings.h"
+#include "systems/equipment/UIArmorManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/pets/PetManager.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -73,6 +75,18 @@ const Verb kBeast("beast", [](Session&, Arguments words) {
     if (!beast || words.Whole(0) < 1 || words.Whole(0) > beast->BeastHealth)
         throw Failure(fmt::format("the beast's health is 1 to {}", beast ? beast->BeastHealth : 0));
     KillBeastManager::instance->SetCurBeastHealth(words.Whole(0));
+});
+
+/// A mech's level as a player left it when he last raised it (its evolution is its item level, "give" sets it).
+const Verb kMech("mech", [](Session&, Arguments words) {
+    UIArmorManager& mechs = *UIArmorManager::instance;
+    if (!mechs.GetArmorConfig(words.Whole(0)) || !Holdings::Owns(words.Whole(0)))
+        throw Failure(fmt::format("{} is no mech that he owns", words.Whole(0)));
+    const int top = mechs.GetArmorMaxLevel(mechs.GetEvoLevel(words.Whole(0)));
+    if (words.Whole(1) < 1 || words.Whole(1) > top)
+        throw Failure(fmt::format("mech {} is at level 1 to {} at its evolution", words.Whole(0), top));
+    mechs.SetWeaponLevel(words.Whole(0), words.Whole(1));
+    mechs.SetUpgradeCount(words.Whole(0), 0);
 });
 
 /// The wins of a chapter's challenge as a player left them, its reward not yet taken.

@@ -25,6 +25,7 @@ void VipLevelMessage::InitData() {
 }
 
 void VipLevelMessage::analyzeData() {
+    InitData();
     _Vip_Props = VipHelp::changeStringToItems(Daily_Props_Str);
     _Vip_Show_Attrs = VipHelp::changeStringToStringsByStar(Show_Attributes_Str);
     for (const std::string& entry : engine::Split(Act_Attributes_Str, ',')) {

@@ -12,6 +12,7 @@
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "systems/equipment/EquipManagerV2.h"
+#include "systems/equipment/UIArmorManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/levels/Online_Reward_Mananger.h"
 #include "systems/pets/PetManager.h"
@@ -89,7 +90,8 @@ const GearPage kGearPages[] = {
      {"PetChooseUI.OnUnLockPetClick", "PetChooseUI.OnEvoPet", "PetChooseUI.OnUpgradeClick"}},
     {"RolesPanel.LookArmor",
      "ArmorUpgradePanel.OnClose",
-     {"ArmorUpgradePanel.OnKeyEvoWeapon", "ArmorUpgradePanel.BuyEvoLevel", "ArmorUpgradePanel.BuyUpgradeCount"}},
+     // Steps and the evolution at the top of a band are paid in coins (the diamonds' short cut: EvolveMechWithDiamonds).
+     {"ArmorUpgradePanel.BuyUpgradeCount"}},
 };
 
 constexpr int kMostBuysOnAPage = 6;
@@ -211,6 +213,18 @@ void ImbueWithDiamonds(Session& session) {
     }, kPageSeconds * 2);
 }
 
+/// At the top of its band the mech's evolution waits; when the coins above the reserve do not pay for it, the
+/// diamonds' short cut does.
+void EvolveMechWithDiamonds(Session& session) {
+    const Ref<UIArmorManager> mechs = UIArmorManager::instance;
+    const int mech = UIArmorManager::GetArmorIdByRole(PlayedHero());
+    if (!mechs || !mechs->IsEvolve(mech) || !mechs->GetCanEvolve(mech)) return;
+    const int evolution = mechs->GetEvoLevel(mech);
+    if (TapFirstOf(session, {"ArmorUpgradePanel.OnKeyEvoWeapon"}))
+        session.WaitUntil([&] { return mechs->GetEvoLevel(mech) != evolution; }, kPageSeconds);
+    session.Wait(kPageSeconds);
+}
+
 /// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
 /// for, and goes back to the hub.
 void SpendOn(Session& session, const GearPage& page) {
@@ -237,6 +251,7 @@ void SpendOn(Session& session, const GearPage& page) {
     }
     if (std::string_view(page.opener) == "RolesPanel.OnWeapon") ImbueWithDiamonds(session);
     if (std::string_view(page.opener) == "RolesPanel.OnPet") TakePetAlong(session);
+    if (std::string_view(page.opener) == "RolesPanel.LookArmor") EvolveMechWithDiamonds(session);
     // A page's back button first folds away a part that it slid in.
     constexpr int kMostBacks = 2;
     const auto isOnHub = [] { return FindTouchPoint("RolesPanel.StartGame").has_value(); };
@@ -344,6 +359,7 @@ void PlayChallenge(Session& session, int chapter) {
         return FindTouchPoint("MainUI.StartWidthModel") || FindTouchPoint("RolesPanel.StartGame") ||
                FindTouchPoint("GameLevelsPanel.OnClose");
     };
+    bool hasLookedOn = false;
     for (int taps = 0, chestTaps = 0; !isBack(); ++taps) {
         if (taps == kMostResultTaps) throw Failure(fmt::format("no way leads back from the challenge\n{}", DescribeScreen()));
         // The chest opens once its bar has filled.
@@ -351,6 +367,13 @@ void PlayChallenge(Session& session, int chapter) {
         if (isRewardDue() && chestTaps < kMostChestTaps && TapFirstOf(session, {"ChallengeResultPanel.OnClickChest"})) {
             ++chestTaps;
             CloseChallengeReward(session, chapter);
+        } else if (!hasLookedOn && TapFirstOf(session, {"ChallengeResultPanel.OnCotinue"})) {
+            // He goes on to the challenge's page to see how far he is, and leaves it when today's play is spent.
+            hasLookedOn = true;
+            if (session.WaitUntil(isShown("ChallengePanel.OnClose"), kPageSeconds * 2)) {
+                session.Wait(kPageSeconds);
+                TapFirstOf(session, {"ChallengePanel.OnClose"});
+            }
         } else if (!TapFirstOf(session, {"ChallengeResultPanel.OnClose", "GameResultUI.OnClose"})) {
             Dismiss(session);
         }
