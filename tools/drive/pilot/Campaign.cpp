@@ -416,7 +416,8 @@ void HuntBeast(Session& session) {
         const int health = beasts->CurBeastHealth();
         RunLine(session, "drag 0 200 0 -80");
         blows += health - beasts->CurBeastHealth();
-        if (blows == 3) LookAt(session, name + "-blow");
+        // The third blow swings the mallet; the eleventh is praised for its combo.
+        if (blows == 3 || blows == 11) LookAt(session, fmt::format("{}-blow-{}", name, blows));
         session.Wait(kBlowSeconds);
     }
     // The beast blinks and fades, and its chest comes up and opens.
