@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "systems/beasts/KillBeastManager.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
 #include "systems/levels/ModelLevelManager.h"
@@ -381,9 +382,62 @@ void PlayChallenge(Session& session, int chapter) {
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kDaySeconds));
 }
 
+/// A beast stands on the hunt's page, or its wait is over and the next one comes up as the page opens.
+bool IsBeastUp() {
+    const Ref<KillBeastManager> beasts = KillBeastManager::instance;
+    if (!beasts || !beasts->GetBeastConfig()) return false;
+    if (beasts->CurBeastHealth() >= 1) return true;
+    const double waited = (engine::DateTime::Now() - beasts->LastRecoverTime()).TotalMilliseconds();
+    return beasts->HasGotCurReward() && waited > beasts->GetRefreshCycleTime();
+}
+
+/// With pictures asked for, a frame of the page is one; otherwise it is a plain frame, so that the game goes the same.
+void LookAt(Session& session, const std::string& name) {
+    if (session.GetOptions().shotsFolder.empty()) return session.Frame();
+    session.Shot(session.ShotPath(name));
+}
+
+/// Opens the hunt from the map and swipes the beast down across its body, a blow at a time, as fast as it takes the
+/// blows; takes the chest's reward, looks at the wait for the next beast, and goes back to the map.
+void HuntBeast(Session& session) {
+    constexpr float kBlowSeconds = 0.1f;
+    constexpr float kLongestDeath = 8;
+    constexpr int kSpareSwipes = 10;
+    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
+    if (!TapFirstOf(session, {"GameLevelsPanel.EnterKillBeast"}) ||
+        !session.WaitUntil(isShown("KillBeastPanel.OnClose"), kPageSeconds * 2))
+        return;
+    session.Wait(kPageSeconds);
+    const Ref<KillBeastManager> beasts = KillBeastManager::instance;
+    const int beast = beasts->CurBeastIndex() + 1;
+    const std::string name = fmt::format("beast-{}-{}", beast, engine::DateTime::Now().DayOfYear());
+    int blows = 0;
+    for (int swipes = beasts->CurBeastHealth() + kSpareSwipes; swipes > 0 && beasts->CurBeastHealth() >= 1; --swipes) {
+        const int health = beasts->CurBeastHealth();
+        RunLine(session, "drag 0 200 0 -80");
+        blows += health - beasts->CurBeastHealth();
+        // The third blow swings the mallet; the eleventh is praised for its combo.
+        if (blows == 3 || blows == 11) LookAt(session, fmt::format("{}-blow-{}", name, blows));
+        session.Wait(kBlowSeconds);
+    }
+    // The beast blinks and fades, and its chest comes up and opens.
+    const bool isChestOpen = session.WaitUntil(isShown("BeastRewardPanel.OnConfirm"), kLongestDeath);
+    if (isChestOpen) {
+        session.Wait(kPageSeconds);
+        LookAt(session, name + "-chest");
+        TapFirstOf(session, {"BeastRewardPanel.OnConfirm"});
+        session.Wait(kPageSeconds * 2);
+        LookAt(session, name + "-wait");
+    }
+    fmt::print("beast {}: {} blows, {}, {} coins\n", beast, blows, isChestOpen ? "its chest taken" : "no chest", Coins());
+    TapFirstOf(session, {"KillBeastPanel.OnClose"});
+    session.WaitUntil(isShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
+}
+
 /// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
 /// played hero the level that is due, buys the patron's pass or takes its gift, spends what is left on his gear (and
-/// turns the hero round to look at it), and takes the timed reward that waits on the map.
+/// turns the hero round to look at it), hunts the beast when one is up, and takes the timed reward that waits on the
+/// map.
 void GoToLevel(Session& session, int level) {
     const std::vector<std::string> wayOn{
         "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
@@ -393,6 +447,7 @@ void GoToLevel(Session& session, int level) {
     bool hasShopped = false;
     bool hasSeenVipPage = false;
     bool hasNewGear = false;
+    bool hasHunted = false;
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(PlayedHero()).Level() < HeroLevelAt(level);
@@ -418,6 +473,9 @@ void GoToLevel(Session& session, int level) {
         } else if (hasNewGear && FindTouchPoint("UIFightValuePanel.StartGame")) {
             hasNewGear = false;
             TurnHeroRound(session);
+        } else if (!hasHunted && IsBeastUp() && FindTouchPoint("GameLevelsPanel.EnterKillBeast")) {
+            hasHunted = true;
+            HuntBeast(session);
         } else if (const int chapter = DueChallenge(level); chapter > 0 && FindTouchPoint("GameLevelsPanel.OnClose")) {
             // Each map page holds two chapters; an earlier one is paged back to.
             if (!FindTouchPoint(fmt::format("GameLevelsPanel/Challenge{}", chapter))) {
