@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <utility>
+
 #include "core/items/ItemManager.h"
 #include "drive/Script.h"
 #include "drive/WidgetSearch.h"
@@ -336,6 +338,13 @@ void SpinWheel(Session& session) {
     session.Wait(kPageSeconds);
     if (TapFirstOf(session, {"Wheel/Go"}) && session.WaitUntil(isShown("LotteryUI.OnClickStartBtn"), kPageSeconds * 2)) {
         session.Wait(kPageSeconds);
+        // Before his first spin he reads the odds.
+        static bool hasReadOdds = false;
+        if (!std::exchange(hasReadOdds, true) && TapFirstOf(session, {"LotteryUI.OnClickShowProbabilityPanel"})) {
+            session.Wait(kPageSeconds * 2);
+            TapFirstOf(session, {"LotteryUI.OnClickHideProbabilityPanel"});
+            session.Wait(kPageSeconds);
+        }
         for (int spins = 0; spins < kMostSpins && WheelTickets() > 0; ++spins) {
             const int tickets = WheelTickets();
             if (!TapFirstOf(session, {"LotteryUI.OnClickStartBtn"})) break;
