@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <utility>
+
 #include "core/items/ItemManager.h"
 #include "drive/Script.h"
 #include "drive/WidgetSearch.h"
@@ -22,6 +24,8 @@
 #include "systems/vip/VipManager.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
+#include "ui/menu/lottery/LotteryUI.h"
+#include "ui/menu/stove/ElectricManager.h"
 
 namespace lumenar::drive {
 namespace {
@@ -302,6 +306,61 @@ void BuySecondHero(Session& session) {
     session.WaitUntil([] { return FindTouchPoint("RolesPanel.StartGame").has_value(); }, kPageSeconds * 2);
 }
 
+/// The stove makes its prize for free once its four components are in, or chips stand in for those that are not.
+bool IsStovePrizeDue() { return ElectricManager::instance && ElectricManager::ElectricRewardLackCount() == 0; }
+
+/// Opens the stove from the map, assembles its components, looks at the prize as it rises and takes it.
+void MakeStovePrize(Session& session) {
+    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
+    if (!TapFirstOf(session, {"GameLevelsPanel/Stove"}) || !session.WaitUntil(isShown("StovePanel.OnGetRewardClick"), kPageSeconds * 2))
+        return;
+    session.Wait(kPageSeconds);
+    // The components fly into the stove, and the prize rises out of it; its button comes once it has.
+    if (TapFirstOf(session, {"StovePanel.OnGetRewardClick"}) && session.WaitUntil(isShown("StovePanel.HideRewardPanel"), kPageSeconds * 4)) {
+        session.Wait(kPageSeconds);
+        TapFirstOf(session, {"StovePanel.HideRewardPanel"});
+        fmt::print("stove: a prize made\n");
+        session.Wait(kPageSeconds);
+    }
+    TapFirstOf(session, {"StovePanel.OnClose"});
+    session.WaitUntil(isShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
+}
+
+int WheelTickets() { return ItemManager::instance->GetItem(LotteryUI::kTicket).Count(); }
+
+/// Goes from the map to the wheel among its activities, spins it with the tickets that he holds, a few at a visit,
+/// watching each spin come to rest on its prize, and comes back to the map.
+void SpinWheel(Session& session) {
+    constexpr int kMostSpins = 3;
+    constexpr float kLongestSpin = 15;
+    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
+    if (!TapFirstOf(session, {"GameLevelsPanel/Activities"}) || !session.WaitUntil(isShown("Wheel/Go"), kPageSeconds * 2))
+        return;
+    session.Wait(kPageSeconds);
+    if (TapFirstOf(session, {"Wheel/Go"}) && session.WaitUntil(isShown("LotteryUI.OnClickStartBtn"), kPageSeconds * 2)) {
+        session.Wait(kPageSeconds);
+        // Before his first spin he reads the odds.
+        static bool hasReadOdds = false;
+        if (!std::exchange(hasReadOdds, true) && TapFirstOf(session, {"LotteryUI.OnClickShowProbabilityPanel"})) {
+            session.Wait(kPageSeconds * 2);
+            TapFirstOf(session, {"LotteryUI.OnClickHideProbabilityPanel"});
+            session.Wait(kPageSeconds);
+        }
+        for (int spins = 0; spins < kMostSpins && WheelTickets() > 0; ++spins) {
+            const int tickets = WheelTickets();
+            if (!TapFirstOf(session, {"LotteryUI.OnClickStartBtn"})) break;
+            // The needle runs down and settles on its prize, which turns the buttons back on.
+            session.WaitUntil([&] { return WheelTickets() != tickets && FindTouchPoint("LotteryUI.OnClickStartBtn"); }, kLongestSpin);
+            fmt::print("wheel: a spin, {} tickets left\n", WheelTickets());
+            session.Wait(kPageSeconds);
+        }
+        TapFirstOf(session, {"LotteryUI.OnClose"});
+        session.Wait(kPageSeconds);
+    }
+    TapFirstOf(session, {"UIActivityListPanel.OnClose"});
+    session.WaitUntil(isShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
+}
+
 /// The chapter whose challenge is played today: the first whose levels are won and whose reward he does not yet
 /// have; 0 when none, or when today's play is spent.
 int DueChallenge(int level) {
@@ -436,8 +495,8 @@ void HuntBeast(Session& session) {
 
 /// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
 /// played hero the level that is due, buys the patron's pass or takes its gift, spends what is left on his gear (and
-/// turns the hero round to look at it), hunts the beast when one is up, and takes the timed reward that waits on the
-/// map.
+/// turns the hero round to look at it), hunts the beast when one is up, spins the wheel while he holds its tickets,
+/// makes the stove's prize when its components are in, and takes the timed reward that waits on the map.
 void GoToLevel(Session& session, int level) {
     const std::vector<std::string> wayOn{
         "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
@@ -448,6 +507,8 @@ void GoToLevel(Session& session, int level) {
     bool hasSeenVipPage = false;
     bool hasNewGear = false;
     bool hasHunted = false;
+    bool hasSpunWheel = false;
+    bool hasMadeStovePrize = false;
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(PlayedHero()).Level() < HeroLevelAt(level);
@@ -476,6 +537,12 @@ void GoToLevel(Session& session, int level) {
         } else if (!hasHunted && IsBeastUp() && FindTouchPoint("GameLevelsPanel.EnterKillBeast")) {
             hasHunted = true;
             HuntBeast(session);
+        } else if (!hasSpunWheel && WheelTickets() > 0 && FindTouchPoint("GameLevelsPanel.OnClose")) {
+            hasSpunWheel = true;
+            SpinWheel(session);
+        } else if (!hasMadeStovePrize && IsStovePrizeDue() && FindTouchPoint("GameLevelsPanel.OnClose")) {
+            hasMadeStovePrize = true;
+            MakeStovePrize(session);
         } else if (const int chapter = DueChallenge(level); chapter > 0 && FindTouchPoint("GameLevelsPanel.OnClose")) {
             // Each map page holds two chapters; an earlier one is paged back to.
             if (!FindTouchPoint(fmt::format("GameLevelsPanel/Challenge{}", chapter))) {
