@@ -11,8 +11,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "systems/equipment/DeviceManager.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
+#include "systems/equipment/WingsManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/levels/Online_Reward_Mananger.h"
 #include "systems/pets/PetManager.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr float kSecondsBetweenTaps = 1;
 constexpr int kMostTaps = 120;  ///< from one level to the next
 constexpr int kMostUpgradeTaps = 6;
+constexpr int kMostTopPresses = 2;  ///< the lamp's and the wings' one-key buttons
 constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a level takes
 constexpr double kDaySeconds = 24 * 60 * 60;
 
@@ -260,6 +263,52 @@ void SpendOn(Session& session, const GearPage& page) {
     }
 }
 
+int PriceInDiamonds(int payConfigId) {
+    const auto price = PayConfigManager::getPayConfig(payConfigId);
+    return price ? price->priceInDiamond : 0;
+}
+
+/// The diamonds kept for the played hero's mech, whose evolution may wait for them (EvolveMechWithDiamonds).
+int MechReserve() {
+    const Ref<UIArmorManager> mechs = UIArmorManager::instance;
+    const int mech = UIArmorManager::GetArmorIdByRole(PlayedHero());
+    if (!mechs || !Owns(mech) || !mechs->GetCanEvolve(mech)) return 0;
+    return PriceInDiamonds(mechs->GetWeaponOneKeyEvoPrice(mech, mechs->GetEvoLevel(mech)));
+}
+
+/// Once the played hero's weapon has its top imbue, only his mech's evolution still waits for the diamonds: those
+/// beyond it take his lamp, then his wings, to their top with the fight-value page's one-key buttons. True when it
+/// pressed one.
+bool TopGearWithDiamonds(Session& session) {
+    const int hero = PlayedHero();
+    const int weapon = EquipManagerV2::GetEquipidByRole(hero);
+    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
+    const Ref<DeviceManager> lamps = DeviceManager::instance;
+    const Ref<WingsManager> wings = WingsManager::instance;
+    if (!weapons || !lamps || !wings || !Owns(kSecondHero) || !Owns(weapon) || !weapons->IsImbueMax(weapon)) return false;
+    const auto isDue = [](int piece, bool isTop, int priceId) {
+        const int price = PriceInDiamonds(priceId);
+        return Owns(piece) && !isTop && price > 0 && Diamonds() >= price + MechReserve();
+    };
+    const int lamp = DeviceManager::GetDeviceIdByRole(hero), wing = WingsManager::GetWingsIdByRole(hero);
+    const auto lampRow = lamps->GetDeviceConfig(lamp);
+    const auto wingRow = wings->GetWingsConfig(wing);
+    const char* button = nullptr;
+    if (lampRow && isDue(lamp, lamps->IsDeviceMaxLevel(lamp), lampRow->OneKeyPriceID)) {
+        button = "UIFightValuePanel.OnMaxDevice";
+    } else if (wingRow && isDue(wing, wings->IsWingsMaxLevel(wing), wingRow->OneKeyPriceId)) {
+        button = "UIFightValuePanel.OnMaxWing";
+    }
+    if (!button || !TapFirstOf(session, {button})) return false;
+    const std::string before = ItemManager::instance->GetItemDataString();
+    session.WaitUntil([&] {
+        if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
+        return ItemManager::instance->GetItemDataString() != before;
+    }, kPageSeconds * 2);
+    session.Wait(kPageSeconds);
+    return true;
+}
+
 /// A patron's gift waits each day; on the day the pass is bought it comes at once.
 bool IsVipGiftWaiting() { return IsVip() && VipManager::instance->isTodayCanGetDailyReward(); }
 
@@ -393,6 +442,7 @@ void GoToLevel(Session& session, int level) {
     bool hasShopped = false;
     bool hasSeenVipPage = false;
     bool hasNewGear = false;
+    int topPresses = 0;
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(PlayedHero()).Level() < HeroLevelAt(level);
@@ -418,6 +468,9 @@ void GoToLevel(Session& session, int level) {
         } else if (hasNewGear && FindTouchPoint("UIFightValuePanel.StartGame")) {
             hasNewGear = false;
             TurnHeroRound(session);
+        } else if (topPresses < kMostTopPresses && FindTouchPoint("UIFightValuePanel.StartGame") &&
+                   TopGearWithDiamonds(session)) {
+            ++topPresses;
         } else if (const int chapter = DueChallenge(level); chapter > 0 && FindTouchPoint("GameLevelsPanel.OnClose")) {
             // Each map page holds two chapters; an earlier one is paged back to.
             if (!FindTouchPoint(fmt::format("GameLevelsPanel/Challenge{}", chapter))) {
