@@ -268,11 +268,12 @@ int PriceInDiamonds(int payConfigId) {
     return price ? price->priceInDiamond : 0;
 }
 
-/// The diamonds kept for the played hero's mech, whose evolution may wait for them (EvolveMechWithDiamonds).
+/// The diamonds kept for the played hero's mech, whose next evolution may wait for them (EvolveMechWithDiamonds), from
+/// before the mech is his.
 int MechReserve() {
     const Ref<UIArmorManager> mechs = UIArmorManager::instance;
     const int mech = UIArmorManager::GetArmorIdByRole(PlayedHero());
-    if (!mechs || !Owns(mech) || !mechs->GetCanEvolve(mech)) return 0;
+    if (!mechs || !mechs->GetCanEvolve(mech)) return 0;
     return PriceInDiamonds(mechs->GetWeaponOneKeyEvoPrice(mech, mechs->GetEvoLevel(mech)));
 }
 
