@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <set>
+
 #include "core/items/ItemManager.h"
 #include "drive/Script.h"
 #include "drive/WidgetSearch.h"
@@ -228,11 +230,24 @@ void EvolveMechWithDiamonds(Session& session) {
     session.Wait(kPageSeconds);
 }
 
+/// Before a lamp is his, he watches once what its skill does on the preview stage, and comes back to its page.
+void LookAtLampSkill(Session& session) {
+    static std::set<int> seen;
+    const int lamp = DeviceManager::GetDeviceIdByRole(PlayedHero());
+    constexpr float kDemoSeconds = 2.5f;
+    if (Owns(lamp) || !seen.insert(lamp).second || !TapFirstOf(session, {"DemoDevicePanel.OnClickSkill"})) return;
+    if (!session.WaitUntil([] { return FindTouchPoint("PreviewPanel.OnClose").has_value(); }, kPageSeconds * 2)) return;
+    session.Wait(kDemoSeconds);
+    TapFirstOf(session, {"PreviewPanel.OnClose"});
+    session.WaitUntil([] { return FindTouchPoint("DemoDevicePanel.OnClose").has_value(); }, kPageSeconds * 2);
+}
+
 /// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
 /// for, and goes back to the hub.
 void SpendOn(Session& session, const GearPage& page) {
     if (!OpenPage(session, page)) return;
     session.Wait(kPageSeconds);
+    if (std::string_view(page.opener) == "RolesPanel.OnDevice") LookAtLampSkill(session);
     for (int buys = 0; buys < kMostBuysOnAPage && Coins() > HeroReserve(); ++buys) {
         const std::string before = ItemManager::instance->GetItemDataString();
         const auto isBought = [&] {
