@@ -315,8 +315,8 @@ bool TopGearWithDiamonds(Session& session) {
     } else if (wingRow && isDue(wing, wings->IsWingsMaxLevel(wing), wingRow->OneKeyPriceId)) {
         button = "UIFightValuePanel.OnMaxWing";
     }
-    if (!button || !TapFirstOf(session, {button})) return false;
     const std::string before = ItemManager::instance->GetItemDataString();
+    if (!button || !TapFirstOf(session, {button})) return false;
     session.WaitUntil([&] {
         if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
         return ItemManager::instance->GetItemDataString() != before;
