@@ -537,7 +537,8 @@ void HuntBeast(Session& session) {
     int blows = 0;
     for (int swipes = beasts->CurBeastHealth() + kSpareSwipes; swipes > 0 && beasts->CurBeastHealth() >= 1; --swipes) {
         const int health = beasts->CurBeastHealth();
-        RunLine(session, "drag 0 200 0 -80");
+        // A quick flick down across its body: a press, two moves, a release.
+        for (const char* touch : {"hold 0 200", "hold 0 110", "hold 0 -80", "release"}) RunLine(session, touch);
         blows += health - beasts->CurBeastHealth();
         // The third blow swings the mallet; the eleventh is praised for its combo.
         if (blows == 3 || blows == 11) LookAt(session, fmt::format("{}-blow-{}", name, blows));
