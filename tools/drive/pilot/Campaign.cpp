@@ -393,12 +393,16 @@ void GoToLevel(Session& session, int level) {
     bool hasShopped = false;
     bool hasSeenVipPage = false;
     bool hasNewGear = false;
+    bool hasTakenVipReward = false;
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(PlayedHero()).Level() < HeroLevelAt(level);
         const bool isOnHub = FindTouchPoint("RolesPanel.StartGame").has_value();
         if (isOnHub && IsSecondHeroDue()) {
             BuySecondHero(session);
+        } else if (!hasTakenVipReward && IsVip() && TapFirstOf(session, {"GameResultUI.ShowVip"})) {
+            // A patron takes the won level's extra reward from its button before he leaves the result.
+            hasTakenVipReward = true;
         } else if (isOnHub && !TurnTo(session, PlayedHero())) {
             continue;  // the arrows are tried again at the next tap
         } else if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps && TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {
