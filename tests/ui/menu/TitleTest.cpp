@@ -193,7 +193,8 @@ TEST_F(TitleTest, ANoticeAnswersOnceHoweverItEnds) {
         Ask();
         EXPECT_FALSE(NoticeUI::instance->priceItem->node->IsActive());
         (*NoticeUI::instance.*end)();
-        RunFrames(3);
+        // Past the shrinking with which a notice closed without an answer leaves.
+        RunSeconds(NoticeUI::instance->DelayTime + 0.05f);
         EXPECT_FALSE(NoticeUI::instance->node->IsActive());
     }
     EXPECT_THAT(answers, ElementsAre(true, false, false));

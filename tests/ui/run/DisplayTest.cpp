@@ -196,7 +196,8 @@ TEST_F(DisplayTest, APropButtonSpendsAnOwnedPropOnlyInARunAndOffersMoreWhenNoneI
     ASSERT_TRUE(offered());
     EXPECT_FALSE(Master::IsGameRun());
     NoticeUI::instance->OnClose();
-    RunFrames(2);
+    // Once the notice has shrunk away.
+    RunSeconds(NoticeUI::instance->DelayTime + 0.05f);
     EXPECT_TRUE(Master::IsGameRun()) << "declining resumes the run";
     EXPECT_EQ(owned(), 0);
     PropManger::Clear();
