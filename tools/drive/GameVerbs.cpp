@@ -54,6 +54,16 @@ const Verb kOwned("owned", [](Session&, Arguments) {
 const Verb kPet("pet",
                 [](Session&, Arguments words) { PetManager::SharedPetManager()->SetSelectedPetId(words.Whole(0)); });
 
+/// An owned pet's evolution as a player left it when he last evolved it (its level is its item level, "give" sets it).
+const Verb kEvolved("evolved", [](Session&, Arguments words) {
+    const auto pet = PetManager::SharedPetManager()->GetPetAttribute(words.Whole(0));
+    if (!pet || !Holdings::Owns(words.Whole(0))) throw Failure(fmt::format("{} is no pet that he owns", words.Whole(0)));
+    if (words.Whole(1) < 1 || words.Whole(1) > pet->GetMaxEvoLevel())
+        throw Failure(fmt::format("pet {} evolves 1 to {}", words.Whole(0), pet->GetMaxEvoLevel()));
+    pet->m_EvoLevel = words.Whole(1);
+    pet->Save();
+});
+
 /// The hero he last set out with, as the roles page's start button leaves him.
 const Verb kHero("hero", [](Session&, Arguments words) {
     const Item& hero = ItemOf(words);

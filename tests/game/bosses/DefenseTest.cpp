@@ -54,7 +54,8 @@ TEST_F(DefenseTest, BlowsWearTheWardAndTheTowerAndAReviveClearsTheBiters) {
 
 TEST_F(DefenseTest, AMissileKillsOrdinaryMonsters) {
     StartBattle();
-    RunSeconds(1.5f);
+    ASSERT_TRUE(RunUntil([] { return !MonsterManager::Instance()->monsters.empty(); }));
+    RunSeconds(0.5f);
     const Ref<MonsterControl> monster = MonsterManager::Instance()->monsters.at(0);
     Hero().attackCtrl->UseMissileWithWorldPos(monster->monsterTrans->Position());
     RunSeconds(1.2f);

@@ -69,11 +69,21 @@ std::optional<Vec2> AimPoint(const PlayerControl& hero) {
     return target;
 }
 
+/// Where a tap beats this enemy now, if it is up, near and on screen.
+std::optional<Vec2> TapPoint(const TapTarget& enemy) {
+    if (!enemy.IsActiveAndEnabled() || enemy.IsBeaten() || !enemy.Cam) return {};
+    const Vec3 point = enemy.Cam->WorldToScreen(enemy.Get<engine::Collider>()->WorldBounds().center);
+    if (IsOnScreen(point) && point.z < kTapRange) return point.XY();
+    return {};
+}
+
 std::optional<Vec2> TapEnemyPoint() {
     for (const Ref<TapAttack>& enemy : FindAllInScene<TapAttack>()) {
-        if (!enemy->IsActiveAndEnabled() || !enemy->isJump || enemy->IsBeaten() || !enemy->Cam) continue;
-        const Vec3 point = enemy->Cam->WorldToScreen(enemy->Get<engine::Collider>()->WorldBounds().center);
-        if (IsOnScreen(point) && point.z < kTapRange) return point.XY();
+        if (const auto point = enemy->isJump ? TapPoint(*enemy) : std::nullopt) return point;
+    }
+    // One that waits up out of its pool from the start.
+    for (const Ref<TapAttackLocal>& enemy : FindAllInScene<TapAttackLocal>()) {
+        if (const auto point = TapPoint(*enemy)) return point;
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <set>
 #include <utility>
 
 #include "core/items/ItemManager.h"
@@ -13,8 +14,11 @@
 #include "engine/ui/Canvas.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "systems/beasts/KillBeastManager.h"
+#include "systems/equipment/DeviceManager.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
+#include "systems/equipment/WingsManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/levels/Online_Reward_Mananger.h"
 #include "systems/pets/PetManager.h"
@@ -32,6 +36,7 @@ namespace {
 constexpr float kSecondsBetweenTaps = 1;
 constexpr int kMostTaps = 120;  ///< from one level to the next
 constexpr int kMostUpgradeTaps = 6;
+constexpr int kMostTopPresses = 2;  ///< the lamp's and the wings' one-key buttons
 constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a level takes
 constexpr double kDaySeconds = 24 * 60 * 60;
 
@@ -229,11 +234,24 @@ void EvolveMechWithDiamonds(Session& session) {
     session.Wait(kPageSeconds);
 }
 
+/// Before a lamp is his, he watches once what its skill does on the preview stage, and comes back to its page.
+void LookAtLampSkill(Session& session) {
+    static std::set<int> seen;
+    const int lamp = DeviceManager::GetDeviceIdByRole(PlayedHero());
+    constexpr float kDemoSeconds = 2.5f;
+    if (Owns(lamp) || !seen.insert(lamp).second || !TapFirstOf(session, {"DemoDevicePanel.OnClickSkill"})) return;
+    if (!session.WaitUntil([] { return FindTouchPoint("PreviewPanel.OnClose").has_value(); }, kPageSeconds * 2)) return;
+    session.Wait(kDemoSeconds);
+    TapFirstOf(session, {"PreviewPanel.OnClose"});
+    session.WaitUntil([] { return FindTouchPoint("DemoDevicePanel.OnClose").has_value(); }, kPageSeconds * 2);
+}
+
 /// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
 /// for, and goes back to the hub.
 void SpendOn(Session& session, const GearPage& page) {
     if (!OpenPage(session, page)) return;
     session.Wait(kPageSeconds);
+    if (std::string_view(page.opener) == "RolesPanel.OnDevice") LookAtLampSkill(session);
     for (int buys = 0; buys < kMostBuysOnAPage && Coins() > HeroReserve(); ++buys) {
         const std::string before = ItemManager::instance->GetItemDataString();
         const auto isBought = [&] {
@@ -262,6 +280,53 @@ void SpendOn(Session& session, const GearPage& page) {
     for (int backs = 0; backs < kMostBacks && TapFirstOf(session, {page.closer}); ++backs) {
         if (session.WaitUntil(isOnHub, kPageSeconds * 2)) break;
     }
+}
+
+int PriceInDiamonds(int payConfigId) {
+    const auto price = PayConfigManager::getPayConfig(payConfigId);
+    return price ? price->priceInDiamond : 0;
+}
+
+/// The diamonds kept for the played hero's mech, whose next evolution may wait for them (EvolveMechWithDiamonds), from
+/// before the mech is his.
+int MechReserve() {
+    const Ref<UIArmorManager> mechs = UIArmorManager::instance;
+    const int mech = UIArmorManager::GetArmorIdByRole(PlayedHero());
+    if (!mechs || !mechs->GetCanEvolve(mech)) return 0;
+    return PriceInDiamonds(mechs->GetWeaponOneKeyEvoPrice(mech, mechs->GetEvoLevel(mech)));
+}
+
+/// Once the played hero's weapon has its top imbue, only his mech's evolution still waits for the diamonds: those
+/// beyond it take his lamp, then his wings, to their top with the fight-value page's one-key buttons. True when it
+/// pressed one.
+bool TopGearWithDiamonds(Session& session) {
+    const int hero = PlayedHero();
+    const int weapon = EquipManagerV2::GetEquipidByRole(hero);
+    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
+    const Ref<DeviceManager> lamps = DeviceManager::instance;
+    const Ref<WingsManager> wings = WingsManager::instance;
+    if (!weapons || !lamps || !wings || !Owns(kSecondHero) || !Owns(weapon) || !weapons->IsImbueMax(weapon)) return false;
+    const auto isDue = [](int piece, bool isTop, int priceId) {
+        const int price = PriceInDiamonds(priceId);
+        return Owns(piece) && !isTop && price > 0 && Diamonds() >= price + MechReserve();
+    };
+    const int lamp = DeviceManager::GetDeviceIdByRole(hero), wing = WingsManager::GetWingsIdByRole(hero);
+    const auto lampRow = lamps->GetDeviceConfig(lamp);
+    const auto wingRow = wings->GetWingsConfig(wing);
+    const char* button = nullptr;
+    if (lampRow && isDue(lamp, lamps->IsDeviceMaxLevel(lamp), lampRow->OneKeyPriceID)) {
+        button = "UIFightValuePanel.OnMaxDevice";
+    } else if (wingRow && isDue(wing, wings->IsWingsMaxLevel(wing), wingRow->OneKeyPriceId)) {
+        button = "UIFightValuePanel.OnMaxWing";
+    }
+    const std::string before = ItemManager::instance->GetItemDataString();
+    if (!button || !TapFirstOf(session, {button})) return false;
+    session.WaitUntil([&] {
+        if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
+        return ItemManager::instance->GetItemDataString() != before;
+    }, kPageSeconds * 2);
+    session.Wait(kPageSeconds);
+    return true;
 }
 
 /// A patron's gift waits each day; on the day the pass is bought it comes at once.
@@ -440,10 +505,62 @@ void PlayChallenge(Session& session, int chapter) {
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kDaySeconds));
 }
 
+/// A beast stands on the hunt's page, or its wait is over and the next one comes up as the page opens.
+bool IsBeastUp() {
+    const Ref<KillBeastManager> beasts = KillBeastManager::instance;
+    if (!beasts || !beasts->GetBeastConfig()) return false;
+    if (beasts->CurBeastHealth() >= 1) return true;
+    const double waited = (engine::DateTime::Now() - beasts->LastRecoverTime()).TotalMilliseconds();
+    return beasts->HasGotCurReward() && waited > beasts->GetRefreshCycleTime();
+}
+
+/// With pictures asked for, a frame of the page is one; otherwise it is a plain frame, so that the game goes the same.
+void LookAt(Session& session, const std::string& name) {
+    if (session.GetOptions().shotsFolder.empty()) return session.Frame();
+    session.Shot(session.ShotPath(name));
+}
+
+/// Opens the hunt from the map and swipes the beast down across its body, a blow at a time, as fast as it takes the
+/// blows; takes the chest's reward, looks at the wait for the next beast, and goes back to the map.
+void HuntBeast(Session& session) {
+    constexpr float kBlowSeconds = 0.1f;
+    constexpr float kLongestDeath = 8;
+    constexpr int kSpareSwipes = 10;
+    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
+    if (!TapFirstOf(session, {"GameLevelsPanel.EnterKillBeast"}) ||
+        !session.WaitUntil(isShown("KillBeastPanel.OnClose"), kPageSeconds * 2))
+        return;
+    session.Wait(kPageSeconds);
+    const Ref<KillBeastManager> beasts = KillBeastManager::instance;
+    const int beast = beasts->CurBeastIndex() + 1;
+    const std::string name = fmt::format("beast-{}-{}", beast, engine::DateTime::Now().DayOfYear());
+    int blows = 0;
+    for (int swipes = beasts->CurBeastHealth() + kSpareSwipes; swipes > 0 && beasts->CurBeastHealth() >= 1; --swipes) {
+        const int health = beasts->CurBeastHealth();
+        RunLine(session, "drag 0 200 0 -80");
+        blows += health - beasts->CurBeastHealth();
+        // The third blow swings the mallet; the eleventh is praised for its combo.
+        if (blows == 3 || blows == 11) LookAt(session, fmt::format("{}-blow-{}", name, blows));
+        session.Wait(kBlowSeconds);
+    }
+    // The beast blinks and fades, and its chest comes up and opens.
+    const bool isChestOpen = session.WaitUntil(isShown("BeastRewardPanel.OnConfirm"), kLongestDeath);
+    if (isChestOpen) {
+        session.Wait(kPageSeconds);
+        LookAt(session, name + "-chest");
+        TapFirstOf(session, {"BeastRewardPanel.OnConfirm"});
+        session.Wait(kPageSeconds * 2);
+        LookAt(session, name + "-wait");
+    }
+    fmt::print("beast {}: {} blows, {}, {} coins\n", beast, blows, isChestOpen ? "its chest taken" : "no chest", Coins());
+    TapFirstOf(session, {"KillBeastPanel.OnClose"});
+    session.WaitUntil(isShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
+}
+
 /// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
 /// played hero the level that is due, buys the patron's pass or takes its gift, spends what is left on his gear (and
-/// turns the hero round to look at it), spins the wheel while he holds its tickets, makes the stove's prize when its
-/// components are in, and takes the timed reward that waits on the map.
+/// turns the hero round to look at it), hunts the beast when one is up, spins the wheel while he holds its tickets,
+/// makes the stove's prize when its components are in, and takes the timed reward that waits on the map.
 void GoToLevel(Session& session, int level) {
     const std::vector<std::string> wayOn{
         "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
@@ -453,8 +570,10 @@ void GoToLevel(Session& session, int level) {
     bool hasShopped = false;
     bool hasSeenVipPage = false;
     bool hasNewGear = false;
+    bool hasHunted = false;
     bool hasSpunWheel = false;
     bool hasMadeStovePrize = false;
+    int topPresses = 0;
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(PlayedHero()).Level() < HeroLevelAt(level);
@@ -480,12 +599,18 @@ void GoToLevel(Session& session, int level) {
         } else if (hasNewGear && FindTouchPoint("UIFightValuePanel.StartGame")) {
             hasNewGear = false;
             TurnHeroRound(session);
+        } else if (!hasHunted && IsBeastUp() && FindTouchPoint("GameLevelsPanel.EnterKillBeast")) {
+            hasHunted = true;
+            HuntBeast(session);
         } else if (!hasSpunWheel && WheelTickets() > 0 && FindTouchPoint("GameLevelsPanel.OnClose")) {
             hasSpunWheel = true;
             SpinWheel(session);
         } else if (!hasMadeStovePrize && IsStovePrizeDue() && FindTouchPoint("GameLevelsPanel.OnClose")) {
             hasMadeStovePrize = true;
             MakeStovePrize(session);
+        } else if (topPresses < kMostTopPresses && FindTouchPoint("UIFightValuePanel.StartGame") &&
+                   TopGearWithDiamonds(session)) {
+            ++topPresses;
         } else if (const int chapter = DueChallenge(level); chapter > 0 && FindTouchPoint("GameLevelsPanel.OnClose")) {
             // Each map page holds two chapters; an earlier one is paged back to.
             if (!FindTouchPoint(fmt::format("GameLevelsPanel/Challenge{}", chapter))) {

@@ -26,6 +26,12 @@ constexpr float kSetUpDistance = 250;
 constexpr float kApproachDistance = 40;
 constexpr int kStandingIdle = 1;
 
+/// The scene that a mark of `levelID` sets up: its row's, or the current one's when there is no such row.
+std::string ScenePath(const DefenseLevelConfigManager& levels, int levelID) {
+    const bool hasRow = levelID >= 1 && levelID <= std::ssize(levels.levelConfigs);
+    return fmt::format("Scenes/Level_{}", (hasRow ? levels.levelConfigs[levelID - 1] : levels.levelConfig).id);
+}
+
 void BringIn(PlayerControl& hero) {
     hero.EnableInput = false;
     hero.character->trackId = 0;
@@ -38,6 +44,12 @@ void BringIn(PlayerControl& hero) {
 
 void DefenseSite::Describe(Type<DefenseSite>& type) {
     type.Field("levelID", &DefenseSite::levelID);
+}
+
+// The pool makes the mark while the level loads: its scene is read then, so that setting it up in the run is a copy.
+void DefenseSite::OnCreated() {
+    if (const Ref<DefenseLevelConfigManager> levels = DefenseLevelConfigManager::Instance())
+        Templates::Load(ScenePath(*levels, levelID));
 }
 
 void DefenseSite::Step() {

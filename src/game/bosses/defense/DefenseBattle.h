@@ -9,7 +9,7 @@ class MonsterGeneratorManager;
 
 /// A mark among a road piece's scenery: the scene of a defense level is set up here when the hero comes near. The run
 /// loads a defense scene only while it loads, for a run that is a defense from its start; a defense met on a level's
-/// road is set up here instead.
+/// road is set up here instead, from the scene's template, which the mark reads when it is made.
 class DefenseSite : public Component {
 public:
     static void Describe(Type<DefenseSite>& type);
@@ -17,6 +17,7 @@ public:
     int levelID = 1;  ///< a row of the DefenseLevelConfigManager
 
 private:
+    void OnCreated() override;
     void Step() override;
 };
 
