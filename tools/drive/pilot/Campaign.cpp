@@ -571,6 +571,7 @@ void GoToLevel(Session& session, int level) {
     bool hasShopped = false;
     bool hasSeenVipPage = false;
     bool hasNewGear = false;
+    bool hasTakenVipReward = false;
     bool hasHunted = false;
     bool hasSpunWheel = false;
     bool hasMadeStovePrize = false;
@@ -581,6 +582,9 @@ void GoToLevel(Session& session, int level) {
         const bool isOnHub = FindTouchPoint("RolesPanel.StartGame").has_value();
         if (isOnHub && IsSecondHeroDue()) {
             BuySecondHero(session);
+        } else if (!hasTakenVipReward && IsVip() && TapFirstOf(session, {"GameResultUI.ShowVip"})) {
+            // A patron takes the won level's extra reward from its button before he leaves the result.
+            hasTakenVipReward = true;
         } else if (isOnHub && !TurnTo(session, PlayedHero())) {
             continue;  // the arrows are tried again at the next tap
         } else if (isUpgradeDue && upgradeTaps < kMostUpgradeTaps && TapFirstOf(session, {"RolesPanel.OnBuyRole"})) {

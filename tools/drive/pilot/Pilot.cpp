@@ -36,6 +36,7 @@ constexpr float kSwipeLength = 200;  ///< canvas units
 constexpr int kCrowd = 3;
 constexpr float kCrowdReach = 30;
 constexpr int kSkillRest = 90;
+constexpr int kGiftLookFrames = 90;  ///< for its chest to drop in and its prize to turn over
 
 const std::map<SwipeDir, Vec2> kSwipeWays{
     {SwipeDir::Up, {0, 1}}, {SwipeDir::Down, {0, -1}}, {SwipeDir::Left, {-1, 0}}, {SwipeDir::Right, {1, 0}}};
@@ -173,9 +174,10 @@ bool Pilot::ChooseFork() {
 
 bool Pilot::TakeReward() {
     if (const std::optional<Vec2> take = FindTouchPoint("FragGifPanel.OnConfirm")) {
-        Tap(*take);
+        if (++giftFrames >= kGiftLookFrames) Tap(*take);
         return true;
     }
+    giftFrames = 0;
     const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!box || box->state != LevelRewardBoxControl::State::等待点击 || !camera) return false;

@@ -31,7 +31,8 @@ private:
     bool ChooseFork();
     /// Presses the first skill button that is charged and would serve now.
     bool UseSkill(std::span<const Sighting> sightings);
-    /// Taps the reward box at a level's end, and takes the gift that it holds.
+    /// Taps the reward box at a level's end, and takes the gift that it holds once its chest has dropped in and its
+    /// prize has turned over.
     bool TakeReward();
     void Shoot(const PlayerControl& hero);
 
@@ -50,6 +51,7 @@ private:
     bool isRemote;
     bool isArrowHeld = false;
     int skillRest = 0;  ///< frames before the next skill press, so that a refused one is not pressed again at once
+    int giftFrames = 0;  ///< that the gift has been up, looked at before it is taken
 };
 
 }  // namespace lumenar::drive
