@@ -1,4 +1,9 @@
+#include <malloc.h>
+
+#include <random>
+
 #include "support/Floor.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/NavigationAgent.h"
 #include "engine/physics/Physics.h"
 #include "support/SceneTest.h"
@@ -71,6 +76,30 @@ TEST_F(QueryTest, AnAgentFollowsTheGroundAndStopsShortOfItsGoalOrAtTheEdge) {
     agent->SetDestination({0, 0, 30});
     RunSeconds(2);
     EXPECT_TRUE(Near(agent->node->Position(), {0, 2, 10}, 0.2f));
+}
+
+TEST_F(QueryTest, CollidersThatComeAndGoKeepNothingForThePlacesThatTheirNodesHeld) {
+    // Each round gives a collider to a third of its nodes, drawn anew, so that colliders come to lie on ever other
+    // places of the object table, as a run's scenery does from run to run.
+    constexpr int kNodes = 2400;
+    std::mt19937 draw(7);
+    const auto playRound = [&] {
+        std::vector<Ref<Node>> nodes;
+        for (int node = 0; node < kNodes; ++node) {
+            nodes.push_back(Node::Create());
+            if (draw() % 3 == 0) nodes.back()->Add<BoxCollider>();
+        }
+        RunFrames(1);
+        for (const Ref<Node>& node : nodes) node->Destroy();
+        RunFrames(1);
+        return mallinfo2().uordblks;
+    };
+    // The first round sets the size of every list: some 800 colliders a round keep well clear of their doubling.
+    playRound();
+    const std::size_t settled = playRound();
+    constexpr int kRounds = 4;
+    for (int round = 1; round < kRounds; ++round) playRound();
+    EXPECT_LT(playRound(), settled + kNodes);
 }
 
 }  // namespace

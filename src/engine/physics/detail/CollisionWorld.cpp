@@ -78,6 +78,9 @@ void CollisionWorld::Remove(Collider& collider) {
     if (proxy->hasMoved) std::erase(moved, proxy);
     for (Proxy* other : proxy->touching) std::erase(other->touching, proxy);
     siblings.erase(found);
+    // The node's place in the object table passes on to objects of every kind, so a list left empty keeps no room:
+    // otherwise each place that ever held a collider would keep some, and their number grows with every run.
+    if (siblings.empty()) siblings.shrink_to_fit();
 }
 
 void CollisionWorld::NoteChange(const Node& node) {
