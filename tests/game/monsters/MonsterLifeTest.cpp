@@ -1,7 +1,10 @@
 #include <set>
 
 #include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemManager.h"
 #include "engine/clocks/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
@@ -193,6 +196,45 @@ TEST_F(MonsterTest, ADropFliesToTheHeroAndPaysEveryEntry) {
     drop->Get<MonsterDropSpawn>()->spawnID = 3;
     EXPECT_TRUE(RunUntil([&] { return !drop->IsActive(); }, 3));
     EXPECT_EQ(GameDataManager::getVali(PickUpType::金币), coins + 5);
+}
+
+TEST_F(MonsterTest, AGemGoesToTheTouchOnTheFirstItemUnderTheFingerAndFadesUntouched) {
+    using engine::Input, engine::InputEvent;
+    StartStanding();
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    const Ref<Template> gem = Templates::Require("Monsters/Parts/GemAward");
+    const Vec3 near = HeroPosition() + Vec3(0, 1, 15);
+    const Vec3 far = camera->node->Position() + (near - camera->node->Position()) * 2;
+    const Ref<MonsterDropItem> front = Instantiate(gem, near, {})->Get<MonsterDropItem>();
+    const Ref<MonsterDropItem> behind = Instantiate(gem, far, {})->Get<MonsterDropItem>();
+    const auto diamonds = [] { return ItemManager::instance->GetItem(ItemID::Diamond).Count(); };
+    const auto before = diamonds();
+    const auto touch = [&](Vec3 at) {
+        const Vec2 finger = camera->WorldToScreen(at).XY();
+        // Held for one frame: a finger kept down takes what lies behind a taken item in the next.
+        Input::Push(InputEvent::TouchDown(finger));
+        RunFrames(1);
+        Input::Push(InputEvent::TouchUp(finger));
+        RunFrames(2);
+    };
+
+    touch(near + Vec3(6, 0, 0));
+    EXPECT_FALSE(front->isPicked || behind->isPicked);
+    touch(near);
+    EXPECT_FALSE(front);
+    ASSERT_TRUE(behind);
+    EXPECT_FALSE(behind->isPicked);
+    EXPECT_EQ(diamonds(), before + 1);
+    // The first is gone, and the same touch now reaches the one behind it.
+    touch(near);
+    EXPECT_FALSE(behind);
+    EXPECT_EQ(diamonds(), before + 2);
+
+    const Ref<Node> left = Instantiate(gem, near, {});
+    RunSeconds(7.5f);
+    EXPECT_TRUE(left->IsActive());
+    RunSeconds(1);
+    EXPECT_FALSE(left);
 }
 
 TEST_F(MonsterTest, ThePauseButtonFreezesMonstersGraphsAndBullets) {

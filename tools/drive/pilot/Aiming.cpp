@@ -9,6 +9,7 @@
 #include "game/monsters/bullets/Bullet.h"
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterObstacleControl.h"
+#include "game/monsters/drops/MonsterDrops.h"
 #include "game/monsters/health/AttackPointCtrl.h"
 #include "game/monsters/weapons/BulletEmitter.h"
 
@@ -45,6 +46,16 @@ bool IsOnScreen(Vec3 point) {
     return point.z > 0 && point.x > 0 && point.x < Screen::Width() && point.y > 0 && point.y < Screen::Height();
 }
 
+/// Where a finger takes a gem that a fallen monster left, if one lies near and on screen.
+std::optional<Vec2> GemPoint(const engine::Camera& camera) {
+    for (const Ref<MonsterDropItem>& gem : FindAllInScene<MonsterDropItem>()) {
+        if (gem->isPicked || !gem->IsActiveAndEnabled()) continue;
+        const Vec3 point = camera.WorldToScreen(gem->Get<engine::Collider>()->WorldBounds().center);
+        if (IsOnScreen(point) && point.z < kSightRange) return point.XY();
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<Vec2> AimPoint(const PlayerControl& hero) {
@@ -64,8 +75,10 @@ std::optional<Vec2> AimPoint(const PlayerControl& hero) {
         best = rank;
         target = point.XY();
     }
+    // With nothing left to shoot, the finger goes to a gem: it takes what lies under the finger, not under the cross.
+    if (!target) return GemPoint(*camera);
     const Ref<BulletEmitter> gun = hero.node->GetInChildren<BulletEmitter>();
-    if (target && gun) target->y -= gun->crossOffset * Screen::Height();
+    if (gun) target->y -= gun->crossOffset * Screen::Height();
     return target;
 }
 
@@ -85,7 +98,8 @@ std::optional<Vec2> TapEnemyPoint() {
     for (const Ref<TapAttackLocal>& enemy : FindAllInScene<TapAttackLocal>()) {
         if (const auto point = TapPoint(*enemy)) return point;
     }
-    return {};
+    const Ref<engine::Camera> camera = engine::Camera::Main();
+    return camera ? GemPoint(*camera) : std::nullopt;
 }
 
 }  // namespace lumenar::drive
