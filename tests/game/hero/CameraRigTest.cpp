@@ -14,11 +14,12 @@ using engine::Near;
 class CameraRig : public engine::SceneTest {
 protected:
     CameraRig() {
-        Spawn(R"(<Node name="Player"><Node name="cameraTarget"/></Node>)");
+        hero = Spawn(R"(<Node name="Player"><Node name="cameraTarget"/></Node>)");
         rig = Instantiate(Templates::Require("Game/CameraRig"))->Get<CameraFollow>();
         RunSeconds(2);
     }
 
+    Ref<Node> hero;
     Ref<CameraFollow> rig;
 };
 
@@ -39,6 +40,23 @@ TEST_F(CameraRig, StandsTwiceTheDistanceBehindAndRestoresToItsFirstSet) {
     rig->RestoreCameraAttri();
     RunSeconds(4);
     EXPECT_TRUE(Near(rig->node->Position(), home, 0.01f));
+}
+
+TEST_F(CameraRig, HeldToItsTurnItKeepsTheHeroAheadAsHeGoesAcross) {
+    // On a road that has turned, so that the rig's own space is not the world's.
+    hero->SetPosition({40, 0, 30});
+    hero->SetEuler({0, 90, 0});
+    RunSeconds(3);
+    ChangeCameraAttri hold(rig->targetparam);
+    hold.isAutoRotate = false;
+    rig->ChanageCameraAttri(hold);
+    const Quat turn = rig->node->Rotation();
+    for (const Vec3 place : {Vec3{46, 0, 27}, Vec3{54, 0, 32}}) {
+        hero->SetPosition(place);
+        RunSeconds(2);
+        EXPECT_LT(engine::Angle(rig->node->Rotation(), turn), 0.1f);
+        EXPECT_NEAR(rig->cam->WorldToViewport(place).x, 0.5f, 0.02f) << "at " << place.z;
+    }
 }
 
 TEST_F(CameraRig, ZoomsOnceAndIgnoresAStopWithoutAZoom) {

@@ -171,8 +171,10 @@ void CameraFollow::Orient(float time) {
         const Quat goal = useForceLookAt ? ForcedLookRotation() : Quat::LookRotation(target->Position() - tr->Position(), up);
         tr->SetRotation(Lerp(tr->Rotation(), goal, kTurnDamp * time));
     } else if (isFollowTarget) {
-        const float across = tr->TransformPoint(target->Position()).x;
-        tr->SetPosition(tr->InverseTransformPoint(tr->TransformPoint(tr->Position()).WithX(across)));
+        // Held to its turn, the rig slides along its own right until the hero is straight ahead of it. Taken as points
+        // of the rig's own space, world places sent the camera far off the road.
+        const float across = tr->InverseTransformPoint(target->Position()).x;
+        tr->SetPosition(tr->TransformPoint({across, 0, 0}));
     }
 }
 

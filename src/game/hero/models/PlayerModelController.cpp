@@ -127,10 +127,6 @@ Ref<engine::Animator> PlayerModelController::BodyAnimator() const {
     return aniControl ? aniControl->animator : nullptr;
 }
 
-void PlayerModelController::SetAnimatorBool(std::string_view name, bool value) {
-    if (const auto animator = BodyAnimator()) animator->SetBool(name, value);
-}
-
 void PlayerModelController::CheckWeapon() {
     if (!NXUIInterface::instance) return;
     weaponPos = NXUIInterface::instance->GetWeaponPos(roleIndex);
@@ -174,10 +170,18 @@ void PlayerModelController::SetTank(bool isOn) {
     TankObj->SetActive(isOn);
 }
 
-void PlayerModelController::startDriver() { SetAnimatorBool("IsRide", true); }
-void PlayerModelController::endDriver() { SetAnimatorBool("IsRide", false); }
-void PlayerModelController::startDriveAirShip() { SetAnimatorBool("IsRideShip", true); }
-void PlayerModelController::endDriveAirShip() { SetAnimatorBool("IsRideShip", false); }
+void PlayerModelController::startDriver() {
+    if (aniControl) aniControl->playRide();
+}
+void PlayerModelController::endDriver() {
+    if (aniControl) aniControl->stopPlayRide();
+}
+void PlayerModelController::startDriveAirShip() {
+    if (aniControl) aniControl->playRideAirShip();
+}
+void PlayerModelController::endDriveAirShip() {
+    if (aniControl) aniControl->stopPlayRideAirShip();
+}
 
 void PlayerModelController::startFlyByPet() {
     if (aniControl) aniControl->playSkillAni(kFlyByPetSkill);

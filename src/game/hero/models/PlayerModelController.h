@@ -146,7 +146,6 @@ private:
     void LateStep() override;
 
     Ref<engine::Animator> BodyAnimator() const;
-    void SetAnimatorBool(std::string_view name, bool value);
     std::vector<Ref<BulletEmitter>> Emitters() const;
     void SetTank(bool isOn);
 
