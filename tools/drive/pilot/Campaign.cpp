@@ -13,6 +13,7 @@
 #include "drive/pilot/Pilot.h"
 #include "engine/base/DateTime.h"
 #include "engine/ui/Canvas.h"
+#include "game/hero/control/Healthy.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "platform/local/LocalCard.h"
@@ -637,19 +638,29 @@ void GoToLevel(Session& session, int level) {
 
 /// On his second level the beginner looks away from the road a while into the run and falls. The revive panel points
 /// him to his hero's first upgrade, which costs nothing; he takes it, then the revive, which is free the first time,
-/// and plays on. Returns the seconds that the run took meanwhile.
-int FallOnce(Session& session) {
+/// and plays on. Returns the seconds that the run took meanwhile and the hits that felled him.
+LevelOutcome FallOnce(Session& session) {
     constexpr float kLeadIn = 20;
     constexpr float kLongestLookAway = 40;
     constexpr float kLongestRevive = 10;
     const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
     const float start = Time::RealNow();
+    LevelOutcome outcome;
+    const Ref<Healthy> healthy = Healthy::instance;
+    int health = healthy->HealthyValue();
+    const auto countHits = [&] {
+        if (const int before = std::exchange(health, healthy->HealthyValue()); health < before) ++outcome.hits;
+    };
     Pilot::Engage(session);
-    session.Wait(kLeadIn);
+    session.WaitUntil([&] { return countHits(), false; }, kLeadIn);
     Pilot::Disengage(session);
-    const bool hasFallen = session.WaitUntil(isShown("GameRessurectPanel.OnResurrection"), kLongestLookAway);
+    const bool hasFallen = session.WaitUntil([&] {
+        countHits();
+        return FindTouchPoint("GameRessurectPanel.OnResurrection").has_value();
+    }, kLongestLookAway);
     const auto seconds = [&] { return static_cast<int>(Time::RealNow() - start); };
-    if (!hasFallen) return seconds();
+    outcome.seconds = seconds();
+    if (!hasFallen) return outcome;
     session.Wait(kPageSeconds);
     LookAt(session, "fall-revive-hint");
     if (TapFirstOf(session, {"GameRessurectPanel.OnUpgradeRole"}) &&
@@ -664,9 +675,10 @@ int FallOnce(Session& session) {
     TapFirstOf(session, {"GameRessurectPanel.OnResurrection"});
     if (!session.WaitUntil([] { return Master::GameState() == GameState::Running; }, kLongestRevive))
         throw Failure(fmt::format("the revive did not bring the run back\n{}", DescribeScreen()));
-    fmt::print("level {}: fell at {} s, upgraded to level {} and revived\n", kFallLevel, seconds(),
-               ItemManager::instance->GetItem(kFirstHero).Level());
-    return seconds();
+    outcome.seconds = seconds();
+    fmt::print("level {}: fell at {} s after {} hits, upgraded to level {} and revived\n", kFallLevel, outcome.seconds,
+               outcome.hits, ItemManager::instance->GetItem(kFirstHero).Level());
+    return outcome;
 }
 
 /// A run that opens with a gun out offers the hero double damage for a video, once a run. The first time he meets it
@@ -711,13 +723,15 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
         GoToLevel(session, level);
         session.Note("hero", PlayedHero());
         session.Note("hero_level", ItemManager::instance->GetItem(PlayedHero()).Level());
-        int seconds = level == kFallLevel ? FallOnce(session) : 0;
+        const LevelOutcome fall = level == kFallLevel ? FallOnce(session) : LevelOutcome{};
+        int seconds = fall.seconds;
         if (!hasTakenDoubleDamage && HasRunBegun()) {
             seconds += TakeDoubleDamage(session);
             hasTakenDoubleDamage = CommonDefine::FreeDoubleShootGiftCount.Get() > 0;
         }
         LevelOutcome outcome = PlayRun(session);
         outcome.seconds += seconds;
+        outcome.hits += fall.hits;
         if (!outcome.isWon) throw Failure(fmt::format("level {} was not won, {} of its goal, {} s", level, outcome.count, outcome.seconds));
         fmt::print("level {}: {} stars, {} hits, {} s, hero {} level {}, {} coins, {} diamonds\n", level,
                    AwaitStars(session, level), outcome.hits, outcome.seconds, PlayedHero(),
