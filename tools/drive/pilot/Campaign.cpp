@@ -10,10 +10,13 @@
 #include "drive/Script.h"
 #include "drive/WidgetSearch.h"
 #include "drive/pilot/LevelPlay.h"
+#include "drive/pilot/Pilot.h"
 #include "engine/base/DateTime.h"
 #include "engine/ui/Canvas.h"
+#include "game/hero/control/Healthy.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "platform/local/LocalCard.h"
 #include "systems/beasts/KillBeastManager.h"
 #include "systems/equipment/DeviceManager.h"
 #include "systems/equipment/EquipManagerV2.h"
@@ -29,6 +32,7 @@
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/menu/lottery/LotteryUI.h"
 #include "ui/menu/stove/ElectricManager.h"
+#include "ui/run/CommonDefine.h"
 
 namespace lumenar::drive {
 namespace {
@@ -39,6 +43,7 @@ constexpr int kMostUpgradeTaps = 6;
 constexpr int kMostTopPresses = 2;  ///< the lamp's and the wings' one-key buttons
 constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a level takes
 constexpr double kDaySeconds = 24 * 60 * 60;
+constexpr int kFallLevel = 2;  ///< where the beginner falls once
 
 bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
     for (const std::string& widget : widgets) {
@@ -631,6 +636,77 @@ void GoToLevel(Session& session, int level) {
         throw Failure(fmt::format("level {} began instead of {}", started, level));
 }
 
+/// On his second level the beginner looks away from the road a while into the run and falls. The revive panel points
+/// him to his hero's first upgrade, which costs nothing; he takes it, then the revive, which is free the first time,
+/// and plays on. Returns the seconds that the run took meanwhile and the hits that felled him.
+LevelOutcome FallOnce(Session& session) {
+    constexpr float kLeadIn = 20;
+    constexpr float kLongestLookAway = 40;
+    constexpr float kLongestRevive = 10;
+    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
+    const float start = Time::RealNow();
+    LevelOutcome outcome;
+    const Ref<Healthy> healthy = Healthy::instance;
+    int health = healthy->HealthyValue();
+    const auto countHits = [&] {
+        if (const int before = std::exchange(health, healthy->HealthyValue()); health < before) ++outcome.hits;
+    };
+    Pilot::Engage(session);
+    session.WaitUntil([&] { return countHits(), false; }, kLeadIn);
+    Pilot::Disengage(session);
+    const bool hasFallen = session.WaitUntil([&] {
+        countHits();
+        return FindTouchPoint("GameRessurectPanel.OnResurrection").has_value();
+    }, kLongestLookAway);
+    const auto seconds = [&] { return static_cast<int>(Time::RealNow() - start); };
+    outcome.seconds = seconds();
+    if (!hasFallen) return outcome;
+    session.Wait(kPageSeconds);
+    LookAt(session, "fall-revive-hint");
+    if (TapFirstOf(session, {"GameRessurectPanel.OnUpgradeRole"}) &&
+        session.WaitUntil(isShown("RoleUpgradePanel.OnUpgrade"), kPageSeconds * 2)) {
+        session.Wait(kPageSeconds);
+        TapFirstOf(session, {"RoleUpgradePanel.OnUpgrade"});
+        session.Wait(kPageSeconds);
+        TapFirstOf(session, {"RoleUpgradePanel.OnClose"});
+        session.Wait(kPageSeconds);
+        LookAt(session, "fall-revive-upgraded");
+    }
+    TapFirstOf(session, {"GameRessurectPanel.OnResurrection"});
+    if (!session.WaitUntil([] { return Master::GameState() == GameState::Running; }, kLongestRevive))
+        throw Failure(fmt::format("the revive did not bring the run back\n{}", DescribeScreen()));
+    outcome.seconds = seconds();
+    fmt::print("level {}: fell at {} s after {} hits, upgraded to level {} and revived\n", kFallLevel, outcome.seconds,
+               outcome.hits, ItemManager::instance->GetItem(kFirstHero).Level());
+    return outcome;
+}
+
+/// A run that opens with a gun out offers the hero double damage for a video, once a run. The first time he meets it
+/// he takes it: he watches the video to its end and goes on from the pause. Returns the seconds that the run took
+/// meanwhile.
+int TakeDoubleDamage(Session& session) {
+    constexpr float kLongestOffer = 8;
+    constexpr float kLongestVideo = 60;
+    constexpr float kLongestResume = 10;
+    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
+    const float start = Time::RealNow();
+    const auto seconds = [&] { return static_cast<int>(Time::RealNow() - start); };
+    Pilot::Engage(session);
+    if (!session.WaitUntil(isShown("GameRunUI.OnClickDoubleShootGift"), kLongestOffer)) return seconds();
+    Pilot::Disengage(session);
+    TapFirstOf(session, {"GameRunUI.OnClickDoubleShootGift"});
+    session.WaitUntil([] { return local::LocalCard::IsVideoShown(); }, kPageSeconds);
+    if (!session.WaitUntil([] { return !local::LocalCard::IsShown(); }, kLongestVideo))
+        throw Failure(fmt::format("the double damage's video did not end\n{}", DescribeScreen()));
+    session.Wait(kPageSeconds);
+    LookAt(session, "double-damage-taken");
+    if (!session.WaitUntil(isShown("PauseUI.ContinueGame"), kPageSeconds) || !TapFirstOf(session, {"PauseUI.ContinueGame"}) ||
+        !session.WaitUntil([] { return Master::GameState() == GameState::Running; }, kLongestResume))
+        throw Failure(fmt::format("the run did not go on after the double damage\n{}", DescribeScreen()));
+    fmt::print("double damage taken at {} s\n", seconds());
+    return seconds();
+}
+
 void LaunchAndConsent(Session& session) {
     session.Launch();
     RunLine(session, "until widget MainPanel/Consent");
@@ -640,13 +716,22 @@ void LaunchAndConsent(Session& session) {
 
 void PlayCampaign(Session& session, const std::vector<std::string>&) {
     LaunchAndConsent(session);
+    bool hasTakenDoubleDamage = false;
     for (int level = 1; level <= ModelLevelManager::instance()->getLevelNumber(); ++level) {
         session.Note("level", level);
         session.Note("won", false);
         GoToLevel(session, level);
         session.Note("hero", PlayedHero());
         session.Note("hero_level", ItemManager::instance->GetItem(PlayedHero()).Level());
-        const LevelOutcome outcome = PlayRun(session);
+        const LevelOutcome fall = level == kFallLevel ? FallOnce(session) : LevelOutcome{};
+        int seconds = fall.seconds;
+        if (!hasTakenDoubleDamage && HasRunBegun()) {
+            seconds += TakeDoubleDamage(session);
+            hasTakenDoubleDamage = CommonDefine::FreeDoubleShootGiftCount.Get() > 0;
+        }
+        LevelOutcome outcome = PlayRun(session);
+        outcome.seconds += seconds;
+        outcome.hits += fall.hits;
         if (!outcome.isWon) throw Failure(fmt::format("level {} was not won, {} of its goal, {} s", level, outcome.count, outcome.seconds));
         fmt::print("level {}: {} stars, {} hits, {} s, hero {} level {}, {} coins, {} diamonds\n", level,
                    AwaitStars(session, level), outcome.hits, outcome.seconds, PlayedHero(),
