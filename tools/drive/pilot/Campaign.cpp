@@ -372,6 +372,7 @@ void BuyHero(Session& session, int hero) {
         if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
         return Owns(hero);
     }, kPageSeconds * 2);
+    fmt::print("hero {}: {}\n", hero, Owns(hero) ? "bought" : "not bought");
     if (!session.WaitUntil([] { return FindTouchPoint("PushOneKeyPanel.OnClose").has_value(); }, kPageSeconds * 2))
         return;
     session.Wait(kPageSeconds);
