@@ -11,6 +11,7 @@
 #include "drive/WidgetSearch.h"
 #include "drive/pilot/LevelPlay.h"
 #include "engine/base/DateTime.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
@@ -169,6 +170,30 @@ int HeroReserve() {
     return RaisePrice(hero, ItemManager::instance->GetItem(hero).Level() + 1);
 }
 
+/// With pictures asked for, a frame of the page is one; otherwise it is a plain frame, so that the game goes the same.
+void LookAt(Session& session, const std::string& name) {
+    if (session.GetOptions().shotsFolder.empty()) return session.Frame();
+    session.Shot(session.ShotPath(name));
+}
+
+/// The first time that a pet of his stands on its page, he holds the page's turn button to look at it all round, once
+/// it stands still.
+void TurnPetRound(Session& session) {
+    static std::set<int> seen;
+    constexpr float kLongestPose = 4;
+    constexpr float kTurnSeconds = 1.5f;
+    const int pet = PetManager::SharedPetManager()->GetSelectedPetId();
+    const auto isStill = [] { return DemoSceneManager::instance && DemoSceneManager::instance->canRotatePet(); };
+    if (pet == -1 || !seen.insert(pet).second || !session.WaitUntil(isStill, kLongestPose)) return;
+    const std::optional<Vec2> button = FindTouchPoint("PetChoosePanel/Turn/Right");
+    if (!button) return;
+    engine::Input::Push(engine::InputEvent::TouchDown(*button));
+    session.Wait(kTurnSeconds);
+    LookAt(session, fmt::format("pet-{}-turned", pet));
+    engine::Input::Push(engine::InputEvent::TouchUp(*button));
+    session.Wait(kPageSeconds);
+}
+
 /// Takes the pet that the page shows along; buys it first if it is for sale and the coins are there.
 void TakePetAlong(Session& session) {
     if (PetManager::SharedPetManager()->GetSelectedPetId() != -1 || !TapFirstOf(session, {"PetChooseUI.OnBoatClick"}))
@@ -204,12 +229,6 @@ bool OpenPage(Session& session, const GearPage& page) {
 }
 
 int Diamonds() { return ItemManager::instance->GetItem(ItemID::Diamond).Count(); }
-
-/// With pictures asked for, a frame of the page is one; otherwise it is a plain frame, so that the game goes the same.
-void LookAt(Session& session, const std::string& name) {
-    if (session.GetOptions().shotsFolder.empty()) return session.Frame();
-    session.Shot(session.ShotPath(name));
-}
 
 /// Once the second hero is his, the diamonds that waited for his one-key offer take the played hero's weapon to its
 /// top imbue at one press.
@@ -278,7 +297,10 @@ void SpendOn(Session& session, const GearPage& page) {
         session.Wait(kPageSeconds);
     }
     if (std::string_view(page.opener) == "RolesPanel.OnWeapon") ImbueWithDiamonds(session);
-    if (std::string_view(page.opener) == "RolesPanel.OnPet") TakePetAlong(session);
+    if (std::string_view(page.opener) == "RolesPanel.OnPet") {
+        TakePetAlong(session);
+        TurnPetRound(session);
+    }
     if (std::string_view(page.opener) == "RolesPanel.LookArmor") EvolveMechWithDiamonds(session);
     // A page's back button first folds away a part that it slid in.
     constexpr int kMostBacks = 2;
