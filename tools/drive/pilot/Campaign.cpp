@@ -12,6 +12,7 @@
 #include "drive/pilot/LevelPlay.h"
 #include "drive/pilot/Pilot.h"
 #include "engine/base/DateTime.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "game/hero/control/Healthy.h"
 #include "game/run/flow/Master.h"
@@ -40,7 +41,7 @@ namespace {
 constexpr float kSecondsBetweenTaps = 1;
 constexpr int kMostTaps = 120;  ///< from one level to the next
 constexpr int kMostUpgradeTaps = 6;
-constexpr int kMostTopPresses = 2;  ///< the lamp's and the wings' one-key buttons
+constexpr int kMostTopPresses = 3;  ///< the lamp's, the wings' and the pet's one-key buttons
 constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a level takes
 constexpr double kDaySeconds = 24 * 60 * 60;
 constexpr int kFallLevel = 2;  ///< where the beginner falls once
@@ -174,6 +175,30 @@ int HeroReserve() {
     return RaisePrice(hero, ItemManager::instance->GetItem(hero).Level() + 1);
 }
 
+/// With pictures asked for, a frame of the page is one; otherwise it is a plain frame, so that the game goes the same.
+void LookAt(Session& session, const std::string& name) {
+    if (session.GetOptions().shotsFolder.empty()) return session.Frame();
+    session.Shot(session.ShotPath(name));
+}
+
+/// The first time that a pet of his stands on its page, he holds the page's turn button to look at it all round, once
+/// it stands still.
+void TurnPetRound(Session& session) {
+    static std::set<int> seen;
+    constexpr float kLongestPose = 4;
+    constexpr float kTurnSeconds = 1.5f;
+    const int pet = PetManager::SharedPetManager()->GetSelectedPetId();
+    const auto isStill = [] { return DemoSceneManager::instance && DemoSceneManager::instance->canRotatePet(); };
+    if (pet == -1 || !seen.insert(pet).second || !session.WaitUntil(isStill, kLongestPose)) return;
+    const std::optional<Vec2> button = FindTouchPoint("PetChoosePanel/Turn/Right");
+    if (!button) return;
+    engine::Input::Push(engine::InputEvent::TouchDown(*button));
+    session.Wait(kTurnSeconds);
+    LookAt(session, fmt::format("pet-{}-turned", pet));
+    engine::Input::Push(engine::InputEvent::TouchUp(*button));
+    session.Wait(kPageSeconds);
+}
+
 /// Takes the pet that the page shows along; buys it first if it is for sale and the coins are there.
 void TakePetAlong(Session& session) {
     if (PetManager::SharedPetManager()->GetSelectedPetId() != -1 || !TapFirstOf(session, {"PetChooseUI.OnBoatClick"}))
@@ -277,7 +302,10 @@ void SpendOn(Session& session, const GearPage& page) {
         session.Wait(kPageSeconds);
     }
     if (std::string_view(page.opener) == "RolesPanel.OnWeapon") ImbueWithDiamonds(session);
-    if (std::string_view(page.opener) == "RolesPanel.OnPet") TakePetAlong(session);
+    if (std::string_view(page.opener) == "RolesPanel.OnPet") {
+        TakePetAlong(session);
+        TurnPetRound(session);
+    }
     if (std::string_view(page.opener) == "RolesPanel.LookArmor") EvolveMechWithDiamonds(session);
     // A page's back button first folds away a part that it slid in.
     constexpr int kMostBacks = 2;
@@ -302,8 +330,8 @@ int MechReserve() {
 }
 
 /// Once the played hero's weapon has its top imbue, only his mech's evolution still waits for the diamonds: those
-/// beyond it take his lamp, then his wings, to their top with the fight-value page's one-key buttons. True when it
-/// pressed one.
+/// beyond it take his lamp, then his wings, to their top, and evolve the pet that he takes along, with the fight-value
+/// page's one-key buttons. True when it pressed one.
 bool TopGearWithDiamonds(Session& session) {
     const int hero = PlayedHero();
     const int weapon = EquipManagerV2::GetEquipidByRole(hero);
@@ -318,11 +346,15 @@ bool TopGearWithDiamonds(Session& session) {
     const int lamp = DeviceManager::GetDeviceIdByRole(hero), wing = WingsManager::GetWingsIdByRole(hero);
     const auto lampRow = lamps->GetDeviceConfig(lamp);
     const auto wingRow = wings->GetWingsConfig(wing);
+    const Ref<PetManager> pets = PetManager::SharedPetManager();
+    const auto pet = pets->GetSelectedPetId() == -1 ? nullptr : pets->GetCurPetAttribute();
     const char* button = nullptr;
     if (lampRow && isDue(lamp, lamps->IsDeviceMaxLevel(lamp), lampRow->OneKeyPriceID)) {
         button = "UIFightValuePanel.OnMaxDevice";
     } else if (wingRow && isDue(wing, wings->IsWingsMaxLevel(wing), wingRow->OneKeyPriceId)) {
         button = "UIFightValuePanel.OnMaxWing";
+    } else if (pet && isDue(PetManager::GetPetItemId(*pet), pet->m_EvoLevel >= pet->GetMaxEvoLevel(), pet->GetOneKeyEvoPrice())) {
+        button = "UIFightValuePanel.OnEvoPet";
     }
     const std::string before = ItemManager::instance->GetItemDataString();
     if (!button || !TapFirstOf(session, {button})) return false;
@@ -331,6 +363,8 @@ bool TopGearWithDiamonds(Session& session) {
         return ItemManager::instance->GetItemDataString() != before;
     }, kPageSeconds * 2);
     session.Wait(kPageSeconds);
+    LookAt(session, fmt::format("top-{}-{}", std::string_view(button).substr(std::string_view(button).find(".On") + 3),
+                                engine::DateTime::Now().DayOfYear()));
     return true;
 }
 
@@ -358,32 +392,127 @@ void TurnHeroRound(Session& session) {
     session.Wait(kPageSeconds);
 }
 
-/// Pages to the second hero and buys him; his one-key offer that follows is taken when the diamonds are there.
-void BuySecondHero(Session& session) {
-    if (!TurnTo(session, kSecondHero) || !TapFirstOf(session, {"RolesPanel.OnBuyRole"})) return;
+/// Pages to a hero and buys him; his one-key offer that follows is taken when the diamonds are there.
+void BuyHero(Session& session, int hero) {
+    if (!TurnTo(session, hero) || !TapFirstOf(session, {"RolesPanel.OnBuyRole"})) return;
     session.WaitUntil([&] {
         if (FindTouchPoint("NoticeUI.OnConfirm")) TapFirstOf(session, {"NoticeUI.OnConfirm"});
-        return Owns(kSecondHero);
+        return Owns(hero);
     }, kPageSeconds * 2);
+    fmt::print("hero {}: {}\n", hero, Owns(hero) ? "bought" : "not bought");
     if (!session.WaitUntil([] { return FindTouchPoint("PushOneKeyPanel.OnClose").has_value(); }, kPageSeconds * 2))
         return;
     session.Wait(kPageSeconds);
-    const auto role = RoleManager::instance().getRoleAttr(kSecondHero);
+    const auto role = RoleManager::instance().getRoleAttr(hero);
     const auto offer = role ? PayConfigManager::getPayConfig(role->oneKeyUpgradePrice) : nullptr;
     const bool isAffordable = offer && ItemManager::instance->GetItem(ItemID::Diamond).Count() >= offer->priceInDiamond;
     TapFirstOf(session, {isAffordable ? "PushOneKeyPanel.OnBuyClick" : "PushOneKeyPanel.OnClose"});
     session.WaitUntil([] { return FindTouchPoint("RolesPanel.StartGame").has_value(); }, kPageSeconds * 2);
 }
 
-/// The stove makes its prize for free once its four components are in, or chips stand in for those that are not.
-bool IsStovePrizeDue() { return ElectricManager::instance && ElectricManager::ElectricRewardLackCount() == 0; }
+bool IsAtTop(int hero) { return ItemManager::instance->GetItem(hero).Level() >= RoleManager::GetRoleMaxLevel(); }
 
-/// Opens the stove from the map, assembles its components, looks at the prize as it rises and takes it.
+/// Once the heroes that he plays are at their top and the patron's pass is his, the coins buy the next hero of the
+/// hub as soon as they pay for him: 0 while none is due.
+int DueHero() {
+    if (!Owns(kSecondHero) || !IsAtTop(kSecondHero) || IsSavingForVip()) return 0;
+    for (int hero = kSecondHero + 1; hero < kFirstHero + RoleManager::instance().GetRoleCount(); ++hero) {
+        if (Owns(hero)) continue;
+        const auto role = RoleManager::instance().getRoleAttr(hero);
+        const int price = role ? PriceInCoins(role->unlockPayConfigId) : 0;
+        return price > 0 && Coins() >= price ? hero : 0;
+    }
+    return 0;
+}
+
+/// A hero of his below the top whom no offer raised (the patron's gift), once the played hero's weapon has its top
+/// imbue, when the diamonds beyond his mech's evolution pay for the hub's one-key top: 0 while none is due.
+int HeroDueForTop() {
+    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
+    const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
+    if (!weapons || !Owns(kSecondHero) || !Owns(weapon) || !weapons->IsImbueMax(weapon)) return 0;
+    for (int hero = kSecondHero + 1; hero < kFirstHero + RoleManager::instance().GetRoleCount(); ++hero) {
+        const auto role = RoleManager::instance().getRoleAttr(hero);
+        if (!Owns(hero) || IsAtTop(hero) || !role) continue;
+        return Diamonds() >= PriceInDiamonds(role->oneKeyUpgradePrice) + MechReserve() ? hero : 0;
+    }
+    return 0;
+}
+
+/// Pages to the hero, opens his upgrade card and takes him to his top at one press; the card folds away again.
+void TopHero(Session& session, int hero) {
+    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
+    if (!TurnTo(session, hero)) return;
+    if (!FindTouchPoint("RolesPanel.OnMaxUpgrade")) TapFirstOf(session, {"RolesPanel.OnBuyRole"});
+    if (!session.WaitUntil(isShown("RolesPanel.OnMaxUpgrade"), kPageSeconds * 2)) return;
+    session.Wait(kPageSeconds);
+    LookAt(session, fmt::format("hero-{}-card", hero));
+    if (TapFirstOf(session, {"RolesPanel.OnMaxUpgrade"})) session.WaitUntil([&] { return IsAtTop(hero); }, kPageSeconds * 2);
+    fmt::print("hero {}: {}\n", hero, IsAtTop(hero) ? "at his top" : "not raised");
+    // His new strength shows, and the card goes.
+    session.Wait(kPageSeconds * 2);
+    LookAt(session, fmt::format("hero-{}-top", hero));
+    const Ref<RolesPanel> hub = RolesPanel::_instance;
+    if (hub && hub->isShowUpgrade) TapFirstOf(session, {"RolesPanel.OnClose"});
+    session.WaitUntil(isShown("RolesPanel.StartGame"), kPageSeconds * 2);
+}
+
+/// The stove's small pack of chips, in diamonds.
+int ChipPackPrice() { return PriceInDiamonds(ItemManager::instance->GetItem(ElectricManager::kChip).price); }
+
+/// Once the played hero's weapon has its top imbue, the diamonds beyond his mech's evolution buy the chips that the
+/// stove still lacks.
+bool IsChipPackDue() {
+    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
+    const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
+    return weapons && Owns(kSecondHero) && Owns(weapon) && weapons->IsImbueMax(weapon) &&
+           ElectricManager::ElectricRewardLackCount() > 0 && Diamonds() >= ChipPackPrice() + MechReserve();
+}
+
+/// The stove makes its prize for free once its four components are in, or chips stand in for those that are not.
+bool IsStovePrizeDue() {
+    return ElectricManager::instance && (ElectricManager::ElectricRewardLackCount() == 0 || IsChipPackDue());
+}
+
+/// A press of the stove's assembly while chips are lacking brings up its chip shop: he buys the small pack there, and
+/// puts some of it on the luck gauge.
+void BuyStoveChips(Session& session) {
+    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
+    if (!IsChipPackDue() || !TapFirstOf(session, {"StovePanel.OnGetRewardClick"}) ||
+        !session.WaitUntil(isShown("ElectricBuyUI.OnBuyNormalClick"), kPageSeconds * 2))
+        return;
+    session.Wait(kPageSeconds);
+    LookAt(session, fmt::format("stove-chips-{}", engine::DateTime::Now().DayOfYear()));
+    const int chips = ItemManager::instance->GetItem(ElectricManager::kChip).Count();
+    // A pack that is bought closes the shop; one that is not leaves it to its close button.
+    if (!TapFirstOf(session, {"ElectricBuyUI.OnBuyNormalClick"}) ||
+        !session.WaitUntil([&] { return ItemManager::instance->GetItem(ElectricManager::kChip).Count() != chips; }, kPageSeconds)) {
+        TapFirstOf(session, {"ElectricBuyUI.OnClose"});
+    }
+    fmt::print("stove: {} chips bought\n", ItemManager::instance->GetItem(ElectricManager::kChip).Count() - chips);
+    session.WaitUntil([] { return !FindTouchPoint("ElectricBuyUI.OnBuyNormalClick"); }, kPageSeconds * 2);
+    session.Wait(kPageSeconds);
+    // With chips to spare he fills the luck gauge before the assembly, and keeps those that stand in for components.
+    constexpr int kLuckChips = 4;
+    const auto spareChips = [] {
+        int missing = 0;
+        for (int component = ElectricManager::kFirstComponent; component < ElectricManager::kChip; ++component)
+            missing += Owns(component) ? 0 : 1;
+        return ItemManager::instance->GetItem(ElectricManager::kChip).Count() - missing * ElectricManager::kChipsPerComponent;
+    };
+    for (int presses = 0; presses < kLuckChips && spareChips() > 0 && TapFirstOf(session, {"StovePanel.AddLuckNum"}); ++presses)
+        session.Wait(kPageSeconds / 3);
+    LookAt(session, fmt::format("stove-luck-{}", engine::DateTime::Now().DayOfYear()));
+}
+
+/// Opens the stove from the map, buys the chips that it lacks, assembles its components, looks at the prize as it
+/// rises and takes it.
 void MakeStovePrize(Session& session) {
     const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
     if (!TapFirstOf(session, {"GameLevelsPanel/Stove"}) || !session.WaitUntil(isShown("StovePanel.OnGetRewardClick"), kPageSeconds * 2))
         return;
     session.Wait(kPageSeconds);
+    BuyStoveChips(session);
     // The components fly into the stove, and the prize rises out of it; its button comes once it has.
     if (TapFirstOf(session, {"StovePanel.OnGetRewardClick"}) && session.WaitUntil(isShown("StovePanel.HideRewardPanel"), kPageSeconds * 4)) {
         session.Wait(kPageSeconds);
@@ -519,14 +648,8 @@ bool IsBeastUp() {
     return beasts->HasGotCurReward() && waited > beasts->GetRefreshCycleTime();
 }
 
-/// With pictures asked for, a frame of the page is one; otherwise it is a plain frame, so that the game goes the same.
-void LookAt(Session& session, const std::string& name) {
-    if (session.GetOptions().shotsFolder.empty()) return session.Frame();
-    session.Shot(session.ShotPath(name));
-}
-
 /// Opens the hunt from the map and swipes the beast down across its body, a blow at a time, as fast as it takes the
-/// blows; takes the chest's reward, looks at the wait for the next beast, and goes back to the map.
+/// blows, and strikes the last with the red button; takes the chest's reward, looks at the wait for the next beast, and goes back to the map.
 void HuntBeast(Session& session) {
     constexpr float kBlowSeconds = 0.1f;
     constexpr float kLongestDeath = 8;
@@ -542,8 +665,12 @@ void HuntBeast(Session& session) {
     int blows = 0;
     for (int swipes = beasts->CurBeastHealth() + kSpareSwipes; swipes > 0 && beasts->CurBeastHealth() >= 1; --swipes) {
         const int health = beasts->CurBeastHealth();
-        // A quick flick down across its body: a press, two moves, a release.
-        for (const char* touch : {"hold 0 200", "hold 0 110", "hold 0 -80", "release"}) RunLine(session, touch);
+        // A quick flick down across its body: a press, two moves, a release; the last blow comes from the red button.
+        if (health > 1 || !TapFirstOf(session, {"KillBeastPanel.OnRedBtnClick"})) {
+            for (const char* touch : {"hold 0 200", "hold 0 110", "hold 0 -80", "release"}) RunLine(session, touch);
+        } else {
+            LookAt(session, name + "-red-button");
+        }
         blows += health - beasts->CurBeastHealth();
         // The third blow swings the mallet; the eleventh is praised for its combo.
         if (blows == 3 || blows == 11) LookAt(session, fmt::format("{}-blow-{}", name, blows));
@@ -564,9 +691,10 @@ void HuntBeast(Session& session) {
 }
 
 /// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
-/// played hero the level that is due, buys the patron's pass or takes its gift, spends what is left on his gear (and
-/// turns the hero round to look at it), hunts the beast when one is up, spins the wheel while he holds its tickets,
-/// makes the stove's prize when its components are in, and takes the timed reward that waits on the map.
+/// played hero the level that is due, buys the patron's pass or takes its gift, buys the next hero and tops a hero
+/// that no offer raised, spends what is left on his gear (and turns the hero round to look at it), hunts the beast
+/// when one is up, spins the wheel while he holds its tickets, makes the stove's prize when its components are in (or
+/// chips make up for them), and takes the timed reward that waits on the map.
 void GoToLevel(Session& session, int level) {
     const std::vector<std::string> wayOn{
         "GameResultUI.OnClose",       "DemoStartUI.StartGame",       fmt::format("GameLevelsPanel/L{}", level),
@@ -575,6 +703,7 @@ void GoToLevel(Session& session, int level) {
     int upgradeTaps = 0;
     bool hasShopped = false;
     bool hasSeenVipPage = false;
+    bool hasSeenHeroes = false;
     bool hasNewGear = false;
     bool hasTakenVipReward = false;
     bool hasHunted = false;
@@ -586,7 +715,7 @@ void GoToLevel(Session& session, int level) {
         const bool isUpgradeDue = ItemManager::instance->GetItem(PlayedHero()).Level() < HeroLevelAt(level);
         const bool isOnHub = FindTouchPoint("RolesPanel.StartGame").has_value();
         if (isOnHub && IsSecondHeroDue()) {
-            BuySecondHero(session);
+            BuyHero(session, kSecondHero);
         } else if (!hasTakenVipReward && IsVip() && TapFirstOf(session, {"GameResultUI.ShowVip"})) {
             // A patron takes the won level's extra reward from its button before he leaves the result.
             hasTakenVipReward = true;
@@ -597,6 +726,10 @@ void GoToLevel(Session& session, int level) {
         } else if (!hasSeenVipPage && isOnHub && (IsVipDue() || IsVipGiftWaiting())) {
             hasSeenVipPage = true;
             VisitVipPage(session);
+        } else if (!hasSeenHeroes && isOnHub && (DueHero() > 0 || HeroDueForTop() > 0)) {
+            hasSeenHeroes = true;
+            if (const int hero = DueHero()) BuyHero(session, hero);
+            if (const int hero = HeroDueForTop()) TopHero(session, hero);
         } else if (!hasShopped && isOnHub) {
             hasShopped = true;
             const std::string owned = ItemManager::instance->GetItemDataString();
