@@ -123,6 +123,8 @@ void PetManager::SetSelectedPetId(int petId) {
     m_SelectedPetId = petId;
     GameDataManager::setVal(G_DataType::Pet_ID, petId);
     PlayerUtils::Save(kSelectionKey, petId);
+    // The pet on the hero's ship is the one chosen to ride along: its buff and the next start read it there.
+    SetOnBoatPetId(petId);
 }
 
 int PetManager::m_OnBoatPetId() const {

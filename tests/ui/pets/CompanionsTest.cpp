@@ -18,6 +18,7 @@
 #include "ui/collection/wings/WingsGiftUI.h"
 #include "ui/collection/wings/WingsPanel.h"
 #include "ui/menu/dialogs/NoticeUI.h"
+#include "ui/menu/hosts/AdditionManager.h"
 #include "ui/menu/login/DailyLoginPanel.h"
 #include "ui/menu/login/LoginManager.h"
 #include "ui/menu/offers/RobotGiftPanel.h"
@@ -71,6 +72,18 @@ TEST_F(CompanionsTest, ASecondCopyOfTheRidingPetKeepsItAndItsSkillsGrowInTurn) {
         page.setCurSkillIndex(skill);
         EXPECT_EQ(page.SkillLevel->text, shown) << level << " " << skill;
     }
+}
+
+TEST_F(CompanionsTest, ThePetThatRidesAlongAddsItsScoreBuffUntilItIsLetGo) {
+    const float without = AdditionManager::GetScorePercentAddition();
+    PetChooseUI& page = OpenPets(32);
+    ItemManager::instance->AddItem(32, 1);
+    ASSERT_EQ(PetManager::SharedPetManager()->GetSelectedPetId(), 32) << "a pet obtained on its page rides along";
+    EXPECT_EQ(PetManager::SharedPetManager()->m_OnBoatPetId(), 32);
+    EXPECT_NEAR(AdditionManager::GetScorePercentAddition() - without, 0.1f, 1e-5f) << "its buff: scores +10 %";
+    page.OnBoatClick();
+    EXPECT_EQ(PetManager::SharedPetManager()->m_OnBoatPetId(), -1);
+    EXPECT_FLOAT_EQ(AdditionManager::GetScorePercentAddition(), without);
 }
 
 TEST_F(CompanionsTest, APetsBadgeShowsItsOwnQualityWhileTheThumbnailsShowItsGrade) {
