@@ -44,7 +44,7 @@ constexpr int kMostUpgradeTaps = 6;
 constexpr int kMostTopPresses = 3;  ///< the lamp's, the wings' and the pet's one-key buttons
 constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a level takes
 constexpr double kDaySeconds = 24 * 60 * 60;
-constexpr int kFallLevel = 2;  ///< where the beginner falls once
+constexpr int kFallLevel = 3;  ///< where the beginner falls once, while his gun is out
 
 bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
     for (const std::string& widget : widgets) {
@@ -769,9 +769,9 @@ void GoToLevel(Session& session, int level) {
         throw Failure(fmt::format("level {} began instead of {}", started, level));
 }
 
-/// On his second level the beginner looks away from the road a while into the run and falls. The revive panel points
-/// him to his hero's first upgrade, which costs nothing; he takes it, then the revive, which is free the first time,
-/// and plays on. Returns the seconds that the run took meanwhile and the hits that felled him.
+/// On his third level the beginner looks away from the road a while into the run, while his gun is out, and falls. The
+/// revive panel points him to his hero's first upgrade, which costs nothing; he takes it, then the revive, which is
+/// free the first time, and plays on. Returns the seconds that the run took meanwhile and the hits that felled him.
 LevelOutcome FallOnce(Session& session) {
     constexpr float kLeadIn = 20;
     constexpr float kLongestLookAway = 40;
@@ -814,9 +814,9 @@ LevelOutcome FallOnce(Session& session) {
     return outcome;
 }
 
-/// A run that opens with a gun out offers the hero double damage for a video, once a run. The first time he meets it
-/// he takes it: he watches the video to its end and goes on from the pause. Returns the seconds that the run took
-/// meanwhile.
+/// While the hero's gun is out as a run opens, or as he revives, the run screen offers him double damage for a video,
+/// once a run. The first time he meets it he takes it: he watches the video to its end and goes on from the pause.
+/// Returns the seconds that the run took meanwhile.
 int TakeDoubleDamage(Session& session) {
     constexpr float kLongestOffer = 8;
     constexpr float kLongestVideo = 60;
