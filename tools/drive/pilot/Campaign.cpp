@@ -205,9 +205,11 @@ void TakePetAlong(Session& session) {
         return;
     session.Wait(1);
     if (FindTouchPoint("NoticeUI.OnConfirm")) {
-        TapFirstOf(session, {Coins() >= HeroReserve() ? "NoticeUI.OnConfirm" : "NoticeUI.OnClose"});
+        // Declined, the offer is not asked for again: a second press would only bring it back, and leave it open.
+        const bool buys = Coins() >= HeroReserve();
+        TapFirstOf(session, {buys ? "NoticeUI.OnConfirm" : "NoticeUI.OnClose"});
         session.Wait(1);
-        if (PetManager::SharedPetManager()->GetSelectedPetId() == -1) TapFirstOf(session, {"PetChooseUI.OnBoatClick"});
+        if (buys && PetManager::SharedPetManager()->GetSelectedPetId() == -1) TapFirstOf(session, {"PetChooseUI.OnBoatClick"});
     }
 }
 
