@@ -117,6 +117,11 @@ int Coins() { return ItemManager::instance->GetItem(ItemID::Coin).Count(); }
 
 bool Owns(int item) { return ItemManager::instance->GetItem(item).Count() > 0; }
 
+/// Whether that widget stands on the screen, to wait for.
+auto IsShown(const char* widget) {
+    return [widget] { return FindTouchPoint(widget).has_value(); };
+}
+
 int PriceInCoins(int payConfigId) {
     const auto price = PayConfigManager::getPayConfig(payConfigId);
     return price ? price->priceInCoin : 0;
@@ -443,10 +448,9 @@ int HeroDueForTop() {
 
 /// Pages to the hero, opens his upgrade card and takes him to his top at one press; the card folds away again.
 void TopHero(Session& session, int hero) {
-    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
     if (!TurnTo(session, hero)) return;
     if (!FindTouchPoint("RolesPanel.OnMaxUpgrade")) TapFirstOf(session, {"RolesPanel.OnBuyRole"});
-    if (!session.WaitUntil(isShown("RolesPanel.OnMaxUpgrade"), kPageSeconds * 2)) return;
+    if (!session.WaitUntil(IsShown("RolesPanel.OnMaxUpgrade"), kPageSeconds * 2)) return;
     session.Wait(kPageSeconds);
     LookAt(session, fmt::format("hero-{}-card", hero));
     if (TapFirstOf(session, {"RolesPanel.OnMaxUpgrade"})) session.WaitUntil([&] { return IsAtTop(hero); }, kPageSeconds * 2);
@@ -456,7 +460,7 @@ void TopHero(Session& session, int hero) {
     LookAt(session, fmt::format("hero-{}-top", hero));
     const Ref<RolesPanel> hub = RolesPanel::_instance;
     if (hub && hub->isShowUpgrade) TapFirstOf(session, {"RolesPanel.OnClose"});
-    session.WaitUntil(isShown("RolesPanel.StartGame"), kPageSeconds * 2);
+    session.WaitUntil(IsShown("RolesPanel.StartGame"), kPageSeconds * 2);
 }
 
 /// The stove's small pack of chips, in diamonds.
@@ -479,9 +483,8 @@ bool IsStovePrizeDue() {
 /// A press of the stove's assembly while chips are lacking brings up its chip shop: he buys the small pack there, and
 /// puts some of it on the luck gauge.
 void BuyStoveChips(Session& session) {
-    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
     if (!IsChipPackDue() || !TapFirstOf(session, {"StovePanel.OnGetRewardClick"}) ||
-        !session.WaitUntil(isShown("ElectricBuyUI.OnBuyNormalClick"), kPageSeconds * 2))
+        !session.WaitUntil(IsShown("ElectricBuyUI.OnBuyNormalClick"), kPageSeconds * 2))
         return;
     session.Wait(kPageSeconds);
     LookAt(session, fmt::format("stove-chips-{}", engine::DateTime::Now().DayOfYear()));
@@ -510,20 +513,19 @@ void BuyStoveChips(Session& session) {
 /// Opens the stove from the map, buys the chips that it lacks, assembles its components, looks at the prize as it
 /// rises and takes it.
 void MakeStovePrize(Session& session) {
-    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
-    if (!TapFirstOf(session, {"GameLevelsPanel/Stove"}) || !session.WaitUntil(isShown("StovePanel.OnGetRewardClick"), kPageSeconds * 2))
+    if (!TapFirstOf(session, {"GameLevelsPanel/Stove"}) || !session.WaitUntil(IsShown("StovePanel.OnGetRewardClick"), kPageSeconds * 2))
         return;
     session.Wait(kPageSeconds);
     BuyStoveChips(session);
     // The components fly into the stove, and the prize rises out of it; its button comes once it has.
-    if (TapFirstOf(session, {"StovePanel.OnGetRewardClick"}) && session.WaitUntil(isShown("StovePanel.HideRewardPanel"), kPageSeconds * 4)) {
+    if (TapFirstOf(session, {"StovePanel.OnGetRewardClick"}) && session.WaitUntil(IsShown("StovePanel.HideRewardPanel"), kPageSeconds * 4)) {
         session.Wait(kPageSeconds);
         TapFirstOf(session, {"StovePanel.HideRewardPanel"});
         fmt::print("stove: a prize made\n");
         session.Wait(kPageSeconds);
     }
     TapFirstOf(session, {"StovePanel.OnClose"});
-    session.WaitUntil(isShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
+    session.WaitUntil(IsShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
 }
 
 int WheelTickets() { return ItemManager::instance->GetItem(LotteryUI::kTicket).Count(); }
@@ -533,11 +535,10 @@ int WheelTickets() { return ItemManager::instance->GetItem(LotteryUI::kTicket).C
 void SpinWheel(Session& session) {
     constexpr int kMostSpins = 3;
     constexpr float kLongestSpin = 15;
-    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
-    if (!TapFirstOf(session, {"GameLevelsPanel/Activities"}) || !session.WaitUntil(isShown("Wheel/Go"), kPageSeconds * 2))
+    if (!TapFirstOf(session, {"GameLevelsPanel/Activities"}) || !session.WaitUntil(IsShown("Wheel/Go"), kPageSeconds * 2))
         return;
     session.Wait(kPageSeconds);
-    if (TapFirstOf(session, {"Wheel/Go"}) && session.WaitUntil(isShown("LotteryUI.OnClickStartBtn"), kPageSeconds * 2)) {
+    if (TapFirstOf(session, {"Wheel/Go"}) && session.WaitUntil(IsShown("LotteryUI.OnClickStartBtn"), kPageSeconds * 2)) {
         session.Wait(kPageSeconds);
         // Before his first spin he reads the odds.
         static bool hasReadOdds = false;
@@ -558,7 +559,7 @@ void SpinWheel(Session& session) {
         session.Wait(kPageSeconds);
     }
     TapFirstOf(session, {"UIActivityListPanel.OnClose"});
-    session.WaitUntil(isShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
+    session.WaitUntil(IsShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
 }
 
 /// The chapter whose challenge is played today: the first whose levels are won and whose reward he does not yet
@@ -596,12 +597,11 @@ void PlayChallenge(Session& session, int chapter) {
     constexpr float kLongestLoad = 60;
     constexpr int kMostResultTaps = 12;
     constexpr int kMostChestTaps = 3;
-    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
     const auto isRewardDue = [&] {
         return IsChallengeWon(chapter) && ModelLevelManager::instance()->GetSpeLvState(chapter) < 1;
     };
     if (!TapFirstOf(session, {fmt::format("GameLevelsPanel/Challenge{}", chapter)}) ||
-        !session.WaitUntil(isShown("ChallengePanel.OnClose"), kPageSeconds * 2))
+        !session.WaitUntil(IsShown("ChallengePanel.OnClose"), kPageSeconds * 2))
         return;
     session.Wait(kPageSeconds);
     if (isRewardDue()) {
@@ -630,7 +630,7 @@ void PlayChallenge(Session& session, int chapter) {
         } else if (!hasLookedOn && TapFirstOf(session, {"ChallengeResultPanel.OnCotinue"})) {
             // He goes on to the challenge's page to see how far he is, and leaves it when today's play is spent.
             hasLookedOn = true;
-            if (session.WaitUntil(isShown("ChallengePanel.OnClose"), kPageSeconds * 2)) {
+            if (session.WaitUntil(IsShown("ChallengePanel.OnClose"), kPageSeconds * 2)) {
                 session.Wait(kPageSeconds);
                 TapFirstOf(session, {"ChallengePanel.OnClose"});
             }
@@ -656,9 +656,8 @@ void HuntBeast(Session& session) {
     constexpr float kBlowSeconds = 0.1f;
     constexpr float kLongestDeath = 8;
     constexpr int kSpareSwipes = 10;
-    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
     if (!TapFirstOf(session, {"GameLevelsPanel.EnterKillBeast"}) ||
-        !session.WaitUntil(isShown("KillBeastPanel.OnClose"), kPageSeconds * 2))
+        !session.WaitUntil(IsShown("KillBeastPanel.OnClose"), kPageSeconds * 2))
         return;
     session.Wait(kPageSeconds);
     const Ref<KillBeastManager> beasts = KillBeastManager::instance;
@@ -679,7 +678,7 @@ void HuntBeast(Session& session) {
         session.Wait(kBlowSeconds);
     }
     // The beast blinks and fades, and its chest comes up and opens.
-    const bool isChestOpen = session.WaitUntil(isShown("BeastRewardPanel.OnConfirm"), kLongestDeath);
+    const bool isChestOpen = session.WaitUntil(IsShown("BeastRewardPanel.OnConfirm"), kLongestDeath);
     if (isChestOpen) {
         session.Wait(kPageSeconds);
         LookAt(session, name + "-chest");
@@ -689,7 +688,7 @@ void HuntBeast(Session& session) {
     }
     fmt::print("beast {}: {} blows, {}, {} coins\n", beast, blows, isChestOpen ? "its chest taken" : "no chest", Coins());
     TapFirstOf(session, {"KillBeastPanel.OnClose"});
-    session.WaitUntil(isShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
+    session.WaitUntil(IsShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
 }
 
 /// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
@@ -778,7 +777,6 @@ LevelOutcome FallOnce(Session& session) {
     constexpr float kLeadIn = 20;
     constexpr float kLongestLookAway = 40;
     constexpr float kLongestRevive = 10;
-    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
     const float start = Time::RealNow();
     LevelOutcome outcome;
     const Ref<Healthy> healthy = Healthy::instance;
@@ -799,7 +797,7 @@ LevelOutcome FallOnce(Session& session) {
     session.Wait(kPageSeconds);
     LookAt(session, "fall-revive-hint");
     if (TapFirstOf(session, {"GameRessurectPanel.OnUpgradeRole"}) &&
-        session.WaitUntil(isShown("RoleUpgradePanel.OnUpgrade"), kPageSeconds * 2)) {
+        session.WaitUntil(IsShown("RoleUpgradePanel.OnUpgrade"), kPageSeconds * 2)) {
         session.Wait(kPageSeconds);
         TapFirstOf(session, {"RoleUpgradePanel.OnUpgrade"});
         session.Wait(kPageSeconds);
@@ -823,11 +821,10 @@ int TakeDoubleDamage(Session& session) {
     constexpr float kLongestOffer = 8;
     constexpr float kLongestVideo = 60;
     constexpr float kLongestResume = 10;
-    const auto isShown = [](const char* widget) { return [widget] { return FindTouchPoint(widget).has_value(); }; };
     const float start = Time::RealNow();
     const auto seconds = [&] { return static_cast<int>(Time::RealNow() - start); };
     Pilot::Engage(session);
-    if (!session.WaitUntil(isShown("GameRunUI.OnClickDoubleShootGift"), kLongestOffer)) return seconds();
+    if (!session.WaitUntil(IsShown("GameRunUI.OnClickDoubleShootGift"), kLongestOffer)) return seconds();
     Pilot::Disengage(session);
     TapFirstOf(session, {"GameRunUI.OnClickDoubleShootGift"});
     session.WaitUntil([] { return local::LocalCard::IsVideoShown(); }, kPageSeconds);
@@ -835,7 +832,7 @@ int TakeDoubleDamage(Session& session) {
         throw Failure(fmt::format("the double damage's video did not end\n{}", DescribeScreen()));
     session.Wait(kPageSeconds);
     LookAt(session, "double-damage-taken");
-    if (!session.WaitUntil(isShown("PauseUI.ContinueGame"), kPageSeconds) || !TapFirstOf(session, {"PauseUI.ContinueGame"}) ||
+    if (!session.WaitUntil(IsShown("PauseUI.ContinueGame"), kPageSeconds) || !TapFirstOf(session, {"PauseUI.ContinueGame"}) ||
         !session.WaitUntil([] { return Master::GameState() == GameState::Running; }, kLongestResume))
         throw Failure(fmt::format("the run did not go on after the double damage\n{}", DescribeScreen()));
     fmt::print("double damage taken at {} s\n", seconds());
