@@ -127,8 +127,20 @@ int PriceInCoins(int payConfigId) {
     return price ? price->priceInCoin : 0;
 }
 
-/// The second hero, once bought; the first before.
-int PlayedHero() { return Owns(kSecondHero) ? kSecondHero : kFirstHero; }
+/// A hero bought from the hub after the second is tried on the levels that follow his purchase, then his main hero
+/// comes back.
+struct HeroTrial {
+    int hero = 0;
+    int levelsBegun = 0;
+};
+HeroTrial trial;
+constexpr int kTrialLevels = 1;
+
+/// The hero on trial while he is; otherwise the second hero, once bought; the first before.
+int PlayedHero() {
+    if (trial.hero != 0 && Owns(trial.hero)) return trial.hero;
+    return Owns(kSecondHero) ? kSecondHero : kFirstHero;
+}
 
 /// The coins that take a hero from his level to another.
 int RaisePrice(int hero, int toLevel) {
@@ -171,11 +183,27 @@ bool IsSavingForVip() {
 
 bool IsVipDue() { return IsSavingForVip() && Coins() >= VipPrice(); }
 
+/// The hub's next hero after the second that is not his: 0 when all are.
+int NextHero() {
+    for (int hero = kSecondHero + 1; hero < kFirstHero + RoleManager::instance().GetRoleCount(); ++hero) {
+        if (!Owns(hero)) return hero;
+    }
+    return 0;
+}
+
+int NextHeroPrice() {
+    const int hero = NextHero();
+    const auto role = hero ? RoleManager::instance().getRoleAttr(hero) : nullptr;
+    return role ? PriceInCoins(role->unlockPayConfigId) : 0;
+}
+
 /// The coins that are kept: those of the played hero's next level, as his upgrade button shows them, those of the
-/// second hero, or those of the patron's pass.
+/// second hero, or those of the patron's pass; while he tries a new hero, those of the hub's next, for which he
+/// goes on saving.
 int HeroReserve() {
     if (IsSavingForSecondHero()) return SecondHeroPrice();
     if (IsSavingForVip()) return VipPrice();
+    if (trial.hero != 0) return NextHeroPrice();
     const int hero = PlayedHero();
     return RaisePrice(hero, ItemManager::instance->GetItem(hero).Level() + 1);
 }
@@ -423,13 +451,8 @@ bool IsAtTop(int hero) { return ItemManager::instance->GetItem(hero).Level() >= 
 /// hub as soon as they pay for him: 0 while none is due.
 int DueHero() {
     if (!Owns(kSecondHero) || !IsAtTop(kSecondHero) || IsSavingForVip()) return 0;
-    for (int hero = kSecondHero + 1; hero < kFirstHero + RoleManager::instance().GetRoleCount(); ++hero) {
-        if (Owns(hero)) continue;
-        const auto role = RoleManager::instance().getRoleAttr(hero);
-        const int price = role ? PriceInCoins(role->unlockPayConfigId) : 0;
-        return price > 0 && Coins() >= price ? hero : 0;
-    }
-    return 0;
+    const int price = NextHeroPrice();
+    return price > 0 && Coins() >= price ? NextHero() : 0;
 }
 
 /// A hero of his below the top whom no offer raised (the patron's gift), once the played hero's weapon has its top
@@ -711,6 +734,7 @@ void GoToLevel(Session& session, int level) {
     bool hasSpunWheel = false;
     bool hasMadeStovePrize = false;
     int topPresses = 0;
+    if (trial.levelsBegun >= kTrialLevels) trial = {};
     for (int taps = 0; !session.WaitUntil(HasRunBegun, kSecondsBetweenTaps); ++taps) {
         if (taps == kMostTaps) throw Failure(fmt::format("no way leads to level {}\n{}", level, DescribeScreen()));
         const bool isUpgradeDue = ItemManager::instance->GetItem(PlayedHero()).Level() < HeroLevelAt(level);
@@ -729,8 +753,11 @@ void GoToLevel(Session& session, int level) {
             VisitVipPage(session);
         } else if (!hasSeenHeroes && isOnHub && (DueHero() > 0 || HeroDueForTop() > 0)) {
             hasSeenHeroes = true;
-            if (const int hero = DueHero()) BuyHero(session, hero);
+            const int bought = DueHero();
+            if (bought) BuyHero(session, bought);
             if (const int hero = HeroDueForTop()) TopHero(session, hero);
+            // He tries the new hero at once, and equips him first.
+            if (bought && Owns(bought)) trial = {bought, 0};
         } else if (!hasShopped && isOnHub) {
             hasShopped = true;
             const std::string owned = ItemManager::instance->GetItemDataString();
@@ -768,6 +795,10 @@ void GoToLevel(Session& session, int level) {
     }
     if (const int started = LevelModelManager::Instance()->levelID; started != level)
         throw Failure(fmt::format("level {} began instead of {}", started, level));
+    if (trial.hero != 0) {
+        fmt::print("hero {}: tried on level {}\n", trial.hero, level);
+        ++trial.levelsBegun;
+    }
 }
 
 /// On his third level the beginner looks away from the road a while into the run, while his gun is out, and falls. The
