@@ -715,8 +715,8 @@ void HuntBeast(Session& session) {
 }
 
 /// From wherever the game is, taps whatever leads on, and on the way buys the second hero when he is due, buys the
-/// played hero the level that is due, buys the patron's pass or takes its gift, buys the next hero and tops a hero
-/// that no offer raised, spends what is left on his gear (and turns the hero round to look at it), hunts the beast
+/// played hero the level that is due, buys the patron's pass or takes its gift, buys the next hero (and plays him on this
+/// level) and tops a hero that no offer raised, spends what is left on his gear (and turns the hero round to look at it), hunts the beast
 /// when one is up, spins the wheel while he holds its tickets, makes the stove's prize when its components are in (or
 /// chips make up for them), and takes the timed reward that waits on the map.
 void GoToLevel(Session& session, int level) {
