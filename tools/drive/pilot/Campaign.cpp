@@ -14,7 +14,11 @@
 #include "engine/base/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/bosses/defense/DefenseProtectObj.h"
+#include "game/bosses/defense/DefenseTrigger.h"
 #include "game/hero/control/Healthy.h"
+#include "game/monsters/waves/MonsterGeneratorManager.h"
+#include "game/run/flow/GameControl.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "platform/local/LocalCard.h"
@@ -45,6 +49,7 @@ constexpr int kMostTopPresses = 3;  ///< the lamp's, the wings' and the pet's on
 constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a level takes
 constexpr double kDaySeconds = 24 * 60 * 60;
 constexpr int kFallLevel = 3;  ///< where the beginner falls once, while his gun is out
+constexpr int kLostLevel = 25;  ///< the defence, whose ward he once lets fall and plays again
 
 bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
     for (const std::string& widget : widgets) {
@@ -845,6 +850,44 @@ LevelOutcome FallOnce(Session& session) {
     return outcome;
 }
 
+/// On the defence of the captive he clears the way to her and her first two waves as ever, but looks away from the
+/// road once the third is out with its brute, and the ward falls. He declines the revive that it offers, looks at the lost level's result, and takes its
+/// button to play again, which brings up the map. Returns whether the level was lost so.
+bool LoseOnce(Session& session) {
+    constexpr float kLongestApproach = 90;
+    constexpr float kLongestLookAway = 90;
+    constexpr float kResultSeconds = 3;
+    constexpr int kBruteWave = 2;  ///< from 0
+    constexpr float kWaveOutSeconds = 4;  ///< until the whole wave is out
+    const auto isBruteWaveOn = [] {
+        const Ref<GameControl> control = GameControl::Instance();
+        const Ref<DefenseTrigger> defence = control ? control->defenseTrigger : nullptr;
+        const Ref<MonsterGeneratorManager> waves = defence ? defence->node->Get<MonsterGeneratorManager>() : nullptr;
+        return waves && waves->waveID >= kBruteWave;
+    };
+    Pilot::Engage(session);
+    const bool isLookingAway = session.WaitUntil(isBruteWaveOn, kLongestApproach);
+    session.Wait(kWaveOutSeconds);
+    Pilot::Disengage(session);
+    if (!isLookingAway) return false;
+    const float start = Time::RealNow();
+    if (!session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kLongestLookAway)) return false;
+    const bool isWardDead = DefenseProtectObj::instance && DefenseProtectObj::instance->isDead;
+    session.Wait(kPageSeconds);
+    LookAt(session, "lost-revive");
+    TapFirstOf(session, {"GameRessurectPanel.OnClose"});
+    session.Wait(kPageSeconds);
+    TapFirstOf(session, {"RessurectGiftPanel.OnClose"});
+    if (!session.WaitUntil(IsShown("GameResultUI.OnPlayOn"), kPageSeconds * 2))
+        throw Failure(fmt::format("a declined revive brought no result\n{}", DescribeScreen()));
+    session.Wait(kResultSeconds);
+    LookAt(session, "lost-result");
+    fmt::print("level {}: lost {} s into the third wave, the {} fell, revive declined\n", kLostLevel,
+               static_cast<int>(Time::RealNow() - start), isWardDead ? "ward" : "hero");
+    TapFirstOf(session, {"GameResultUI.OnPlayOn"});
+    return true;
+}
+
 /// While the hero's gun is out as a run opens, or as he revives, the run screen offers him double damage for a video,
 /// once a run. The first time he meets it he takes it: he watches the video to its end and goes on from the pause.
 /// Returns the seconds that the run took meanwhile.
@@ -884,6 +927,7 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
         session.Note("level", level);
         session.Note("won", false);
         GoToLevel(session, level);
+        if (level == kLostLevel && LoseOnce(session)) GoToLevel(session, level);
         session.Note("hero", PlayedHero());
         session.Note("hero_level", ItemManager::instance->GetItem(PlayedHero()).Level());
         const LevelOutcome fall = level == kFallLevel ? FallOnce(session) : LevelOutcome{};
