@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
+#include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterManager.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/goals/LevelRewardBoxControl.h"
@@ -50,6 +52,14 @@ const Verb kPilot("pilot", [](Session& session, Arguments words) {
     words.Text(0) == "on" ? Pilot::Engage(session) : Pilot::Disengage(session);
 });
 
+/// A boss's lit weak points: a skill breaks them all as its cut-scene ends.
+bool IsBossWeakPointLit() {
+    const Ref<MonsterManager> registry = MonsterManager::Instance();
+    return registry && std::ranges::any_of(registry->monsters, [](const Ref<MonsterControl>& monster) {
+               return monster && monster->isBoss && monster->isShowWeakPoint;
+           });
+}
+
 SwipeDir Mirrored(SwipeDir dir) {
     return dir == SwipeDir::Left ? SwipeDir::Right : dir == SwipeDir::Right ? SwipeDir::Left : dir;
 }
@@ -82,7 +92,7 @@ void Pilot::Step() {
         if (gesture.empty()) StepRemote(hero.Pointer(), sightings);
     } else if (gesture.empty() && !TakeReward() && !AnswerGuide() && !(PlayerControl::instance && ChooseFork())) {
         if (hero && hero->isShootMode) {
-            Shoot(*hero);
+            if (!IsBossWeakPointLit() || !UseSkill(sightings)) Shoot(*hero);
         } else if (!Lift() && hero && !AnswerLesson() && !UseSkill(sightings)) {
             Swipe(Steer(*hero, sightings));
             if (const std::optional<Vec2> enemy = TapEnemyPoint(); enemy && gesture.empty()) Tap(*enemy);
@@ -117,12 +127,25 @@ bool Pilot::AnswerGuide() {
 }
 
 bool Pilot::UseSkill(std::span<const Sighting> sightings) {
+    const std::optional<Vec2> button = ServingSkill(sightings);
+    if (!button) return false;
+    // An aiming finger comes up first.
+    if (!Lift()) {
+        Tap(*button);
+        skillRest = kSkillRest;
+    }
+    return true;
+}
+
+std::optional<Vec2> Pilot::ServingSkill(std::span<const Sighting> sightings) {
     const Ref<GameRunUI> display = GameRunUI::instance;
     if (skillRest > 0) --skillRest;
-    if (!display || skillRest > 0 || Master::GameState() != GameState::Running) return false;
-    // A boss is fought with the gun: the levels time his fight for it, and a skill would cut it short.
-    if (const Ref<LevelModelManager> goal = LevelModelManager::Instance(); goal && goal->type == LevelType::KillBoss)
-        return false;
+    if (!display || skillRest > 0 || Master::GameState() != GameState::Running) return std::nullopt;
+    // A boss is fought with the gun: the levels time his fight for it, and a skill would cut it short. Only his lit
+    // weak points are worth the weapon's or the lamp's skill, which breaks them as the gun would, all at once.
+    const bool isWeakPointLit = IsBossWeakPointLit();
+    const Ref<LevelModelManager> goal = LevelModelManager::Instance();
+    if (!isWeakPointLit && goal && goal->type == LevelType::KillBoss) return std::nullopt;
     const auto owns = [](int item) { return ItemManager::instance->GetItem(item).Count() > 0; };
     const int hero = GameDataManager::getCurrentRoleId();
     const auto walls = std::ranges::count_if(sightings, [](const Sighting& sighting) {
@@ -136,21 +159,17 @@ bool Pilot::UseSkill(std::span<const Sighting> sightings) {
         Ref<SkillCdItem> coolDown;
         bool isReady;
     } buttons[] = {
-        {"GameRunUI.UsePetSkill", display->PetSCItem, isCrowded},
+        {"GameRunUI.UsePetSkill", display->PetSCItem, isCrowded && !isWeakPointLit},
         {"GameRunUI.UseDeviceSkill", display->DeviceSCItem,
-         isCrowded && owns(DeviceManager::GetDeviceIdByRole(hero))},
+         (isCrowded || isWeakPointLit) && owns(DeviceManager::GetDeviceIdByRole(hero))},
         {"GameRunUI.UseWeaponSkill", display->WeaponSCItem,
-         isCrowded && owns(EquipManagerV2::GetEquipidByRole(hero))},
+         (isCrowded || isWeakPointLit) && owns(EquipManagerV2::GetEquipidByRole(hero))},
     };
     for (const auto& button : buttons) {
         if (!button.isReady || button.coolDown->IsCd()) continue;
-        if (const std::optional<Vec2> point = FindTouchPoint(button.handler)) {
-            Tap(*point);
-            skillRest = kSkillRest;
-            return true;
-        }
+        if (const std::optional<Vec2> point = FindTouchPoint(button.handler)) return point;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool Pilot::AnswerLesson() {

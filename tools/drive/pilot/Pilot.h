@@ -31,6 +31,7 @@ private:
     bool ChooseFork();
     /// Presses the first skill button that is charged and would serve now.
     bool UseSkill(std::span<const Sighting> sightings);
+    std::optional<Vec2> ServingSkill(std::span<const Sighting> sightings);
     /// Taps the reward box at a level's end, and takes the gift that it holds once its chest has dropped in and its
     /// prize has turned over.
     bool TakeReward();
