@@ -38,6 +38,8 @@ constexpr float kSwipeLength = 200;  ///< canvas units
 constexpr int kCrowd = 3;
 constexpr float kCrowdReach = 30;
 constexpr int kSkillRest = 90;
+/// Before lit weak points are worth a skill: the first time they light, their lesson comes first.
+constexpr int kWeakPointReaction = 30;
 constexpr int kGiftLookFrames = 90;  ///< for its chest to drop in and its prize to turn over
 
 const std::map<SwipeDir, Vec2> kSwipeWays{
@@ -88,11 +90,12 @@ void Pilot::Step() {
     const Ref<PlayerControl> hero =
         Master::IsGameRun() && GroundManager::Instance() ? PlayerControl::Instance() : nullptr;
     const std::vector<Sighting> sightings = hero ? road.Look(*hero, kPlanSeconds) : std::vector<Sighting>();
+    weakPointFrames = IsBossWeakPointLit() ? weakPointFrames + 1 : 0;
     if (isRemote) {
         if (gesture.empty()) StepRemote(hero.Pointer(), sightings);
     } else if (gesture.empty() && !TakeReward() && !AnswerGuide() && !(PlayerControl::instance && ChooseFork())) {
         if (hero && hero->isShootMode) {
-            if (!IsBossWeakPointLit() || !UseSkill(sightings)) Shoot(*hero);
+            if (weakPointFrames < kWeakPointReaction || !UseSkill(sightings)) Shoot(*hero);
         } else if (!Lift() && hero && !AnswerLesson() && !UseSkill(sightings)) {
             Swipe(Steer(*hero, sightings));
             if (const std::optional<Vec2> enemy = TapEnemyPoint(); enemy && gesture.empty()) Tap(*enemy);
@@ -143,7 +146,7 @@ std::optional<Vec2> Pilot::ServingSkill(std::span<const Sighting> sightings) {
     if (!display || skillRest > 0 || Master::GameState() != GameState::Running) return std::nullopt;
     // A boss is fought with the gun: the levels time his fight for it, and a skill would cut it short. Only his lit
     // weak points are worth the weapon's or the lamp's skill, which breaks them as the gun would, all at once.
-    const bool isWeakPointLit = IsBossWeakPointLit();
+    const bool isWeakPointLit = weakPointFrames >= kWeakPointReaction;
     const Ref<LevelModelManager> goal = LevelModelManager::Instance();
     if (!isWeakPointLit && goal && goal->type == LevelType::KillBoss) return std::nullopt;
     const auto owns = [](int item) { return ItemManager::instance->GetItem(item).Count() > 0; };

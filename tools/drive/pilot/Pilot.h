@@ -51,6 +51,7 @@ private:
     bool isAiming = false;
     bool isRemote;
     bool isArrowHeld = false;
+    int weakPointFrames = 0;  ///< that a boss's weak points have been lit
     int skillRest = 0;  ///< frames before the next skill press, so that a refused one is not pressed again at once
     int giftFrames = 0;  ///< that the gift has been up, looked at before it is taken
 };
