@@ -369,33 +369,51 @@ int MechReserve() {
     return PriceInDiamonds(mechs->GetWeaponOneKeyEvoPrice(mech, mechs->GetEvoLevel(mech)));
 }
 
+/// A piece of the played hero's gear that a one-key button of the fight-value page takes to its top, and its price in
+/// diamonds.
+struct GearTop {
+    const char* button;
+    int price;
+};
+
+/// The played hero's lamp, his wings and the pet that he takes along, in that order, as far as they are his and below
+/// their top.
+std::vector<GearTop> GearTops() {
+    const int hero = PlayedHero();
+    const Ref<DeviceManager> lamps = DeviceManager::instance;
+    const Ref<WingsManager> wings = WingsManager::instance;
+    std::vector<GearTop> tops;
+    const auto add = [&](const char* button, int piece, bool isTop, int priceId) {
+        if (const int price = PriceInDiamonds(priceId); Owns(piece) && !isTop && price > 0) tops.push_back({button, price});
+    };
+    const int lamp = DeviceManager::GetDeviceIdByRole(hero), wing = WingsManager::GetWingsIdByRole(hero);
+    if (const auto row = lamps ? lamps->GetDeviceConfig(lamp) : nullptr)
+        add("UIFightValuePanel.OnMaxDevice", lamp, lamps->IsDeviceMaxLevel(lamp), row->OneKeyPriceID);
+    if (const auto row = wings ? wings->GetWingsConfig(wing) : nullptr)
+        add("UIFightValuePanel.OnMaxWing", wing, wings->IsWingsMaxLevel(wing), row->OneKeyPriceId);
+    const Ref<PetManager> pets = PetManager::SharedPetManager();
+    if (const auto pet = pets->GetSelectedPetId() == -1 ? nullptr : pets->GetCurPetAttribute()) {
+        add("UIFightValuePanel.OnEvoPet", PetManager::GetPetItemId(*pet), pet->m_EvoLevel >= pet->GetMaxEvoLevel(),
+            pet->GetOneKeyEvoPrice());
+    }
+    return tops;
+}
+
+/// Whether the played hero's weapon has its top imbue, after which the diamonds go to the rest of his gear.
+bool IsWeaponImbued() {
+    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
+    const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
+    return weapons && Owns(kSecondHero) && Owns(weapon) && weapons->IsImbueMax(weapon);
+}
+
 /// Once the played hero's weapon has its top imbue, only his mech's evolution still waits for the diamonds: those
 /// beyond it take his lamp, then his wings, to their top, and evolve the pet that he takes along, with the fight-value
 /// page's one-key buttons. True when it pressed one.
 bool TopGearWithDiamonds(Session& session) {
-    const int hero = PlayedHero();
-    const int weapon = EquipManagerV2::GetEquipidByRole(hero);
-    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
-    const Ref<DeviceManager> lamps = DeviceManager::instance;
-    const Ref<WingsManager> wings = WingsManager::instance;
-    if (!weapons || !lamps || !wings || !Owns(kSecondHero) || !Owns(weapon) || !weapons->IsImbueMax(weapon)) return false;
-    const auto isDue = [](int piece, bool isTop, int priceId) {
-        const int price = PriceInDiamonds(priceId);
-        return Owns(piece) && !isTop && price > 0 && Diamonds() >= price + MechReserve();
-    };
-    const int lamp = DeviceManager::GetDeviceIdByRole(hero), wing = WingsManager::GetWingsIdByRole(hero);
-    const auto lampRow = lamps->GetDeviceConfig(lamp);
-    const auto wingRow = wings->GetWingsConfig(wing);
-    const Ref<PetManager> pets = PetManager::SharedPetManager();
-    const auto pet = pets->GetSelectedPetId() == -1 ? nullptr : pets->GetCurPetAttribute();
-    const char* button = nullptr;
-    if (lampRow && isDue(lamp, lamps->IsDeviceMaxLevel(lamp), lampRow->OneKeyPriceID)) {
-        button = "UIFightValuePanel.OnMaxDevice";
-    } else if (wingRow && isDue(wing, wings->IsWingsMaxLevel(wing), wingRow->OneKeyPriceId)) {
-        button = "UIFightValuePanel.OnMaxWing";
-    } else if (pet && isDue(PetManager::GetPetItemId(*pet), pet->m_EvoLevel >= pet->GetMaxEvoLevel(), pet->GetOneKeyEvoPrice())) {
-        button = "UIFightValuePanel.OnEvoPet";
-    }
+    if (!IsWeaponImbued()) return false;
+    const std::vector<GearTop> tops = GearTops();
+    const auto due = std::ranges::find_if(tops, [](const GearTop& top) { return Diamonds() >= top.price + MechReserve(); });
+    const char* button = due == tops.end() ? nullptr : due->button;
     const std::string before = ItemManager::instance->GetItemDataString();
     if (!button || !TapFirstOf(session, {button})) return false;
     session.WaitUntil([&] {
@@ -460,16 +478,17 @@ int DueHero() {
     return price > 0 && Coins() >= price ? NextHero() : 0;
 }
 
-/// A hero of his below the top whom no offer raised (the patron's gift), once the played hero's weapon has its top
-/// imbue, when the diamonds beyond his mech's evolution pay for the hub's one-key top: 0 while none is due.
+/// A hero of his below the top whom no offer raised (the patron's gift, or one bought and tried), once the played
+/// hero's weapon has its top imbue, when the diamonds beyond his mech's evolution and the one-key tops of his own gear
+/// pay for the hub's one-key top: 0 while none is due. He tops what he plays first.
 int HeroDueForTop() {
-    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
-    const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
-    if (!weapons || !Owns(kSecondHero) || !Owns(weapon) || !weapons->IsImbueMax(weapon)) return 0;
+    if (!IsWeaponImbued()) return 0;
+    int reserve = MechReserve();
+    for (const GearTop& top : GearTops()) reserve += top.price;
     for (int hero = kSecondHero + 1; hero < kFirstHero + RoleManager::instance().GetRoleCount(); ++hero) {
         const auto role = RoleManager::instance().getRoleAttr(hero);
         if (!Owns(hero) || IsAtTop(hero) || !role) continue;
-        return Diamonds() >= PriceInDiamonds(role->oneKeyUpgradePrice) + MechReserve() ? hero : 0;
+        return Diamonds() >= PriceInDiamonds(role->oneKeyUpgradePrice) + reserve ? hero : 0;
     }
     return 0;
 }
@@ -497,10 +516,7 @@ int ChipPackPrice() { return PriceInDiamonds(ItemManager::instance->GetItem(Elec
 /// Once the played hero's weapon has its top imbue, the diamonds beyond his mech's evolution buy the chips that the
 /// stove still lacks.
 bool IsChipPackDue() {
-    const Ref<EquipManagerV2> weapons = EquipManagerV2::instance;
-    const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
-    return weapons && Owns(kSecondHero) && Owns(weapon) && weapons->IsImbueMax(weapon) &&
-           ElectricManager::ElectricRewardLackCount() > 0 && Diamonds() >= ChipPackPrice() + MechReserve();
+    return IsWeaponImbued() && ElectricManager::ElectricRewardLackCount() > 0 && Diamonds() >= ChipPackPrice() + MechReserve();
 }
 
 /// The stove makes its prize for free once its four components are in, or chips stand in for those that are not.
