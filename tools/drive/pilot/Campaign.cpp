@@ -539,7 +539,7 @@ void BuyStoveChips(Session& session) {
 }
 
 /// Opens the stove from the map, buys the chips that it lacks, assembles its components, looks at the prize as it
-/// rises, touches it to set its light whirling again, and takes it.
+/// rises and takes it.
 void MakeStovePrize(Session& session) {
     if (!TapFirstOf(session, {"GameLevelsPanel/Stove"}) || !session.WaitUntil(IsShown("StovePanel.OnGetRewardClick"), kPageSeconds * 2))
         return;
@@ -548,10 +548,6 @@ void MakeStovePrize(Session& session) {
     // The components fly into the stove, and the prize rises out of it; its button comes once it has.
     if (TapFirstOf(session, {"StovePanel.OnGetRewardClick"}) && session.WaitUntil(IsShown("StovePanel.HideRewardPanel"), kPageSeconds * 4)) {
         session.Wait(kPageSeconds);
-        if (TapFirstOf(session, {"NXRotateGUI.RotateFree"})) {
-            session.Wait(kPageSeconds);
-            LookAt(session, fmt::format("stove-prize-{}", engine::DateTime::Now().DayOfYear()));
-        }
         TapFirstOf(session, {"StovePanel.HideRewardPanel"});
         fmt::print("stove: a prize made\n");
         session.Wait(kPageSeconds);
