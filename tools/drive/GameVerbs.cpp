@@ -85,6 +85,8 @@ const Verb kBeast("beast", [](Session&, Arguments words) {
     if (!beast || words.Whole(0) < 1 || words.Whole(0) > beast->BeastHealth)
         throw Failure(fmt::format("the beast's health is 1 to {}", beast ? beast->BeastHealth : 0));
     KillBeastManager::instance->SetCurBeastHealth(words.Whole(0));
+    // A beast still standing has its chest to come, whatever became of an earlier beast's.
+    KillBeastManager::instance->SetHasGotCurReward(false);
 });
 
 /// A mech's level as a player left it when he last raised it (its evolution is its item level, "give" sets it).

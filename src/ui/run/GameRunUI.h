@@ -103,6 +103,7 @@ public:
     float pushShowTime = 10;
     float pushHideTime = 8;
     Ref<Node> objDoubleShootGift;
+    Ref<Template> skillCardTemplate;  ///< a `GameSkillPanel`, shown as the mech answers its call
 
     void refreshSkillBtns();
     void ResetSkillCD();
@@ -219,6 +220,7 @@ private:
     void ShowPausePanel();
 
     GearSkill DeviceSkill() const;
+    void ShowSkillCard(int itemId);
     GearSkill WeaponSkill() const;
     void UseGearSkill(const GearSkill& skill, const GearSkill& other);
     void RefreshPetButton();

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Slider.h"
@@ -101,6 +102,26 @@ TEST_F(DisplayTest, TheTutorialsSkillStepFiresTheDeviceButNotForAFallenHero) {
         EXPECT_EQ(guide.tutorialType == UITutorialType::Skill, health == 0) << health;
     }
     guide.tutorialType = UITutorialType::None;
+}
+
+TEST_F(DisplayTest, TheMechsCallHoldsTheRunUnderTheHerosMechCardUntilTheCardGoes) {
+    ItemManager::instance->AddItem(ItemID::RideShard, 1);
+    GameRunUI& display = RevealedDisplay();
+    display.UseCallRobotSkill();
+    ASSERT_TRUE(display.CallRobotSCItem->IsCd());
+    const Ref<Node> card = display.node->FindChild("SkillCard(Clone)");
+    ASSERT_TRUE(card);
+    const GameSkillPanel& shown = *card->Get<GameSkillPanel>();
+    EXPECT_TRUE(shown.armorIms[0]->IsActiveSelf());
+    EXPECT_FALSE(shown.armorIms[1]->IsActiveSelf());
+    EXPECT_EQ(shown.skillTextImage->sprite->name, "armorSkill1");
+    EXPECT_FALSE(NXUIInterface::instance->IsGameRunState());
+    // A pause asked for under the card is not taken: the card alone lets the run go on.
+    display.OnClose();
+    EXPECT_FALSE(PauseUI::instance && PauseUI::instance->node->IsActive());
+    EXPECT_TRUE(RunUntil([] { return NXUIInterface::instance->IsGameRunState(); }, shown.desTime + 1));
+    RunSeconds(0.1f);
+    EXPECT_FALSE(display.node->FindChild("SkillCard(Clone)"));
 }
 
 TEST_F(DisplayTest, ThePausePanelShowsTheHerosHealthAndTheCountdownResumesAfterFourSteps) {

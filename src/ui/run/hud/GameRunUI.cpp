@@ -99,6 +99,7 @@ void GameRunUI::Describe(Type<GameRunUI>& type) {
         .Field("speedTipTemplate", &GameRunUI::speedTipTemplate)
         .Field("ballTipTemplate", &GameRunUI::ballTipTemplate)
         .Field("bubbleTemplate", &GameRunUI::bubbleTemplate)
+        .Field("skillCardTemplate", &GameRunUI::skillCardTemplate)
         .Field("callIdArry", &GameRunUI::callIdArry)
         .Method("Flush", &GameRunUI::Flush)
         .Method("OnPlayerHurt", &GameRunUI::OnPlayerHurt)

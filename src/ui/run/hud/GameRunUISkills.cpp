@@ -3,6 +3,7 @@
 #include "core/items/ItemManager.h"
 #include "systems/equipment/DeviceManager.h"
 #include "systems/equipment/EquipManagerV2.h"
+#include "systems/equipment/UIArmorManager.h"
 #include "systems/pets/PetAnimsCtrl.h"
 #include "systems/pets/PetManager.h"
 #include "systems/pets/PetModelManager.h"
@@ -154,6 +155,14 @@ void GameRunUI::UseCallRobotSkill() {
     if (!Game().UseProp(PropType::StartRideShark, duration)) return TellRefusal("机甲暂时不可使用");
     if (!hasTicket) CommonDefine::FirstUseGetRobotGift.Set(0);
     CallRobotSCItem->StartSkill(duration + kMechRest, 0);
+    ShowSkillCard(UIArmorManager::GetArmorIdByRole(roleId));
+}
+
+void GameRunUI::ShowSkillCard(int itemId) {
+    // The hero's own mech gives the card its portrait; a hero without one has no card. The card resumes the run.
+    const std::string& tag = ItemManager::instance->GetItem(itemId).tag;
+    if (!skillCardTemplate || (tag != "armor" && tag != "role") || !Game().PauseGame()) return;
+    Instantiate(skillCardTemplate, node)->Get<GameSkillPanel>()->Init(itemId);
 }
 
 void GameRunUI::UsePetSkill() {
