@@ -867,14 +867,20 @@ LevelOutcome FallOnce(Session& session) {
 }
 
 /// On the defence of the captive he clears the way to her and her first two waves as ever, but looks away from the
-/// road once the third is out with its brute, and the ward falls. He declines the revive that it offers, looks at the lost level's result, and takes its
-/// button to play again, which brings up the map. Returns whether the level was lost so.
+/// road once the third is out with its brute, and the ward falls. He starts the revive panel's video to raise her and
+/// puts the phone down while it plays: she stands again with the brood about her blown away, and the last wave comes
+/// out and wears down the hero, whom nobody steers, until he falls. Back at last, he declines the revive, looks at the
+/// lost level's result, and takes its button to play again, which brings up the map. Returns whether the level was
+/// lost so.
 bool LoseOnce(Session& session) {
     constexpr float kLongestApproach = 90;
     constexpr float kLongestLookAway = 90;
     constexpr float kResultSeconds = 3;
     constexpr int kBruteWave = 2;  ///< from 0
     constexpr float kWaveOutSeconds = 4;  ///< until the whole wave is out
+    constexpr float kLongestVideo = 60;
+    constexpr float kRiseSeconds = 1;  ///< for the blast that clears the brood about her
+    constexpr float kLongestAwayFromVideo = 200;  ///< while the queen's wave wears the hero down
     const auto isBruteWaveOn = [] {
         const Ref<GameControl> control = GameControl::Instance();
         const Ref<DefenseTrigger> defence = control ? control->defenseTrigger : nullptr;
@@ -888,6 +894,20 @@ bool LoseOnce(Session& session) {
     if (!isLookingAway) return false;
     const float start = Time::RealNow();
     if (!session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kLongestLookAway)) return false;
+    if (session.WaitUntil(IsShown("GameRessurectPanel.AndroidRessuect"), kPageSeconds)) {
+        session.Wait(kPageSeconds);
+        LookAt(session, "lost-revive-video");
+        TapFirstOf(session, {"GameRessurectPanel.AndroidRessuect"});
+        session.WaitUntil([] { return local::LocalCard::IsVideoShown(); }, kPageSeconds);
+        if (!session.WaitUntil([] { return !local::LocalCard::IsShown() && Master::GameState() == GameState::Running; },
+                               kLongestVideo))
+            throw Failure(fmt::format("the ward's video revive did not bring the run back\n{}", DescribeScreen()));
+        session.Wait(kRiseSeconds);
+        LookAt(session, "lost-ward-revived");
+        fmt::print("level {}: the ward fell {} s into the third wave, revived by the video\n", kLostLevel,
+                   static_cast<int>(Time::RealNow() - start));
+        if (!session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kLongestAwayFromVideo)) return false;
+    }
     const bool isWardDead = DefenseProtectObj::instance && DefenseProtectObj::instance->isDead;
     session.Wait(kPageSeconds);
     LookAt(session, "lost-revive");
