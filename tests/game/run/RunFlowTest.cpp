@@ -240,5 +240,34 @@ TEST_F(RunFlowTest, ARivalRunsTheRoadWithoutSteeringTheHeroAndIsCaughtByOvertaki
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Kill_NPC), 1);
 }
 
+TEST_F(RunFlowTest, TheLevelsRivalJumpsWhatHisLaneAsksForAndMakesForAPropInTheNextLane) {
+    StartRoad("1_1");
+    Swipe(SwipeDir::Right);  // the hero keeps out of the rival's lane
+    const Vec3 start = HeroPosition().WithX(0) + Vec3(0, 0.2f, 80);
+    const Ref<NPCControl> rival = Spawn(fmt::format(R"(<Node extends="Game/Rival" position="{} {} {}"/>)", start.x,
+                                                    start.y, start.z))->Get<NPCControl>();
+    const auto place = [&](float ahead, int lane, const char* kind) {
+        Spawn(fmt::format(R"(<Node tag="Obstacle" layer="Obstacle" position="{} 0 {}">
+            <BoxCollider center="0 0.55 0" size="2.4 1.1 0.4" isTrigger="true"/>
+            <ObstacleComponent aiComponent="."/><ObstacleAIComponent {}/></Node>)",
+                          lane * 3, start.z + ahead, kind));
+    };
+    place(30, 0, R"(aiType="普通" up="true")");
+    place(80, 1, R"(aiType="普通" up="true")");  // in another lane: not his to jump
+    place(110, -1, R"(aiType="道具")");
+    RunFrames(2);
+
+    bool jumped = false, jumpedLate = false;
+    ASSERT_TRUE(RunUntil([&] {
+        const float z = rival->node->Position().z;
+        if (rival->character->isJump) (z < start.z + 40 ? jumped : jumpedLate) = true;
+        return z > start.z + 120;
+    }));
+    EXPECT_TRUE(jumped) << "a jump for the hurdle in his lane";
+    EXPECT_FALSE(jumpedLate) << "none for the one in the next lane, nor for the prop";
+    EXPECT_EQ(rival->character->trackId, -1) << "he stepped across to the prop";
+    EXPECT_FALSE(rival->IsCatch());
+}
+
 }  // namespace
 }  // namespace lumenar

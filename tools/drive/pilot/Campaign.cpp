@@ -21,6 +21,7 @@
 #include "game/run/flow/GameControl.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "game/run/goals/LevelRewardBoxControl.h"
 #include "platform/local/LocalCard.h"
 #include "systems/beasts/KillBeastManager.h"
 #include "systems/equipment/DeviceManager.h"
@@ -50,6 +51,7 @@ constexpr double kBreakSeconds = 25 * 60;  ///< brings back the stamina that a l
 constexpr double kDaySeconds = 24 * 60 * 60;
 constexpr int kFallLevel = 3;  ///< where the beginner falls once, while his gun is out
 constexpr int kLostLevel = 25;  ///< the defence, whose ward he once lets fall and plays again
+constexpr int kBoxLapseLevel = 2;  ///< the first reward box that he meets, over this finish, he leaves untapped
 
 bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
     for (const std::string& widget : widgets) {
@@ -866,6 +868,37 @@ LevelOutcome FallOnce(Session& session) {
     return outcome;
 }
 
+/// The first reward box that he meets, over the finish of his second level, is new to him: he plays the level to its
+/// end, watches the box fly to him and wait, and does not tap it before its time runs out, and the level ends as any
+/// other. He taps every later one. Returns the seconds that the run took and its hits.
+LevelOutcome LetBoxLapse(Session& session) {
+    constexpr float kLongestRun = 150;
+    constexpr float kLongestLapse = 12;
+    const float start = Time::RealNow();
+    LevelOutcome outcome;
+    const Ref<LevelModelManager> goal = LevelModelManager::Instance();
+    const Ref<Healthy> healthy = Healthy::instance;
+    int health = healthy->HealthyValue();
+    const auto isBoxWaiting = [] {
+        const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
+        return box && box->state == LevelRewardBoxControl::State::等待点击;
+    };
+    Pilot::Engage(session);
+    session.WaitUntil([&] {
+        if (const int before = std::exchange(health, healthy->HealthyValue()); health < before) ++outcome.hits;
+        return isBoxWaiting() || goal->HasEnded() || Master::GameState() == GameState::Die;
+    }, kLongestRun);
+    Pilot::Disengage(session);
+    if (isBoxWaiting()) {
+        LookAt(session, "reward-box-waits");
+        if (!session.WaitUntil([&] { return goal->HasEnded(); }, kLongestLapse))
+            throw Failure(fmt::format("the untapped reward box did not lapse\n{}", DescribeScreen()));
+        fmt::print("level {}: the reward box lapsed untapped\n", kBoxLapseLevel);
+    }
+    outcome.seconds = static_cast<int>(Time::RealNow() - start);
+    return outcome;
+}
+
 /// On the defence of the captive he clears the way to her and her first two waves as ever, but looks away from the
 /// road once the third is out with its brute, and the ward falls. He starts the revive panel's video to raise her and
 /// puts the phone down while it plays: she stands again with the brood about her blown away, and the last wave comes
@@ -972,9 +1005,10 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
             seconds += TakeDoubleDamage(session);
             hasTakenDoubleDamage = CommonDefine::FreeDoubleShootGiftCount.Get() > 0;
         }
+        const LevelOutcome lapse = level == kBoxLapseLevel ? LetBoxLapse(session) : LevelOutcome{};
         LevelOutcome outcome = PlayRun(session);
-        outcome.seconds += seconds;
-        outcome.hits += fall.hits;
+        outcome.seconds += seconds + lapse.seconds;
+        outcome.hits += fall.hits + lapse.hits;
         if (!outcome.isWon) throw Failure(fmt::format("level {} was not won, {} of its goal, {} s", level, outcome.count, outcome.seconds));
         fmt::print("level {}: {} stars, {} hits, {} s, hero {} level {}, {} coins, {} diamonds\n", level,
                    AwaitStars(session, level), outcome.hits, outcome.seconds, PlayedHero(),
