@@ -510,7 +510,8 @@ std::vector<std::pair<int, MapContent>> FixedEntries(const MapRandom& sequence) 
 /// and calls a building behind at a right angle, so a template that repeats at about the show and hide distances
 /// together may need one more than it counts; and it shows a piece's plan only as the hero starts on the piece before
 /// it, while the road lays pieces well ahead and shows each obstacle as he comes near, so where the pieces are shorter
-/// than the show distance, an obstacle two pieces on is out while those passed are not yet back. The list holds the
+/// than the show distance, an obstacle two pieces on is out while those passed are not yet back. An obstacle that a
+/// riding hero may knock flying goes back by where it comes down, far ahead of where he met it. The list holds the
 /// larger count. A piece that places all its buildings at once is left to the calculator.
 class ShownAlongRoad {
 public:
@@ -682,7 +683,7 @@ public:
                         {build.buildName, placement * build.localPosition, data.ShowDistance, kBuildBehind});
                 }
             }
-            AddObstacles(*segment, entry.obstacleID, placement, {}, obstacles);
+            AddObstacles(*segment, road, entry.obstacleID, placement, {}, obstacles);
             for (const TrackWaypoint& waypoint : road) middle.push_back(placement * Place(waypoint));
             end = {placement * Place(road.back()), placement.rotation * Turn(road.back())};
         }
@@ -710,6 +711,10 @@ private:
     /// A building is behind once it lies well behind the hero's heading, an obstacle once it lies behind at all.
     static constexpr float kBuildBehind = -0.5f;
     static constexpr float kObstacleBehind = 0;
+    /// Where a riding hero knocks an obstacle: it flies on ahead of him along his heading and up for two seconds
+    /// (and the frame that ends them), and goes back by where it comes down.
+    static constexpr float kKnockedAhead = 200 * (2 + 1.0f / 30);
+    static constexpr float kKnockedUp = 60 * (2 + 1.0f / 30);
 
     template <class Key>
     struct Shown {
@@ -768,12 +773,24 @@ private:
         return offsets;
     }
 
+    /// The road's heading in its piece at the waypoint nearest to a place there.
+    static Vec3 Heading(std::span<const TrackWaypoint> road, Vec3 place) {
+        if (road.size() < 2) return {0, 0, 1};
+        std::size_t nearest = 0;
+        for (std::size_t at = 1; at < road.size(); ++at) {
+            if ((Place(road[at]) - place).SqrLength() < (Place(road[nearest]) - place).SqrLength()) nearest = at;
+        }
+        const std::size_t from = std::min(nearest, road.size() - 2);
+        const Vec3 heading = Place(road[from + 1]) - Place(road[from]);
+        return heading.SqrLength() > 0 ? heading.Normalized() : Vec3{0, 0, 1};
+    }
+
     /// The obstacles of a plan and of the plans that its triggers' steps show, each shown by its own plan's distance
     /// unless it has one of its own. A plan shows an obstacle by the place that it records, which for one that a
     /// container carries is its place in the container, and puts it back by where it is: wherever its move and its
     /// container's take it.
-    static void AddObstacles(const SegmentSequence& segment, int planId, const Placement& placement,
-                             std::vector<int> open, std::vector<Shown<int>>& obstacles) {
+    static void AddObstacles(const SegmentSequence& segment, std::span<const TrackWaypoint> road, int planId,
+                             const Placement& placement, std::vector<int> open, std::vector<Shown<int>>& obstacles) {
         if (planId < 1 || planId > std::ssize(segment.obstacles) || std::ranges::find(open, planId) != open.end()) {
             return;
         }
@@ -795,6 +812,10 @@ private:
                               std::back_inserter(offsets));
             std::vector<Vec3> reach = {placement * position};
             for (Vec3 offset : offsets) reach.push_back(placement * (position + offset));
+            if (!obstacle.cannotBeHitFly) {
+                const Vec3 knocked = placement.rotation * Heading(road, position) * kKnockedAhead + Vec3{0, kKnockedUp, 0};
+                for (std::size_t at = 0, hit = reach.size(); at < hit; ++at) reach.push_back(reach[at] + knocked);
+            }
             obstacles.push_back({obstacle.obstacleID, placement * obstacle.localPosition,
                                  obstacle.useOwnShowDistance ? obstacle.showDistance : plan.ShowDistance,
                                  kObstacleBehind,
@@ -805,7 +826,7 @@ private:
             for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
                 for (const auto& step : *steps) {
                     if (step.executeType == kShowPlanStep)
-                        AddObstacles(segment, step.obstacleID, placement, open, obstacles);
+                        AddObstacles(segment, road, step.obstacleID, placement, open, obstacles);
                 }
             }
         }
