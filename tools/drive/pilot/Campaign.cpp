@@ -900,11 +900,11 @@ LevelOutcome LetBoxLapse(Session& session) {
 }
 
 /// On the defence of the captive he clears the way to her and her first two waves as ever, but looks away from the
-/// road once the third is out with its brute, and the ward falls. He starts the revive panel's video to raise her and
-/// puts the phone down while it plays: she stands again with the brood about her blown away, and the last wave comes
-/// out and wears down the hero, whom nobody steers, until he falls. Back at last, he declines the revive, looks at the
-/// lost level's result, and takes its button to play again, which brings up the map. Returns whether the level was
-/// lost so.
+/// road once the third is out with its brute, and the ward falls. He watches the revive panel's video to raise her: she
+/// stands again with the brood about her blown away, and he plays on until the queen's wave is out, when he looks away
+/// again, and it wears down the hero, whom nobody steers, until he falls. Back at last, he declines the revive, looks
+/// at the lost level's result, and takes its button to play again, which brings up the map. Returns whether the level
+/// was lost so.
 bool LoseOnce(Session& session) {
     constexpr float kLongestApproach = 90;
     constexpr float kLongestLookAway = 90;
@@ -913,15 +913,18 @@ bool LoseOnce(Session& session) {
     constexpr float kWaveOutSeconds = 4;  ///< until the whole wave is out
     constexpr float kLongestVideo = 60;
     constexpr float kRiseSeconds = 1;  ///< for the blast that clears the brood about her
-    constexpr float kLongestAwayFromVideo = 200;  ///< while the queen's wave wears the hero down
-    const auto isBruteWaveOn = [] {
-        const Ref<GameControl> control = GameControl::Instance();
-        const Ref<DefenseTrigger> defence = control ? control->defenseTrigger : nullptr;
-        const Ref<MonsterGeneratorManager> waves = defence ? defence->node->Get<MonsterGeneratorManager>() : nullptr;
-        return waves && waves->waveID >= kBruteWave;
+    constexpr int kQueenWave = 3;
+    constexpr float kLongestWearDown = 200;  ///< while the queen's wave wears the hero down
+    const auto isWaveOn = [](int wave) {
+        return [wave] {
+            const Ref<GameControl> control = GameControl::Instance();
+            const Ref<DefenseTrigger> defence = control ? control->defenseTrigger : nullptr;
+            const Ref<MonsterGeneratorManager> waves = defence ? defence->node->Get<MonsterGeneratorManager>() : nullptr;
+            return waves && waves->waveID >= wave;
+        };
     };
     Pilot::Engage(session);
-    const bool isLookingAway = session.WaitUntil(isBruteWaveOn, kLongestApproach);
+    const bool isLookingAway = session.WaitUntil(isWaveOn(kBruteWave), kLongestApproach);
     session.Wait(kWaveOutSeconds);
     Pilot::Disengage(session);
     if (!isLookingAway) return false;
@@ -939,7 +942,12 @@ bool LoseOnce(Session& session) {
         LookAt(session, "lost-ward-revived");
         fmt::print("level {}: the ward fell {} s into the third wave, revived by the video\n", kLostLevel,
                    static_cast<int>(Time::RealNow() - start));
-        if (!session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kLongestAwayFromVideo)) return false;
+        Pilot::Engage(session);
+        const bool isLookingAwayAgain = session.WaitUntil(isWaveOn(kQueenWave), kLongestApproach);
+        session.Wait(kWaveOutSeconds);
+        Pilot::Disengage(session);
+        if (!isLookingAwayAgain || !session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kLongestWearDown))
+            return false;
     }
     const bool isWardDead = DefenseProtectObj::instance && DefenseProtectObj::instance->isDead;
     session.Wait(kPageSeconds);
