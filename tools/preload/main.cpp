@@ -10,6 +10,7 @@
 
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/graph/BehaviourGraph.h"
 #include "engine/reflect/Xml.h"
 #include "engine/resources/Assets.h"
@@ -43,6 +44,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lumenar;
 using engine::XmlElement;
+
+/// The group numbers that a set of groups lists: plain numbers, where a library or a group lists pieces.
+std::vector<int> GroupsOfSet(const MapLib& set) {
+    std::vector<int> numbers;
+    for (const std::string& word : engine::Split(set.maps, ',')) numbers.push_back(engine::ParseInt(word).value_or(0));
+    return numbers;
+}
 
 constexpr std::string_view kPool = "Game/Pool";
 constexpr std::string_view kLevels = "Game/Levels";
@@ -275,9 +283,9 @@ private:
                 return {};
             case MapType::随机组: {
                 std::vector<MapContent> pieces;
-                MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
-                for (int i = 0; set && i < set->Count(); ++i) {
-                    if (MapLib* group = item(sequence.mapPackage, set->GetMapID(i))) {
+                const MapLib* set = item(sequence.mapPackageIDsArr, entry.mapID);
+                for (const int number : set ? GroupsOfSet(*set) : std::vector<int>()) {
+                    if (MapLib* group = item(sequence.mapPackage, number)) {
                         std::ranges::copy(group->GetMapContentArray(entry.speed), std::back_inserter(pieces));
                     }
                 }
@@ -623,10 +631,9 @@ private:
                 if (const auto group = item(sequence.mapPackage, entry.mapID)) ways.push_back(pieces(*group));
                 break;
             case MapType::随机组:
-                if (auto set = item(sequence.mapPackageIDsArr, entry.mapID)) {
-                    for (int i = 0; i < set->Count(); ++i) {
-                        if (const auto group = item(sequence.mapPackage, set->GetMapID(i)))
-                            ways.push_back(pieces(*group));
+                if (const auto set = item(sequence.mapPackageIDsArr, entry.mapID)) {
+                    for (const int number : GroupsOfSet(*set)) {
+                        if (const auto group = item(sequence.mapPackage, number)) ways.push_back(pieces(*group));
                     }
                 }
                 break;

@@ -31,6 +31,22 @@ TEST_F(GroundTest, ALaneBeginsHalfASpacingFromTheMiddle) {
     }
 }
 
+// A section is left on the last segment that the runner runs of it; were it started there again, he would be put back
+// at its far end each time he reached its near one, for good.
+TEST_F(GroundTest, ACurvedSectionStartsOnItsFirstSegmentEitherWayAndNeverOnItsLast) {
+    Ground& ground = *Node::Create()->Add<Ground>();
+    ground.splineSegmentInfo[1] = {{3, 8}};
+    // Running forward, an index is the node that he runs from; running back, the node that he runs from towards the one
+    // before it.
+    for (const auto& [index, isRunBack, starts] : {std::tuple{2, false, false}, {3, false, true}, {6, false, true},
+                                                   {7, false, false}, {8, true, true}, {5, true, true}, {4, true, false},
+                                                   {3, true, false}, {9, true, false}}) {
+        EXPECT_EQ(ground.GetSplineNodesInfo(index, isRunBack).has_value(), starts) << index << " " << isRunBack;
+    }
+    ground.roadID = 2;
+    EXPECT_FALSE(ground.GetSplineNodesInfo(5, true));
+}
+
 TEST_F(GroundTest, ASegmentBecomesAPieceWithOnePathForEachTrack) {
     Instantiate(Templates::Require("Game/TrackMaterials"));
     const Ref<AssetManager> loader = Node::Create()->Add<AssetManager>();

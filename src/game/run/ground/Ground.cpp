@@ -186,11 +186,15 @@ void Ground::ResetTrackID(Vec3 pos, const TrackInfo& trackInfo) {
     VelkoLog::Log(fmt::format("ResetTrackID:{}", hero->character->trackId));
 }
 
-std::optional<SplineSection> Ground::GetSplineNodesInfo(int waypointIndex) const {
+std::optional<SplineSection> Ground::GetSplineNodesInfo(int waypointIndex, bool isRunBack) const {
     const auto sections = splineSegmentInfo.find(roadID);
     if (sections == splineSegmentInfo.end()) return std::nullopt;
     for (const SplineSection& section : sections->second) {
-        if (section.front() <= waypointIndex && waypointIndex < section.back() - 1) return section;
+        // He leaves a section on the last segment that he runs of it, where it must not start again. Running back, he
+        // runs from the node of his index towards the one before it, so that segment is its first.
+        const bool holds = isRunBack ? section.front() + 2 <= waypointIndex && waypointIndex <= section.back()
+                                     : section.front() <= waypointIndex && waypointIndex < section.back() - 1;
+        if (holds) return section;
     }
     return std::nullopt;
 }

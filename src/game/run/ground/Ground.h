@@ -111,7 +111,8 @@ public:
     int GetWaypointIndex(Vec3 pos, int first = 0) const;
     /// Sets the hero's lane.
     void ResetTrackID(Vec3 pos, const TrackInfo& trackInfo);
-    std::optional<SplineSection> GetSplineNodesInfo(int waypointIndex) const;
+    /// The curved section that a runner starts on this segment, if any; `isRunBack` for one who runs the piece from its end.
+    std::optional<SplineSection> GetSplineNodesInfo(int waypointIndex, bool isRunBack = false) const;
 
     /// An old piece leaves the road once the hero is far enough away.
     void SetOldFlag(bool old);

@@ -122,7 +122,7 @@ private:
     void Link(Ref<Ground> piece);
     void ReplaceCurGround(MapConfig entry);
     void MakeCurrent(Ref<Ground> ground);
-    bool StartSplineSection(int waypointIndex);
+    bool StartSplineSection(int waypointIndex, bool isRunBack = false);
     void SendRunState(bool isSplineRun);
 
     std::optional<MapConfig> premapConfig;

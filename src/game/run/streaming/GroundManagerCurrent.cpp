@@ -79,8 +79,8 @@ void GroundManager::SendRunState(bool isSplineRun) {
     GameEventDispatcher::dispatcherEvent(Ref(this), CharacterStateChangeEvent(state, PlayerControl::Instance()));
 }
 
-bool GroundManager::StartSplineSection(int waypointIndex) {
-    const std::optional<SplineSection> section = curGround->GetSplineNodesInfo(waypointIndex);
+bool GroundManager::StartSplineSection(int waypointIndex, bool isRunBack) {
+    const std::optional<SplineSection> section = curGround->GetSplineNodesInfo(waypointIndex, isRunBack);
     if (!section) return false;
     const std::vector<Ref<Node>>& nodes = Numbered(curGround->trackNodes, curGround->roadID)->nodes;
     spline = curGround->Get<Spline>();
@@ -93,7 +93,7 @@ void GroundManager::ChangeCharaterState(int waypointIndex) {
     if (!StartSplineSection(waypointIndex)) SendRunState(false);
 }
 
-void GroundManager::CheckSplineState(int waypointIndex) { StartSplineSection(waypointIndex); }
+void GroundManager::CheckSplineState(int waypointIndex) { StartSplineSection(waypointIndex, isReverse); }
 
 void GroundManager::ChangeCurGroundFromSpline() {
     // The hero stands on the section's last segment; what follows it is two segments on.
