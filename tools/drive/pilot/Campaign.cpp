@@ -38,6 +38,8 @@
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/menu/lottery/LotteryUI.h"
 #include "ui/menu/stove/ElectricManager.h"
+#include "ui/menu/unlocks/AchieveItem.h"
+#include "ui/menu/unlocks/AchieveSwitchManager.h"
 #include "ui/run/CommonDefine.h"
 
 namespace lumenar::drive {
@@ -472,6 +474,39 @@ void BuyHero(Session& session, int hero) {
 
 bool IsAtTop(int hero) { return ItemManager::instance->GetItem(hero).Level() >= RoleManager::GetRoleMaxLevel(); }
 
+/// Whether videos unlock the hero: his page offers an unlock with the video's sign in place of his price, and the
+/// videos watched anywhere in the game count towards it.
+bool IsVideoHero(int hero) {
+    const auto role = hero ? RoleManager::instance().getRoleAttr(hero) : nullptr;
+    return role && AchieveItem::GetAchieveBuyData(role->unlockPayConfigId).videoCount > 0;
+}
+
+/// In his first days the hub offers its heroes whom videos unlock for the videos, by the unlock with the video's sign
+/// (later it shows their price in coins, as it does for the others): the first of them that is not his, while it
+/// does; 0 otherwise.
+int VideoHeroDue() {
+    if (!AchieveSwitchManager::isShowAchieveCondition) return 0;
+    for (int hero = kSecondHero + 1; hero < kFirstHero + RoleManager::instance().GetRoleCount(); ++hero) {
+        if (IsVideoHero(hero) && !Owns(hero)) return hero;
+    }
+    return 0;
+}
+
+/// Pages to the hero and presses his unlock, once a visit: while he still lacks videos, it plays one, which he watches
+/// to its end; once they are enough, the hero is his.
+void UnlockHeroByVideo(Session& session, int hero) {
+    constexpr float kLongestVideo = 60;
+    if (!TurnTo(session, hero) || !session.WaitUntil(IsShown("RolesPanel.OnUnclockRole"), kPageSeconds)) return;
+    LookAt(session, fmt::format("hero-{}-video-unlock", hero));
+    TapFirstOf(session, {"RolesPanel.OnUnclockRole"});
+    if (session.WaitUntil([] { return local::LocalCard::IsVideoShown(); }, kPageSeconds) &&
+        !session.WaitUntil([] { return !local::LocalCard::IsShown(); }, kLongestVideo))
+        throw Failure(fmt::format("the unlock's video did not end\n{}", DescribeScreen()));
+    session.Wait(kPageSeconds);
+    LookAt(session, fmt::format("hero-{}-video-{}", hero, Owns(hero) ? "unlocked" : "watched"));
+    fmt::print("hero {}: {}\n", hero, Owns(hero) ? "unlocked by videos" : "a video watched for him");
+}
+
 /// Once the heroes that he plays are at their top and the patron's pass is his, the coins buy the next hero of the
 /// hub as soon as they pay for him: 0 while none is due.
 int DueHero() {
@@ -751,6 +786,7 @@ void GoToLevel(Session& session, int level) {
     bool hasShopped = false;
     bool hasSeenVipPage = false;
     bool hasSeenHeroes = false;
+    bool hasWatchedForHero = false;
     bool hasNewGear = false;
     bool hasTakenVipReward = false;
     bool hasHunted = false;
@@ -774,6 +810,12 @@ void GoToLevel(Session& session, int level) {
         } else if (!hasSeenVipPage && isOnHub && (IsVipDue() || IsVipGiftWaiting())) {
             hasSeenVipPage = true;
             VisitVipPage(session);
+        } else if (!hasWatchedForHero && isOnHub && VideoHeroDue() > 0) {
+            hasWatchedForHero = true;
+            const int hero = VideoHeroDue();
+            UnlockHeroByVideo(session, hero);
+            // He tries the new hero at once, as one that he buys.
+            if (Owns(hero)) trial = {hero, 0};
         } else if (!hasSeenHeroes && isOnHub && (DueHero() > 0 || HeroDueForTop() > 0)) {
             hasSeenHeroes = true;
             const int bought = DueHero();
