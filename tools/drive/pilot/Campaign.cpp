@@ -902,9 +902,10 @@ LevelOutcome LetBoxLapse(Session& session) {
 /// On the defence of the captive he clears the way to her and her first two waves as ever, but looks away from the
 /// road once the third is out with its brute, and the ward falls. He watches the revive panel's video to raise her: she
 /// stands again with the brood about her blown away, and he plays on until the queen's wave is out, when he looks away
-/// again, and it wears down the hero, whom nobody steers, until he falls. Back at last, he declines the revive, looks
-/// at the lost level's result, and takes its button to play again, which brings up the map. Returns whether the level
-/// was lost so.
+/// again, and it wears down the hero, whom nobody steers, until he falls. He glances back and takes the revive that the
+/// panel offers him (his pass's revive of the day, once the VIP is his), but looks away again at once, and the hero
+/// falls a second time. Back at last, he declines the revive, looks at the lost level's result, and takes its button to
+/// play again, which brings up the map. Returns whether the level was lost so.
 bool LoseOnce(Session& session) {
     constexpr float kLongestApproach = 90;
     constexpr float kLongestLookAway = 90;
@@ -915,6 +916,7 @@ bool LoseOnce(Session& session) {
     constexpr float kRiseSeconds = 1;  ///< for the blast that clears the brood about her
     constexpr int kQueenWave = 3;
     constexpr float kLongestWearDown = 200;  ///< while the queen's wave wears the hero down
+    constexpr float kLongestRevive = 10;
     const auto isWaveOn = [](int wave) {
         return [wave] {
             const Ref<GameControl> control = GameControl::Instance();
@@ -948,6 +950,18 @@ bool LoseOnce(Session& session) {
         Pilot::Disengage(session);
         if (!isLookingAwayAgain || !session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kLongestWearDown))
             return false;
+        const bool hasHeroFallen = !(DefenseProtectObj::instance && DefenseProtectObj::instance->isDead);
+        if (hasHeroFallen && session.WaitUntil(IsShown("GameRessurectPanel.OnResurrection"), kPageSeconds)) {
+            session.Wait(kPageSeconds);
+            TapFirstOf(session, {"GameRessurectPanel.OnResurrection"});
+            if (!session.WaitUntil([] { return Master::GameState() == GameState::Running; }, kLongestRevive))
+                throw Failure(fmt::format("the hero's revive did not bring the run back\n{}", DescribeScreen()));
+            session.Wait(kRiseSeconds);
+            LookAt(session, "lost-hero-revived");
+            fmt::print("level {}: the hero fell {} s into the third wave, revived{}\n", kLostLevel,
+                       static_cast<int>(Time::RealNow() - start), IsVip() ? " by the VIP pass" : "");
+            if (!session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kLongestWearDown)) return false;
+        }
     }
     const bool isWardDead = DefenseProtectObj::instance && DefenseProtectObj::instance->isDead;
     session.Wait(kPageSeconds);
