@@ -904,8 +904,9 @@ LevelOutcome LetBoxLapse(Session& session) {
 /// stands again with the brood about her blown away, and he plays on until the queen's wave is out, when he looks away
 /// again, and it wears down the hero, whom nobody steers, until he falls. He glances back and takes the revive that the
 /// panel offers him (his pass's revive of the day, once the VIP is his), but looks away again at once, and the hero
-/// falls a second time. Back at last, he declines the revive, looks at the lost level's result, and takes its button to
-/// play again, which brings up the map. Returns whether the level was lost so.
+/// falls a second time. Back at last, he declines the revive, looks at the lost level's result (and reaches for its VIP
+/// reward, which waits for a win), and takes its button to play again, which brings up the map. Returns whether the
+/// level was lost so.
 bool LoseOnce(Session& session) {
     constexpr float kLongestApproach = 90;
     constexpr float kLongestLookAway = 90;
@@ -973,6 +974,11 @@ bool LoseOnce(Session& session) {
         throw Failure(fmt::format("a declined revive brought no result\n{}", DescribeScreen()));
     session.Wait(kResultSeconds);
     LookAt(session, "lost-result");
+    // A patron reaches for the extra reward, as on every result; a lost level has none to give, and the result says so.
+    if (IsVip() && TapFirstOf(session, {"GameResultUI.ShowVip"})) {
+        session.Wait(1);
+        LookAt(session, "lost-result-vip");
+    }
     fmt::print("level {}: lost {} s into the third wave, the {} fell, revive declined\n", kLostLevel,
                static_cast<int>(Time::RealNow() - start), isWardDead ? "ward" : "hero");
     TapFirstOf(session, {"GameResultUI.OnPlayOn"});
