@@ -52,6 +52,7 @@ constexpr double kDaySeconds = 24 * 60 * 60;
 constexpr int kFallLevel = 3;  ///< where the beginner falls once, while his gun is out
 constexpr int kLostLevel = 25;  ///< the defence, whose ward he once lets fall and plays again
 constexpr int kBoxLapseLevel = 2;  ///< the first reward box that he meets, over this finish, he leaves untapped
+constexpr int kCallLevel = 7;  ///< where a call takes him away from the game a while into the run
 
 bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
     for (const std::string& widget : widgets) {
@@ -985,6 +986,31 @@ bool LoseOnce(Session& session) {
     return true;
 }
 
+/// A while into the run on his seventh level, a call comes in and the game goes to the background, which pauses the run
+/// under the pause panel. Back from the call, he goes on from the panel. Returns the seconds that the run took meanwhile.
+int TakeCall(Session& session) {
+    constexpr float kLeadIn = 30;
+    constexpr float kCallSeconds = 5;
+    constexpr float kLongestResume = 10;
+    const float start = Time::RealNow();
+    Pilot::Engage(session);
+    session.Wait(kLeadIn);
+    Pilot::Disengage(session);
+    engine::Input::Push({.kind = engine::InputEvent::Kind::FocusLost});
+    session.Wait(kCallSeconds);
+    engine::Input::Push({.kind = engine::InputEvent::Kind::FocusGained});
+    if (!session.WaitUntil(IsShown("PauseUI.ContinueGame"), kPageSeconds * 2))
+        throw Failure(fmt::format("the run went on behind the call\n{}", DescribeScreen()));
+    session.Wait(kPageSeconds);
+    LookAt(session, "call-paused");
+    TapFirstOf(session, {"PauseUI.ContinueGame"});
+    if (!session.WaitUntil([] { return Master::GameState() == GameState::Running; }, kLongestResume))
+        throw Failure(fmt::format("the run did not go on after the call\n{}", DescribeScreen()));
+    const int seconds = static_cast<int>(Time::RealNow() - start);
+    fmt::print("level {}: paused by a call at {} s, and went on\n", kCallLevel, static_cast<int>(kLeadIn));
+    return seconds;
+}
+
 /// While the hero's gun is out as a run opens, or as he revives, the run screen offers him double damage for a video,
 /// once a run. The first time he meets it he takes it: he watches the video to its end and goes on from the pause.
 /// Returns the seconds that the run took meanwhile.
@@ -1033,6 +1059,7 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
             seconds += TakeDoubleDamage(session);
             hasTakenDoubleDamage = CommonDefine::FreeDoubleShootGiftCount.Get() > 0;
         }
+        if (level == kCallLevel) seconds += TakeCall(session);
         const LevelOutcome lapse = level == kBoxLapseLevel ? LetBoxLapse(session) : LevelOutcome{};
         LevelOutcome outcome = PlayRun(session);
         outcome.seconds += seconds + lapse.seconds;
