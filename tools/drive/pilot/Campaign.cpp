@@ -54,6 +54,7 @@ constexpr double kDaySeconds = 24 * 60 * 60;
 constexpr int kFallLevel = 3;  ///< where the beginner falls once, while his gun is out
 constexpr int kLostLevel = 25;  ///< the defence, whose ward he once lets fall and plays again
 constexpr int kBoxLapseLevel = 2;  ///< the first reward box that he meets, over this finish, he leaves untapped
+constexpr int kCallLevel = 7;  ///< where a call takes him away from the game a while into the run
 
 bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
     for (const std::string& widget : widgets) {
@@ -944,9 +945,11 @@ LevelOutcome LetBoxLapse(Session& session) {
 /// On the defence of the captive he clears the way to her and her first two waves as ever, but looks away from the
 /// road once the third is out with its brute, and the ward falls. He watches the revive panel's video to raise her: she
 /// stands again with the brood about her blown away, and he plays on until the queen's wave is out, when he looks away
-/// again, and it wears down the hero, whom nobody steers, until he falls. Back at last, he declines the revive, looks
-/// at the lost level's result, and takes its button to play again, which brings up the map. Returns whether the level
-/// was lost so.
+/// again, and it wears down the hero, whom nobody steers, until he falls. He glances back and takes the revive that the
+/// panel offers him (his pass's revive of the day, once the VIP is his), but looks away again at once, and the hero
+/// falls a second time. Back at last, he declines the revive, looks at the lost level's result (and reaches for its VIP
+/// reward, which waits for a win), and takes its button to play again, which brings up the map. Returns whether the
+/// level was lost so.
 bool LoseOnce(Session& session) {
     constexpr float kLongestApproach = 90;
     constexpr float kLongestLookAway = 90;
@@ -957,6 +960,7 @@ bool LoseOnce(Session& session) {
     constexpr float kRiseSeconds = 1;  ///< for the blast that clears the brood about her
     constexpr int kQueenWave = 3;
     constexpr float kLongestWearDown = 200;  ///< while the queen's wave wears the hero down
+    constexpr float kLongestRevive = 10;
     const auto isWaveOn = [](int wave) {
         return [wave] {
             const Ref<GameControl> control = GameControl::Instance();
@@ -990,6 +994,18 @@ bool LoseOnce(Session& session) {
         Pilot::Disengage(session);
         if (!isLookingAwayAgain || !session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kLongestWearDown))
             return false;
+        const bool hasHeroFallen = !(DefenseProtectObj::instance && DefenseProtectObj::instance->isDead);
+        if (hasHeroFallen && session.WaitUntil(IsShown("GameRessurectPanel.OnResurrection"), kPageSeconds)) {
+            session.Wait(kPageSeconds);
+            TapFirstOf(session, {"GameRessurectPanel.OnResurrection"});
+            if (!session.WaitUntil([] { return Master::GameState() == GameState::Running; }, kLongestRevive))
+                throw Failure(fmt::format("the hero's revive did not bring the run back\n{}", DescribeScreen()));
+            session.Wait(kRiseSeconds);
+            LookAt(session, "lost-hero-revived");
+            fmt::print("level {}: the hero fell {} s into the third wave, revived{}\n", kLostLevel,
+                       static_cast<int>(Time::RealNow() - start), IsVip() ? " by the VIP pass" : "");
+            if (!session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kLongestWearDown)) return false;
+        }
     }
     const bool isWardDead = DefenseProtectObj::instance && DefenseProtectObj::instance->isDead;
     session.Wait(kPageSeconds);
@@ -1001,10 +1017,40 @@ bool LoseOnce(Session& session) {
         throw Failure(fmt::format("a declined revive brought no result\n{}", DescribeScreen()));
     session.Wait(kResultSeconds);
     LookAt(session, "lost-result");
+    // A patron reaches for the extra reward, as on every result; a lost level has none to give, and the result says so.
+    if (IsVip() && TapFirstOf(session, {"GameResultUI.ShowVip"})) {
+        session.Wait(1);
+        LookAt(session, "lost-result-vip");
+    }
     fmt::print("level {}: lost {} s into the third wave, the {} fell, revive declined\n", kLostLevel,
                static_cast<int>(Time::RealNow() - start), isWardDead ? "ward" : "hero");
     TapFirstOf(session, {"GameResultUI.OnPlayOn"});
     return true;
+}
+
+/// A while into the run on his seventh level, a call comes in and the game goes to the background, which pauses the run
+/// under the pause panel. Back from the call, he goes on from the panel. Returns the seconds that the run took meanwhile.
+int TakeCall(Session& session) {
+    constexpr float kLeadIn = 30;
+    constexpr float kCallSeconds = 5;
+    constexpr float kLongestResume = 10;
+    const float start = Time::RealNow();
+    Pilot::Engage(session);
+    session.Wait(kLeadIn);
+    Pilot::Disengage(session);
+    engine::Input::Push({.kind = engine::InputEvent::Kind::FocusLost});
+    session.Wait(kCallSeconds);
+    engine::Input::Push({.kind = engine::InputEvent::Kind::FocusGained});
+    if (!session.WaitUntil(IsShown("PauseUI.ContinueGame"), kPageSeconds * 2))
+        throw Failure(fmt::format("the run went on behind the call\n{}", DescribeScreen()));
+    session.Wait(kPageSeconds);
+    LookAt(session, "call-paused");
+    TapFirstOf(session, {"PauseUI.ContinueGame"});
+    if (!session.WaitUntil([] { return Master::GameState() == GameState::Running; }, kLongestResume))
+        throw Failure(fmt::format("the run did not go on after the call\n{}", DescribeScreen()));
+    const int seconds = static_cast<int>(Time::RealNow() - start);
+    fmt::print("level {}: paused by a call at {} s, and went on\n", kCallLevel, static_cast<int>(kLeadIn));
+    return seconds;
 }
 
 /// While the hero's gun is out as a run opens, or as he revives, the run screen offers him double damage for a video,
@@ -1055,6 +1101,7 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
             seconds += TakeDoubleDamage(session);
             hasTakenDoubleDamage = CommonDefine::FreeDoubleShootGiftCount.Get() > 0;
         }
+        if (level == kCallLevel) seconds += TakeCall(session);
         const LevelOutcome lapse = level == kBoxLapseLevel ? LetBoxLapse(session) : LevelOutcome{};
         LevelOutcome outcome = PlayRun(session);
         outcome.seconds += seconds + lapse.seconds;
