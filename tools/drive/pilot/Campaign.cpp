@@ -1078,6 +1078,25 @@ int TakeDoubleDamage(Session& session) {
     return seconds();
 }
 
+/// A hero on trial is bought at his first level and may be too weak yet for the level that he is tried on (a boss that
+/// his gun hardly scratches). If he falls there, the player declines the revive, looks at the lost result and leaves
+/// it by its way back, for the hub, where he turns to his main hero and sets out on the level again. Returns whether
+/// the trial was lost so.
+bool GiveUpTrial(Session& session, int level) {
+    constexpr float kResultSeconds = 3;
+    if (trial.hero == 0 || PlayedHero() != trial.hero) return false;
+    if (!session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kPageSeconds * 2)) return false;
+    session.Wait(kPageSeconds);
+    TapFirstOf(session, {"GameRessurectPanel.OnClose"});
+    session.Wait(kPageSeconds);
+    TapFirstOf(session, {"RessurectGiftPanel.OnClose"});
+    if (!session.WaitUntil(IsShown("GameResultUI.OnPlayOn"), kPageSeconds * 2))
+        throw Failure(fmt::format("a declined revive brought no result\n{}", DescribeScreen()));
+    session.Wait(kResultSeconds);
+    fmt::print("hero {}: fell on level {}, which the main hero plays again\n", trial.hero, level);
+    return true;  // the way on from here leads back through the hub
+}
+
 void LaunchAndConsent(Session& session) {
     session.Launch();
     RunLine(session, "until widget MainPanel/Consent");
@@ -1104,6 +1123,12 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
         if (level == kCallLevel) seconds += TakeCall(session);
         const LevelOutcome lapse = level == kBoxLapseLevel ? LetBoxLapse(session) : LevelOutcome{};
         LevelOutcome outcome = PlayRun(session);
+        if (!outcome.isWon && GiveUpTrial(session, level)) {
+            GoToLevel(session, level);
+            session.Note("hero", PlayedHero());
+            session.Note("hero_level", ItemManager::instance->GetItem(PlayedHero()).Level());
+            outcome = PlayRun(session);
+        }
         outcome.seconds += seconds + lapse.seconds;
         outcome.hits += fall.hits + lapse.hits;
         if (!outcome.isWon) throw Failure(fmt::format("level {} was not won, {} of its goal, {} s", level, outcome.count, outcome.seconds));
