@@ -1032,6 +1032,15 @@ int TakeDoubleDamage(Session& session) {
     return seconds();
 }
 
+/// He stays on a won level's result until its stars are in, the spark has settled on them and the confetti has come
+/// round once, before he goes on.
+void LookAtWonResult(Session& session, int level) {
+    constexpr float kResultSeconds = 3.5f;
+    if (!session.WaitUntil(IsShown("GameResultUI.OnClose"), kPageSeconds * 2)) return;
+    session.Wait(kResultSeconds);
+    if (level == 1) LookAt(session, "won-result");
+}
+
 void LaunchAndConsent(Session& session) {
     session.Launch();
     RunLine(session, "until widget MainPanel/Consent");
@@ -1066,6 +1075,7 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
                    ItemManager::instance->GetItem(ItemID::Diamond).Count());
         session.Note("won", true);
         session.Note("stars", ModelLevelManager::instance()->getAllStarNumbers());
+        LookAtWonResult(session, level);
         engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kBreakSeconds));
     }
 }
