@@ -36,6 +36,7 @@
 #include "systems/vip/VipManager.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
+#include "ui/framework/panels/UIManager.h"
 #include "ui/menu/lottery/LotteryUI.h"
 #include "ui/menu/stove/ElectricManager.h"
 #include "ui/menu/unlocks/AchieveItem.h"
@@ -634,6 +635,24 @@ void SpinWheel(Session& session) {
             // The needle runs down and settles on its prize, which turns the buttons back on.
             session.WaitUntil([&] { return WheelTickets() != tickets && FindTouchPoint("LotteryUI.OnClickStartBtn"); }, kLongestSpin);
             fmt::print("wheel: a spin, {} tickets left\n", WheelTickets());
+            session.Wait(kPageSeconds);
+        }
+        // The first time that his tickets run out, he presses the spin once more, reads the offer of a ticket that it
+        // brings up, and declines it.
+        static bool hasSeenTicketOffer = false;
+        const auto isAtRest = [] {
+            const Ref<Node> wheel = UIManager::instance->GetPanel("LotteryUI_IOS");
+            const Ref<LotteryUI> lottery = wheel ? wheel->Get<LotteryUI>() : nullptr;
+            return lottery && !lottery->isRotating;
+        };
+        if (WheelTickets() == 0 && !hasSeenTicketOffer && session.WaitUntil(isAtRest, kLongestSpin) &&
+            TapFirstOf(session, {"LotteryUI.OnClickStartBtn"}) &&
+            session.WaitUntil(IsShown("IosBuyLotteryTicketUI.OnClose"), kPageSeconds * 2)) {
+            hasSeenTicketOffer = true;
+            session.Wait(kPageSeconds);
+            LookAt(session, "wheel-ticket-offer");
+            fmt::print("wheel: the offer of a ticket read and declined\n");
+            TapFirstOf(session, {"IosBuyLotteryTicketUI.OnClose"});
             session.Wait(kPageSeconds);
         }
         TapFirstOf(session, {"LotteryUI.OnClose"});
