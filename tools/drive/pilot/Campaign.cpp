@@ -36,6 +36,7 @@
 #include "systems/vip/VipManager.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
+#include "ui/framework/panels/UIManager.h"
 #include "ui/menu/lottery/LotteryUI.h"
 #include "ui/menu/stove/ElectricManager.h"
 #include "ui/menu/unlocks/AchieveItem.h"
@@ -637,6 +638,24 @@ void SpinWheel(Session& session) {
             fmt::print("wheel: a spin, {} tickets left\n", WheelTickets());
             session.Wait(kPageSeconds);
         }
+        // The first time that his tickets run out, he presses the spin once more, reads the offer of a ticket that it
+        // brings up, and declines it.
+        static bool hasSeenTicketOffer = false;
+        const auto isAtRest = [] {
+            const Ref<Node> wheel = UIManager::instance->GetPanel("LotteryUI_IOS");
+            const Ref<LotteryUI> lottery = wheel ? wheel->Get<LotteryUI>() : nullptr;
+            return lottery && !lottery->isRotating;
+        };
+        if (WheelTickets() == 0 && !hasSeenTicketOffer && session.WaitUntil(isAtRest, kLongestSpin) &&
+            TapFirstOf(session, {"LotteryUI.OnClickStartBtn"}) &&
+            session.WaitUntil(IsShown("IosBuyLotteryTicketUI.OnClose"), kPageSeconds * 2)) {
+            hasSeenTicketOffer = true;
+            session.Wait(kPageSeconds);
+            LookAt(session, "wheel-ticket-offer");
+            fmt::print("wheel: the offer of a ticket read and declined\n");
+            TapFirstOf(session, {"IosBuyLotteryTicketUI.OnClose"});
+            session.Wait(kPageSeconds);
+        }
         TapFirstOf(session, {"LotteryUI.OnClose"});
         session.Wait(kPageSeconds);
     }
@@ -1097,6 +1116,15 @@ bool GiveUpTrial(Session& session, int level) {
     return true;  // the way on from here leads back through the hub
 }
 
+/// He stays on a won level's result until its stars are in, the spark has settled on them and the confetti has come
+/// round once, before he goes on.
+void LookAtWonResult(Session& session, int level) {
+    constexpr float kResultSeconds = 3.5f;
+    if (!session.WaitUntil(IsShown("GameResultUI.OnClose"), kPageSeconds * 2)) return;
+    session.Wait(kResultSeconds);
+    if (level == 1) LookAt(session, "won-result");
+}
+
 void LaunchAndConsent(Session& session) {
     session.Launch();
     RunLine(session, "until widget MainPanel/Consent");
@@ -1138,6 +1166,7 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
                    ItemManager::instance->GetItem(ItemID::Diamond).Count());
         session.Note("won", true);
         session.Note("stars", ModelLevelManager::instance()->getAllStarNumbers());
+        LookAtWonResult(session, level);
         engine::WallClock::Advance(engine::TimeSpan::FromSeconds(kBreakSeconds));
     }
 }
