@@ -236,8 +236,14 @@ TEST_F(VideosTest, ABadPictureLeavesThePageWithoutItAndADamagedCacheFileIsFetche
         entry.title = picture;
         NXAdDetilUI::Show(NXAdPos::选人界面, entry);
         EXPECT_TRUE(engine::RunUntilAnswered([&] { return server.Requests().size() == (picture[1] == 'b' ? 1u : 2u); }));
-        RunFrames(5);
-        EXPECT_EQ(NXAdDetilUI::instance->textDescribe->text == picture, picture[1] == 'p') << picture;
+        // The answer comes some frames after the request is in; a good picture shows the page once it has.
+        const auto isShown = [&] { return NXAdDetilUI::instance->textDescribe->text == picture; };
+        if (picture[1] == 'p') {
+            EXPECT_TRUE(engine::RunUntilAnswered(isShown)) << picture;
+        } else {
+            RunFrames(5);
+            EXPECT_FALSE(isShown()) << picture;
+        }
         NXAdDetilUI::instance->OnClose();
     }
     EXPECT_TRUE(engine::Image::Decode(engine::Files::Read(cached).value_or("")).has_value());
