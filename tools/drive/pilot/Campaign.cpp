@@ -961,6 +961,15 @@ LevelOutcome LetBoxLapse(Session& session) {
     return outcome;
 }
 
+/// Declines the revive panel that stands and waits for the lost level's result.
+void DeclineRevive(Session& session) {
+    TapFirstOf(session, {"GameRessurectPanel.OnClose"});
+    session.Wait(kPageSeconds);
+    TapFirstOf(session, {"RessurectGiftPanel.OnClose"});
+    if (!session.WaitUntil(IsShown("GameResultUI.OnPlayOn"), kPageSeconds * 2))
+        throw Failure(fmt::format("a declined revive brought no result\n{}", DescribeScreen()));
+}
+
 /// On the defence of the captive he clears the way to her and her first two waves as ever, but looks away from the
 /// road once the third is out with its brute, and the ward falls. He watches the revive panel's video to raise her: she
 /// stands again with the brood about her blown away, and he plays on until the queen's wave is out, when he looks away
@@ -1029,11 +1038,7 @@ bool LoseOnce(Session& session) {
     const bool isWardDead = DefenseProtectObj::instance && DefenseProtectObj::instance->isDead;
     session.Wait(kPageSeconds);
     LookAt(session, "lost-revive");
-    TapFirstOf(session, {"GameRessurectPanel.OnClose"});
-    session.Wait(kPageSeconds);
-    TapFirstOf(session, {"RessurectGiftPanel.OnClose"});
-    if (!session.WaitUntil(IsShown("GameResultUI.OnPlayOn"), kPageSeconds * 2))
-        throw Failure(fmt::format("a declined revive brought no result\n{}", DescribeScreen()));
+    DeclineRevive(session);
     session.Wait(kResultSeconds);
     LookAt(session, "lost-result");
     // A patron reaches for the extra reward, as on every result; a lost level has none to give, and the result says so.
@@ -1106,11 +1111,7 @@ bool GiveUpTrial(Session& session, int level) {
     if (trial.hero == 0 || PlayedHero() != trial.hero) return false;
     if (!session.WaitUntil(IsShown("GameRessurectPanel.OnClose"), kPageSeconds * 2)) return false;
     session.Wait(kPageSeconds);
-    TapFirstOf(session, {"GameRessurectPanel.OnClose"});
-    session.Wait(kPageSeconds);
-    TapFirstOf(session, {"RessurectGiftPanel.OnClose"});
-    if (!session.WaitUntil(IsShown("GameResultUI.OnPlayOn"), kPageSeconds * 2))
-        throw Failure(fmt::format("a declined revive brought no result\n{}", DescribeScreen()));
+    DeclineRevive(session);
     session.Wait(kResultSeconds);
     fmt::print("hero {}: fell on level {}, which the main hero plays again\n", trial.hero, level);
     return true;  // the way on from here leads back through the hub
