@@ -989,7 +989,7 @@ bool IsInHeroLane(float nearest) {
 LevelOutcome TakeFirstBlow(Session& session, int level) {
     constexpr float kLongestApproach = 120;
     constexpr float kLongestStrike = 12;
-    constexpr float kLaneHalfWidth = 1.5f;
+    constexpr float kUpon = 1.5f;  ///< a blow this near is upon him, and one as far behind has passed
     const auto areStonesUp = [] { return !FindAllInScene<BossDraskStoneCtrl>().empty(); };
     const auto isStoneHanging = [] {
         return std::ranges::any_of(FindAllInScene<BossDraskStoneCtrl>(), [](const Ref<BossDraskStoneCtrl>& stone) {
@@ -1010,12 +1010,12 @@ LevelOutcome TakeFirstBlow(Session& session, int level) {
         isOver = [&] { return !areStonesUp(); };
     } else if (level == kBombLevel) {
         blow = "the overseer's first bomb";
-        isDue = isSeen = [&] { return IsInHeroLane<BossBomb>(kLaneHalfWidth); };
-        isOver = [&] { return !IsInHeroLane<BossBomb>(-kLaneHalfWidth); };
+        isDue = isSeen = [&] { return IsInHeroLane<BossBomb>(kUpon); };
+        isOver = [&] { return !IsInHeroLane<BossBomb>(-kUpon); };
     } else if (level == kFireLevel) {
         blow = "the pet boss's first fire";
-        isDue = isSeen = [&] { return isFireRolling() && IsInHeroLane<PetBossFireCtrl>(kLaneHalfWidth); };
-        isOver = [&] { return !IsInHeroLane<PetBossFireCtrl>(-kLaneHalfWidth); };
+        isDue = isSeen = [&] { return isFireRolling() && IsInHeroLane<PetBossFireCtrl>(kUpon); };
+        isOver = [&] { return !IsInHeroLane<PetBossFireCtrl>(-kUpon); };
     } else {
         return {};
     }
@@ -1027,10 +1027,11 @@ LevelOutcome TakeFirstBlow(Session& session, int level) {
     const auto countHits = [&] {
         if (const int before = std::exchange(health, healthy->HealthyValue()); health < before) ++outcome.hits;
     };
+    const Ref<LevelModelManager> goal = LevelModelManager::Instance();
     Pilot::Engage(session);
-    const bool isComing = session.WaitUntil([&] { return countHits(), isDue(); }, kLongestApproach);
+    const bool isComing = session.WaitUntil([&] { return countHits(), isDue() || goal->HasEnded(); }, kLongestApproach);
     Pilot::Disengage(session);
-    if (isComing) {
+    if (isComing && !goal->HasEnded()) {
         const int before = outcome.hits;
         if (session.WaitUntil([&] { return countHits(), isSeen(); }, kLongestStrike))
             LookAt(session, fmt::format("first-blow-{}", level));
