@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -16,7 +17,11 @@
 #include "engine/ui/Canvas.h"
 #include "game/bosses/defense/DefenseProtectObj.h"
 #include "game/bosses/defense/DefenseTrigger.h"
+#include "game/bosses/drask/BossDraskStoneCtrl.h"
+#include "game/bosses/petboss/PetBossFireCtrl.h"
+#include "game/bosses/phase/BossBomb.h"
 #include "game/hero/control/Healthy.h"
+#include "game/hero/control/PlayerControl.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
 #include "game/run/flow/GameControl.h"
 #include "game/run/flow/Master.h"
@@ -56,6 +61,9 @@ constexpr int kFallLevel = 3;  ///< where the beginner falls once, while his gun
 constexpr int kLostLevel = 25;  ///< the defence, whose ward he once lets fall and plays again
 constexpr int kBoxLapseLevel = 2;  ///< the first reward box that he meets, over this finish, he leaves untapped
 constexpr int kCallLevel = 7;  ///< where a call takes him away from the game a while into the run
+constexpr int kFireLevel = 10;  ///< where the first of the pet boss's fires to roll at him strikes him
+constexpr int kStonesLevel = 15;  ///< where Drask's first stones strike him
+constexpr int kBombLevel = 20;  ///< where the overseer's first bomb in his lane blows up on him
 
 bool TapFirstOf(Session& session, const std::vector<std::string>& widgets) {
     for (const std::string& widget : widgets) {
@@ -961,6 +969,80 @@ LevelOutcome LetBoxLapse(Session& session) {
     return outcome;
 }
 
+/// Whether something of that kind lies in the hero's lane, from `nearest` to 25 ahead of him.
+template <class Blow>
+bool IsInHeroLane(float nearest) {
+    constexpr float kLaneHalfWidth = 1.5f;
+    constexpr float kSight = 25;
+    const Ref<PlayerControl> hero = PlayerControl::Instance();
+    return hero && std::ranges::any_of(FindAllInScene<Blow>(), [&](const Ref<Blow>& blow) {
+               const Vec3 way = hero->node->InverseTransformPoint(blow->node->Position());
+               return std::abs(way.x) < kLaneHalfWidth && way.z > nearest && way.z < kSight;
+           });
+}
+
+/// The first time that a boss makes a blow that the beginner has not yet learnt to answer, he lets it strike, and then
+/// plays on: on level 10 the first of the pet boss's fires to roll down his lane at him, and on level 20 the first of the
+/// overseer's bombs to land in his lane, which he is too slow to leave; on level 15 Drask's stones, which he does not yet
+/// know can be shot down, and which he watches hang before him until they strike. Returns the seconds that the run took
+/// meanwhile and the hits.
+LevelOutcome TakeFirstBlow(Session& session, int level) {
+    constexpr float kLongestApproach = 120;
+    constexpr float kLongestStrike = 12;
+    constexpr float kUpon = 1.5f;  ///< a blow this near is upon him, and one as far behind has passed
+    const auto areStonesUp = [] { return !FindAllInScene<BossDraskStoneCtrl>().empty(); };
+    const auto isStoneHanging = [] {
+        return std::ranges::any_of(FindAllInScene<BossDraskStoneCtrl>(), [](const Ref<BossDraskStoneCtrl>& stone) {
+            return stone->stats == BossDraskStoneCtrl::StoneStats::相对玩家静止;
+        });
+    };
+    const auto isFireRolling = [] {
+        return std::ranges::any_of(FindAllInScene<PetBossFireCtrl>(), [](const Ref<PetBossFireCtrl>& fire) {
+            return fire->startRoll;
+        });
+    };
+    std::function<bool()> isDue, isSeen, isOver;
+    const char* blow = "";
+    if (level == kStonesLevel) {
+        blow = "Drask's first stones";
+        isDue = areStonesUp;
+        isSeen = isStoneHanging;
+        isOver = [&] { return !areStonesUp(); };
+    } else if (level == kBombLevel) {
+        blow = "the overseer's first bomb";
+        isDue = isSeen = [&] { return IsInHeroLane<BossBomb>(kUpon); };
+        isOver = [&] { return !IsInHeroLane<BossBomb>(-kUpon); };
+    } else if (level == kFireLevel) {
+        blow = "the pet boss's first fire";
+        isDue = isSeen = [&] { return isFireRolling() && IsInHeroLane<PetBossFireCtrl>(kUpon); };
+        isOver = [&] { return !IsInHeroLane<PetBossFireCtrl>(-kUpon); };
+    } else {
+        return {};
+    }
+
+    const float start = Time::RealNow();
+    LevelOutcome outcome;
+    const Ref<Healthy> healthy = Healthy::instance;
+    int health = healthy->HealthyValue();
+    const auto countHits = [&] {
+        if (const int before = std::exchange(health, healthy->HealthyValue()); health < before) ++outcome.hits;
+    };
+    const Ref<LevelModelManager> goal = LevelModelManager::Instance();
+    Pilot::Engage(session);
+    const bool isComing = session.WaitUntil([&] { return countHits(), isDue() || goal->HasEnded(); }, kLongestApproach);
+    Pilot::Disengage(session);
+    if (isComing && !goal->HasEnded()) {
+        const int before = outcome.hits;
+        if (session.WaitUntil([&] { return countHits(), isSeen(); }, kLongestStrike))
+            LookAt(session, fmt::format("first-blow-{}", level));
+        // Struck, he is awake again to what follows.
+        session.WaitUntil([&] { return countHits(), outcome.hits > before || isOver(); }, kLongestStrike);
+        fmt::print("level {}: {} {}\n", level, blow, outcome.hits > before ? "struck him" : "missed him");
+    }
+    outcome.seconds = static_cast<int>(Time::RealNow() - start);
+    return outcome;
+}
+
 /// Declines the revive panel that stands and waits for the lost level's result.
 void DeclineRevive(Session& session) {
     TapFirstOf(session, {"GameRessurectPanel.OnClose"});
@@ -1151,6 +1233,7 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
         }
         if (level == kCallLevel) seconds += TakeCall(session);
         const LevelOutcome lapse = level == kBoxLapseLevel ? LetBoxLapse(session) : LevelOutcome{};
+        const LevelOutcome blow = TakeFirstBlow(session, level);
         LevelOutcome outcome = PlayRun(session);
         if (!outcome.isWon && GiveUpTrial(session, level)) {
             GoToLevel(session, level);
@@ -1160,6 +1243,7 @@ void PlayCampaign(Session& session, const std::vector<std::string>&) {
         }
         outcome.seconds += seconds + lapse.seconds;
         outcome.hits += fall.hits + lapse.hits;
+        outcome.seconds += blow.seconds, outcome.hits += blow.hits;
         if (!outcome.isWon) throw Failure(fmt::format("level {} was not won, {} of its goal, {} s", level, outcome.count, outcome.seconds));
         fmt::print("level {}: {} stars, {} hits, {} s, hero {} level {}, {} coins, {} diamonds\n", level,
                    AwaitStars(session, level), outcome.hits, outcome.seconds, PlayedHero(),
