@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 
 namespace engine {
@@ -46,6 +47,17 @@ int ReleaseReadOnlySegments(dl_phdr_info* info, std::size_t, void*) {
 void Residency::Release() {
     malloc_trim(0);
     dl_iterate_phdr(ReleaseReadOnlySegments, nullptr);
+}
+
+void Residency::Tend() {
+    using SteadyClock = std::chrono::steady_clock;
+    // Some 3 ms each time, while the drawing thread works through a frame.
+    constexpr auto kEvery = std::chrono::seconds(5);
+    static SteadyClock::time_point last = SteadyClock::now();
+    if (const SteadyClock::time_point now = SteadyClock::now(); now - last >= kEvery) {
+        last = now;
+        Release();
+    }
 }
 
 }  // namespace engine

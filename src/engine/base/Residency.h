@@ -10,6 +10,10 @@ public:
     /// one touched: most of the software renderer's compiler). Those parts stay mapped from their files, so a page
     /// used again comes back from the file cache.
     static void Release();
+    /// For the frame loop, between frames: every few seconds, releases what the renderer's compiler has touched since.
+    /// The renderer compiles code for each draw state as it first meets it, most in a run's first seconds and then
+    /// now and again, and each compile brings pages of its compiler back, which stay until they are given back.
+    static void Tend();
 };
 
 }  // namespace engine

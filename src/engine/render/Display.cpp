@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/Residency.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlCalls.h"
@@ -180,9 +181,11 @@ void Display::Present() {
         // its vertex work go on while the drawing thread works through this one.
         GLsync handedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
+        Residency::Tend();
         FinishFrameInFlight();
         frameInFlight = handedOver;
     } else {
+        Residency::Tend();
         SDL_GL_SwapWindow(window);
     }
 }
