@@ -601,6 +601,14 @@ void BuyStoveChips(Session& session) {
     LookAt(session, fmt::format("stove-luck-{}", engine::DateTime::Now().DayOfYear()));
 }
 
+/// Once the prize has risen and its light come to rest, he touches the prize, which sets the light whirling again, and
+/// watches it a moment.
+void TouchStovePrize(Session& session) {
+    if (!TapFirstOf(session, {"NXRotateGUI.RotateFree"})) return;
+    session.Wait(kPageSeconds / 2);
+    LookAt(session, fmt::format("stove-prize-touched-{}", engine::DateTime::Now().DayOfYear()));
+}
+
 /// Opens the stove from the map, buys the chips that it lacks, assembles its components, looks at the prize as it
 /// rises and takes it.
 void MakeStovePrize(Session& session) {
@@ -611,6 +619,7 @@ void MakeStovePrize(Session& session) {
     // The components fly into the stove, and the prize rises out of it; its button comes once it has.
     if (TapFirstOf(session, {"StovePanel.OnGetRewardClick"}) && session.WaitUntil(IsShown("StovePanel.HideRewardPanel"), kPageSeconds * 4)) {
         session.Wait(kPageSeconds);
+        TouchStovePrize(session);
         TapFirstOf(session, {"StovePanel.HideRewardPanel"});
         fmt::print("stove: a prize made\n");
         session.Wait(kPageSeconds);
@@ -894,6 +903,19 @@ void GoToLevel(Session& session, int level) {
     }
 }
 
+/// At his first fall the beginner wonders what the revive panel's VIP button offers: he reads the pass's page that it
+/// opens over the run, closes it and is back on the revive panel.
+void LookAtVipFromRevive(Session& session) {
+    if (!TapFirstOf(session, {"GameRessurectPanel.OnVipResClick"}) ||
+        !session.WaitUntil(IsShown("VipShowPanel.OnCloseButton"), kPageSeconds * 2))
+        return;
+    session.Wait(kPageSeconds);
+    LookAt(session, "fall-revive-vip");
+    TapFirstOf(session, {"VipShowPanel.OnCloseButton"});
+    session.WaitUntil(IsShown("GameRessurectPanel.OnResurrection"), kPageSeconds * 2);
+    session.Wait(kPageSeconds / 2);
+}
+
 /// On his third level the beginner looks away from the road a while into the run, while his gun is out, and falls. The
 /// revive panel points him to his hero's first upgrade, which costs nothing; he takes it, then the revive, which is
 /// free the first time, and plays on. Returns the seconds that the run took meanwhile and the hits that felled him.
@@ -920,6 +942,7 @@ LevelOutcome FallOnce(Session& session) {
     if (!hasFallen) return outcome;
     session.Wait(kPageSeconds);
     LookAt(session, "fall-revive-hint");
+    LookAtVipFromRevive(session);
     if (TapFirstOf(session, {"GameRessurectPanel.OnUpgradeRole"}) &&
         session.WaitUntil(IsShown("RoleUpgradePanel.OnUpgrade"), kPageSeconds * 2)) {
         session.Wait(kPageSeconds);
@@ -1215,8 +1238,24 @@ void LaunchAndConsent(Session& session) {
     RunLine(session, "tap MainPanel/Consent");
 }
 
+/// On the title he opens the settings from the gear and tries the sound button: the music stops, and at a second
+/// press comes back. He closes the settings again.
+void TrySound(Session& session) {
+    if (!TapFirstOf(session, {"MainUI.OnSetupButtonClick"}) || !session.WaitUntil(IsShown("MainUI.OnSoundButtonClick"), kPageSeconds * 2))
+        return;
+    session.Wait(kPageSeconds / 2);
+    TapFirstOf(session, {"MainUI.OnSoundButtonClick"});
+    session.Wait(kPageSeconds);
+    LookAt(session, "title-muted");
+    TapFirstOf(session, {"MainUI.OnSoundButtonClick"});
+    session.Wait(kPageSeconds);
+    TapFirstOf(session, {"MainUI.OnSetupButtonClick"});
+    session.Wait(kPageSeconds / 2);
+}
+
 void PlayCampaign(Session& session, const std::vector<std::string>&) {
     LaunchAndConsent(session);
+    TrySound(session);
     bool hasTakenDoubleDamage = false;
     for (int level = 1; level <= ModelLevelManager::instance()->getLevelNumber(); ++level) {
         session.Note("level", level);
