@@ -36,6 +36,7 @@
 #include "systems/vip/VipManager.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
+#include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/lottery/LotteryUI.h"
 #include "ui/menu/stove/ElectricManager.h"
@@ -298,6 +299,22 @@ void ImbueWithDiamonds(Session& session) {
     }, kPageSeconds * 2);
 }
 
+/// The first time that his weapon's imbue part stands out on its page, he pages on to the next weapon to see what it
+/// is, and back to his own.
+void LookAtNextWeapon(Session& session) {
+    static bool hasLooked = false;
+    const Ref<DemoWeaponUI> page = DemoWeaponUI::instance;
+    if (hasLooked || !page || !page->isShowImbueInfo) return;
+    hasLooked = true;
+    const int own = page->weaponId;
+    if (!TapFirstOf(session, {"DemoWeaponUI.OnNextClick"})) return;
+    session.Wait(kPageSeconds);
+    LookAt(session, fmt::format("weapon-{}-next", own));
+    TapFirstOf(session, {"DemoWeaponUI.OnPreClick"});
+    session.WaitUntil([&] { return page->weaponId == own; }, kPageSeconds);
+    session.Wait(kPageSeconds);
+}
+
 /// At the top of its band the mech's evolution waits; when the coins above the reserve do not pay for it, the
 /// diamonds' short cut does.
 void EvolveMechWithDiamonds(Session& session) {
@@ -348,6 +365,7 @@ void SpendOn(Session& session, const GearPage& page) {
         session.Wait(kPageSeconds);
     }
     if (std::string_view(page.opener) == "RolesPanel.OnWeapon") ImbueWithDiamonds(session);
+    if (std::string_view(page.opener) == "RolesPanel.OnWeapon") LookAtNextWeapon(session);
     if (std::string_view(page.opener) == "RolesPanel.OnPet") {
         TakePetAlong(session);
         TurnPetRound(session);
