@@ -339,12 +339,28 @@ void LookAtLampSkill(Session& session) {
     session.WaitUntil([] { return FindTouchPoint("DemoDevicePanel.OnClose").has_value(); }, kPageSeconds * 2);
 }
 
+/// The first time that he opens the page of a hero's mech, he looks at its preview, which sets it beside what its next
+/// evolution makes of it, and comes back to its page.
+void LookAtMechPreview(Session& session) {
+    static std::set<int> seen;
+    constexpr float kLookSeconds = 1.5f;
+    const int mech = UIArmorManager::GetArmorIdByRole(PlayedHero());
+    if (!seen.insert(mech).second || !TapFirstOf(session, {"ArmorUpgradePanel.ShowPreview"})) return;
+    if (!session.WaitUntil(IsShown("ArmorInfoPanel.OnClose"), kPageSeconds * 2)) return;
+    session.Wait(kLookSeconds);
+    LookAt(session, fmt::format("mech-{}-preview", mech));
+    session.Wait(kLookSeconds);
+    TapFirstOf(session, {"ArmorInfoPanel.OnClose"});
+    session.WaitUntil(IsShown("ArmorUpgradePanel.OnClose"), kPageSeconds * 2);
+}
+
 /// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
 /// for, and goes back to the hub.
 void SpendOn(Session& session, const GearPage& page) {
     if (!OpenPage(session, page)) return;
     session.Wait(kPageSeconds);
     if (std::string_view(page.opener) == "RolesPanel.OnDevice") LookAtLampSkill(session);
+    if (std::string_view(page.opener) == "RolesPanel.LookArmor") LookAtMechPreview(session);
     for (int buys = 0; buys < kMostBuysOnAPage && Coins() > HeroReserve(); ++buys) {
         const std::string before = ItemManager::instance->GetItemDataString();
         const auto isBought = [&] {
