@@ -41,6 +41,7 @@
 #include "systems/vip/VipManager.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
+#include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/lottery/LotteryUI.h"
 #include "ui/menu/stove/ElectricManager.h"
@@ -306,6 +307,22 @@ void ImbueWithDiamonds(Session& session) {
     }, kPageSeconds * 2);
 }
 
+/// The first time that his weapon's imbue part stands out on its page, he pages on to the next weapon to see what it
+/// is, and back to his own.
+void LookAtNextWeapon(Session& session) {
+    static bool hasLooked = false;
+    const Ref<DemoWeaponUI> page = DemoWeaponUI::instance;
+    if (hasLooked || !page || !page->isShowImbueInfo) return;
+    hasLooked = true;
+    const int own = page->weaponId;
+    if (!TapFirstOf(session, {"DemoWeaponUI.OnNextClick"})) return;
+    session.Wait(kPageSeconds);
+    LookAt(session, fmt::format("weapon-{}-next", own));
+    TapFirstOf(session, {"DemoWeaponUI.OnPreClick"});
+    session.WaitUntil([&] { return page->weaponId == own; }, kPageSeconds);
+    session.Wait(kPageSeconds);
+}
+
 /// At the top of its band the mech's evolution waits; when the coins above the reserve do not pay for it, the
 /// diamonds' short cut does.
 void EvolveMechWithDiamonds(Session& session) {
@@ -330,12 +347,28 @@ void LookAtLampSkill(Session& session) {
     session.WaitUntil([] { return FindTouchPoint("DemoDevicePanel.OnClose").has_value(); }, kPageSeconds * 2);
 }
 
+/// The first time that he opens the page of a hero's mech, he looks at its preview, which sets it beside what its next
+/// evolution makes of it, and comes back to its page.
+void LookAtMechPreview(Session& session) {
+    static std::set<int> seen;
+    constexpr float kLookSeconds = 1.5f;
+    const int mech = UIArmorManager::GetArmorIdByRole(PlayedHero());
+    if (!seen.insert(mech).second || !TapFirstOf(session, {"ArmorUpgradePanel.ShowPreview"})) return;
+    if (!session.WaitUntil(IsShown("ArmorInfoPanel.OnClose"), kPageSeconds * 2)) return;
+    session.Wait(kLookSeconds);
+    LookAt(session, fmt::format("mech-{}-preview", mech));
+    session.Wait(kLookSeconds);
+    TapFirstOf(session, {"ArmorInfoPanel.OnClose"});
+    session.WaitUntil(IsShown("ArmorUpgradePanel.OnClose"), kPageSeconds * 2);
+}
+
 /// Opens a gear page from the hub, presses what spends while it buys something and the hero's next level stays paid
 /// for, and goes back to the hub.
 void SpendOn(Session& session, const GearPage& page) {
     if (!OpenPage(session, page)) return;
     session.Wait(kPageSeconds);
     if (std::string_view(page.opener) == "RolesPanel.OnDevice") LookAtLampSkill(session);
+    if (std::string_view(page.opener) == "RolesPanel.LookArmor") LookAtMechPreview(session);
     for (int buys = 0; buys < kMostBuysOnAPage && Coins() > HeroReserve(); ++buys) {
         const std::string before = ItemManager::instance->GetItemDataString();
         const auto isBought = [&] {
@@ -356,6 +389,7 @@ void SpendOn(Session& session, const GearPage& page) {
         session.Wait(kPageSeconds);
     }
     if (std::string_view(page.opener) == "RolesPanel.OnWeapon") ImbueWithDiamonds(session);
+    if (std::string_view(page.opener) == "RolesPanel.OnWeapon") LookAtNextWeapon(session);
     if (std::string_view(page.opener) == "RolesPanel.OnPet") {
         TakePetAlong(session);
         TurnPetRound(session);
