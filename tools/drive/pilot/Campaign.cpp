@@ -950,6 +950,13 @@ void LookAtVipFromRevive(Session& session) {
     session.Wait(kPageSeconds / 2);
 }
 
+/// Counts into `hits` each blow that the hero has taken since it last ran, by his health as it drops.
+auto HitCounter(int& hits) {
+    return [&hits, health = Healthy::instance->HealthyValue()]() mutable {
+        if (const int before = std::exchange(health, Healthy::instance->HealthyValue()); health < before) ++hits;
+    };
+}
+
 /// On his third level the beginner looks away from the road a while into the run, while his gun is out, and falls. The
 /// revive panel points him to his hero's first upgrade, which costs nothing; he takes it, then the revive, which is
 /// free the first time, and plays on. Returns the seconds that the run took meanwhile and the hits that felled him.
@@ -959,11 +966,7 @@ LevelOutcome FallOnce(Session& session) {
     constexpr float kLongestRevive = 10;
     const float start = Time::RealNow();
     LevelOutcome outcome;
-    const Ref<Healthy> healthy = Healthy::instance;
-    int health = healthy->HealthyValue();
-    const auto countHits = [&] {
-        if (const int before = std::exchange(health, healthy->HealthyValue()); health < before) ++outcome.hits;
-    };
+    auto countHits = HitCounter(outcome.hits);
     Pilot::Engage(session);
     session.WaitUntil([&] { return countHits(), false; }, kLeadIn);
     Pilot::Disengage(session);
@@ -1004,15 +1007,14 @@ LevelOutcome LetBoxLapse(Session& session) {
     const float start = Time::RealNow();
     LevelOutcome outcome;
     const Ref<LevelModelManager> goal = LevelModelManager::Instance();
-    const Ref<Healthy> healthy = Healthy::instance;
-    int health = healthy->HealthyValue();
+    auto countHits = HitCounter(outcome.hits);
     const auto isBoxWaiting = [] {
         const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
         return box && box->state == LevelRewardBoxControl::State::等待点击;
     };
     Pilot::Engage(session);
     session.WaitUntil([&] {
-        if (const int before = std::exchange(health, healthy->HealthyValue()); health < before) ++outcome.hits;
+        countHits();
         return isBoxWaiting() || goal->HasEnded() || Master::GameState() == GameState::Die;
     }, kLongestRun);
     Pilot::Disengage(session);
@@ -1079,11 +1081,7 @@ LevelOutcome TakeFirstBlow(Session& session, int level) {
 
     const float start = Time::RealNow();
     LevelOutcome outcome;
-    const Ref<Healthy> healthy = Healthy::instance;
-    int health = healthy->HealthyValue();
-    const auto countHits = [&] {
-        if (const int before = std::exchange(health, healthy->HealthyValue()); health < before) ++outcome.hits;
-    };
+    auto countHits = HitCounter(outcome.hits);
     const Ref<LevelModelManager> goal = LevelModelManager::Instance();
     Pilot::Engage(session);
     const bool isComing = session.WaitUntil([&] { return countHits(), isDue() || goal->HasEnded(); }, kLongestApproach);
