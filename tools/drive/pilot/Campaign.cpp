@@ -551,12 +551,28 @@ int VideoHeroDue() {
     return 0;
 }
 
+/// The first time that the hub shows him a hero who is not his, he stays on the hero until he strikes his pose again,
+/// and watches the light come about him, before he goes on.
+void WatchHeroPose(Session& session, int hero) {
+    static std::set<int> seen;
+    constexpr float kLongestWait = 14;
+    constexpr float kLightSeconds = 2;
+    const Ref<RolesPanel> hub = RolesPanel::_instance;
+    if (!hub || hub->roleId != hero || Owns(hero) || !seen.insert(hero).second) return;
+    float left = hub->tempPlayTime;
+    // The pose is struck again when the wait for it starts over.
+    session.WaitUntil([&] { return hub->tempPlayTime > std::exchange(left, hub->tempPlayTime); }, kLongestWait);
+    session.Wait(kLightSeconds);
+    LookAt(session, fmt::format("hero-{}-pose", hero));
+}
+
 /// Pages to the hero and presses his unlock, once a visit: while he still lacks videos, it plays one, which he watches
 /// to its end; once they are enough, the hero is his.
 void UnlockHeroByVideo(Session& session, int hero) {
     constexpr float kLongestVideo = 60;
     if (!TurnTo(session, hero) || !session.WaitUntil(IsShown("RolesPanel.OnUnclockRole"), kPageSeconds)) return;
     LookAt(session, fmt::format("hero-{}-video-unlock", hero));
+    WatchHeroPose(session, hero);
     TapFirstOf(session, {"RolesPanel.OnUnclockRole"});
     if (session.WaitUntil([] { return local::LocalCard::IsVideoShown(); }, kPageSeconds) &&
         !session.WaitUntil([] { return !local::LocalCard::IsShown(); }, kLongestVideo))
