@@ -347,6 +347,20 @@ void LookAtLampSkill(Session& session) {
     session.WaitUntil([] { return FindTouchPoint("DemoDevicePanel.OnClose").has_value(); }, kPageSeconds * 2);
 }
 
+/// Before his weapon is his, he touches its skill once to watch what it does on the preview stage, and comes back to its
+/// page.
+void LookAtWeaponSkill(Session& session) {
+    static std::set<int> seen;
+    const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
+    constexpr float kDemoSeconds = 2.5f;
+    if (Owns(weapon) || !seen.insert(weapon).second || !TapFirstOf(session, {"DemoWeaponUI.OnClickSkill"})) return;
+    if (!session.WaitUntil([] { return FindTouchPoint("PreviewPanel.OnClose").has_value(); }, kPageSeconds * 2)) return;
+    session.Wait(kDemoSeconds);
+    LookAt(session, fmt::format("weapon-{}-skill", weapon));
+    TapFirstOf(session, {"PreviewPanel.OnClose"});
+    session.WaitUntil([] { return FindTouchPoint("DemoWeaponUI.OnClose").has_value(); }, kPageSeconds * 2);
+}
+
 /// The first time that he opens the page of a hero's mech, he looks at its preview, which sets it beside what its next
 /// evolution makes of it, and comes back to its page.
 void LookAtMechPreview(Session& session) {
@@ -368,6 +382,7 @@ void SpendOn(Session& session, const GearPage& page) {
     if (!OpenPage(session, page)) return;
     session.Wait(kPageSeconds);
     if (std::string_view(page.opener) == "RolesPanel.OnDevice") LookAtLampSkill(session);
+    if (std::string_view(page.opener) == "RolesPanel.OnWeapon") LookAtWeaponSkill(session);
     if (std::string_view(page.opener) == "RolesPanel.LookArmor") LookAtMechPreview(session);
     for (int buys = 0; buys < kMostBuysOnAPage && Coins() > HeroReserve(); ++buys) {
         const std::string before = ItemManager::instance->GetItemDataString();
@@ -536,12 +551,28 @@ int VideoHeroDue() {
     return 0;
 }
 
+/// The first time that the hub shows him a hero who is not his, he stays on the hero until he strikes his pose again,
+/// and watches the light come about him, before he goes on.
+void WatchHeroPose(Session& session, int hero) {
+    static std::set<int> seen;
+    constexpr float kLongestWait = 14;
+    constexpr float kLightSeconds = 2;
+    const Ref<RolesPanel> hub = RolesPanel::_instance;
+    if (!hub || hub->roleId != hero || Owns(hero) || !seen.insert(hero).second) return;
+    float left = hub->tempPlayTime;
+    // The pose is struck again when the wait for it starts over.
+    session.WaitUntil([&] { return hub->tempPlayTime > std::exchange(left, hub->tempPlayTime); }, kLongestWait);
+    session.Wait(kLightSeconds);
+    LookAt(session, fmt::format("hero-{}-pose", hero));
+}
+
 /// Pages to the hero and presses his unlock, once a visit: while he still lacks videos, it plays one, which he watches
 /// to its end; once they are enough, the hero is his.
 void UnlockHeroByVideo(Session& session, int hero) {
     constexpr float kLongestVideo = 60;
     if (!TurnTo(session, hero) || !session.WaitUntil(IsShown("RolesPanel.OnUnclockRole"), kPageSeconds)) return;
     LookAt(session, fmt::format("hero-{}-video-unlock", hero));
+    WatchHeroPose(session, hero);
     TapFirstOf(session, {"RolesPanel.OnUnclockRole"});
     if (session.WaitUntil([] { return local::LocalCard::IsVideoShown(); }, kPageSeconds) &&
         !session.WaitUntil([] { return !local::LocalCard::IsShown(); }, kLongestVideo))
