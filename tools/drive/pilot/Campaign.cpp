@@ -44,6 +44,7 @@
 #include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/lottery/LotteryUI.h"
+#include "ui/menu/offers/CommonPushPanel.h"
 #include "ui/menu/stove/ElectricManager.h"
 #include "ui/menu/unlocks/AchieveItem.h"
 #include "ui/menu/unlocks/AchieveSwitchManager.h"
@@ -693,6 +694,31 @@ void MakeStovePrize(Session& session) {
     session.WaitUntil(IsShown("GameLevelsPanel.OnClose"), kPageSeconds * 2);
 }
 
+/// The first time that a level's start page offers to evolve the weapon of the hero that he plays at one press, he takes
+/// the offer there before he sets out, when the diamonds beyond those that his mech's next evolution may ask pay for it
+/// (with `--shots`, a picture of the page).
+bool TakeStartOffer(Session& session) {
+    static bool hasTaken = false;
+    if (hasTaken || !FindTouchPoint("DemoStartUI.StartGame")) return false;
+    const auto offers = FindAllInScene<CommonPushPanel>();
+    const auto offer = std::ranges::find_if(offers, [](const Ref<CommonPushPanel>& panel) {
+        return panel->IsActiveAndEnabled() && panel->pushMessage;
+    });
+    if (offer == offers.end()) return false;
+    if ((*offer)->pushMessage->pushType != PushMessageType::upgradeWeapon) return false;
+    const int price = (*offer)->pushPricericeId > 0 ? PriceInDiamonds((*offer)->pushPricericeId) : 0;
+    if (price < 1 || Diamonds() < price + MechReserve()) return false;
+    const int item = (*offer)->pushItemId;
+    const std::string before = ItemManager::instance->GetItemDataString();
+    if (!TapFirstOf(session, {"CommonPushPanel.OnPushBuyClick"})) return false;
+    hasTaken = true;
+    session.WaitUntil([&] { return ItemManager::instance->GetItemDataString() != before; }, kPageSeconds * 2);
+    session.Wait(kPageSeconds);
+    LookAt(session, fmt::format("start-offer-{}", item));
+    fmt::print("start offer: weapon {} evolved, {} diamonds left\n", item, Diamonds());
+    return true;
+}
+
 int WheelTickets() { return ItemManager::instance->GetItem(LotteryUI::kTicket).Count(); }
 
 /// Goes from the map to the wheel among its activities, spins it with the tickets that he holds, a few at a visit,
@@ -774,6 +800,25 @@ void CloseChallengeReward(Session& session, int chapter) {
     }
 }
 
+/// The first time that a challenge's result shows its chest before the reward is his, he touches the chest, which shows
+/// what it holds, reads it and closes it (with `--shots`, a picture of it).
+bool PeekIntoChallengeChest(Session& session) {
+    constexpr int kMostTaps = 3;  ///< the chest opens only once its bar has filled
+    static int taps = 0;
+    static bool hasPeeked = false;
+    if (hasPeeked || taps == kMostTaps || !TapFirstOf(session, {"ChallengeResultPanel.OnClickChest"})) return false;
+    ++taps;
+    if (session.WaitUntil(IsShown("ChallengeRewardPanel.OnClose"), kPageSeconds * 2)) {
+        hasPeeked = true;
+        session.Wait(kPageSeconds);
+        LookAt(session, "challenge-chest");
+        fmt::print("challenge: its chest looked into\n");
+        TapFirstOf(session, {"ChallengeRewardPanel.OnClose"});
+        session.Wait(kPageSeconds);
+    }
+    return true;
+}
+
 /// Plays the chapter's challenge from the map, or takes its reward once it is won often enough, from the result's
 /// chest or from the challenge's page. After a play the day is over: he comes back the next morning.
 void PlayChallenge(Session& session, int chapter) {
@@ -810,6 +855,7 @@ void PlayChallenge(Session& session, int chapter) {
         if (isRewardDue() && chestTaps < kMostChestTaps && TapFirstOf(session, {"ChallengeResultPanel.OnClickChest"})) {
             ++chestTaps;
             CloseChallengeReward(session, chapter);
+        } else if (!isRewardDue() && PeekIntoChallengeChest(session)) {
         } else if (!hasLookedOn && TapFirstOf(session, {"ChallengeResultPanel.OnCotinue"})) {
             // He goes on to the challenge's page to see how far he is, and leaves it when today's play is spent.
             hasLookedOn = true;
@@ -956,6 +1002,7 @@ void GoToLevel(Session& session, int level) {
             } else {
                 PlayChallenge(session, chapter);
             }
+        } else if (TakeStartOffer(session)) {
         } else if (!TakeTimedReward(session) && !TapFirstOf(session, wayOn)) {
             Dismiss(session);
         }
