@@ -336,30 +336,29 @@ void EvolveMechWithDiamonds(Session& session) {
     session.Wait(kPageSeconds);
 }
 
-/// Before a lamp is his, he watches once what its skill does on the preview stage, and comes back to its page.
-void LookAtLampSkill(Session& session) {
+/// Before a piece of gear is his, he touches its skill once on its page to watch what it does on the preview stage, and
+/// comes back to the page. `page` is the page's panel; `picture`, when not empty, names the shot of the stage.
+void WatchGearSkill(Session& session, int item, std::string_view page, const std::string& picture) {
     static std::set<int> seen;
-    const int lamp = DeviceManager::GetDeviceIdByRole(PlayedHero());
     constexpr float kDemoSeconds = 2.5f;
-    if (Owns(lamp) || !seen.insert(lamp).second || !TapFirstOf(session, {"DemoDevicePanel.OnClickSkill"})) return;
+    if (Owns(item) || !seen.insert(item).second || !TapFirstOf(session, {fmt::format("{}.OnClickSkill", page)})) return;
     if (!session.WaitUntil([] { return FindTouchPoint("PreviewPanel.OnClose").has_value(); }, kPageSeconds * 2)) return;
     session.Wait(kDemoSeconds);
+    if (!picture.empty()) LookAt(session, picture);
     TapFirstOf(session, {"PreviewPanel.OnClose"});
-    session.WaitUntil([] { return FindTouchPoint("DemoDevicePanel.OnClose").has_value(); }, kPageSeconds * 2);
+    const std::string close = fmt::format("{}.OnClose", page);
+    session.WaitUntil([&] { return FindTouchPoint(close).has_value(); }, kPageSeconds * 2);
 }
 
-/// Before his weapon is his, he touches its skill once to watch what it does on the preview stage, and comes back to its
-/// page.
+/// Before a lamp is his, he watches once what its skill does on the preview stage.
+void LookAtLampSkill(Session& session) {
+    WatchGearSkill(session, DeviceManager::GetDeviceIdByRole(PlayedHero()), "DemoDevicePanel", "");
+}
+
+/// Before his weapon is his, he watches once what its skill does on the preview stage.
 void LookAtWeaponSkill(Session& session) {
-    static std::set<int> seen;
     const int weapon = EquipManagerV2::GetEquipidByRole(PlayedHero());
-    constexpr float kDemoSeconds = 2.5f;
-    if (Owns(weapon) || !seen.insert(weapon).second || !TapFirstOf(session, {"DemoWeaponUI.OnClickSkill"})) return;
-    if (!session.WaitUntil([] { return FindTouchPoint("PreviewPanel.OnClose").has_value(); }, kPageSeconds * 2)) return;
-    session.Wait(kDemoSeconds);
-    LookAt(session, fmt::format("weapon-{}-skill", weapon));
-    TapFirstOf(session, {"PreviewPanel.OnClose"});
-    session.WaitUntil([] { return FindTouchPoint("DemoWeaponUI.OnClose").has_value(); }, kPageSeconds * 2);
+    WatchGearSkill(session, weapon, "DemoWeaponUI", fmt::format("weapon-{}-skill", weapon));
 }
 
 /// The first time that he opens the page of a hero's mech, he looks at its preview, which sets it beside what its next
