@@ -235,6 +235,15 @@ void LookAt(Session& session, const std::string& name) {
     session.Shot(session.ShotPath(name));
 }
 
+/// He reads a page that has come up (a picture of it, `name`), says what he saw, and closes it by `close`.
+void ReadAndClose(Session& session, const std::string& name, std::string_view saw, const std::string& close) {
+    session.Wait(kPageSeconds);
+    LookAt(session, name);
+    fmt::print("{}\n", saw);
+    TapFirstOf(session, {close});
+    session.Wait(kPageSeconds);
+}
+
 /// The first time that a pet of his stands on its page, he holds the page's turn button to look at it all round, once
 /// it stands still.
 void TurnPetRound(Session& session) {
@@ -757,11 +766,8 @@ void SpinWheel(Session& session) {
             TapFirstOf(session, {"LotteryUI.OnClickStartBtn"}) &&
             session.WaitUntil(IsShown("IosBuyLotteryTicketUI.OnClose"), kPageSeconds * 2)) {
             hasSeenTicketOffer = true;
-            session.Wait(kPageSeconds);
-            LookAt(session, "wheel-ticket-offer");
-            fmt::print("wheel: the offer of a ticket read and declined\n");
-            TapFirstOf(session, {"IosBuyLotteryTicketUI.OnClose"});
-            session.Wait(kPageSeconds);
+            ReadAndClose(session, "wheel-ticket-offer", "wheel: the offer of a ticket read and declined",
+                         "IosBuyLotteryTicketUI.OnClose");
         }
         TapFirstOf(session, {"LotteryUI.OnClose"});
         session.Wait(kPageSeconds);
@@ -809,11 +815,7 @@ bool PeekIntoChallengeChest(Session& session) {
     ++taps;
     if (session.WaitUntil(IsShown("ChallengeRewardPanel.OnClose"), kPageSeconds * 2)) {
         hasPeeked = true;
-        session.Wait(kPageSeconds);
-        LookAt(session, "challenge-chest");
-        fmt::print("challenge: its chest looked into\n");
-        TapFirstOf(session, {"ChallengeRewardPanel.OnClose"});
-        session.Wait(kPageSeconds);
+        ReadAndClose(session, "challenge-chest", "challenge: its chest looked into", "ChallengeRewardPanel.OnClose");
     }
     return true;
 }
