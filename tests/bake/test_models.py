@@ -1,4 +1,5 @@
 import json
+import math
 import os
 import struct
 import tempfile
@@ -124,19 +125,24 @@ class HiddenFacesTest(unittest.TestCase):
         return nearest
 
     def test_what_is_seen_from_any_side_stays_and_the_rest_goes(self):
-        recipe = ("sphere 9,5.6,9 sides=8 rings=4\nsphere 6,3.7,6 sides=8 rings=4 at=8,-1,3\n"
-                  "box 1,1,1 at=1,0,0\nbox 2,.2,2 at=0,5.5,0\n")
-        whole = self.model(recipe)
-        before = self.triangles(whole)
-        # As baked, and with every face cut where it dips into another shape.
-        for area in [hidden.AREA_PER_TRIANGLE, 0]:
-            with self.subTest(area=area), mock.patch.object(hidden, "AREA_PER_TRIANGLE", area):
-                model = self.model(recipe)
+        shapes = ("  sphere 9,5.6,9 sides=8 rings=4\n  sphere 6,3.7,6 sides=8 rings=4 at=8,-1,3\n"
+                  "  box 1,1,1 at=1,0,0\n  box 2,.2,2 at=0,5.5,0\n")
+        before = self.triangles(self.model("model A\n" + shapes))
+        # As baked, where a cut adds no triangle, and where the model lets it add one for each square unit it takes.
+        seen = {}
+        for cut in ["", " cut=1"]:
+            with self.subTest(cut=cut):
+                model = self.model(f"model A{cut}\n" + shapes)
                 hidden.drop_hidden(model)
                 after = self.triangles(model)
-                if area:
+                if not cut:
                     self.assertLessEqual(len(after), len(before) - 12, "the box inside the large puff")
                 self.assert_seen_alike(before, after)
+                seen[cut] = len(after), sum(math.hypot(*maths.cross(maths.sub(b, a), maths.sub(c, a)))
+                                            for a, b, c in after)
+        (triangles, area), (loose_triangles, loose_area) = seen.values()
+        self.assertGreater(loose_triangles, triangles, "the puffs cut where they dip into each other")
+        self.assertLessEqual(loose_area, area - 2 * (loose_triangles - triangles), "each added triangle paid for")
 
     def assert_seen_alike(self, before, after):
         rays = 0

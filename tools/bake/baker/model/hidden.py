@@ -12,8 +12,9 @@ from .model import Vertex
 OPAQUE = ("Lit", "Unlit")  # drawn first and writing depth, with no motion in their shaders
 FLAT = 1e-5                # of a shape's size: how far a point may stray from a plane and still lie on it
 SEAM = 0.01                # of a shape's size: how far a cut face reaches into the shape that hides the rest
-# Square units that a cut must take away for each triangle it adds. A triangle costs the drawing thread about what the
-# pixels that a cut takes away from a cloud do, so none is added.
+# Square units that a cut must take away for each triangle it adds. On most models a triangle added costs the drawing
+# thread more than the pixels that the cut takes away, so none is added; a model whose hidden faces are large, such as
+# a bank of cloud, asks for less with `cut=`.
 AREA_PER_TRIANGLE = math.inf
 
 
@@ -146,7 +147,7 @@ def _triangles(facets):
     return sum(len(facet) - 2 for facet in facets)
 
 
-def _hidden_cut(facet, solids):
+def _hidden_cut(facet, solids, area_per_triangle):
     """What remains of a facet outside every solid, unless the cut adds more triangles than the area it takes pays for."""
     kept = [facet]
     for solid in solids:
@@ -156,13 +157,14 @@ def _hidden_cut(facet, solids):
     kept = [piece for piece in kept if _area([vertex.position for vertex in piece]) > 0]
     gone = _area([vertex.position for vertex in facet]) - sum(_area([vertex.position for vertex in piece]) for piece in kept)
     added = _triangles(kept) - _triangles([facet])
-    if added <= 0 or gone >= added * AREA_PER_TRIANGLE:
+    if added <= 0 or gone >= added * area_per_triangle:
         return kept
     return [facet]
 
 
 def drop_hidden(model):
     """Takes out of each node's opaque faces what its closed shapes hide."""
+    area_per_triangle = AREA_PER_TRIANGLE if model.cut is None else model.cut
     for node in model.nodes:
         solids = [(facets, solid) for material, facets in node.shapes
                   if material in OPAQUE and (solid := Solid.of(facets))]
@@ -177,6 +179,6 @@ def drop_hidden(model):
                         kept.append(facet)
                         continue
                     for part in _fan(facet):
-                        kept += _hidden_cut(part, others)
+                        kept += _hidden_cut(part, others, area_per_triangle)
             if material in node.facets:
                 node.facets[material] = kept

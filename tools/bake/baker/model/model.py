@@ -35,6 +35,7 @@ class Node:
 class Model:
     name: str
     is_saved: bool = True
+    cut: float = None  # square units that a cut of a hidden face must take away for each triangle it adds, if not the bake's
     nodes: list = field(default_factory=lambda: [Node(ROOT, None, maths.IDENTITY)])  # parents first
     clips: list = field(default_factory=list)
     icons: list = field(default_factory=list)

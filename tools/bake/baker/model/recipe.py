@@ -125,7 +125,8 @@ class Recipe:
             self._run(block, variables, side)
 
     def _model(self, arguments, _):
-        model = Model(arguments.text("name", bare=True), is_saved=arguments.statement.keyword == "model")
+        model = Model(arguments.text("name", bare=True), is_saved=arguments.statement.keyword == "model",
+                      cut=arguments.positive("cut", None))
         if any(other.name == model.name for other in self.models):
             raise arguments.error(f"a name of its own, but there is already a '{model.name}'")
         outer = self.chance, self.choreographer.mentions
