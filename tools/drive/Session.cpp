@@ -83,12 +83,15 @@ Session::Session(const Options& options) : options(options) {
 
 Session::~Session() = default;
 
-void Session::Frame() {
+void Session::Frame() { Step({}); }
+
+void Session::Step(const std::filesystem::path& picture) {
     WatchRun(*this);
     WatchRemote();
     const int interval = kSecondsBetweenShots * options.framesPerSecond;
     const bool isShotDue = isInRun && runFrames++ % interval == 0 && !options.shotsFolder.empty();
-    RunFrame(isShotDue ? ShotPath(fmt::format("run-{:04}", runFrames / options.framesPerSecond)) : "");
+    if (!picture.empty() || !isShotDue) return RunFrame(picture);
+    RunFrame(ShotPath(fmt::format("run-{:04}", runFrames / options.framesPerSecond)));
 }
 
 void Session::RunFrame(const std::filesystem::path& picture) {
@@ -144,7 +147,8 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
-void Session::Shot(const std::filesystem::path& file) { RunFrame(file); }
+// A picture's frame is watched as any other, so that a run with pictures counts and sums the same frames.
+void Session::Shot(const std::filesystem::path& file) { Step(file); }
 
 std::filesystem::path Session::ShotPath(std::string_view name) const {
     const std::filesystem::path folder =

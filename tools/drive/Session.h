@@ -68,6 +68,8 @@ public:
     bool isInRun = false;
 
 private:
+    /// Watches the frame as part of the run, then runs it; with a picture, it is drawn and saved.
+    void Step(const std::filesystem::path& picture);
     void RunFrame(const std::filesystem::path& picture);
     /// Prints the tables of --profile and gives their figures for the report.
     std::string ProfileReport() const;
