@@ -215,8 +215,15 @@ void TrackChunkBehavior::FindDeckRows() {
 }
 
 bool TrackChunkBehavior::IsDrawnFor(LayerMask mask) const {
+    // Where the chunk's rows say, unmoved against its node.
+    const engine::Mat4& pose = node->WorldMatrix();
+    const auto isInPlace = [&](const Layer& layer) {
+        const engine::Mat4& placed = layer.renderer->node->WorldMatrix();
+        return std::ranges::equal(placed.m, pose.m, [](float a, float b) { return std::abs(a - b) < 1e-4f; });
+    };
     const auto isDrawn = [&](const Layer& layer) {
-        return !layer.renderer->mesh || (layer.renderer->IsActiveAndEnabled() && mask.Has(layer.renderer->node->Layer()));
+        return !layer.renderer->mesh || (layer.renderer->IsActiveAndEnabled() &&
+                                         mask.Has(layer.renderer->node->Layer()) && isInPlace(layer));
     };
     return floor.renderer && floor.renderer->mesh && isDrawn(floor) && std::ranges::all_of(shoulders, isDrawn);
 }
