@@ -5,6 +5,7 @@
 #include "engine/render/DrawGroup.h"
 #include "engine/render/FrameProfile.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSettings.h"
@@ -42,9 +43,11 @@ Stage GatherStage() {
 
 std::vector<Renderer*> SeenBy(const Camera& camera, const Stage& stage) {
     const Frustum view(camera);
+    const std::vector<const Renderer*> hidden = Occlusion::HiddenFrom(camera);
     std::vector<Renderer*> seen;
     for (const Ref<Renderer>& renderer : stage.renderers) {
         if (!renderer || !view.Shows(renderer->node->Layer())) continue;
+        if (std::ranges::binary_search(hidden, static_cast<const Renderer*>(renderer.Pointer()))) continue;
         const std::optional<Bounds> bounds = renderer->WorldBounds();
         if (bounds && view.Touches(*bounds)) seen.push_back(renderer.Pointer());
     }

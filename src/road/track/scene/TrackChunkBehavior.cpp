@@ -1,6 +1,7 @@
 #include "road/track/scene/TrackChunkBehavior.h"
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "road/track/mesh/ExtraSidewallMeshGenerator.h"
 #include "road/track/mesh/RoadShoulderMeshGenerator.h"
@@ -69,6 +70,7 @@ void TrackChunkBehavior::Init(std::shared_ptr<TrackChunk> newChunk, const TrackP
     BuildFloor(lastChunk);
     BuildSidewall(BuildShoulders(lastChunk), lastChunk);
     BuildExtraSidewall(lastChunk);
+    FindDeckRows();
 }
 
 void TrackChunkBehavior::InitTrackComponents(Ref<Node> model) {
@@ -160,10 +162,70 @@ void TrackChunkBehavior::BuildExtraSidewall(const TrackChunk* lastChunk) {
 }
 
 void TrackChunkBehavior::ShowNoRoad() {
+    deckRows.clear();
     floor.ShowNothing();
     if (roadShoulder) roadShoulder->SetActive(false);
     sidewall.Close();
     extraSidewall.Close();
+}
+
+std::vector<Vec2> TrackChunkBehavior::SectionAt(const TrackPoint& point) const {
+    const Vec3 middle = point.position();
+    const auto place = [&](Vec3 position) {
+        return Vec2{Dot(position - middle, point.tangent), Dot(position - middle, point.normal)};
+    };
+    std::vector<Vec2> section;
+    // Each side's strips count from the road's edge; a strip left out ends the side there.
+    const auto side = [&](bool isLeft, std::size_t firstStrip) {
+        std::vector<Vec2> points{place(isLeft ? point.left : point.right)};
+        if (!roadShoulder || !roadShoulder->IsActiveSelf()) return points;
+        Vec2 reach;
+        std::size_t strip = firstStrip;
+        for (const RoadShoulderTextureAttribute& entry : trackMaterial->Shoulders(isLeft)) {
+            const Layer& layer = shoulders.at(strip++);
+            const std::shared_ptr<engine::Material>& material = entry.isRoof ? trackMaterial->roofMaterial
+                                                                             : trackMaterial->material;
+            if (!layer.renderer->mesh || !material || material->blend != engine::BlendMode::Opaque) break;
+            reach += entry.Span();
+            points.push_back(place(isLeft ? point.MovedLeft(point.left, reach) : point.MovedRight(point.right, reach)));
+        }
+        return points;
+    };
+    const std::vector<Vec2> left = side(true, 0);
+    const std::vector<Vec2> right = side(false, trackMaterial->Shoulders(true).size());
+    section.assign(left.rbegin(), left.rend());
+    section.push_back(place(point.leftSegment));
+    section.push_back(place(point.rightSegment));
+    section.insert(section.end(), right.begin(), right.end());
+    return section;
+}
+
+void TrackChunkBehavior::FindDeckRows() {
+    deckRows.clear();
+    const auto* generator = dynamic_cast<const TrackMeshGeneratorDefault*>(chunk->trackMeshGenerator.get());
+    const std::shared_ptr<engine::Material>& floorMaterial = trackMaterial->FloorMaterial();
+    const bool isSolid = generator && generator->type == TrackMeshGeneratorType::Default &&
+                         trackMaterial->type != TrackMaterialType::River && floor.renderer->mesh && floorMaterial &&
+                         floorMaterial->blend == engine::BlendMode::Opaque;
+    // The shoulders hang under this node, the floor under the model.
+    if (!isSolid || floor.renderer->node->Parent() != node) return;
+    for (const TrackPoint& point : trackPoints) {
+        deckRows.push_back({point.position(), point.tangent, point.normal, SectionAt(point)});
+    }
+}
+
+bool TrackChunkBehavior::IsDrawnFor(LayerMask mask) const {
+    // Where the chunk's rows say, unmoved against its node.
+    const engine::Mat4& pose = node->WorldMatrix();
+    const auto isInPlace = [&](const Layer& layer) {
+        const engine::Mat4& placed = layer.renderer->node->WorldMatrix();
+        return std::ranges::equal(placed.m, pose.m, [](float a, float b) { return std::abs(a - b) < 1e-4f; });
+    };
+    const auto isDrawn = [&](const Layer& layer) {
+        return !layer.renderer->mesh || (layer.renderer->IsActiveAndEnabled() &&
+                                         mask.Has(layer.renderer->node->Layer()) && isInPlace(layer));
+    };
+    return floor.renderer && floor.renderer->mesh && isDrawn(floor) && std::ranges::all_of(shoulders, isDrawn);
 }
 
 void TrackChunkBehavior::AddGroundWave(Ref<engine::Camera> mainCamera) {

@@ -28,18 +28,30 @@ struct ShoulderOffsets;
 /// All chunks share one set of mesh builders, so builds must not interleave.
 class TrackChunkBehavior : public Component, public EditorGuides {
 public:
+    /// A row of the built road where its floor is solid and it and its shoulders are drawn opaque, in the chunk's
+    /// space: what lies under such rows is hidden from an eye above them (see UnderDeck).
+    struct DeckRow {
+        Vec3 middle;
+        Vec3 across, up;
+        /// Across and up from the middle, from the outer edge of the left shoulders to that of the right.
+        std::vector<Vec2> section;
+    };
+
     std::shared_ptr<TrackChunk> chunk;
     std::vector<TrackPoint> trackPoints;
     std::vector<Ref<Node>> attachedObjects;
     Ref<Node> trackObj;
     Ref<TrackMaterial> trackMaterial;
     std::string debugInfo;
+    std::vector<DeckRow> deckRows;  ///< of the chunk last built: all its rows, or none
 
     /// `newChunk` must be initialised. With `lastChunk`, textures run on from it and walls get caps. The floor hangs
     /// under `model`, by default this node.
     void Init(std::shared_ptr<TrackChunk> newChunk, const TrackPointGenerator& pointsGenerator,
               const TrackChunk* lastChunk, Ref<Node> model = {});
     void AddGroundWave(Ref<engine::Camera> mainCamera);
+    /// Whether a camera that shows these layers draws the floor and the shoulders of the deck's rows.
+    bool IsDrawnFor(LayerMask mask) const;
     void AddAttachedObject(Ref<Node> go);
     /// Destroys the attached objects; the road stays.
     void Clear();
@@ -70,6 +82,9 @@ private:
     void BuildSidewall(const ShoulderOffsets& offsets, const TrackChunk* lastChunk);
     void BuildExtraSidewall(const TrackChunk* lastChunk);
     void ShowNoRoad();
+    void FindDeckRows();
+    /// A row's cross-section as far as it is drawn opaque, across and up from its middle.
+    std::vector<Vec2> SectionAt(const TrackPoint& point) const;
 
     Layer floor;
     std::shared_ptr<engine::Mesh> colliderMesh;  ///< for a floor that is not stood on as it is drawn
