@@ -14,6 +14,7 @@
 #include "systems/spending/PayConfigManager.h"
 #include "systems/spending/PayLogicManager.h"
 #include "systems/spending/PriceItem.h"
+#include "systems/vip/VipManager.h"
 #include "ui/framework/panels/ImageUtil.h"
 
 namespace lumenar {
@@ -220,6 +221,114 @@ TEST_F(Growth, APriceReadsFreeOnlyWhenItIs) {
         EXPECT_EQ(widget->fragObj->IsActive(), hasFragments);
     }
     EXPECT_EQ(widget->fragNumText->text, "3/10");
+}
+
+TEST_F(Growth, TheFirstHerosSecondLevelIsFreeAndAnUpgradeGrantsOnlyWhereItSaysSo) {
+    UsePrices();
+    Own(ItemID::Coin, 1000);
+    int answers = 0;
+    const auto answer = [&](bool result) { answers += result; };
+    for (const auto& [target, coins] : {std::pair{2, 1000}, {3, 0}, {4, 0}}) {
+        PayTools::UpgradeItem(100, 3, target, kPos, answer);
+        EXPECT_EQ(std::pair(Holdings::LevelOf(100), Count(ItemID::Coin)), std::pair(std::min(target, 3), coins));
+    }
+    EXPECT_EQ(answers, 2) << "an upgrade that is not paid does not answer";
+
+    Own(ItemID::Coin, 2000);
+    Own(300, 0);
+    Own(301, 0);
+    PayTools::UpgradeMaxItem(300, 3, 4, kPos, answer);
+    PayTools::UpgradeMaxLevel(301, 4, 3, kPos, answer);
+    PayTools::UnLockItem(302, 3, 2, kPos, answer);
+    EXPECT_EQ(std::tuple(Count(300), Holdings::LevelOf(300), Count(301), Holdings::LevelOf(301)),
+              std::tuple(1, 4, 0, 4));
+    EXPECT_EQ(std::pair(Count(302), Count(ItemID::Coin)), std::pair(2, 0));
+    EXPECT_EQ(answers, 5);
+}
+
+TEST_F(Growth, AHeroIsTheSameByIndexOrItemIdAndOnlyHisOwnBonusesApply) {
+    RoleManager& roles = RoleManager::instance();
+    EXPECT_EQ(roles.getRoleAttr(3), roles.getRoleAttr(103));
+    EXPECT_EQ(RoleManager::GetHalfBodySprite(103), "lumenar_role_4");
+    ItemManager::instance->UpgradeItemTo(103, 0);
+    EXPECT_EQ(std::pair(roles.GetRoleLevel(3), roles.IsRoleUnlock(3)), std::pair(1, false));
+    Own(103, 1);
+    EXPECT_TRUE(roles.IsRoleUnlock(3));
+
+    const struct {
+        int role;
+        float score, drops;
+        bool revives;
+    } cases[] = {{102, 0.3f, 0, false}, {103, 0, 0.3f, false}, {105, 0, 0, true}, {100, 0, 0, false}};
+    for (const auto& test : cases) {
+        GameDataManager::setVal(G_DataType::Role_Id, test.role);
+        EXPECT_EQ(std::pair(roles.PlayerScoreAdd(), roles.PlayerItemDropAdd()), std::pair(test.score, test.drops));
+        EXPECT_EQ(std::pair(roles.PlayerResurrectAdd(0), roles.PlayerResurrectAdd(1)), std::pair(test.revives, false));
+    }
+    for (const auto& [level, canRise] : {std::pair{4, true}, {5, false}}) {
+        ItemManager::instance->UpgradeItemTo(100, level);
+        EXPECT_EQ(roles.IsCruRoleMaxLevel(), canRise) << level;
+    }
+    for (int hero = 100; hero < 105; ++hero) ItemManager::instance->UpgradeItemTo(hero, 5);
+    EXPECT_TRUE(roles.IsAllRoleUpgradeToMax()) << "the sixth and seventh heroes do not count";
+
+    roles.GetPlayerModel(106);
+    EXPECT_FALSE(Logged("try to get modelid"));
+    roles.GetPlayerPrefab(106);
+    EXPECT_TRUE(Logged("try to get modelid 106"));
+}
+
+TEST_F(Growth, AHerosLevelRowsSkipWhatIsNotANumber) {
+    ReplaceTable("roleAttrs", R"(<Rows><Row roleId="100" levelInfoIdsStr="11,x,13"/></Rows>)");
+    ReplaceTable("roleLevelAttrs", R"(<Rows><Row id="11" blood="3"/><Row id="13" blood="9"/></Rows>)");
+    RoleManager::instance().Initialize();
+    EXPECT_TRUE(Logged("解析人物等级信息出错"));
+    ASSERT_TRUE(RoleManager::instance().getRoleLevelAttr(0, 2));
+    EXPECT_EQ(RoleManager::instance().getRoleLevelAttr(0, 2)->blood, 9);
+    EXPECT_FALSE(RoleManager::instance().getRoleLevelAttr(100, 3));
+    EXPECT_TRUE(Logged("没有找到角色ID为 ： 100,等级 3 的等级属性"));
+}
+
+TEST_F(Growth, VipIsOneStatusThatReadsTheFirstRowWhateverItsLevel) {
+    ReplaceTable("VipLevelMessage", R"(<Rows><Row level="2" name="second"/>
+        <Row level="1" name="first" Act_Attributes_Str="0_10%,1_5%,1_6%,7_1" rewardPackageModelId="104"/></Rows>)");
+    VipManager& vip = *VipManager::instance;
+    vip.Initialize();
+    EXPECT_EQ(std::tuple(vip.hasNextLevel(), vip.GetRemainLevel(), vip.getBuffCoinAdd()), std::tuple(true, 2, "0"));
+    vip.levelUp();
+    vip.levelUp();
+    EXPECT_EQ(std::tuple(Count(ItemID::VIP), Holdings::LevelOf(ItemID::VIP), vip.getVipLevel()), std::tuple(1, 2, 1));
+    EXPECT_EQ(std::pair(vip.hasNextLevel(), vip.GetRemainLevel()), std::pair(true, 1));
+    EXPECT_EQ(std::pair(Count(104), Holdings::LevelOf(104)), std::pair(1, 1));
+    EXPECT_EQ(std::tuple(vip.getBuffCoinAdd(), vip.getBuffScoreAdd(), vip.getBuffPropTimeAdd()),
+              std::tuple("10%", "6%", ""));
+    EXPECT_EQ(vip.getVIPShowMessage(0).levelName, "first");
+    EXPECT_EQ(vip.getVIPShowMessage(1).time, "终身");
+    PassDays(400);
+    vip.LoadConfig();
+    EXPECT_EQ(std::pair(vip.getVipLevel(), vip.getVipRemainTime()), std::pair(1, 0));
+}
+
+TEST_F(Growth, AMechAtTheTopOfItsBandSavesItsStepsUntilItEvolves) {
+    Own(ItemID::Coin, kRich);
+    UIArmorManager& mechs = *UIArmorManager::instance;
+    Own(1100, 1);
+    mechs.SetWeaponLevel(1100, 5);
+    for (const int steps : {1, 2}) {
+        mechs.OnBuyUpgradeCount(1100, kPos);
+        EXPECT_EQ(std::pair(mechs.GetArmorLevel(1100), mechs.GetUpgradeCount(1100)), std::pair(5, steps));
+    }
+    mechs.OnBuyEvoLevel(1100, kPos);
+    EXPECT_EQ(std::tuple(mechs.GetArmorLevel(1100), mechs.GetUpgradeCount(1100), mechs.GetEvoLevel(1100)),
+              std::tuple(6, 0, 2));
+    EXPECT_EQ(mechs.GetLevelCD(1100, -1), mechs.GetLevelCD(1100, 6));
+    ItemManager::instance->UpgradeItemTo(1100, 3);
+    const int coins = Count(ItemID::Coin);
+    mechs.AddEvoLevel(1100);
+    mechs.OnBuyEvoLevel(1100, kPos);
+    EXPECT_EQ(std::tuple(mechs.GetArmorLevel(1100), mechs.GetEvoLevel(1100), Count(ItemID::Coin)),
+              std::tuple(6, 3, coins));
+    EXPECT_EQ(UIArmorManager::GetQualitySprite(5), "pt_sji");
 }
 
 TEST_F(Growth, PropertiesStopAtTheirTopAndReportAnUnpaidUpgrade) {

@@ -43,6 +43,30 @@ TEST_F(Levels, ADeathIsNeverTheBestTime) {
     }
 }
 
+TEST_F(Levels, RecordsAreOneSavedTextAndTheUnlockCounterOpensLevels) {
+    ReplaceTable("ModelLevelData", R"(<Rows><Row levelID="1"/><Row levelID="2"/><Row levelID="3"/><Row levelID="4"/>
+        <Row levelID="5"/></Rows>)");
+    PlayerUtils::Save("complete_message", "2,1,1,340#1,1,3,1200");
+    Restart();
+    EXPECT_EQ(Records().NextChallengeLevel(), 2);
+    Map().SetCurLevelID(1);
+    Records().UpdateMessageStar(0);
+    EXPECT_EQ(PlayerUtils::GetString("complete_message"), "1,1,3,1200#2,1,1,340#3,0,0,0#4,0,0,0#5,0,0,0");
+
+    for (const auto& [score, best] : {std::pair{400, 1200}, {1300, 1300}}) {
+        Records().UpdateMessage(score, 1, false, false);
+        EXPECT_EQ(std::pair(Records().completeMessages[0].BestScore(), Records().GetStarNum(1)), std::pair(best, 3));
+    }
+    Own(ItemID::GameLevel, 3);
+    Map().SetCurLevelID(3);
+    Records().UpdateMessage(10, 1, false, true);
+    EXPECT_EQ(std::pair(Count(ItemID::GameLevel), Records().NextChallengeLevel()), std::pair(4, 4));
+    Own(ItemID::GameLevel, 30);
+    Map().SetCurLevelID(4);
+    Records().UpdateMessage(10, 1, false, true);
+    EXPECT_EQ(std::pair(Count(ItemID::GameLevel), Records().NextChallengeLevel()), std::pair(30, 5));
+}
+
 TEST_F(Levels, ADamagedRecordOrUnknownLevelLeavesTheRest) {
     PlayerUtils::Save("complete_message", "1,1,3,1200#2,1,x#3,1,2,50");
     Restart();

@@ -136,6 +136,7 @@ PayPrice UIArmorManager::GetBuyEvolevelPrice(int id) const {
     return PayTools::GetPrice(config ? config->GetEvoPriceId(GetEvoLevel(id)) : kNoPriceId);
 }
 
+// Past the last evolution nothing would be given for the price, so nothing is taken.
 bool UIArmorManager::PayForEvolution(int id, const PayPrice& price) const {
     return GetCanEvolve(id) && price.payType == PayType::Currency && price.SpendCurrency();
 }

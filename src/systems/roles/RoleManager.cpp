@@ -14,6 +14,10 @@ constexpr std::string_view kRoleTable = "roleAttrs", kLevelTable = "roleLevelAtt
 constexpr int kScoringRole = 102, kLuckyRole = 103, kRevivingRole = 105;
 constexpr float kRoleBonus = 0.3f;
 constexpr int kRolesCountedForMax = 5;
+/// The last heroes that the model look-ups expect; others are warned of and looked up all the same.
+constexpr int kLastModelRole = 106, kLastPrefabRole = 105;
+
+void WarnOfModel(int itemId) { engine::Log::Error(fmt::format("try to get modelid {}", itemId)); }
 
 int RoleItemId(int roleId) { return ItemIdFrom(roleId, ItemID::Role1); }
 bool IsCurrent(int roleId) { return GameDataManager::getCurrentRoleId() == roleId; }
@@ -137,21 +141,24 @@ float RoleManager::PlayerUserPropTimeAdd() const {
 
 int RoleManager::ModelNumber(int roleId) const {
     const int number = RoleItemId(roleId) - ItemID::Role1 + 1;
-    if (number < 1 || number > GetRoleCount()) engine::Log::Error(fmt::format("try to get modelid {}", RoleItemId(roleId)));
+    if (number < 1 || number > GetRoleCount()) WarnOfModel(RoleItemId(roleId));
     return number;
 }
 
-Ref<Template> RoleManager::GetPlayerPrefab(int roleId) const {
-    const auto role = GetRoleAttrsByItemID(ModelNumber(roleId) - 1);
+Ref<Template> RoleManager::RoleTemplate(int roleId, int lastExpected) const {
+    const int itemId = RoleItemId(roleId);
+    if (itemId < ItemID::Role1 || itemId > lastExpected) WarnOfModel(itemId);
+    const auto role = GetRoleAttrsByItemID(itemId);
     return role ? Templates::Load(role->prefabName) : nullptr;
 }
 
-Ref<Node> RoleManager::GetPlayerModel(int roleId) const { return PlaceModel(GetPlayerPrefab(roleId)); }
+Ref<Template> RoleManager::GetPlayerPrefab(int roleId) const { return RoleTemplate(roleId, kLastPrefabRole); }
+Ref<Node> RoleManager::GetPlayerModel(int roleId) const { return PlaceModel(RoleTemplate(roleId, kLastModelRole)); }
 Ref<Node> RoleManager::GetPlayerPrefab() const { return PlaceModel("Players/PlayerPrefab/PlayerPrefab"); }
 
 Ref<Node> RoleManager::getRoleModel(int roleId) const {
     const Ref<Node> container = GetPlayerPrefab();
-    const Ref<Template> model = GetPlayerPrefab(roleId);
+    const Ref<Template> model = RoleTemplate(roleId, kLastModelRole);
     if (container && model) Instantiate(model, container)->SetLocalPosition({});
     return container;
 }

@@ -92,6 +92,8 @@ private:
     std::shared_ptr<RoleLevelAttr> CurrentLevelAttr() const;
     /// Counts from 1, and warns of a hero that the table lacks.
     int ModelNumber(int roleId) const;
+    /// The row's template, with a warning for a hero past `lastExpected`.
+    Ref<Template> RoleTemplate(int roleId, int lastExpected) const;
 
     std::map<int, std::shared_ptr<RoleAttr>> roles;
     std::map<int, std::shared_ptr<RoleLevelAttr>> levels;

@@ -35,7 +35,8 @@ void VipManager::OnCreated() {
 
 void VipManager::Initialize() {
     levels.clear();
-    // The start date first: loading the table tests for expiry.
+    // The start date first: loading the table tests for expiry, which would otherwise count the days from year 1 and
+    // end every timed status at each start.
     Load();
     LoadConfig();
 }
