@@ -100,6 +100,16 @@ TEST_F(ObstacleTest, EveryKindOfMoveRunsFromItsRecord) {
     }
 }
 
+TEST_F(ObstacleTest, AContainerThatWaitsForATouchIgnoresTheHerosDistance) {
+    Enter(931, 10);
+    const Vec3 start = obstacle->node->Position();
+    const auto hasMoved = [&] { return Distance(obstacle->node->Position(), start) > 0.2f; };
+    RunToWithin(42);
+    EXPECT_FALSE(hasMoved());
+    EXPECT_TRUE(RunUntil(hasMoved, 1));
+    EXPECT_GT(HeroPosition().z, obstacle->node->Position().z - 41.5f) << "started by the plate, not before it";
+}
+
 TEST_F(ObstacleTest, AnObstacleComesAndGoesByDistance) {
     StartRoad("933_1");
     ASSERT_TRUE(RunUntil([] { return HeroPosition().z > 52; }));
