@@ -143,6 +143,19 @@ TEST_F(ObstacleTest, AReusedPieceIsAsGoodAsNew) {
     }
 }
 
+TEST_F(ObstacleTest, APieceGivenNoPlanShowsNoneAndStillGoesBack) {
+    StartRoad("930_0 1_1 1_1 1_1 1_1");
+    ASSERT_TRUE(RunUntil([] { return HeroPosition().z > 52; }));
+    const Ref<Obstacles> piece = Road().curGround->Get<Obstacles>();
+    ASSERT_EQ(piece->obstacle.size(), 10);
+    EXPECT_FALSE(piece->obstacleGroup);
+    EXPECT_TRUE(std::ranges::none_of(piece->obstacle, [](const Ref<Node>& plan) { return plan->IsActive(); }));
+    EXPECT_EQ(piece->GetObstacleName(), piece->node->Name());
+    ASSERT_TRUE(RunUntil([&] { return piece->isInDisable; }, 60));
+    EXPECT_FALSE(piece->node->IsActive());
+    EXPECT_EQ(piece->node->Position(), AssetManager::initLocation);
+}
+
 TEST_F(ObstacleTest, APlanSavedFromTheSceneIsTheSamePlan) {
     StartRoad("1_1");
     const auto reload = [](const ObstacleGroupData& stored) {
