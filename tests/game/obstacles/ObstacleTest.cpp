@@ -100,6 +100,16 @@ TEST_F(ObstacleTest, EveryKindOfMoveRunsFromItsRecord) {
     }
 }
 
+TEST_F(ObstacleTest, AContainerThatWaitsForATouchIgnoresTheHerosDistance) {
+    Enter(931, 10);
+    const Vec3 start = obstacle->node->Position();
+    const auto hasMoved = [&] { return Distance(obstacle->node->Position(), start) > 0.2f; };
+    RunToWithin(42);
+    EXPECT_FALSE(hasMoved());
+    EXPECT_TRUE(RunUntil(hasMoved, 1));
+    EXPECT_GT(HeroPosition().z, obstacle->node->Position().z - 41.5f) << "started by the plate, not before it";
+}
+
 TEST_F(ObstacleTest, AnObstacleComesAndGoesByDistance) {
     StartRoad("933_1");
     ASSERT_TRUE(RunUntil([] { return HeroPosition().z > 52; }));
@@ -131,6 +141,19 @@ TEST_F(ObstacleTest, AReusedPieceIsAsGoodAsNew) {
         EXPECT_EQ(census(), first.value_or(census()));
         first = census();
     }
+}
+
+TEST_F(ObstacleTest, APieceGivenNoPlanShowsNoneAndStillGoesBack) {
+    StartRoad("930_0 1_1 1_1 1_1 1_1");
+    ASSERT_TRUE(RunUntil([] { return HeroPosition().z > 52; }));
+    const Ref<Obstacles> piece = Road().curGround->Get<Obstacles>();
+    ASSERT_EQ(piece->obstacle.size(), 10);
+    EXPECT_FALSE(piece->obstacleGroup);
+    EXPECT_TRUE(std::ranges::none_of(piece->obstacle, [](const Ref<Node>& plan) { return plan->IsActive(); }));
+    EXPECT_EQ(piece->GetObstacleName(), piece->node->Name());
+    ASSERT_TRUE(RunUntil([&] { return piece->isInDisable; }, 60));
+    EXPECT_FALSE(piece->node->IsActive());
+    EXPECT_EQ(piece->node->Position(), AssetManager::initLocation);
 }
 
 TEST_F(ObstacleTest, APlanSavedFromTheSceneIsTheSamePlan) {

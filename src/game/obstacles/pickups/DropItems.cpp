@@ -53,10 +53,12 @@ void DropItemFlyToPlayer::Describe(Type<DropItemFlyToPlayer>& type) {
         .Field("Angle", &DropItemFlyToPlayer::Angle);
 }
 
-void DropItemFlyToPlayer::OnCreated() { ShowModel(false); }
+void DropItemFlyToPlayer::OnCreated() {
+    ShowModel(false);
+    if (const Ref<PlayerControl> hero = PlayerControl::Instance()) playerTrans = hero->node;
+}
 
 void DropItemFlyToPlayer::Init(float delayTime, float bounceLength, bool isSpecial, int id) {
-    playerTrans = PlayerControl::Instance()->node;
     this->isSpecial = isSpecial;
     itemId = id;
     DelayTime = delayTime;

@@ -21,6 +21,7 @@ namespace {
 
 const Register<PickupSpawn, GoldRot> kRegistered;
 
+constexpr float kWaitingSpeed = 10;
 constexpr float kStartSpeed = 60;
 constexpr float kTopSpeed = 250;
 constexpr float kSpeedSmoothTime = 0.5f;
@@ -58,6 +59,8 @@ void PickupSpawn::OnEnabled() {
     canBeMagnet = true;
     startMagnet = false;
     HasHit = false;
+    if (PlayerControl::instance) character = PlayerControl::instance->character;
+    speed = kWaitingSpeed;
     velocity = 0;
 }
 

@@ -56,7 +56,7 @@ private:
     Ref<Character> character;
     Ref<Node> playerTransform;  ///< who drew or touched it, and whom its effect follows
     float distance = 0;         ///< still to fly
-    float speed = 0;
+    float speed = 10;
     float velocity = 0;  ///< the smoothing state of `speed`
 };
 

@@ -47,6 +47,7 @@ void ObstacleContainer::Deserialize(const ObstacleContainerFieldInfo& info) {
     if (const auto box = Get<engine::BoxCollider>()) {
         box->SetCenter(info.center);
         box->SetSize(info.size);
+        // A record without a box has no size: such a container is started by distance alone.
         box->SetEnabled(info.size != Vec3::Zero());
     }
     type = info.type;
@@ -91,6 +92,7 @@ void ObstacleContainer::UpdateLate() {
     ChangePointMoveAttribute* move = Attribute();
     if (!enabled || !move || !Master::IsGameRun()) return;
     if (move->isMoveEnd && needDestroyWhenMoveEnd) return node->Destroy();
+    // The full step: a spline move ignores the step without arguments, and its container would stand still.
     move->UpdateMove(1, false);
 }
 

@@ -49,7 +49,10 @@ void Obstacles::Describe(Type<Obstacles>& type) {
         .Method("InitObstacleGroups", &Obstacles::InitObstacleGroups);
 }
 
-void Obstacles::OnCreated() { ground = Get<Ground>(); }
+void Obstacles::OnCreated() {
+    ground = Get<Ground>();
+    if (!playerTrans) playerTrans = HeroNode();
+}
 
 void Obstacles::SetObstacleID(int obstacleId, int buildNumber, BuildLoadType loadType) {
     ID = obstacleId - 1;
@@ -91,8 +94,8 @@ void Obstacles::ShowPlan(int number) {
 }
 
 void Obstacles::Step() {
-    if (isShowObstacles || !obstacleGroup || !ground || !ground->StartPoint() || !HeroNode()) return;
-    if (Distance(ground->StartPoint()->Position(), HeroNode()->Position()) >= obstacleGroup->ShowDistance) return;
+    if (isShowObstacles || !obstacleGroup || !ground || !ground->StartPoint() || !playerTrans) return;
+    if (Distance(ground->StartPoint()->Position(), playerTrans->Position()) >= obstacleGroup->ShowDistance) return;
     // The activation has started the plan already; starting it again would lose what it took from the pool.
     obstacleGroup->PutbackObstacleObjects();
     obstacleGroup->ShowObstacles();

@@ -18,6 +18,7 @@ public:
     Ref<ObstacleGroup> obstacleGroup;
     bool isShowObstacles = true;  ///< when cleared, the plan starts again as the hero nears the piece
     Ref<Ground> ground;
+    Ref<Node> playerTrans;  ///< whom the per-frame test waits for: the hero, when the piece is made
     int buildId = 0;  ///< from 0
     std::vector<Ref<Node>> build;
     BuildLoadType buildLoadType = {};

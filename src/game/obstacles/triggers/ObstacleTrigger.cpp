@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventDispatcher.h"
 #include "core/log/VelkoLog.h"
+#include "engine/app/Platform.h"
 #include "engine/clocks/Clock.h"
 #include "engine/physics/Collider.h"
 #include "game/hero/control/PlayerControl.h"
@@ -152,6 +153,7 @@ Routine ObstacleTrigger::ExecuteQuene(ExecuteQueue quene) {
     playerUpRotAngle = 0;
     co_await RunSteps(quene);
     if (!monsterGeneratorManager) ApplyFireAfterAll();
+    co_await NextFrame();
 }
 
 Routine ObstacleTrigger::ExecuteWaveQuene(ExecuteQueue quene) {
@@ -285,6 +287,7 @@ std::vector<BaseMovePathInfo> ObstacleTrigger::GetAllMovePathInfos() const {
 }
 
 void ObstacleTrigger::DrawEditorGuides(EditorView& view) {
+    if (engine::Platform::IsPlaying()) return;
     if (const auto box = Get<engine::BoxCollider>()) {
         view.DrawBox({}, node->Position() + box->Center(), box->Size(), Color::White());
     }
