@@ -15,6 +15,7 @@
 #include "game/hero/rig/ShipsControl.h"
 #include "game/hero/triggers/HeroTriggers.h"
 #include "game/hero/triggers/PlayerActionInput.h"
+#include "game/obstacles/motion/ObstacleMoveComponent.h"
 #include "game/obstacles/skills/SkillControl.h"
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
@@ -447,6 +448,21 @@ TEST_F(HeroMovement, ARoadTriggerActsOnHimOnceUntilItIsEnabledAgain) {
         EXPECT_EQ(Hero().playerInput->isEnableVerticleMove, !step.rollLoop);
         EXPECT_EQ(SkillManager::Instance()->canUseSkill, step.skills);
         EXPECT_EQ(Flags().trackId, step.trackId);
+    }
+
+    const Ref<Node> gate = Spawn(R"(<Node><ObstacleMoveComponent activeType="主角碰撞"/>
+        <Node name="Box" layer="Obstacle"><BoxCollider center="0 10 0" size="16 26 1" isTrigger="true"/><ActiveTrigger/>
+        </Node></Node>)");
+    const Ref<ObstacleMoveComponent> mover = gate->Get<ObstacleMoveComponent>();
+    const Ref<Node> box = gate->FindChild("Box");
+    for (const bool rearm : {true, false, true}) {
+        mover->enabled = false;
+        if (rearm) {
+            box->SetActive(false);
+            box->SetActive(true);
+        }
+        runThrough(gate);
+        EXPECT_EQ(mover->enabled, rearm) << "an activation box starts its mover once for each enabling";
     }
 
     const Ref<Node> swerve = Spawn(
