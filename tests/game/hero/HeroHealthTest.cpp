@@ -1,6 +1,7 @@
 #include "core/blackboard/GameDataManager.h"
 #include "engine/clocks/Clock.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
@@ -12,6 +13,7 @@
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/menu/unlocks/AchievementManager.h"
 
 namespace lumenar {
 namespace {
@@ -130,6 +132,128 @@ TEST_F(HeroHealth, AnObstacleCountedAsAMonsterIsOneKill) {
     for (int touch = 0; touch < 2; ++touch) Hero().HandleContact(body->Get<engine::Collider>());
     GameEventDispatcher::removeListener(MonsterDieEvent::name, {this, &HeroHealth::CountKill});
     EXPECT_EQ(kills, 1);
+}
+
+TEST_F(HeroHealth, AHitBlinksHimThroughAWindowThatNoOtherHitGetsInto) {
+    StartRoad("910_1");
+    RunFrames();
+    Healthy& health = *Hero().character->healthy;
+    ASSERT_FALSE(health.renders.empty());
+    const auto allShown = [&] {
+        return std::ranges::all_of(health.renders, [](const auto& renderer) { return renderer->IsEnabled(); });
+    };
+    const int full = Health();
+    EXPECT_TRUE(health.OnHurt(2.9f, 1, &Hero()));
+    EXPECT_EQ(Health(), full - 2) << "damage is cut to whole points";
+    EXPECT_FALSE(health.OnHurt(5, 1, &Hero()));
+    EXPECT_EQ(Health(), full - 2);
+
+    int shownFrames = 0, hiddenFrames = 0;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            ++(health.renders.front()->IsEnabled() ? shownFrames : hiddenFrames);
+            return health.time == 0;
+        },
+        2));
+    EXPECT_GT(shownFrames, 15);
+    EXPECT_GT(hiddenFrames, 15);
+    EXPECT_TRUE(allShown()) << "the window ends with him in sight";
+
+    static int deaths;
+    deaths = 0;
+    void (*const count)(const CharacterDieEvent&) = [](const CharacterDieEvent&) { ++deaths; };
+    GameEventDispatcher::addListener(CharacterDieEvent::Name, count);
+    health.SetHealthyValue(3);
+    EXPECT_TRUE(health.OnHurt(3, 0, nullptr));
+    EXPECT_FALSE(health.OnHurt(1, 0, nullptr)) << "nothing hurts the dead";
+    GameEventDispatcher::removeListener(CharacterDieEvent::Name, count);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(health.isDie);
+    health.SetInvincible(1);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(allShown()) << "the dead do not blink";
+}
+
+TEST_F(HeroHealth, WhatHeRunsIntoHurtsByItsForceAndDiesOfItUnlessItIsABoss) {
+    StartRoad("910_2");
+    RunFrames();
+    Hero().character->healthy->SetHealthyValue(100);
+    static float hurt;
+    void (*const count)(const CharacterGetHurtEvent&) = [](const CharacterGetHurtEvent& event) {
+        hurt += event.damage;
+    };
+    const std::pair<const char*, float> cases[] = {
+        {R"(<Node layer="Monster"><BoxCollider/><MonsterControl monsterTrans="." attackforce="7"/></Node>)", 7},
+        {R"(<Node layer="Monster"><BoxCollider/><MonsterControl monsterTrans="." attackforce="7" isBoss="true"/></Node>)",
+         0},
+        {R"(<Node layer="Monster"><BoxCollider/></Node>)", 1},
+        {R"(<Node tag="Bomb" layer="Monster"><BoxCollider/><MonsterControl monsterTrans="." attackforce="7"/></Node>)",
+         1},
+        {R"(<Node tag="Prop" layer="Monster"><BoxCollider/><MonsterControl monsterTrans="." attackforce="7"/></Node>)",
+         0},
+    };
+    GameEventDispatcher::addListener(CharacterGetHurtEvent::Name, count);
+    for (const auto& [xml, damage] : cases) {
+        hurt = 0;
+        const Ref<Node> body = Spawn(xml);
+        body->SetPosition({0, 90, 0});
+        Hero().HandleContact(body->Get<engine::Collider>());
+        EXPECT_EQ(hurt, damage) << xml;
+        body->Destroy();
+    }
+    RunFrames();
+
+    Ref<MonsterControl> monster;
+    ASSERT_TRUE(RunUntil([&] {
+        monster = FindInScene<MonsterControl>();
+        return monster && Distance(monster->node->Position(), HeroPosition()) < 15;
+    }));
+    ASSERT_GT(monster->curHealth, 0);
+    hurt = 0;
+    Ref<engine::Collider> body;
+    for (const auto& collider : monster->node->GetAllInChildren<engine::Collider>()) {
+        if (collider->node->Layer() == Layers::Index("Monster")) body = collider;
+    }
+    ASSERT_TRUE(body);
+    Hero().HandleContact(body);
+    GameEventDispatcher::removeListener(CharacterGetHurtEvent::Name, count);
+    EXPECT_EQ(hurt, static_cast<float>(monster->attackforce));
+    RunFrames();
+    EXPECT_LE(monster->curHealth, 0) << "and the monster dies of it";
+}
+
+TEST_F(HeroHealth, AnObstacleActsUnlessItsMoveDodgesItOrARideKnocksItAway) {
+    StartRoad("910_1");
+    RunFrames();
+    Character& hero = *Hero().character;
+    const struct {
+        int triggerType;
+        bool Character::*doing;
+        bool acts, knockedAway;
+    } cases[] = {
+        {0, &Character::isJump, true, false},      {1, &Character::isJump, false, false},
+        {1, &Character::isRoll, true, false},      {2, &Character::isRoll, false, false},
+        {2, &Character::isRollLoop, false, false}, {2, &Character::isJump, true, false},
+        {3, &Character::isJump, false, false},     {0, &Character::isRide, false, true},
+        {2, &Character::isRide, false, true},
+    };
+    GameEventDispatcher::addListener(MonsterDieEvent::name, {this, &HeroHealth::CountKill});
+    for (const auto& [triggerType, doing, acts, knockedAway] : cases) {
+        SCOPED_TRACE(triggerType);
+        const auto obstacle = Spawn(fmt::format(R"(<Node tag="Obstacle" position="0 90 0"><BoxCollider/>
+            <ObstacleComponent triggerType="{}" staticsticsType="1" triggerResult="2"/></Node>)",
+                                                triggerType))
+                                  ->Get<ObstacleComponent>();
+        kills = 0;
+        const int rolls = AchievementManager::GetRollCount();
+        hero.*doing = true;
+        Hero().HandleContact(obstacle->Get<engine::Collider>());
+        hero.*doing = false;
+        EXPECT_EQ(kills, acts ? 1 : 0);
+        EXPECT_EQ(obstacle->CheckHitFly(), knockedAway);
+        EXPECT_EQ(AchievementManager::GetRollCount() - rolls, triggerType == 2 && !knockedAway ? 1 : 0);
+    }
+    GameEventDispatcher::removeListener(MonsterDieEvent::name, {this, &HeroHealth::CountKill});
 }
 
 }  // namespace

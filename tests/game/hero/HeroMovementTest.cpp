@@ -14,7 +14,10 @@
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/hero/rig/ShipsControl.h"
 #include "game/hero/triggers/HeroTriggers.h"
+#include "game/hero/triggers/PlayerActionInput.h"
+#include "game/obstacles/motion/ObstacleMoveComponent.h"
 #include "game/obstacles/skills/SkillControl.h"
+#include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
 #include "game/run/ground/Ground.h"
 #include "road/track/curves/SRSplineRail.h"
@@ -405,6 +408,69 @@ TEST_F(HeroMovement, ARailCarriesHimAboveTheRoadAndHandsHimBack) {
     Swipe(SwipeDir::Left);
     RunSeconds(0.5f);
     EXPECT_NEAR(HeroPosition().x, start.x - 3, 0.3f);
+}
+
+TEST_F(HeroMovement, ARoadTriggerActsOnHimOnceUntilItIsEnabledAgain) {
+    StartRoad("910_1");
+    RunFrames();
+    const auto runThrough = [](const Ref<Node>& trigger) {
+        trigger->SetPosition(HeroPosition() + Vec3(0, 0, 3));
+        RunSeconds(0.3f);
+    };
+    const auto actionBox = [](std::string_view action) {
+        return Spawn(fmt::format(R"(<Node layer="Trigger"><BoxCollider center="0 10 0" size="16 26 1" isTrigger="true"/>
+                                      <PlayerActionInput action="{}"/></Node>)",
+                                 action));
+    };
+    const Ref<Node> mirror = actionBox("ChangeHorizen");
+    runThrough(mirror);
+    EXPECT_TRUE(Hero().playerInput->isHorizonReverse);
+    runThrough(mirror);
+    EXPECT_TRUE(Hero().playerInput->isHorizonReverse) << "spent";
+    mirror->SetActive(false);
+    mirror->SetActive(true);
+    runThrough(mirror);
+    EXPECT_FALSE(Hero().playerInput->isHorizonReverse) << "re-armed";
+
+    const struct {
+        const char* action;
+        bool rollLoop, skills;
+        int trackId;
+    } steps[] = {
+        {"RollTillStop", true, true, 0}, {"ForbidSkill", true, false, 0}, {"StopRoll", false, false, 0},
+        {"CanUseSkill", false, true, 0}, {"SwipeRight", false, true, 1},
+    };
+    SkillManager::Instance()->canUseSkill = true;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.action);
+        runThrough(actionBox(step.action));
+        EXPECT_EQ(Flags().isRollLoop, step.rollLoop);
+        EXPECT_EQ(Hero().playerInput->isEnableVerticleMove, !step.rollLoop);
+        EXPECT_EQ(SkillManager::Instance()->canUseSkill, step.skills);
+        EXPECT_EQ(Flags().trackId, step.trackId);
+    }
+
+    const Ref<Node> gate = Spawn(R"(<Node><ObstacleMoveComponent activeType="主角碰撞"/>
+        <Node name="Box" layer="Obstacle"><BoxCollider center="0 10 0" size="16 26 1" isTrigger="true"/><ActiveTrigger/>
+        </Node></Node>)");
+    const Ref<ObstacleMoveComponent> mover = gate->Get<ObstacleMoveComponent>();
+    const Ref<Node> box = gate->FindChild("Box");
+    for (const bool rearm : {true, false, true}) {
+        mover->enabled = false;
+        if (rearm) {
+            box->SetActive(false);
+            box->SetActive(true);
+        }
+        runThrough(gate);
+        EXPECT_EQ(mover->enabled, rearm) << "an activation box starts its mover once for each enabling";
+    }
+
+    const Ref<Node> swerve = Spawn(
+        R"(<Node layer="Obstacle"><BoxCollider size="9 9 1" isTrigger="true"/><RoadChangeTrigger swipeDir="Left"/></Node>)");
+    runThrough(swerve);
+    EXPECT_EQ(Flags().trackId, 0);
+    runThrough(swerve);
+    EXPECT_EQ(Flags().trackId, -1) << "a lane trigger swipes at every pass";
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void ActiveTrigger::OnEnabled() {
 void ActiveTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
     if (!HasHeroTag(*other)) return;
     Get<engine::Collider>()->SetEnabled(false);
-    if (const auto mover = GetInParents<ObstacleMoveComponent>()) mover->EnableActive();
+    const Ref<Node> moving = node->Parent();
+    if (const auto mover = moving ? moving->Get<ObstacleMoveComponent>() : nullptr) mover->EnableActive();
 }
 
 void StartFalloff::Describe(Type<StartFalloff>& type) {
