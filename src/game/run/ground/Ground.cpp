@@ -147,9 +147,9 @@ int Ground::SearchBackward(Vec3 pos) const {
     return -1;
 }
 
-int Ground::GetWaypointIndex(Vec3 pos, int first) const {
+int Ground::GetWaypointIndex(Vec3 pos) const {
     if (!CanLocate()) return -1;
-    for (int i = std::max(first, 0); i + 1 < NodeCount(); ++i) {
+    for (int i = 0; i + 1 < NodeCount(); ++i) {
         const float near = waypoints[i].halfWidth, far = waypoints[i + 1].halfWidth;
         if (i == 0 && GroundUtil::IsPointInQuad(pos, trackNode[0], trackNode[1], near, far)) return i;
         if (i + 2 == NodeCount() && GroundUtil::IsPointInQuad(pos, NodeAt(i), trackNode[i + 1], near, far)) return i;
