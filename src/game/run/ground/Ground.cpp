@@ -47,7 +47,8 @@ bool Ground::IsBreakPoint(Vec3 a, Vec3 b, Vec3 c) {
 void Ground::SetTrackNode(int pathId) {
     if (!HasPath(pathId)) {
         trackNode = {node->FindChild("Point_A"), node->FindChild("Point_B")};
-        // So that the path that was selected can be selected again.
+        // So that the path that was selected can be selected again: else the piece, which goes back to the pool and
+        // is laid with that path again, would keep the two points for good and never find a runner on it.
         curRoadID = -1;
         VelkoLog::Log(fmt::format("路径点配置错误或路径ID无效！ RoadID:{}", pathId));
     } else if (pathId != curRoadID) {

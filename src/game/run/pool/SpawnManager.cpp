@@ -121,8 +121,9 @@ Ref<Node> SpawnManager::GetObjectFromPool(int ID) {
         return nullptr;
     }
     if (const Ref<Node> pooled = TakeFree(prefab->Name())) return pooled;
-    VelkoLog::Log("Instantiate : " + prefab->Name());
-    return MakeCopy(prefab, "obstacle");
+    const Ref<Node> made = MakeCopy(prefab, "obstacle");
+    VelkoLog::Log("Instantiate : " + made->Name());
+    return made;
 }
 
 Ref<Node> SpawnManager::GetBossObject(int bossID) { return Take(Slot(bossPrefabs, bossID)); }
