@@ -111,6 +111,10 @@ Ref<Node> SpawnManager::GetSpawnObjectByPrefab(Ref<Template> prefab, bool /*isBu
 }
 
 Ref<Node> SpawnManager::GetSpawnObject(SpawnType type, int spawnID) {
+    if (spawnID < 1) {
+        engine::Log::Error(fmt::format("GetSpawnObject {}: no template numbered {}", engine::EnumName(type), spawnID));
+        return nullptr;
+    }
     return GetSpawnObjectByPrefab(TemplateOf(type, spawnID));
 }
 
