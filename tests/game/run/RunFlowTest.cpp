@@ -102,6 +102,33 @@ TEST_F(RunFlowTest, AWonLevelHidesTheRunsPanelALostOneLeavesItAndAnEndWithoutIts
     EXPECT_TRUE(isPanelShown()) << "a lost level leaves it";
 }
 
+TEST_F(RunFlowTest, ASavingPauseGivesBackTheStateItFoundAndOnlyThePlayersPauseAsksForLeave) {
+    StartRoad("900_1");
+    NXUIInterface& ui = *NXUIInterface::instance;
+    Master::SetState(GameState::LevelComplete);
+    ui.SaveGameStateAndPause();
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+    ui.ReverseGameState();
+    EXPECT_EQ(Master::GameState(), GameState::LevelComplete);
+    EXPECT_TRUE(Logged("get preGameState:LevelComplete"));
+    ui.SaveGameStateAndPause();
+    EXPECT_TRUE(Logged("set preGameState:LevelComplete")) << "the line names the value that it replaces";
+
+    Master::SetState(GameState::Running);
+    Master::canPause = false;
+    EXPECT_FALSE(ui.PauseGame());
+    EXPECT_EQ(Master::GameState(), GameState::Running);
+    Master::SetState(GameState::Pause);
+    EXPECT_EQ(Master::GameState(), GameState::Pause) << "any other writer may pause";
+    Master::canPause = true;
+    Master::SetState(GameState::Die);
+    EXPECT_FALSE(ui.PauseGame());
+    Master::SetState(GameState::Running);
+    EXPECT_TRUE(ui.PauseGame());
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+    ui.ResumeGame();
+}
+
 TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
     StartRoad("900_1");
     const auto level = ModelLevelManager::instance()->getModelLevelMessage();

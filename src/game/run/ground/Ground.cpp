@@ -209,7 +209,7 @@ void Ground::SetOldFlag(bool old) {
 
 void Ground::CheckOutScene() {
     const Ref<GroundManager> road = GroundManager::Instance();
-    // A hero who has turned round may be back on it.
+    // A hero who has turned round may be back on it, and the road under him must not go.
     if (road->curGround == this) return;
     const Vec3 exit = (road->isReverse ? StartPoint() : EndPoint())->Position();
     if ((exit - PlayerControl::Instance()->node->Position()).SqrLength() <= GroundManager::AddNextMapDistance) return;
