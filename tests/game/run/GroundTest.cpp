@@ -1,4 +1,5 @@
 #include "engine/app/Platform.h"
+#include "game/hero/control/CharacterControl.h"
 #include "game/hero/movement/TrackInfo.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/ground/GroundUtil.h"
@@ -12,6 +13,79 @@ namespace lumenar {
 namespace {
 
 using GroundTest = engine::SceneTest;
+
+/// A straight path of `count` nodes 10 apart up the z axis, 3 to either side.
+Ground& StraightPiece(int count) {
+    const Ref<Node> root = Node::Create("Piece");
+    GroundTrackNode path;
+    for (int i = 0; i < count; ++i) {
+        path.nodes.push_back(Node::Create(fmt::format("Point{}", i), root));
+        path.nodes.back()->SetPosition({0, 0, 10.0f * static_cast<float>(i)});
+        path.waypoints.emplace_back().halfWidth = 3;
+    }
+    Ground& ground = *root->Add<Ground>();
+    ground.trackNodes = {path};
+    ground.Reset(1);
+    return ground;
+}
+
+TEST_F(GroundTest, ARunnerIsFoundFromWhereTheHeroWasLastFoundAndOnlyTheHeroMovesThatOn) {
+    Ground& ground = StraightPiece(4);
+    const auto runner = [](bool isHero) {
+        const Ref<Node> body = Node::Create();
+        const Ref<CharacterControl> control = body->Add<CharacterControl>();
+        control->character = body->Add<Character>();
+        control->changeCurGround = isHero;
+        return control;
+    };
+    const Ref<CharacterControl> hero = runner(true), rival = runner(false);
+    TrackInfo info;
+
+    ASSERT_TRUE(ground.MoveDirection({1, 0, 20}, info, rival));
+    EXPECT_EQ(info.id, 1) << "on the edge that two segments share, the first in the search takes it";
+    EXPECT_EQ(ground.startNodeId, 0) << "a rival leaves the search where it was";
+    ASSERT_TRUE(ground.MoveDirection({1, 0, 25}, info, hero));
+    EXPECT_EQ(info.id, 2);
+    EXPECT_EQ(info.start, Vec3(0, 0, 20));
+    EXPECT_EQ(info.end, Vec3(0, 0, 30));
+    EXPECT_NEAR(info.percent, 0.5f, 1e-5f);
+    EXPECT_EQ(ground.startNodeId, 2);
+
+    info.id = -7;
+    EXPECT_FALSE(ground.MoveDirection({0, 0, 5}, info, rival)) << "behind the search's start";
+    EXPECT_EQ(info.id, -7) << "a miss leaves the record as it was";
+    ground.ResetStartNodeId();
+    ASSERT_TRUE(ground.MoveDirection({0, 0, 5}, info, hero));
+    EXPECT_EQ(info.id, 0);
+    EXPECT_EQ(ground.GetWaypointIndex({0, 0, 15}), 1) << "the index is searched from the first segment";
+    EXPECT_EQ(ground.GetWaypointIndex({9, 0, 15}), -1);
+}
+
+TEST_F(GroundTest, ACornerBreaksBeyond85DegreesUnlessTheRoadClimbsAStepOnEitherSide) {
+    // The corner is at the origin, reached from `a` and left towards `c`.
+    for (const auto& [a, c, breaks] : {std::tuple{Vec3(0, 0, -10), Vec3(10, 0, 0), true},
+                                       {Vec3(0, 0, -10), Vec3(9.976f, 0, 0.698f), true},
+                                       {Vec3(0, 0, -10), Vec3(9.848f, 0, 1.736f), false},
+                                       {Vec3(0, -1, -10), Vec3(10, 0, 0), false},
+                                       {Vec3(0, -0.9f, -10), Vec3(10, 0, 0), true},
+                                       {Vec3(0, 0, -10), Vec3(10, 1, 0), false},
+                                       {Vec3(0, 5, -10), Vec3(10, 0, 0), true},
+                                       {Vec3(0, 0, 0), Vec3(10, 0, 0), false}}) {
+        EXPECT_EQ(Ground::IsBreakPoint(a, {0, 0, 0}, c), breaks)
+            << a.x << " " << a.y << " " << a.z << " / " << c.x << " " << c.y << " " << c.z;
+    }
+}
+
+TEST_F(GroundTest, APathThatABadIdReplacedCanBeSelectedAgain) {
+    Ground& ground = StraightPiece(3);
+    Node::Create("Point_A", ground.node);
+    ground.SetTrackNode(2);
+    EXPECT_TRUE(Logged("路径点配置错误或路径ID无效！ RoadID:2"));
+    ASSERT_EQ(ground.trackNode.size(), 2u);
+    EXPECT_EQ(ground.trackNode[0], ground.node->FindChild("Point_A"));
+    ground.SetTrackNode(1);
+    EXPECT_EQ(ground.trackNode, ground.trackNodes[0].nodes);
+}
 
 TEST_F(GroundTest, ASegmentsAreaHoldsItsEdgesAtAnyHeight) {
     const auto holds = [](Vec3 point) {

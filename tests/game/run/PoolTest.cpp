@@ -47,6 +47,9 @@ TEST_F(PoolTest, HandsOutTheLongestWaitingCopyOnceAndSkipsDestroyedOnes) {
     EXPECT_EQ(second->Parent(), pool->node);
     EXPECT_EQ(pool->FreeCount("Plain"), 0);
     for (int id : {-1, 0, 2, 3}) EXPECT_FALSE(pool->GetSpawnObject(SpawnType::障碍物, id)) << id;
+    EXPECT_TRUE(Logged("GetSpawnObject 障碍物: no template numbered 0"));
+    EXPECT_FALSE(pool->GetObjectFromPool(2));
+    EXPECT_TRUE(Logged("ID: 2 的障碍物不存在！"));
 }
 
 TEST_F(PoolTest, AGivenBackCopyWaitsUnderItsTemplatesNameOrUnderItsOwn) {

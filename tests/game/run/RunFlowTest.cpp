@@ -40,10 +40,11 @@ protected:
         return goal;
     }
 
-    void StartTutorialLevel() {
+    void StartTutorialLevel(int level = 1) {
         StartSequence(R"(<Node><MapRandom><mapContentArrList><theme><mapContents>
             <e type="特殊" mapID="0" speed="1"/><e mapID="900" speed="25"/><e mapID="1" speed="25"/><e mapID="2" speed="25"/>
-        </mapContents></theme></mapContentArrList></MapRandom></Node>)");
+        </mapContents></theme></mapContentArrList></MapRandom></Node>)",
+                      level);
     }
 
     static std::string FirstPiece() { return Road().FirstGround->Get<Ground>()->nextGround->node->Name(); }
@@ -71,6 +72,61 @@ TEST_F(RunFlowTest, ALevelEndsOnlyOnce) {
     EXPECT_TRUE(goal.HasEnded());
     goal.Initialize();
     EXPECT_FALSE(goal.HasEnded()) << "the next run may end again";
+}
+
+TEST_F(RunFlowTest, AWonLevelHidesTheRunsPanelALostOneLeavesItAndAnEndWithoutItsSceneReportsAtOnce) {
+    showsDisplay = true;
+    const auto isPanelShown = [] {
+        const Ref<Node> panel = UIManager::instance->GetPanel(PanelNames::GameRun());
+        return panel && panel->IsActive();
+    };
+    LevelModelManager* goal = &StartTimedLevel(0);
+    ASSERT_TRUE(isPanelShown());
+    goal->OnLevelEnd(true);
+    EXPECT_TRUE(goal->isComplete);
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+    EXPECT_TRUE(Logged("GAMEFINISH")) << "reported without the finish's waits";
+    EXPECT_TRUE(isPanelShown());
+
+    goal = &StartTimedLevel(0);
+    goal->OnLevelEnd(false);
+    EXPECT_EQ(Master::GameState(), GameState::LevelComplete);
+    EXPECT_FALSE(isPanelShown()) << "the finish hides it at once";
+
+    goal = &StartTimedLevel(100);
+    ASSERT_TRUE(isPanelShown());
+    goal->OnLevelEnd(false);
+    EXPECT_FALSE(goal->isComplete);
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+    RunSeconds(1);
+    EXPECT_TRUE(isPanelShown()) << "a lost level leaves it";
+}
+
+TEST_F(RunFlowTest, ASavingPauseGivesBackTheStateItFoundAndOnlyThePlayersPauseAsksForLeave) {
+    StartRoad("900_1");
+    NXUIInterface& ui = *NXUIInterface::instance;
+    Master::SetState(GameState::LevelComplete);
+    ui.SaveGameStateAndPause();
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+    ui.ReverseGameState();
+    EXPECT_EQ(Master::GameState(), GameState::LevelComplete);
+    EXPECT_TRUE(Logged("get preGameState:LevelComplete"));
+    ui.SaveGameStateAndPause();
+    EXPECT_TRUE(Logged("set preGameState:LevelComplete")) << "the line names the value that it replaces";
+
+    Master::SetState(GameState::Running);
+    Master::canPause = false;
+    EXPECT_FALSE(ui.PauseGame());
+    EXPECT_EQ(Master::GameState(), GameState::Running);
+    Master::SetState(GameState::Pause);
+    EXPECT_EQ(Master::GameState(), GameState::Pause) << "any other writer may pause";
+    Master::canPause = true;
+    Master::SetState(GameState::Die);
+    EXPECT_FALSE(ui.PauseGame());
+    Master::SetState(GameState::Running);
+    EXPECT_TRUE(ui.PauseGame());
+    EXPECT_EQ(Master::GameState(), GameState::Pause);
+    ui.ResumeGame();
 }
 
 TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
@@ -192,9 +248,19 @@ TEST_F(RunFlowTest, ATutorialPromptSlowsTheGameUntilItsOwnSwipeAndIsSkippedOnceL
     EXPECT_EQ(Time::Scale(), 1);
     RunSeconds(0.5f);
     EXPECT_EQ(Hero().character->trackId, -1);
+    GameDataManager::setVal(G_DataType::Collect_Item, 3);
+    ASSERT_GT(DynamicData::RunTime(), 0);
     TutorialManager::Instance()->EndTutorial();
+    EXPECT_EQ(engine::Preferences::GetInt("IsTutorial", 1), 0);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Tutorial), 0);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Collect_Item), 0) << "the level counts from the lesson's end";
+    EXPECT_EQ(DynamicData::RunTime(), 0);
 
     StartTutorialLevel();
+    EXPECT_EQ(FirstPiece(), "Road_1_1");
+    engine::Preferences::SetInt("IsTutorial", 1);
+    StartTutorialLevel(2);
+    EXPECT_FALSE(TutorialManager::Instance()->IsTutorial) << "the lesson is the first level's only";
     EXPECT_EQ(FirstPiece(), "Road_1_1");
 }
 

@@ -49,24 +49,28 @@ void LandHero(PlayerControl& hero) {
     }
 }
 
-void BeginEnding() {
-    Master::SetState(GameState::LevelComplete);
+void MakeHeroInvincible() {
     if (const auto hero = PlayerControl::Instance()) hero->character->isInvicinble = true;
 }
 
-/// Stops the run, and has the hero cheer or mourn in front of the camera.
-void PoseHero(bool isWin) {
-    const Ref<PlayerControl> hero = PlayerControl::Instance();
-    if (hero) LandHero(*hero);
+/// Lands the hero and stops the run in front of the camera.
+void StopHero() {
+    if (const Ref<PlayerControl> hero = PlayerControl::Instance()) LandHero(*hero);
     if (CameraFollow::Instance) CameraFollow::Instance->OnMissionComplete();
     Master::SetState(GameState::Pause);
-    MusicManager::PlayGameResult(GameDataManager::getCurrentRoleId(), isWin);
+}
+
+/// The hero cheers or mourns, and puts his weapon away.
+void PoseHero(bool isWin) {
+    const Ref<PlayerControl> hero = PlayerControl::Instance();
     if (!hero) return;
     GameEventDispatcher::dispatcherEvent(hero,
                                          isWin ? AnimatorEvent(AnimatorEventType::Mission_Success, 1)
                                                : AnimatorEvent(AnimatorEventType::Mission_Failed, Random::Int(1, 3)));
     hero->playerModelCtrl->UnloadWeapon();
 }
+
+void PlayResult(bool isWin) { MusicManager::PlayGameResult(GameDataManager::getCurrentRoleId(), isWin); }
 
 }  // namespace
 
@@ -77,13 +81,13 @@ void LevelModelManager::Describe(Type<LevelModelManager>& type) {
 void LevelModelManager::Initialize() {
     showFinishCGAnim = true;
     isWaitBigRewardState = false;
-    isComplete = false;
     hasEnded = false;
     const auto level = ModelLevelManager::instance() ? ModelLevelManager::instance()->getModelLevelMessage() : nullptr;
     if (!level) {
         targetNum = 1;
         return;
     }
+    isComplete = false;
 
     const std::vector<int> targets = level->GetTargetIdArry(), stars = level->getStarCondition();
     if (stars.empty()) VelkoLog::Error("The level has no star condition:", level->levelID);
@@ -215,17 +219,23 @@ void LevelModelManager::OnPlayerDie() {
 }
 
 Routine LevelModelManager::PlayFinish() {
-    BeginEnding();
+    Master::SetState(GameState::LevelComplete);
+    MakeHeroInvincible();
     if (UIManager::instance) UIManager::instance->HidePanel(PanelNames::GameRun());
     co_await Seconds(kRunOutSeconds);
+    StopHero();
+    PlayResult(true);
     PoseHero(true);
     co_await Seconds(kVictorySeconds);
     Report();
 }
 
 Routine LevelModelManager::PlayFailure() {
-    BeginEnding();
+    MakeHeroInvincible();
+    Master::SetState(GameState::LevelComplete);
+    StopHero();
     PoseHero(false);
+    PlayResult(false);
     co_await Seconds(kDefeatSeconds);
     Report();
 }

@@ -47,7 +47,8 @@ bool Ground::IsBreakPoint(Vec3 a, Vec3 b, Vec3 c) {
 void Ground::SetTrackNode(int pathId) {
     if (!HasPath(pathId)) {
         trackNode = {node->FindChild("Point_A"), node->FindChild("Point_B")};
-        // So that the path that was selected can be selected again.
+        // So that the path that was selected can be selected again: else the piece, which goes back to the pool and
+        // is laid with that path again, would keep the two points for good and never find a runner on it.
         curRoadID = -1;
         VelkoLog::Log(fmt::format("路径点配置错误或路径ID无效！ RoadID:{}", pathId));
     } else if (pathId != curRoadID) {
@@ -147,9 +148,9 @@ int Ground::SearchBackward(Vec3 pos) const {
     return -1;
 }
 
-int Ground::GetWaypointIndex(Vec3 pos, int first) const {
+int Ground::GetWaypointIndex(Vec3 pos) const {
     if (!CanLocate()) return -1;
-    for (int i = std::max(first, 0); i + 1 < NodeCount(); ++i) {
+    for (int i = 0; i + 1 < NodeCount(); ++i) {
         const float near = waypoints[i].halfWidth, far = waypoints[i + 1].halfWidth;
         if (i == 0 && GroundUtil::IsPointInQuad(pos, trackNode[0], trackNode[1], near, far)) return i;
         if (i + 2 == NodeCount() && GroundUtil::IsPointInQuad(pos, NodeAt(i), trackNode[i + 1], near, far)) return i;
@@ -208,7 +209,7 @@ void Ground::SetOldFlag(bool old) {
 
 void Ground::CheckOutScene() {
     const Ref<GroundManager> road = GroundManager::Instance();
-    // A hero who has turned round may be back on it.
+    // A hero who has turned round may be back on it, and the road under him must not go.
     if (road->curGround == this) return;
     const Vec3 exit = (road->isReverse ? StartPoint() : EndPoint())->Position();
     if ((exit - PlayerControl::Instance()->node->Position()).SqrLength() <= GroundManager::AddNextMapDistance) return;

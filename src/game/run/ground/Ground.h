@@ -107,8 +107,8 @@ public:
 
     /// False, and the record untouched, unless the position lies on the path at or after `startNodeId`.
     bool MoveDirection(Vec3 pos, TrackInfo& trackInfo, Ref<CharacterControl> characterCtrl);
-    /// The segment that holds the position, searched from `first` in the built order; -1 for none.
-    int GetWaypointIndex(Vec3 pos, int first = 0) const;
+    /// The segment that holds the position, searched from the first in the built order; -1 for none.
+    int GetWaypointIndex(Vec3 pos) const;
     /// Sets the hero's lane.
     void ResetTrackID(Vec3 pos, const TrackInfo& trackInfo);
     /// The curved section that a runner starts on this segment, if any; `isRunBack` for one who runs the piece from its end.

@@ -111,6 +111,10 @@ Ref<Node> SpawnManager::GetSpawnObjectByPrefab(Ref<Template> prefab, bool /*isBu
 }
 
 Ref<Node> SpawnManager::GetSpawnObject(SpawnType type, int spawnID) {
+    if (spawnID < 1) {
+        engine::Log::Error(fmt::format("GetSpawnObject {}: no template numbered {}", engine::EnumName(type), spawnID));
+        return nullptr;
+    }
     return GetSpawnObjectByPrefab(TemplateOf(type, spawnID));
 }
 
@@ -121,8 +125,9 @@ Ref<Node> SpawnManager::GetObjectFromPool(int ID) {
         return nullptr;
     }
     if (const Ref<Node> pooled = TakeFree(prefab->Name())) return pooled;
-    VelkoLog::Log("Instantiate : " + prefab->Name());
-    return MakeCopy(prefab, "obstacle");
+    const Ref<Node> made = MakeCopy(prefab, "obstacle");
+    VelkoLog::Log("Instantiate : " + made->Name());
+    return made;
 }
 
 Ref<Node> SpawnManager::GetBossObject(int bossID) { return Take(Slot(bossPrefabs, bossID)); }

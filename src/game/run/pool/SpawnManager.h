@@ -46,7 +46,8 @@ public:
     int CoinNum = 200;
     /// The copies that taking had to make because none was free, by the table of their template: "obstacle",
     /// "building", "monster", "boss" or "other"; and by the template's kind and name, as "building Pine". A preloaded
-    /// level makes none of the first three once it runs.
+    /// level makes none of the first three once it runs: these counts are how a level's preloading list is held to
+    /// what its road shows at once.
     std::map<std::string, int, std::less<>> madeCopies;
     std::map<std::string, int, std::less<>> madeByName;
 

@@ -121,7 +121,8 @@ private:
     void Place(Ground& piece);
     void Link(Ref<Ground> piece);
     void ReplaceCurGround(MapConfig entry);
-    void MakeCurrent(Ref<Ground> ground);
+    /// Marks the piece that the hero leaves old, and takes the new one's speed; `enteredLine` is logged with its name.
+    void MakeCurrent(Ref<Ground> ground, std::string_view enteredLine = {});
     bool StartSplineSection(int waypointIndex, bool isRunBack = false);
     void SendRunState(bool isSplineRun);
 

@@ -44,9 +44,10 @@ bool GroundManager::InGround(Ref<Ground> /*ground*/, Vec3 position) const {
         .has_value();
 }
 
-void GroundManager::MakeCurrent(Ref<Ground> ground) {
+void GroundManager::MakeCurrent(Ref<Ground> ground, std::string_view enteredLine) {
     if (curGround) curGround->SetOldFlag(true);
     curGround = ground;
+    if (!enteredLine.empty()) VelkoLog::Log(std::string(enteredLine) + ground->node->Name());
     const Ref<PlayerControl> hero = PlayerControl::Instance();
     hero->currentSpeed = ground->Speed();
     if (hero->playerAnimCtrl) hero->playerAnimCtrl->SetRunSpeed(hero->currentSpeed / hero->startSpeed);
@@ -54,8 +55,8 @@ void GroundManager::MakeCurrent(Ref<Ground> ground) {
 
 void GroundManager::ChangeCurGround(Ref<Ground> ground, bool changeCurGround) {
     if (!changeCurGround) return;
-    MakeCurrent(ground);
-    VelkoLog::Log("进入新路段：" + ground->node->Name());
+    MakeCurrent(ground, "进入新路段：");
+    // Only the hero moves the current piece, so the path to check is his, also when a rival asked after him.
     const Ref<PlayerControl> hero = PlayerControl::Instance();
     hero->characterState->CheckGroundPath(hero, true);
 }

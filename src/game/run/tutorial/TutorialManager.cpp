@@ -94,7 +94,7 @@ void TutorialManager::Step() {
 }
 
 void TutorialManager::OnDestroyed() {
-    // A run that is left during a prompt must not leave the menu slowed down.
+    // A run that is left during a prompt, for the menu or straight for the next run, must not leave it slowed down.
     if (isShowUI) Time::SetScale(1);
 }
 
