@@ -6,6 +6,7 @@ namespace lumenar {
 
 class EquipAttribute;
 class Hearts;
+class Item;
 class PriceItem;
 class SimpleTweenAni;
 class SplineMoveAni;
@@ -30,6 +31,7 @@ public:
 
     int weaponId = 850;
     int roleId = 100;  ///< whom `StartGame` sets out with
+    const Item* weaponItem = nullptr;
     Ref<engine::Label> nameText, TargetRoleName, desText;
     Ref<engine::Picture> WeaponQualityIcon;
     Ref<engine::Label> diamondText, coinText;
