@@ -102,23 +102,24 @@ bool WingsPanel::OwnsWings() const { return Holdings::Owns(wingsId); }
 bool WingsPanel::IsAtTop() const { return wMgr->IsWingsMaxLevel(wingsId); }
 
 void WingsPanel::initPage() {
-    UpgradeEffect->SetActive(false);
+    DemoSceneManager::instance->SetChoiceRole(roleId, true);
+    LockPaging();
     refreshCurrency();
-    ShowHero();
+    refreshPage();
 }
 
 void WingsPanel::Page(bool isNext) {
     MusicManager::PlayBtnClick();
     if (isClick) return;
     roleId = PagedId(roleId, ItemID::Role1, RoleCount(), isNext);
-    ShowHero();
+    DemoSceneManager::instance->SetChoiceRole(roleId, true);
+    refreshPage();
+    LockPaging();
 }
 
-void WingsPanel::ShowHero() {
-    DemoSceneManager::instance->SetChoiceRole(roleId, true);
+void WingsPanel::LockPaging() {
     isClick = true;
     CallAfter("ClickOver", kLockTime);
-    refreshPage();
 }
 
 void WingsPanel::refreshCurrency() {
@@ -162,6 +163,7 @@ void WingsPanel::refreshBuyAttr() {
     BuyPrice->Refresh(wCfg->payConfigId);
     achieveBuy = AchieveItem::GetAchieveBuyData(wCfg->payConfigId);
     if (!achieveItem) return;
+    // The condition box hides itself for wings without a condition; the next ones may have one.
     achieveItem->node->SetActive(true);
     achieveItem->ShowAchieveData(wCfg->payConfigId, "", 1);
 }
@@ -197,7 +199,7 @@ void WingsPanel::OnClose() {
 }
 
 void WingsPanel::OnBuyClick() {
-    if (!wCfg || OwnsWings()) return;
+    if (!wCfg) return;
     if (achieveItem && !AchieveItem::IsCanBuy(achieveBuy))
         return UIManager::instance->showAlertTip(achieveItem->ShowConditionContent(achieveBuy));
     LogSender::SendPageLog(false, "翅膀界面", "解锁翅膀", fmt::format("翅膀ID{}", wingsId));
@@ -212,6 +214,7 @@ void WingsPanel::OnUpgradeClick() {
 }
 
 void WingsPanel::OneKeyMax() {
+    // The spend would take the price again and leave the level where it is.
     if (!wCfg || !OwnsWings() || IsAtTop()) return;
     PayTools::UpgradeMaxItem(wingsId, wCfg->OneKeyPriceId, WingsManager::WingsMaxLevel(), kPosition, {});
 }
