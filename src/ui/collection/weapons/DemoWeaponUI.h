@@ -5,6 +5,7 @@
 namespace lumenar {
 
 class EquipAttribute;
+class EquipManagerV2;
 class Hearts;
 class Item;
 class PriceItem;
@@ -60,6 +61,7 @@ public:
 
     int preWeaonId = -1;  ///< shown before the last paging
     std::shared_ptr<EquipAttribute> equipAttr;
+    Ref<EquipManagerV2> equipMgrV2;
     bool isStarAni = false;  ///< nothing is sold while a star flies
     bool isShowImbueInfo = false;
     bool isOneKeyImbue = false;

@@ -28,8 +28,9 @@ constexpr int kTopGrade = kGradeSprites.size();
 void DemoWeaponUI::RefreshPage() {
     if (DemoSceneManager::instance) UI_TransformExtension::DeleteAllChild(DemoSceneManager::instance->weaponPos);
     MusicManager::PlayEquipSelect(weaponId - EquipManagerV2::EquipStartId());
-    equipAttr = EquipManagerV2::instance->GetEquipAttribute(weaponId);
-    weaponItem = &EquipManagerV2::instance->GetEquipItem(weaponId);
+    equipMgrV2 = EquipManagerV2::instance;
+    equipAttr = equipMgrV2->GetEquipAttribute(weaponId);
+    weaponItem = &equipMgrV2->GetEquipItem(weaponId);
     if (!equipAttr) return VelkoLog::Error(fmt::format("没有武器配置：{}", weaponId));
     RefreshWeaponInfo();
     RefreshModel();
