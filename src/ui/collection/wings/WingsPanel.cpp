@@ -102,6 +102,8 @@ bool WingsPanel::OwnsWings() const { return Holdings::Owns(wingsId); }
 bool WingsPanel::IsAtTop() const { return wMgr->IsWingsMaxLevel(wingsId); }
 
 void WingsPanel::initPage() {
+    // The burst's fade starts whenever it is enabled: left on, it would flash again at each opening of the page.
+    UpgradeEffect->SetActive(false);
     DemoSceneManager::instance->SetChoiceRole(roleId, true);
     LockPaging();
     refreshCurrency();
