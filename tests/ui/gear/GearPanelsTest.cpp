@@ -6,6 +6,8 @@
 #include "systems/common/Holdings.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
+#include "ui/collection/heroes/RolesPanel.h"
+#include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/devices/DemoDevicePanel.h"
 #include "ui/collection/heroes/BuyItemPanel.h"
 #include "ui/collection/heroes/LightLMRPanel.h"
@@ -76,6 +78,35 @@ TEST_F(GearPanelsTest, PagingOutOfTheImbueLayoutLeavesOneLayoutInView) {
         EXPECT_EQ(isInView(page.BuyAttribute), !isOwned);
         EXPECT_FALSE(isInView(page.ModelImbue));
     }
+}
+
+TEST_F(GearPanelsTest, TheWeaponPageWrapsSparklesByLayoutAndClosesBackToItsOpener) {
+    Give(kWeapon);
+    DemoWeaponUI& page = OpenWeapon();
+    const int last = kWeapon + EquipManagerV2::instance->GetEquipCount() - 1;
+    const auto particles = [] { return DemoSceneManager::instance->wEffectState; };
+    EXPECT_EQ(particles(), DemoSceneManager::kParticlesHidden) << "an owned weapon";
+    page.OnOpenImbueUI();
+    EXPECT_EQ(particles(), DemoSceneManager::kParticlesAlternating) << "while it is being imbued";
+    page.OnClose();
+    EXPECT_TRUE(page.node->IsActive()) << "the close leaves the imbue layout only";
+    EXPECT_FALSE(page.isShowImbueInfo);
+    page.OnPreClick();
+    EXPECT_EQ(page.weaponId, last);
+    EXPECT_EQ(particles(), DemoSceneManager::kParticlesShown) << "a weapon for sale";
+    page.OnNextClick();
+    EXPECT_EQ(page.weaponId, kWeapon);
+
+    DemoWeaponUI::Show(kWeapon + 2, OpenUIFrom::UISelectRole, 0, {});
+    page.OnClose();
+    EXPECT_FALSE(page.node->IsActive());
+    ASSERT_TRUE(RolesPanel::instance());
+    EXPECT_EQ(RolesPanel::instance()->roleId, ItemID::Role1 + 2);
+
+    int resumed = 0;
+    DemoWeaponUI::Show(kWeapon, OpenUIFrom::GameRun, 100, [&] { ++resumed; });
+    page.OnClose();
+    EXPECT_EQ(resumed, 1);
 }
 
 TEST_F(GearPanelsTest, TheDeviceDotsKeepTheirSizeWhereTheWeaponDotsTakeTheirSprites) {

@@ -1,4 +1,5 @@
 #include "core/blackboard/GameDataManager.h"
+#include "engine/app/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -10,6 +11,7 @@
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/heroes/RolesUI.h"
+#include "ui/menu/unlocks/AchievementManager.h"
 
 namespace lumenar {
 namespace {
@@ -155,6 +157,29 @@ TEST_F(RolesHubTest, TheBuyButtonWaitsOpensTheUpgradeViewOfAnOwnedHeroAndThenUpg
     hub.OnMaxUpgrade();
     EXPECT_TRUE(Holdings::Owns(locked)) << "a one-key upgrade of a locked hero buys him";
     EXPECT_EQ(Holdings::LevelOf(locked), 1);
+}
+
+TEST_F(RolesHubTest, TheUnlockButtonWatchesTowardAHerosVideosThenGivesHimForThem) {
+    engine::Platform::SetKind(engine::PlatformKind::Editor);
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    constexpr int kVideoHero = ItemID::Role1 + 5;
+    ItemManager::instance->UseItem(kVideoHero, Holdings::Of(kVideoHero).Count());
+    RolesPanel::Show(kVideoHero, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    RunSeconds(0.9f);
+    const int videos = hub.achieveBuy.videoCount;
+    ASSERT_GT(videos, 0);
+    for (int video = 1; video <= videos; ++video) {
+        hub.OnUnclockRole();
+        EXPECT_FALSE(Holdings::Owns(kVideoHero)) << video;
+        EXPECT_EQ(AchievementManager::GetVideoCount(), video);
+    }
+    const int coins = Holdings::Of(ItemID::Coin).Count();
+    hub.OnUnclockRole();
+    EXPECT_TRUE(Holdings::Owns(kVideoHero));
+    EXPECT_EQ(AchievementManager::GetVideoCount(), 0) << "the videos pay for him";
+    EXPECT_EQ(Holdings::Of(ItemID::Coin).Count(), coins);
 }
 
 }  // namespace

@@ -127,6 +127,23 @@ TEST_F(ShowroomTest, StepsEndAllTheWayRoundInBothDirections) {
     }
 }
 
+TEST_F(ShowroomTest, AStepTargetsTheNextTenthOfATurnAcrossTheSeam) {
+    StandIdle(100);
+    struct Case {
+        float yaw;
+        bool clockwise;
+        float target;
+    };
+    for (const Case& step : {Case{340, true, 16}, Case{10, false, 334}, Case{324, true, 360}}) {
+        Room().playerPos->SetLocalEuler({0, step.yaw, 0});
+        Room().rotateModel(step.clockwise);
+        EXPECT_FLOAT_EQ(Room().targetY, step.target) << step.yaw;
+        RunFrames(20);
+        EXPECT_FALSE(Room().isRotate) << step.yaw;
+        EXPECT_NEAR(engine::DeltaAngle(Yaw(), step.target), 0, 0.01f) << step.yaw;
+    }
+}
+
 TEST_F(ShowroomTest, ADragTurnsTheHeroWhoSpinsOnAndStops) {
     StandIdle(100);
     const auto area = Spawn("<Node><DragModelRotateItem/></Node>")->Get<DragModelRotateItem>();

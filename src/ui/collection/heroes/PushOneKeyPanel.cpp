@@ -97,9 +97,7 @@ void PushOneKeyPanel::OnBuyResult(bool result) {
 }
 
 void PushOneKeyPanel::OnClose() {
-    if (panelAnis.size() <= kClosing) return;
-    panelAnis[kOpening]->StopAni();
-    panelAnis[kClosing]->PlayForward();
+    if (panelAnis.size() > kClosing) panelAnis[kClosing]->PlayForward();
 }
 
 }  // namespace lumenar

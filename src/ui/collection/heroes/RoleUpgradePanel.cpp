@@ -79,10 +79,12 @@ void RoleUpgradePanel::initPage() {
 
 void RoleUpgradePanel::CreatRole() {
     playerAni = StandHero(rolePos, roleID);
+    roleModel = playerAni ? playerAni->node : nullptr;
     if (playerAni) playerAni->PlayIdle(roleID);
 }
 
 void RoleUpgradePanel::RefrePage() {
+    roleItem = &Holdings::Of(roleID);
     roleAttr = RoleManager::instance().getRoleAttr(roleID);
     RefreshAttr();
     if (IsNextLevelFree()) MusicManager::PlayFreeUpgrade();
@@ -109,7 +111,7 @@ void RoleUpgradePanel::OnRoleUpgradeEvent() {
     if (!IsActiveAndEnabled()) return;
     RefrePage();
     MusicManager::PlayRoleUpgrade(roleID);
-    if (playerAni) playerAni->PlayUpgrade(roleID);
+    if (roleModel && playerAni) playerAni->PlayUpgrade(roleID);
     UpgradeEffect->SetActive(false);
     UpgradeEffect->SetActive(true);
 }

@@ -8,6 +8,7 @@ class Label;
 namespace lumenar {
 
 class Hearts;
+class Item;
 class PriceItem;
 class UIAnimatorControl;
 struct RoleAttr;
@@ -26,7 +27,9 @@ public:
     Ref<Node> rolePos;
     Ref<PriceItem> upgradePrice, oneKeyPeice;
     int roleID = 100;
+    const Item* roleItem = nullptr;
     std::shared_ptr<RoleAttr> roleAttr;
+    Ref<Node> roleModel;
     Ref<UIAnimatorControl> playerAni;
     Ref<Node> upgradeObj, maxObj;
     Ref<Node> fingerObj;  ///< points at the free first upgrade

@@ -139,8 +139,14 @@ void DemoSceneManager::HideRole() {
 }
 
 void DemoSceneManager::CreateRole() {
-    if (!playerModel) UI_TransformExtension::DeleteAllChild(playerPos);
-    HideRole();
+    if (playerModel) {
+        playerModel->SetActive(false);
+    } else {
+        UI_TransformExtension::DeleteAllChild(playerPos);
+    }
+    // A request that comes while another hero is still on his way in replaces that one.
+    CancelCall("NextPlayerIn");
+    if (lastPlayer) lastPlayer->SetActive(false);
     CallAfter("NextPlayerIn", kEntranceDelay);
 }
 
@@ -194,11 +200,11 @@ void DemoSceneManager::DestroyPlayer1() {
 
 void DemoSceneManager::CreateWeapon() {
     VelkoLog::Log("CreateWeapon");
-    StopRoutine(kParticleRoutine);
     if (weaponModel) weaponModel->Destroy();
     weaponModel = EquipManagerV2::instance->GetEquipModel(weaponId, weaponPos);
     MoveToInterfaceLayer(weaponModel);
     wEffectCtr = weaponModel ? weaponModel->Get<UIWeaponModelController>() : nullptr;
+    StopRoutine(kParticleRoutine);
     if (!wEffectCtr) return;
 
     if (wEffectState == kParticlesAlternating) StartRoutine(kParticleRoutine, toggleWeaponEffect());
@@ -221,7 +227,6 @@ void DemoSceneManager::CreatePet() {
     const Ref<Node> pet = PetModelManager::SharedPetModelManager()->GetPetModel(petId, ModelType::UI);
     if (!pet) return;
     UI_TransformExtension::SetParentAndInit(pet, petPos);
-    MoveToInterfaceLayer(pet);
     petAniCtr = pet->Get<PetAnimsCtrl>();
     if (!petAniCtr) return;
     if (const Ref<PetChooseUI> panel = PetChooseUI::instance) {
@@ -238,7 +243,12 @@ bool DemoSceneManager::canRotatePet() const { return petAniCtr && IsInState(petA
 
 void DemoSceneManager::rotateModel(bool clockwise) {
     tempspeed = SpeedTowards(clockwise);
-    targetY = std::fmod(playerPos->LocalEuler().y + (clockwise ? kStepAngle : -kStepAngle) + 360, 360.0f);
+    targetY = playerPos->LocalEuler().y + (clockwise ? kStepAngle : -kStepAngle);
+    if (targetY < 0) {
+        targetY += 360;
+    } else if (targetY > 360) {
+        targetY = std::fmod(targetY, 360.0f);
+    }
     isAutoRotate = false;
     autoSpeed = 0;
     isRotate = true;

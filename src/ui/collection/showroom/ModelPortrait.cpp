@@ -1,6 +1,7 @@
 #include "ui/collection/showroom/ModelPortrait.h"
 
 #include "core/items/ItemID.h"
+#include "core/log/VelkoLog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,9 @@ namespace {
 
 const Register<CameraRenderPrefab, CameraTexture> kRegistered;
 
+/// The hero is posed on this layer, then keeps the interface's.
+constexpr int kPortraitLayer = 9;
+
 }  // namespace
 
 void CameraRenderPrefab::Describe(Type<CameraRenderPrefab>& type) {
@@ -27,6 +31,8 @@ void CameraRenderPrefab::ShowRole(int roleId) {
     if (roleModel) roleModel->Destroy();
     roleModel = PlaceModel(RoleManager::instance().GetRoleModelWithWeapon(roleId), rolePos);
     if (!roleModel) return;
+    roleModel->SetLayerWithChildren(kPortraitLayer);
+    VelkoLog::Log(fmt::format("layer {}", kPortraitLayer));
     const Ref<UIAnimatorControl> hero = roleModel->GetOrAdd<UIAnimatorControl>();
     hero->EquipWeapon(true);
     hero->PlaySelect(roleId - ItemID::Role1, true, true, true);
@@ -47,7 +53,6 @@ void CameraTexture::Apply() {
 }
 
 void CameraTexture::LateStep() {
-    Apply();
     if (t) t->Release();
 }
 

@@ -139,14 +139,12 @@ void DemoWeaponUI::Show(int weaponId, OpenUIFrom from, int depth, CallBack_Void 
     instance->weaponId = weaponId;
     instance->closeCallback = std::move(callback);
     instance->enterFrom = from;
+    if (const Ref<DemoSceneManager> showroom = DemoSceneManager::instance)
+        showroom->SetChoiceWeapon(weaponId, DemoSceneManager::kParticlesShown);
     instance->initPage();
 }
 
-void DemoWeaponUI::HidePanel() {
-    UIManager::instance->HidePanel(PanelNames::DemoWeaponPanel(), false);
-    // The comparison's two cameras would go on drawing for nobody.
-    if (DemoSceneManager::instance) DemoSceneManager::instance->PrevBox->Reset();
-}
+void DemoWeaponUI::HidePanel() { UIManager::instance->HidePanel(PanelNames::DemoWeaponPanel(), false); }
 
 void DemoWeaponUI::OnCreated() {
     instance = this;
@@ -262,8 +260,7 @@ void DemoWeaponUI::OnImbueClick() {
 
 void DemoWeaponUI::OneKeyImbue(const std::string& pos) {
     LogButton("一键附魔按钮", "位置：" + pos + WeaponRemark(weaponId));
-    // At the top nothing is bought, and no imbue event would come to clear the flag.
-    if (isStarAni || IsImbueAtTop() || !OwnsWeapon()) return;
+    if (isStarAni) return;
     isOneKeyImbue = true;
     EquipManagerV2::instance->OneKeyImbue(weaponId);
 }
@@ -326,7 +323,6 @@ void DemoWeaponUI::OnItemCountChange(const ItemCountChangeEvent& event) {
     if (event.itemId == ItemID::Diamond || event.itemId == ItemID::Coin) RefreshCurrency();
     if (event.itemId != weaponId) return;
     Tell("恭喜你获得", Holdings::Of(weaponId).name);
-    isShowImbueInfo = false;
     RefreshPage();
     MusicManager::PlayBuyWeapon(weaponId);
     moveAttrPart(buy, false, true);

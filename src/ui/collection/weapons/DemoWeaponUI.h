@@ -5,7 +5,9 @@
 namespace lumenar {
 
 class EquipAttribute;
+class EquipManagerV2;
 class Hearts;
+class Item;
 class PriceItem;
 class SimpleTweenAni;
 class SplineMoveAni;
@@ -30,6 +32,7 @@ public:
 
     int weaponId = 850;
     int roleId = 100;  ///< whom `StartGame` sets out with
+    const Item* weaponItem = nullptr;
     Ref<engine::Label> nameText, TargetRoleName, desText;
     Ref<engine::Picture> WeaponQualityIcon;
     Ref<engine::Label> diamondText, coinText;
@@ -58,6 +61,7 @@ public:
 
     int preWeaonId = -1;  ///< shown before the last paging
     std::shared_ptr<EquipAttribute> equipAttr;
+    Ref<EquipManagerV2> equipMgrV2;
     bool isStarAni = false;  ///< nothing is sold while a star flies
     bool isShowImbueInfo = false;
     bool isOneKeyImbue = false;

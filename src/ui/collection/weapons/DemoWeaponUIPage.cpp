@@ -26,8 +26,11 @@ constexpr int kTopGrade = kGradeSprites.size();
 }  // namespace
 
 void DemoWeaponUI::RefreshPage() {
+    if (DemoSceneManager::instance) UI_TransformExtension::DeleteAllChild(DemoSceneManager::instance->weaponPos);
     MusicManager::PlayEquipSelect(weaponId - EquipManagerV2::EquipStartId());
-    equipAttr = EquipManagerV2::instance->GetEquipAttribute(weaponId);
+    equipMgrV2 = EquipManagerV2::instance;
+    equipAttr = equipMgrV2->GetEquipAttribute(weaponId);
+    weaponItem = &equipMgrV2->GetEquipItem(weaponId);
     if (!equipAttr) return VelkoLog::Error(fmt::format("没有武器配置：{}", weaponId));
     RefreshWeaponInfo();
     RefreshModel();
@@ -56,6 +59,7 @@ void DemoWeaponUI::RefreshCommonPart() {
         ImageUtil::SetSprite(NextQuality, kGradeSprites[std::min(grade, kTopGrade - 1)]);
         MaxIcon->SetActive(grade == kTopGrade);
     }
+    // The page's header carries these over all three layouts, so they follow every paging.
     nameText->SetText(Holdings::Of(weaponId).name);
     TargetRoleName->SetText(Holdings::Of(equipAttr->m_Config->targetRoleId).name);
     if (const auto& weaponSkill = equipAttr->m_Skill) {
@@ -74,6 +78,7 @@ void DemoWeaponUI::RefreshBuyAttribute() {
     BuyPrice->Refresh(config.payConfigId);
     achieveBuy = AchieveItem::GetAchieveBuyData(config.payConfigId);
     if (!achieveItem) return;
+    // The condition box hides itself for a weapon without a condition; the next one may have one.
     achieveItem->node->SetActive(true);
     achieveItem->ShowAchieveData(config.payConfigId, "", 1);
 }
@@ -144,9 +149,9 @@ void DemoWeaponUI::RefreshModel() {
 void DemoWeaponUI::RefreshShowroom() {
     const Ref<DemoSceneManager> showroom = DemoSceneManager::instance;
     if (!showroom) return;
-    int effect = isShowImbueInfo ? DemoSceneManager::kParticlesAlternating : DemoSceneManager::kParticlesHidden;
-    if (!OwnsWeapon() || IsImbueAtTop()) effect = DemoSceneManager::kParticlesShown;
-    UI_TransformExtension::DeleteAllChild(showroom->weaponPos);
+    int effect = DemoSceneManager::kParticlesShown;
+    if (isShowImbueInfo && !IsImbueAtTop()) effect = DemoSceneManager::kParticlesAlternating;
+    if (!isShowImbueInfo && OwnsWeapon() && !IsImbueAtTop()) effect = DemoSceneManager::kParticlesHidden;
     showroom->SetChoiceWeapon(weaponId, effect);
 }
 

@@ -26,6 +26,7 @@ void WingsGiftUI::Describe(Type<WingsGiftUI>& type) {
         .Method("OnFreeVideoButtonClick", &WingsGiftUI::OnFreeVideoButtonClick)
         .Method("FreeVideoResult", &WingsGiftUI::FreeVideoResult)
         .Method("OnCloseClick", &WingsGiftUI::OnCloseClick)
+        // The back key sends this one.
         .Method("OnClose", &WingsGiftUI::OnCloseClick);
 }
 

@@ -102,23 +102,26 @@ bool WingsPanel::OwnsWings() const { return Holdings::Owns(wingsId); }
 bool WingsPanel::IsAtTop() const { return wMgr->IsWingsMaxLevel(wingsId); }
 
 void WingsPanel::initPage() {
+    // The burst's fade starts whenever it is enabled: left on, it would flash again at each opening of the page.
     UpgradeEffect->SetActive(false);
+    DemoSceneManager::instance->SetChoiceRole(roleId, true);
+    LockPaging();
     refreshCurrency();
-    ShowHero();
+    refreshPage();
 }
 
 void WingsPanel::Page(bool isNext) {
     MusicManager::PlayBtnClick();
     if (isClick) return;
     roleId = PagedId(roleId, ItemID::Role1, RoleCount(), isNext);
-    ShowHero();
+    DemoSceneManager::instance->SetChoiceRole(roleId, true);
+    refreshPage();
+    LockPaging();
 }
 
-void WingsPanel::ShowHero() {
-    DemoSceneManager::instance->SetChoiceRole(roleId, true);
+void WingsPanel::LockPaging() {
     isClick = true;
     CallAfter("ClickOver", kLockTime);
-    refreshPage();
 }
 
 void WingsPanel::refreshCurrency() {
@@ -162,6 +165,7 @@ void WingsPanel::refreshBuyAttr() {
     BuyPrice->Refresh(wCfg->payConfigId);
     achieveBuy = AchieveItem::GetAchieveBuyData(wCfg->payConfigId);
     if (!achieveItem) return;
+    // The condition box hides itself for wings without a condition; the next ones may have one.
     achieveItem->node->SetActive(true);
     achieveItem->ShowAchieveData(wCfg->payConfigId, "", 1);
 }
@@ -197,7 +201,7 @@ void WingsPanel::OnClose() {
 }
 
 void WingsPanel::OnBuyClick() {
-    if (!wCfg || OwnsWings()) return;
+    if (!wCfg) return;
     if (achieveItem && !AchieveItem::IsCanBuy(achieveBuy))
         return UIManager::instance->showAlertTip(achieveItem->ShowConditionContent(achieveBuy));
     LogSender::SendPageLog(false, "翅膀界面", "解锁翅膀", fmt::format("翅膀ID{}", wingsId));
@@ -212,6 +216,7 @@ void WingsPanel::OnUpgradeClick() {
 }
 
 void WingsPanel::OneKeyMax() {
+    // The spend would take the price again and leave the level where it is.
     if (!wCfg || !OwnsWings() || IsAtTop()) return;
     PayTools::UpgradeMaxItem(wingsId, wCfg->OneKeyPriceId, WingsManager::WingsMaxLevel(), kPosition, {});
 }

@@ -72,7 +72,7 @@ private:
     bool IsAtTop() const;
     void initPage();
     void Page(bool isNext);
-    void ShowHero();
+    void LockPaging();
     void ClickOver() { isClick = false; }
     void refreshCurrency();
     void refreshPage();
