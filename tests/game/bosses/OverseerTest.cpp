@@ -39,6 +39,13 @@ TEST_F(OverseerTest, EveryThrowLeavesALane) {
         const std::vector<Ref<BossBomb>> bombs = FindAllInScene<BossBomb>();
         ASSERT_EQ(bombs.size() + boss->coinList.size(), 3u);
         ASSERT_FALSE(boss->coinList.empty());
+        if (boss->upTime <= 7) {
+            // Early on the one bomb lies in the lane across from the hero's.
+            ASSERT_EQ(bombs.size(), 1u);
+            const float lane =
+                Dot(bombs[0]->node->Position() - boss->node->Position(), boss->node->Right()) / boss->roadWidth;
+            EXPECT_NEAR(lane, static_cast<float>(-Hero().character->trackId), 0.01f) << turn;
+        }
         for (const Ref<BossBomb>& bomb : bombs) {
             for (const Ref<Node>& coin : boss->coinList)
                 EXPECT_GT(std::abs(coin->Position().x - bomb->node->Position().x), 2);

@@ -65,6 +65,7 @@ TEST_F(PetBossTest, AMeleeAndAttacksWithoutTemplatesPassToTheNext) {
     boss->curArrayConfig = {
         1,
         0,
+        0,
         {{1, BossAttackType::近身攻击, ""}, {2, BossAttackType::释放技能, "1,x"}, {3, BossAttackType::制造障碍, "0"}}};
     RunSeconds(0.5f);
     EXPECT_EQ(boss->stats, PetBossStatus::近身攻击);
@@ -74,6 +75,31 @@ TEST_F(PetBossTest, AMeleeAndAttacksWithoutTemplatesPassToTheNext) {
     RunSeconds(0.7f);
     EXPECT_EQ(boss->curAttackIndex, 0);
     EXPECT_NEAR(boss->node->Position().z - HeroPosition().z, boss->normalDistance, 2);
+}
+
+TEST_F(PetBossTest, ANearSkillTakesItOverTheHerosLaneUntilItsFiresAreOut) {
+    StartFight();
+    Swipe(SwipeDir::Right);
+    // Skill 3 has no template here and leaves nothing; a row of 0 makes nothing, and lets the model come back.
+    boss->curArrayConfig = {
+        1,
+        0.5f,
+        0,
+        {{1, BossAttackType::释放技能, "3"}, {2, BossAttackType::释放技能, "1"}, {3, BossAttackType::制造障碍, "0"}}};
+    const auto modelX = [&] { return boss->monsterTrans->LocalPosition().x; };
+    RunSeconds(1.8f);
+    EXPECT_EQ(boss->petPos, RoadPos::右道);
+    EXPECT_NEAR(modelX(), -boss->petPosOffset, 0.1f);
+
+    // The fires leave at 3.75 s, and it goes back to the middle only a while after them.
+    RunSeconds(2.7f);
+    EXPECT_TRUE(FindInScene<PetBossSkillPar>());
+    EXPECT_EQ(boss->petPos, RoadPos::右道);
+    RunSeconds(2);
+    ASSERT_TRUE(Master::IsGameRun());
+    EXPECT_EQ(boss->stats, PetBossStatus::制造障碍);
+    EXPECT_EQ(boss->petPos, RoadPos::中道);
+    EXPECT_NEAR(modelX(), 0, 0.1f);
 }
 
 TEST_F(PetBossTest, AKnockedBallHurtsOnceAndSkillsWaitTheirTurn) {

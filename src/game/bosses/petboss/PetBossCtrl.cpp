@@ -154,6 +154,7 @@ void PetBossCtrl::StepState() {
             DoAttack();
             break;
         case 近身攻击:
+            // Nothing else ends a stamp: without an end of its own, it would stamp for ever at the same entry.
             if (CheckStatsChange(skillAnimTime, 待机漂浮)) AddAttackIndex();
             break;
         case 释放技能:
@@ -182,8 +183,7 @@ bool PetBossCtrl::CheckStatsChange(float t, PetBossStatus next) {
 
 void PetBossCtrl::Move(float distance) {
     const PlayerControl& hero = *PlayerControl::Instance();
-    if (!enemyTrackInfo) InitTrackInfo(self);
-    if (!BeginChaseStep(hero.currentSpeed)) return;
+    if (!ClaimChaseStep(self)) return;
     curDistance = Lerp(curDistance, distance, Time::Delta() * kApproachRate);
     const float surplus = Dot(node->Position() - hero.node->Position(), hero.node->Forward()) - curDistance;
     MoveForward(*enemyTrackInfo, (hero.currentSpeed - surplus) * Time::Delta(), true);

@@ -134,13 +134,15 @@ private:
 
     /// Null without a plan.
     const PetObstacleConfig* CurrentAttack() const;
-    /// 0 when the attack names none.
-    int DrawTemplateId() const;
+    /// Empty when the attack names none, or names them badly.
+    std::vector<int> CurrentTemplateIds() const;
+    /// None, and an error, for an empty list.
+    static std::optional<int> DrawTemplateId(const std::vector<int>& ids);
     void GetAttackID();
     void DoAttack();
-    void BeginAttack(PetBossStatus attack);
+    void BeginAttack(BossAttackType kind);
     void CastSkill();
-    void MeleeAttack() { BeginAttack(PetBossStatus::近身攻击); }
+    void MeleeAttack();
     void ChangeObstacleState();
     void ChoiceSkillPos();
     void CheckIsRoleHurt() { petPos = RoadPos::中道; }

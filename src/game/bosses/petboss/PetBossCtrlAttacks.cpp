@@ -36,11 +36,14 @@ const PetObstacleConfig* PetBossCtrl::CurrentAttack() const {
     return &curArrayConfig->obstacleConfigs[curAttackIndex];
 }
 
-int PetBossCtrl::DrawTemplateId() const {
-    const std::vector<int> ids = CurrentAttack() ? CurrentAttack()->GetObstacleIds() : std::vector<int>();
+std::vector<int> PetBossCtrl::CurrentTemplateIds() const {
+    return CurrentAttack() ? CurrentAttack()->GetObstacleIds() : std::vector<int>();
+}
+
+std::optional<int> PetBossCtrl::DrawTemplateId(const std::vector<int>& ids) {
     if (!ids.empty()) return ids[Random::Int(0, static_cast<int>(ids.size()))];
     engine::Log::Error("障碍物Id不能为空");
-    return 0;
+    return std::nullopt;
 }
 
 void PetBossCtrl::GetAttackID() {
@@ -65,40 +68,47 @@ void PetBossCtrl::DoAttack() {
     }
 }
 
-void PetBossCtrl::BeginAttack(PetBossStatus attack) {
+void PetBossCtrl::BeginAttack(BossAttackType kind) {
     animator->SetTrigger("AttackTrigger");
-    animator->SetInt("AttackID", static_cast<int>(AttackID));
-    stats = attack;
-    isDispatchHurt = false;
+    animator->SetInt("AttackID", static_cast<int>(kind));
 }
 
 void PetBossCtrl::StepAttack(float length, float moment, void (PetBossCtrl::*create)()) {
     CheckStatsChange(length, PetBossStatus::待机漂浮);
     if (statsTime <= moment || std::exchange(isDispatchHurt, true)) return;
-    animator->ResetTrigger("HurtTrigger");
     (this->*create)();
     AddAttackIndex();
 }
 
 void PetBossCtrl::CastSkill() {
     ChoiceSkillPos();
+    BeginAttack(BossAttackType::释放技能);
     animator->SetInt("ObstacleId", createSkillId);
-    BeginAttack(PetBossStatus::释放技能);
+    stats = PetBossStatus::释放技能;
+    isDispatchHurt = false;
+}
+
+void PetBossCtrl::MeleeAttack() {
+    BeginAttack(BossAttackType::近身攻击);
+    stats = PetBossStatus::近身攻击;
 }
 
 void PetBossCtrl::ChangeObstacleState() {
+    BeginAttack(BossAttackType::制造障碍);
     animator->ResetTrigger("CircleSkillOver");
-    BeginAttack(PetBossStatus::制造障碍);
+    stats = PetBossStatus::制造障碍;
+    isDispatchHurt = false;
 }
 
 void PetBossCtrl::ChoiceSkillPos() {
-    createSkillId = DrawTemplateId();
-    if (createSkillId < kFireSkill || createSkillId > kLastAimedSkill) return;
-    petPos = static_cast<RoadPos>(PlayerControl::Instance()->character->trackId + 1);
+    const std::optional<int> id = DrawTemplateId(CurrentTemplateIds());
+    createSkillId = id.value_or(0);
+    if (id && *id <= kLastAimedSkill) petPos = static_cast<RoadPos>(PlayerControl::Instance()->character->trackId + 1);
 }
 
 void PetBossCtrl::CreateSkillPrefab() {
     VelkoLog::Log("showskill");
+    animator->ResetTrigger("HurtTrigger");
     const Ref<Template> skill = PetBossObstacleManager::Instance()->GetSkillPrefab(createSkillId);
     if (skill) InitSkillPrefab(Instantiate(skill), createSkillId);
 }
@@ -121,7 +131,9 @@ void PetBossCtrl::InitSkillPrefab(Ref<Node> skillObj, int skillID) {
 }
 
 void PetBossCtrl::CreateObstacle() {
-    const Ref<Template> kind = PetBossObstacleManager::Instance()->GetObstacle(DrawTemplateId());
+    const std::vector<int> ids = CurrentTemplateIds();
+    animator->ResetTrigger("HurtTrigger");
+    const Ref<Template> kind = PetBossObstacleManager::Instance()->GetObstacle(DrawTemplateId(ids).value_or(0));
     if (!kind) return;
     const Ref<Node> row =
         Instantiate(kind, node->Position() + node->Forward() * obstacleDistance, node->Rotation().Inverse());

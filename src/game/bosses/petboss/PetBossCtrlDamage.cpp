@@ -43,13 +43,14 @@ void AllowControl(bool isAllowed) {
 void PetBossCtrl::OnHurt(float damage, AttackBossType type) {
     if (curHealth <= deadHealth || stats == PetBossStatus::死亡) return;
     curHealth -= damage;
-    ChangeOrderConfig(curHealth / health);
-    if (const Ref<NXUIInterface> ui = NXUIInterface::instance) {
+    const Ref<NXUIInterface> ui = NXUIInterface::instance;
+    if (ui) {
         ui->ShowBossHurtInfo({.AttackType = static_cast<int>(type),
                               .ShowWorldPos = node->Position() + Vec3::Up() * kLabelHeight,
                               .HurtNum = static_cast<int>(damage)});
-        ui->SetBossHealth(curHealth, health, bossType);
     }
+    ChangeOrderConfig(curHealth / health);
+    if (ui) ui->SetBossHealth(curHealth, health, bossType);
     MusicManager::PlayOneShotGame("VorrexBOSS受伤");
     curHealth <= deadHealth ? Fall() : Flinch();
 }
@@ -82,6 +83,7 @@ void PetBossCtrl::OnBallHurt(float damage) {
 
 void PetBossCtrl::OnCharacterHitAcc(const GameEvent& evt) {
     const auto* charge = dynamic_cast<const CharacterAccHitEvent*>(&evt);
+    // A boss that waits in the pool hears every charge too, and must not take the hero's skill for it.
     if (!charge || !charge->isAcc || stats == PetBossStatus::死亡 || !node->IsActive()) return;
     accHitDamage = charge->damage;
     AllowSkill(false);
@@ -129,6 +131,7 @@ void PetBossCtrl::RestoreCamera() {
 }
 
 void PetBossCtrl::TestPetDied(float damage) {
+    // Not for a boss in the pool: it would slow the run and take the hero's input.
     if (stats == PetBossStatus::死亡 || !WouldDieOf(damage) || isPlaySlow || !node->IsActive()) return;
     isPlaySlow = true;
     stats = PetBossStatus::受伤;

@@ -62,14 +62,17 @@ void PetBossFireCtrl::StartRoll() {
 
 void PetBossFireCtrl::Roll(float distance) {
     if (!trackInfo->curGround) return;
-    // MoveBack's own crossing serves a reversed road, and would put the fire at the far end of the next piece.
+    // MoveBack's own crossing serves a reversed road, and would put the fire at the far end of the next piece. It
+    // goes on along the previous piece's first path, as a crossing forward does along the next one's.
     auto& [index, covered] = trackInfo->trackPoint;
     const Ref<Ground> previous = trackInfo->curGround->preGround;
-    if (index == 0 && distance > covered && previous && previous->trackNode.size() > 1) {
+    const std::vector<Ref<Node>>* path =
+        previous && !previous->trackNodes.empty() ? &previous->trackNodes.front().nodes : nullptr;
+    if (index == 0 && distance > covered && path && path->size() > 1) {
         distance -= covered;
         trackInfo->curGround = previous;
-        trackInfo->curGroundNodes = previous->trackNode;
-        index = static_cast<int>(previous->trackNode.size()) - 2;
+        trackInfo->curGroundNodes = *path;
+        index = static_cast<int>(path->size()) - 2;
         RefreshGroundNode(*trackInfo);
         covered = trackInfo->wayPointDis;
     }

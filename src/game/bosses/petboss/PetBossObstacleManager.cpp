@@ -32,6 +32,7 @@ void PetObstacleConfig::Describe(Type<PetObstacleConfig>& type) {
 void PetObstacleArryConfig::Describe(Type<PetObstacleArryConfig>& type) {
     type.Field("arrayConfigId", &PetObstacleArryConfig::arrayConfigId)
         .Field("idleTime", &PetObstacleArryConfig::idleTime)
+        .Field("firstDelyTime", &PetObstacleArryConfig::firstDelyTime)
         .Field("obstacleConfigs", &PetObstacleArryConfig::obstacleConfigs);
 }
 

@@ -32,6 +32,7 @@ struct PetObstacleArryConfig {
 
     int arrayConfigId = 0;
     float idleTime = 0;  ///< before each
+    float firstDelyTime = 0;
     std::vector<PetObstacleConfig> obstacleConfigs;
 };
 

@@ -1,7 +1,5 @@
 #include "game/bosses/phase/BossAttackPointCtrl.h"
 
-#include "core/log/VelkoLog.h"
-
 namespace lumenar {
 
 const Register<BossAttackPointCtrl> kRegistered;
@@ -39,9 +37,7 @@ int BossAttackPointCtrl::GetTransIDByAttackID(int attackID) {
 
 const BossAttackPointData* BossAttackPointCtrl::GetAttackPointDataByAttackID(int attackID) {
     const int row = GetTransIDByAttackID(attackID);
-    if (row >= 1 && row <= std::ssize(AttackPointTRs)) return &AttackPointTRs[row - 1];
-    VelkoLog::Log("No attack points for attack", attackID);
-    return nullptr;
+    return row >= 1 && row <= std::ssize(AttackPointTRs) ? &AttackPointTRs[row - 1] : nullptr;
 }
 
 std::vector<Ref<Node>> BossAttackPointCtrl::GetAttackPointTransforms(int attackID) {

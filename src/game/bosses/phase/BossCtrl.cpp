@@ -21,6 +21,8 @@ constexpr int kRarePickupOdds = 5;
 
 bool Toss() { return Random::Int(0, 2) == 0; }
 
+int AnyLane() { return Random::Int(-1, 2); }
+
 }  // namespace
 
 BossAction::BossAction(std::string_view action) {
@@ -143,9 +145,14 @@ void BossCtrl::ThrowBomb() {
 void BossCtrl::ThrowEarly() {
     const int bombLane = -PlayerControl::Instance()->character->trackId;
     if (bomb) Instantiate(bomb, LanePoint(bombLane), node->Rotation());
-    for (int lane : {-1, 0, 1}) {
-        if (lane != bombLane) CreateCoin(lane);
+    int first = AnyLane();
+    while (first == bombLane) first = AnyLane();
+    CreateCoin(first);
+    int second = 1;
+    if (bombLane == 1 || first == 1) {
+        while (second == bombLane || second == first) second = AnyLane();
     }
+    CreateCoin(second);
 }
 
 void BossCtrl::ThrowLate() {
@@ -161,9 +168,13 @@ void BossCtrl::ThrowLate() {
         CreateCoin(1);
         return;
     }
-    const int bombLane = Toss() ? -1 : 1;
-    createBomb(bombLane);
-    CreateCoin(-bombLane);
+    if (Toss()) {
+        createBomb(-1);
+        CreateCoin(1);
+    } else {
+        CreateCoin(-1);
+        createBomb(1);
+    }
 }
 
 void BossCtrl::changeRoadObs() {

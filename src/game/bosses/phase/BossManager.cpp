@@ -1,7 +1,6 @@
 #include "game/bosses/phase/BossManager.h"
 
 #include "core/blackboard/GameDataManager.h"
-#include "core/log/VelkoLog.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/pool/SpawnManager.h"
@@ -23,11 +22,7 @@ void BossManager::Describe(Type<BossManager>& type) {
 Ref<Node> BossManager::CreateBoss(int id) {
     if (activeBoss) return nullptr;
     activeBoss = SpawnManager::Instance()->GetBossObject(id);
-    if (activeBoss) {
-        activeBoss->SetActive(true);
-    } else {
-        VelkoLog::Log("The pool has no boss", id);
-    }
+    if (activeBoss) activeBoss->SetActive(true);
     return activeBoss;
 }
 

@@ -47,8 +47,7 @@ float ChildRobotCtrl::AxesDistance(const Node& A, const Node& B) { return BossCt
 void ChildRobotCtrl::OnStarted() {
     if (animator) animator->SetInt("idleID", Random::Int(1, 3));
     if (!isBomb) return;
-    // A missile is launched before its first frame, and keeps its mark.
-    if (bombHint) bombHint->SetActive(isMove);
+    if (bombHint) bombHint->SetActive(false);
     if (!animation) return;
     animation->Play("bombStart");
     animation->Queue("bombIdle");

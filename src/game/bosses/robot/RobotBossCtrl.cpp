@@ -146,15 +146,13 @@ void RobotBossCtrl::ThrowChildRobot(int dir) {
 }
 
 void RobotBossCtrl::AttackMissle() {
-    if (!MisslePrefab || !missleBornTr) return VelkoLog::Log("The robot has no missile");
+    if (!MisslePrefab || !missleBornTr) return;
     const auto missile = Instantiate(MisslePrefab, missleBornTr->Position(), missleBornTr->Rotation())->Get<ChildRobotCtrl>();
     missile->robotBossCtrl = this;
     missile->EnableMove(0, true);
 }
 
 void RobotBossCtrl::GetHurt() {
-    // A bomb that was still in the air must not start the death anew.
-    if (state == RobotBossState::Die) return;
     if (--Health < 1) {
         if (animator) animator->SetInt("health", Health);
         upTime = Time::RealNow();

@@ -218,7 +218,10 @@ protected:
     void OnDestroyed() override;
     void Step() override { StepFrame(); }
 
-    /// False when it may not move now.
+    /// False when it may not move now, or finds no road below `probed` (its model unless given); otherwise this
+    /// frame's move is its own.
+    bool ClaimChaseStep(Ref<Node> probed = {});
+    /// As ClaimChaseStep, and paces its clips to `speed`.
     bool BeginChaseStep(float speed);
     void FollowTrack(Node& runner);
 

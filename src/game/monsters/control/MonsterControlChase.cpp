@@ -75,14 +75,19 @@ void MonsterControl::RunForward(bool runSelf) {
     FollowTrack(runSelf ? *node : *monsterTrans);
 }
 
-bool MonsterControl::BeginChaseStep(float speed) {
+bool MonsterControl::ClaimChaseStep(Ref<Node> probed) {
     if (hadRunAfteredInCurFrame || !Master::IsGameRun() || Master::gameMode == GameMode::Defense) return false;
-    if (!enemyTrackInfo) InitTrackInfo();
+    if (!enemyTrackInfo) InitTrackInfo(probed);
     if (!enemyTrackInfo) {
         VelkoLog::Log(node->Name() + ":没有获取到道路信息！检查追赶起始点位置！");
         return false;
     }
     hadRunAfteredInCurFrame = true;
+    return true;
+}
+
+bool MonsterControl::BeginChaseStep(float speed) {
+    if (!ClaimChaseStep()) return false;
     UpdateAnimationSpeed(speed / normalRunAfterSpeed);
     return true;
 }
