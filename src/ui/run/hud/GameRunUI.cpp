@@ -248,8 +248,7 @@ void GameRunUI::OnKillMonsterEvent(const KillMosterEvent& event) {
 }
 
 void GameRunUI::Step() {
-    // The key would otherwise fire a skill under the closed doors or into a paused run.
-    if (isRevealed && engine::Input::WentDown(engine::Key::Q) && Game().IsGameRunState()) UseDeviceSkill();
+    if (engine::Input::WentDown(engine::Key::Q)) UseDeviceSkill();
     StepProgress();
     StepCombo();
     StepBossBar();
