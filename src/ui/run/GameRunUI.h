@@ -232,6 +232,7 @@ private:
 
     void StepBossBar();
     Routine HideWarningLater();
+    void TakeScreenScale();
 
     Goal message;
     Ref<Node> mainContent;
@@ -248,6 +249,7 @@ private:
     Ref<PetAnimsCtrl> petAniCtr;
     bool FirstCurlevel = true;  ///< the double damage has not been taken in this run
     float bossHealthPercent = 0;
+    float screenXScale = 1, screenYScale = 1;  ///< from screen pixels to the damage numbers' picture
     std::vector<Ref<BossHurtTipsEls>> HurtTips_speed, HurtTips_ball;
 };
 

@@ -85,6 +85,26 @@ TEST_F(MapTest, EveryOpenLevelHasAStartPageAndNoLockedOne) {
     }
 }
 
+TEST_F(MapTest, TheStartPageNamesTheLastStarGoalAndMarksTheEarnedStarsWithTheirRewards) {
+    GameLevelsPanel::Show();
+    Level(1)->StartGame();
+    DemoStartUI& page = *StartPage()->Get<DemoStartUI>();
+    ASSERT_EQ(page.showMessage.target, "收集x金币");
+    EXPECT_EQ(page.targetText->text, "收集" + page.showMessage.starTargets.back() + "金币");
+
+    page.showMessage.starNumber = 2;
+    page.RefreshPage();
+    for (int star = 0; star < 3; ++star) {
+        EXPECT_EQ(page.stars[star]->node->IsActiveSelf(), star < 2) << star;
+        EXPECT_EQ(page.duigou[star]->node->IsActiveSelf(), star < 2) << star;
+    }
+    const auto rewardsOf = [&](int star) { return page.StarRewards[star]->FindChild("RewardsInfo")->Get<engine::Label>()->text; };
+    EXPECT_EQ(rewardsOf(0), "240" + ItemManager::instance->GetItem(ItemID::Coin).name + "  ");
+    EXPECT_EQ(rewardsOf(2), "6" + ItemManager::instance->GetItem(ItemID::Diamond).name + "  ");
+    RunFrames();
+    EXPECT_EQ(page.rewardPos->Children().size(), page.showMessage.levelRewards.size());
+}
+
 TEST_F(MapTest, SpeakersTakeTurnsAndATouchCompletesASentence) {
     int endings = 0;
     StoryManager::instance->OnStoryFinished = [&] { ++endings; };

@@ -2,6 +2,7 @@
 #include "core/events/GameEventDispatcher.h"
 #include "core/items/ItemManager.h"
 #include "core/preferences/PlayerUtils.h"
+#include "core/text/LanguageManager.h"
 #include "engine/app/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -146,6 +147,38 @@ TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {
     EXPECT_TRUE(showsAfter(true, 1.9f));
     EXPECT_TRUE(showsAfter(true, 1.9f));
     EXPECT_FALSE(showsAfter(false, 0.2f));
+}
+
+TEST_F(DisplayTest, TheGoalNamesItsThreeStarCountAndLightsAtMostOneStarACount) {
+    GameRunUI& display = RevealedDisplay();
+    EXPECT_EQ(display.TaskDescription->text, "收集240" + LanguageManager::GetString("个") + "金币");
+    const auto litStars = [&] {
+        return std::ranges::count_if(display.stars, [](const auto& star) { return star->sprite && star->sprite->name == "gkxq_xin"; });
+    };
+    for (const auto& [coins, stars] : {std::pair{200, 1}, {201, 2}, {240, 3}}) {
+        GameDataManager::setVal(G_DataType::Coin_Collection, coins);
+        EXPECT_EQ(litStars(), stars) << coins;
+    }
+    EXPECT_EQ(display.collectionCoinNumOrKillNum->text, "240");
+    EXPECT_EQ(display.CoinNum->text, "240");
+}
+
+TEST_F(DisplayTest, APauseHoldsTheGoalBannerAndAResumeAfterItsMiddleFoldedRemovesIt) {
+    GameRunUI& display = RevealedDisplay();
+    const auto pauseAndResume = [&] {
+        display.OnClose();
+        ASSERT_TRUE(PauseUI::instance && PauseUI::instance->node->IsActive());
+        PauseUI::instance->ContinueGame();
+        ASSERT_TRUE(RunUntil([] { return NXUIInterface::instance->IsGameRunState(); }, 10));
+    };
+    ASSERT_TRUE(display.TaskTarget->IsActiveSelf() && display.CenterPart->IsActiveSelf());
+    pauseAndResume();
+    EXPECT_TRUE(display.TaskTarget->IsActiveSelf() && display.CenterPart->IsActiveSelf()) << "the fold waits again";
+
+    ASSERT_TRUE(RunUntil([&] { return !display.CenterPart->IsActiveSelf(); }, 5));
+    ASSERT_TRUE(display.TaskTarget->IsActiveSelf());
+    pauseAndResume();
+    EXPECT_FALSE(display.TaskTarget->IsActiveSelf());
 }
 
 TEST_F(DisplayTest, TheBossBarRoundsUpItsHealthAndDamageNumbersGrowTheirOwnPool) {

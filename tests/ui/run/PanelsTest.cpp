@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
 #include "engine/ui/Label.h"
 #include "platform/local/LocalPlatform.h"
@@ -46,6 +47,51 @@ TEST_F(RunPanelsTest, TheShippedPackageSendsADropTableSetThatIsTakenWhole) {
     EXPECT_FALSE(Logged("the drop tables end early"));
     EXPECT_FALSE(Logged("do not fit together"));
     EXPECT_THAT(drops.tables.TresureBoxNumTable, testing::ElementsAre(5, 10, 15, 20, 25, 9999));
+}
+
+/// Keeps what each box held.
+class BoxOpener : public Component, public IOpenTresureBox {
+public:
+    static void Describe(Type<BoxOpener>&) {}
+    void SendCardToServer() override {}
+    void GetItems(const TresureBoxContents& items) override { opened.push_back(items); }
+    std::vector<TresureBoxContents> opened;
+};
+const Register<BoxOpener> kOpenerRegistered;
+
+TEST_F(RunPanelsTest, ABoxHoldsTheRowOfItsCountAndACollectorsCardWaitsForTheServersWord) {
+    StartRoad("970_1_1", 25, 2);
+    ItemDropMgr& drops = *ItemDropMgr::instance;
+    drops.tables.TresureBoxItemTable = {"0", "2_50", "2_100", "201_1", "51_1"};
+    drops.tables.TresureBoxNumTable = {5, 10};
+    drops.tables.dropTables = {ItemDropMgr::DropTable{{0, 100}, {0, 0, 100}}, ItemDropMgr::DropTable{{0, 0, 0, 0, 100}, {100}},
+                               ItemDropMgr::DropTable{{0, 0, 0, 100}, {0, 0, 0, 100}}};
+    const Ref<BoxOpener> opener = Spawn("<Node><BoxOpener/></Node>")->Get<BoxOpener>();
+    const auto open = [&](int boxes) {
+        GameDataManager::setVal(G_DataType::Box, boxes);
+        drops.OpenTresureBox(opener);
+        return opener->opened.empty() ? TresureBoxContents{} : opener->opened.back();
+    };
+    // Above the last count a box is of the first row again.
+    for (const auto& [boxes, coins] : {std::pair{5, 50}, {6, 100}, {11, 50}}) {
+        const TresureBoxContents box = open(boxes);
+        ASSERT_TRUE(box[0] && box[2]) << boxes;
+        EXPECT_EQ(box[0]->Count(), coins) << boxes;
+        EXPECT_EQ(box[1].has_value(), coins == 50) << boxes;
+        EXPECT_EQ(box[2]->tag, "card");
+    }
+
+    GameDataManager::setVal(G_DataType::Resurrect_Count, 1);
+    EXPECT_FALSE(open(5)[2]) << "no card for a revived player with few cards";
+    ItemManager::instance->AddItem(ItemID::ToyCard1, 15);
+    const std::size_t opened = opener->opened.size();
+    open(5);
+    EXPECT_EQ(opener->opened.size(), opened) << "a card for a collector of fifteen waits for the server";
+    drops.ServerCallback(false);
+    ASSERT_EQ(opener->opened.size(), opened + 1);
+    EXPECT_TRUE(opener->opened.back()[0] && opener->opened.back()[1] && !opener->opened.back()[2]);
+    drops.ServerCallback(true);
+    EXPECT_EQ(opener->opened.size(), opened + 1) << "one answer for each box";
 }
 
 TEST_F(RunPanelsTest, AResultPaysOnceHoweverOftenItIsLaidOut) {

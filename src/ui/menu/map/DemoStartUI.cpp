@@ -85,7 +85,9 @@ void DemoStartUI::ShowGoal() {
 
 void DemoStartUI::ShowRewards() {
     UI_TransformExtension::DeleteAllChild(rewardPos);
-    for (const Item& item : showMessage.levelRewards) AddCell(rewardPos, rewardPrefab, item);
+    // A cell for each pictured reward, but none for a picture without its item.
+    const std::size_t rewards = std::min(showMessage.probablyRewardSpriteName.size(), showMessage.levelRewards.size());
+    for (std::size_t i = 0; i < rewards; ++i) AddCell(rewardPos, rewardPrefab, showMessage.levelRewards[i]);
 
     UI_TransformExtension::DeleteAllChild(vipRewardPos);
     float x = 0;

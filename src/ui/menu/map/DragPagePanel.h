@@ -45,6 +45,7 @@ public:
 
 private:
     void OnStarted() override;
+    /// A drag cut off by the map's closing ends no drag, and would hold the content where it was left.
     void OnDisabled() override { isDrag = false; }
     void Step() override;
     void TurnPage(int step) { SetPageId(std::clamp(pageId + step, 1, maxPage)); }

@@ -90,8 +90,6 @@ void GameLevelsPanel::Describe(Type<GameLevelsPanel>& type) {
         .Field("diamondText", &GameLevelsPanel::diamondText)
         .Field("showCurLevelSpeed", &GameLevelsPanel::showCurLevelSpeed)
         .Field("getFreeVideoAwardBtn", &GameLevelsPanel::getFreeVideoAwardBtn)
-        .Field("previousPageBtn", &GameLevelsPanel::previousPageBtn)
-        .Field("nextPageBtn", &GameLevelsPanel::nextPageBtn)
         .Method("OnClose", &GameLevelsPanel::OnClose)
         .Method("OnNextPage", &GameLevelsPanel::OnNextPage)
         .Method("OnPrePage", &GameLevelsPanel::OnPrePage)
@@ -229,8 +227,6 @@ void GameLevelsPanel::ResetDragPanel() {
 void GameLevelsPanel::SetCurPage(int pageIndex) {
     curPageIndex = pageIndex;
     nameText->text = fmt::format("地图{}", pageIndex);
-    if (previousPageBtn) previousPageBtn->SetActive(pageIndex > 1);
-    if (nextPageBtn) nextPageBtn->SetActive(pageIndex < pagePanel->maxPage);
 }
 
 Ref<LevelItem> GameLevelsPanel::GetLvelItem(int levelId) const {

@@ -37,8 +37,6 @@ public:
     bool isShowCurLevel = true;  ///< the glide goes on until the first touch
     float showCurLevelSpeed = 3;
     Ref<Node> getFreeVideoAwardBtn;
-    /// Each shows only where there is a page to turn to.
-    Ref<Node> previousPageBtn, nextPageBtn;
     int randomTemp = 1;  ///< 1 when the next press of the hero button may offer the mech gift
 
     static void Show();

@@ -3,6 +3,7 @@
 #include "core/blackboard/BlackboardEvents.h"
 #include "core/blackboard/GameDataManager.h"
 #include "core/events/GameEventDispatcher.h"
+#include "core/items/ItemEvents.h"
 #include "core/items/ItemManager.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenPlayer.h"
@@ -137,6 +138,8 @@ void GameRunUI::OnCreated() {
     instance = this;
     GameEventDispatcher::addListener(G_CollectionCoinEvent::Tag, {this, &GameRunUI::OnCoinCollectEvent});
     GameEventDispatcher::addListener(KillMosterEvent::Evt_Tag, {this, &GameRunUI::OnKillMonsterEvent});
+    GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameRunUI::OnItemCountChange});
+    TakeScreenScale();
     if (const Ref<GuidUI> guide = GuidUI::Instance) {
         guide->WeaponBtn = WeaponSCItem->node;
         guide->SkillBtn = DeviceSCItem->node;
@@ -151,6 +154,8 @@ void GameRunUI::OnEnabled() {
 void GameRunUI::OnDestroyed() {
     GameEventDispatcher::removeListener(G_CollectionCoinEvent::Tag, {this, &GameRunUI::OnCoinCollectEvent});
     GameEventDispatcher::removeListener(KillMosterEvent::Evt_Tag, {this, &GameRunUI::OnKillMonsterEvent});
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameRunUI::OnItemCountChange});
+    RemoveBanner();
 }
 
 void GameRunUI::Open() {
@@ -210,11 +215,13 @@ void GameRunUI::Flush() {
 void GameRunUI::OnPlayerHurt(int health) {
     curHealth = std::max(health, 0);
     const int fullPips = curHealth / hpScale;
+    const int rest = curHealth % hpScale;
     // Only shots take less than a pip.
-    const float rest = Game().IsShootMode() ? static_cast<float>(curHealth % hpScale) / static_cast<float>(hpScale) : 0;
+    const bool isShooting = Game().IsShootMode();
     for (int pip = 0; pip < std::ssize(RoleHp); ++pip) {
-        RoleHp[pip]->fillAmount = pip == fullPips ? rest : 1;
-        RoleHp[pip]->node->SetActive(pip < fullPips || (pip == fullPips && rest > 0));
+        const bool isPartial = isShooting && pip == fullPips;
+        RoleHp[pip]->fillAmount = isPartial ? static_cast<float>(rest) / static_cast<float>(hpScale) : 1;
+        RoleHp[pip]->node->SetActive(pip < fullPips || isPartial);
     }
 }
 
@@ -241,8 +248,7 @@ void GameRunUI::OnKillMonsterEvent(const KillMosterEvent& event) {
 }
 
 void GameRunUI::Step() {
-    // The key would otherwise fire a skill under the closed doors or into a paused run.
-    if (isRevealed && engine::Input::WentDown(engine::Key::Q) && Game().IsGameRunState()) UseDeviceSkill();
+    if (engine::Input::WentDown(engine::Key::Q)) UseDeviceSkill();
     StepProgress();
     StepCombo();
     StepBossBar();
@@ -254,10 +260,11 @@ void GameRunUI::StepCombo() {
     if (age >= comboWaitTime) {
         comboObject->SetActive(false);
         comboCount = 0;
-        return;
+    } else if (age <= comboChangeTime) {
+        comboPos->SetLocalScale(Vec3::One() * (1 + (comboScale - 1) * age / comboChangeTime));
+    } else if (age <= 2 * comboChangeTime) {
+        comboPos->SetLocalScale(Vec3::One() * (comboScale - (comboScale - 1) * (age / comboChangeTime - 1)));
     }
-    const float swell = 1 - std::abs(age / comboChangeTime - 1);
-    comboPos->SetLocalScale(Vec3::One() * Lerp(1, comboScale, swell));
 }
 
 bool GameRunUI::Swipe(int direction) {

@@ -32,7 +32,7 @@ void GameRunUI::SetCroseePosition(Vec3 screenPosition, bool, bool) {
 
 void GameRunUI::UpdateBossHealth(float health, float maxHealth, BossType) {
     BossHealthObj->SetActive(true);
-    if (!message.iconSpriteName.empty()) ImageUtil::SetSprite(BossHealthIcon, message.iconSpriteName);
+    ImageUtil::SetSprite(BossHealthIcon, message.iconSpriteName);
     health = std::max(health, 0.0f);
     BossHealthLbl->text = fmt::format("{} / {}", engine::CeilToInt(health), static_cast<int>(maxHealth));
     bossHealthPercent = engine::InverseLerp(0, maxHealth, health);
@@ -66,8 +66,10 @@ void GameRunUI::ShowBossHurtInfo(const BossHurtInfo& info) {
     }
     const Vec2 screen = engine::Screen::Size();
     const Vec2 fromBottom = camera->WorldToScreen(info.ShowWorldPos).XY() - Vec2{screen.x / 2, 0};
-    (*tip)->Show(info.HurtNum, Vec3(fromBottom * (kTipAreaHeight / screen.y) + Vec2{0, kTipAreaBottom}));
+    (*tip)->Show(info.HurtNum, Vec3(fromBottom * screenXScale + Vec2{0, kTipAreaBottom}));
 }
+
+void GameRunUI::TakeScreenScale() { screenXScale = screenYScale = kTipAreaHeight / engine::Screen::Size().y; }
 
 void GameRunUI::ShowMonsterWorld(Vec3 worldPosition, const std::string& content, float destroyTime, Vec3 scale, int talkType) {
     Instantiate(bubbleTemplate, node)->Get<MonsterWorldItem>()->Init(worldPosition, content, destroyTime, scale, talkType);

@@ -19,12 +19,11 @@ constexpr float kSharePerStar = 0.33f;
 }  // namespace
 
 void GameRunUI::ShowTarget() {
-    // A level without star counts has no goal to show, and no three-star count to read.
-    if (message.starConditions.empty()) return;
     TaskTarget->SetActive(true);
     ImageUtil::SetSprite(TargetIcon, message.iconSpriteName);
-    TaskDescription->text = WithCount(
-        message.description, message.starConditions[std::min<std::size_t>(2, message.starConditions.size() - 1)]);
+    // The three-star count; a level with fewer star counts gives its last, and one without any keeps its text.
+    const std::vector<int>& counts = message.starConditions;
+    TaskDescription->text = counts.empty() ? message.description : WithCount(message.description, counts[std::min<std::size_t>(2, counts.size() - 1)]);
     for (const auto& tween : SideTweens()) tween->PlayForward();
     for (const auto& tween : CenterTweens()) tween->PlayForward();
     if (message.levelType == LevelType::KillSpecialEnemy || message.levelType == LevelType::GetPickUp)
@@ -33,6 +32,7 @@ void GameRunUI::ShowTarget() {
 }
 
 Routine GameRunUI::ShowProgressLater() {
+    // Written before the wait: a kill or a coin in the meantime writes its count, which the bar then shows.
     collectionCoinNumOrKillNum->text = '0';
     co_await Seconds(targetProgressWaitTimeShow);
     TargetProgress->SetActive(true);
@@ -58,24 +58,32 @@ Routine GameRunUI::FoldBanner() {
 }
 
 void GameRunUI::PauseBanner() {
+    if (TaskTarget->IsActiveSelf()) {
+        for (const auto& tween : SideTweens()) tween->Pause();
+        if (CenterPart->IsActiveSelf()) {
+            for (const auto& tween : CenterTweens()) tween->Pause();
+        }
+    }
     StopRoutine(kFolding);
-    if (!TaskTarget->IsActiveSelf()) return;
-    for (const auto& tween : SideTweens()) tween->Pause();
-    for (const auto& tween : CenterTweens()) tween->Pause();
 }
 
 void GameRunUI::ResumeBanner() {
     if (!TaskTarget->IsActiveSelf()) return;
-    if (!CenterPart->IsActiveSelf()) return RemoveBanner();
     PlayTargetAnim2();
     for (const auto& tween : SideTweens()) tween->Play();
+    if (!CenterPart->IsActiveSelf()) return RemoveBanner();
     for (const auto& tween : CenterTweens()) tween->Play();
 }
 
 void GameRunUI::RemoveBanner() {
-    for (const auto& tween : SideTweens()) tween->Kill();
-    for (const auto& tween : CenterTweens()) tween->Kill();
-    TaskTarget->SetActive(false);
+    // Also as the panel goes, when its parts may have gone before it.
+    for (const auto& tween : SideTweens()) {
+        if (tween) tween->Kill();
+    }
+    for (const auto& tween : CenterTweens()) {
+        if (tween) tween->Kill();
+    }
+    if (TaskTarget) TaskTarget->SetActive(false);
 }
 
 float GameRunUI::ProgressFor(int count, std::span<const int> thresholds, int earnedStars) {

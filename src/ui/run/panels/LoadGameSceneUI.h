@@ -35,7 +35,7 @@ public:
     float OpenPercent = 0.8f;  ///< the progress at which the game scene may start
     std::vector<Ref<SimpleTweenAni>> CircleAnis;
     bool openFlagB = false;  ///< lets hidePanel work
-    /// Runs after the page that `toPos` names has opened.
+    /// Runs after the page that `toPos` names has opened: the result panel's way on to the map goes through it.
     CallBack_Void afterMenuLoaded;
 
     void initPage();
