@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/hero/camera/CameraFollow.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
 #include "game/monsters/MonsterTest.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
 #include "game/monsters/weapons/BulletEmitter.h"
@@ -82,6 +83,36 @@ TEST_F(MonsterTest, AWaveWaitsForItsCallbackButNotForMissingMonsters) {
     mayGoOn = true;
     RunSeconds(5);
     EXPECT_EQ(ends, std::vector{2.0f});
+}
+
+TEST_F(MonsterTest, AGeneratorWaitsItsStartThenMakesAMonsterEachDuration) {
+    StartStanding();
+    PlayerAttackCtrl::Instance()->UseSuperShield();
+    const auto runner = Spawn(R"(<Node><Node name="A"/><MonsterGeneratorManager/></Node>)")->Get<MonsterGeneratorManager>();
+    runner->node->SetPosition(HeroPosition() + Vec3(0, 0, 30));
+    std::vector<MonsterGeneratorConfigInfo> waves(2);
+    waves[0].interval = 0;
+    waves[0].generators = {{.createPointName = "A", .MonsterID = 1, .duration = 2, .createTime = 1, .maxNum = 2}};
+    runner->DeSerialize(waves);
+    int ends = 0;
+    runner->Init([&](float) { ++ends; });
+
+    std::vector<int> made;
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+        RunFrames(1);
+        if (Registry().monsters.size() > made.size()) made.push_back(frame);
+    }
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_NEAR(made[0], 63, 1) << "the frame after the start of the wave's step, then one past its start time";
+    EXPECT_NEAR(made[1] - made[0], 120, 1);
+    EXPECT_FALSE(Logged("波即将来临"));
+
+    for (Ref<MonsterControl> monster : std::vector(Registry().monsters)) monster->OnSkillKilled();
+    ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 10)) << "an empty wave ends as soon as its wait sees it done";
+    EXPECT_TRUE(Logged("第2波即将来临"));
+    EXPECT_TRUE(Logged("塔防结束！"));
+    RunSeconds(1);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(MonsterTest, EitherBossFightEndsTheLevel) {
