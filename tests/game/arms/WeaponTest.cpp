@@ -136,6 +136,36 @@ TEST_F(WeaponTest, TappingLeavesNoTracersOrNumbersPilingUp) {
                 testing::AllOf(testing::Gt(0u), testing::Lt(10u)));
 }
 
+TEST_F(WeaponTest, ABarrageFiresItsBurstsThenCoolsDown) {
+    Arm(BulletEmitterType::自由方向弹幕);
+    auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
+    row->bulletNumber = 3;
+    row->shootRate = 0.1f;
+    Gun().roleBulletProCfg = row;
+    Gun().CdTime = 0.5f;
+
+    // A shot of the main gun puts out a tracer on its fire point that was not out in the frame before.
+    std::vector<int> shots;
+    std::vector<Ref<Bullet>> out;
+    const Vec3 seen = engine::Camera::Main()->WorldToScreen(Hero().node->TransformPoint({0, 2, 20}));
+    Input::Push(InputEvent::TouchDown({seen.x, seen.y - 1280 * Gun().crossOffset}));
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        const std::vector<Ref<Bullet>> now = FindAllInScene<Bullet>();
+        for (const Ref<Bullet>& bullet : now) {
+            const bool isNew = std::ranges::find(out, bullet) == out.end();
+            const bool isMain = bullet->node->Parent() == Gun().emitterConfigs[0].firePoint();
+            if (isNew && isMain && (shots.empty() || shots.back() != frame)) shots.push_back(frame);
+        }
+        out = now;
+    }
+    ASSERT_GE(shots.size(), 6u) << testing::PrintToString(shots);
+    for (const int shot : {1, 2, 4, 5})
+        EXPECT_THAT(shots[shot] - shots[shot - 1], testing::AllOf(testing::Ge(6), testing::Le(7)));
+    EXPECT_THAT(shots[3] - shots[2], testing::AllOf(testing::Ge(36), testing::Le(38)))
+        << "the last wait, then the cool-down";
+}
+
 TEST_F(WeaponTest, SingleShotsComeAtTheirRateWithAPauseToReload) {
     Arm(BulletEmitterType::单粒子弹);
     Gun().shootRate = 10;

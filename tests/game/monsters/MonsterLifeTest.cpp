@@ -59,9 +59,10 @@ TEST_F(MonsterTest, AShotCountsOnlyNearTheHeroAndWhileTheMonsterMayBeHurt) {
         bool isInvincible, isDoubled;
         float damage, left;
     };
-    for (const Case& shot : {Case{"from as far as its reach", reach, false, false, 4, 10},
-                             Case{"while invincible", 1000, true, false, 4, 10},
-                             Case{"doubled", 1000, false, true, 1.5f, 7}, Case{"past its health", 1000, false, true, 10, 0}}) {
+    for (const Case& shot :
+         {Case{"from as far as its reach", reach, false, false, 4, 10},
+          Case{"while invincible", 1000, true, false, 4, 10}, Case{"doubled", 1000, false, true, 1.5f, 7},
+          Case{"past its health", 1000, false, true, 10, 0}}) {
         SCOPED_TRACE(shot.what);
         beetle->hurtDistance = shot.hurtDistance;
         beetle->isInvincible = shot.isInvincible;
@@ -99,7 +100,8 @@ TEST_F(MonsterTest, AChaseStepFindsItsPlaceOnTheRoadAndRunsOncePerFrame) {
 TEST_F(MonsterTest, ABarShowsItsBandTrailsEachHitAndFadesUnlessItGuards) {
     StartStanding();
     const Ref<HPBarCtrl> bar =
-        Instantiate(Templates::Require("Monsters/Parts/HealthBar"), HeroPosition() + Vec3(0, 2, 15), {})->Get<HPBarCtrl>();
+        Instantiate(Templates::Require("Monsters/Parts/HealthBar"), HeroPosition() + Vec3(0, 2, 15), {})
+            ->Get<HPBarCtrl>();
     bar->hideTime = 1;
     bar->Init();
     bar->SetHPLevels(1000);
@@ -132,7 +134,8 @@ TEST_F(MonsterTest, ABarShowsItsBandTrailsEachHitAndFadesUnlessItGuards) {
     EXPECT_EQ(material->GetColor("_Color1"), colour(0)) << "a health below every band keeps the bands it had";
     EXPECT_NEAR(material->GetFloat("_FillAmount1"), 0.6f, 1e-3f);
     EXPECT_GT(material->GetFloat("_FillAmount2"), 0.9f);
-    EXPECT_EQ(material->GetFloat("_FillAmount3"), material->GetFloat("_FillAmount2")) << "the lowest band trails behind";
+    EXPECT_EQ(material->GetFloat("_FillAmount3"), material->GetFloat("_FillAmount2"))
+        << "the lowest band trails behind";
 
     bar->isProtectObjHPBar = true;
     bar->SetValue(0.3f);
@@ -281,6 +284,32 @@ TEST_F(MonsterTest, TheAttackComponentsMissesDoNotHurt) {
         RunSeconds(1.5f);
         EXPECT_EQ(blows, isAimed);
     }
+}
+
+TEST_F(MonsterTest, TheAttackPartShootsOnceInEachAttackAfterItsCoolDown) {
+    StartStanding();
+    PlayerAttackCtrl::Instance()->UseSuperShield();
+    const Ref<MonsterControl> turret = Take("Turret", {0, 0, 15});
+    const Ref<MonsterAttack> attack = turret->node->Add<MonsterAttack>();
+    attack->monsterAnim = turret->anim;
+    attack->attackAnim = "attack";
+    attack->idleAnim = "idle";
+    attack->attackType = MonsterAttakType::远程;
+    attack->firePoint = turret->node->FindDescendant("Muzzle");
+    attack->bulletPrefab = Templates::Require("Bullets/Enemy/Bolt");
+    attack->hitRate = 1;
+    const float clipFrames = turret->anim->State("attack")->Length() / kFrame;
+
+    std::vector<int> shots;
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+        const std::size_t before = FindAllInScene<Bullet>().size();
+        attack->UpdateAttack();
+        if (FindAllInScene<Bullet>().size() > before) shots.push_back(frame);
+        RunFrames(1);
+    }
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_NEAR(shots[0], 61 + 0.3f * clipFrames, 2);
+    EXPECT_NEAR(shots[1] - shots[0], 61 + 0.9f * clipFrames, 3) << "one shot an attack, and the cool-down between";
 }
 
 TEST_F(MonsterTest, ADropFliesToTheHeroAndPaysEveryEntry) {

@@ -88,7 +88,8 @@ TEST_F(MonsterTest, AWaveWaitsForItsCallbackButNotForMissingMonsters) {
 TEST_F(MonsterTest, AGeneratorWaitsItsStartThenMakesAMonsterEachDuration) {
     StartStanding();
     PlayerAttackCtrl::Instance()->UseSuperShield();
-    const auto runner = Spawn(R"(<Node><Node name="A"/><MonsterGeneratorManager/></Node>)")->Get<MonsterGeneratorManager>();
+    const auto runner =
+        Spawn(R"(<Node><Node name="A"/><MonsterGeneratorManager/></Node>)")->Get<MonsterGeneratorManager>();
     runner->node->SetPosition(HeroPosition() + Vec3(0, 0, 30));
     std::vector<MonsterGeneratorConfigInfo> waves(2);
     waves[0].interval = 0;
