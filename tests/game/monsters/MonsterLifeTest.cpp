@@ -75,7 +75,8 @@ TEST_F(MonsterTest, AShotCountsOnlyNearTheHeroAndWhileTheMonsterMayBeHurt) {
 
 TEST_F(MonsterTest, AChaseStepFindsItsPlaceOnTheRoadAndRunsOncePerFrame) {
     StartPlan(kEmpty);
-    const Ref<MonsterControl> tracker = Take("Tracker", {3, 0, 40});
+    // Past the opening, on the first piece of the road.
+    const Ref<MonsterControl> tracker = Take("Tracker", {3, 0, 60});
     tracker->InitTrackInfo();
     ASSERT_TRUE(tracker->enemyTrackInfo);
     EXPECT_TRUE(Near(tracker->GetEnemyTrackPosition(), tracker->monsterTrans->Position(), 0.01f));
