@@ -116,6 +116,33 @@ TEST_F(MonsterTest, AGeneratorWaitsItsStartThenMakesAMonsterEachDuration) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(MonsterTest, WavesReadFromRecordsWriteTheSameRecordsBack) {
+    StartStanding();
+    const auto runner = Spawn(R"(<Node><Node name="A"/><Node name="B"/><MonsterGeneratorManager/></Node>)")
+                            ->Get<MonsterGeneratorManager>();
+    const auto fields = [](const MonsterGeneratorInfo& g) {
+        return std::tuple(g.createPointName, g.MonsterID, g.duration, g.createTime, g.maxNum, g.monsterScale, g.health,
+                          g.attackforce, g.speed, g.isTowardPlayer, g.towardSpeed, g.afterMoveEndWaitTime,
+                          g.HurtStillMove, g.isShowAni, g.attackDistance, g.showEffectID, g.showEffectSize, g.dropType,
+                          g.dropItemId, g.dropItemNum);
+    };
+    std::vector<MonsterGeneratorConfigInfo> waves(2);
+    waves[0] = {{1.5f, true, 2, true, 3, true, true}, {}};
+    waves[0].generators = {{"A", 4, 1.5f, 0.5f, 3, 1.2f, 30, 2, 6, false, 7, 0.8f, true, true, 12, 2, 1.5f, 1, 5, 2},
+                           {.createPointName = "B", .MonsterID = 2, .maxNum = 1}};
+    runner->DeSerialize(waves);
+    std::vector<MonsterGeneratorConfigInfo> written;
+    runner->Serialize(written);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_TRUE(written[1].generators.empty());
+    const auto& [interval, changeCamera, changeCameraId, changeToMech, mechId, useFirstView, isBossFight] =
+        static_cast<const WaveSettings&>(written[0]);
+    EXPECT_EQ(std::tuple(interval, changeCamera, changeCameraId, changeToMech, mechId, useFirstView, isBossFight),
+              std::tuple(1.5f, true, 2, true, 3, true, true));
+    ASSERT_EQ(written[0].generators.size(), 2u);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(fields(written[0].generators[i]), fields(waves[0].generators[i])) << i;
+}
+
 TEST_F(MonsterTest, EitherBossFightEndsTheLevel) {
     for (Plan plan : {kBossFight, kBossChase}) {
         SCOPED_TRACE(plan);
