@@ -166,6 +166,28 @@ TEST_F(WeaponTest, ABarrageFiresItsBurstsThenCoolsDown) {
         << "the last wait, then the cool-down";
 }
 
+TEST_F(WeaponTest, AHomingShotTakesTheNearestMonsterOfItsThreeProbes) {
+    const Ref<Template> turret = Templates::Require("Monsters/Turret");
+    const auto place = [&](Vec3 fromHero) {
+        return Instantiate(turret, Hero().node->TransformPoint(fromHero), Quat::Euler(0, 180, 0))
+            ->Get<MonsterControl>();
+    };
+    const Ref<MonsterControl> ahead = place({0, 0, 25});
+    RunFrames(1);
+    const Vec3 finger = engine::Camera::Main()->WorldToScreen(ahead->monsterCenterTrans->Position());
+    EXPECT_EQ(Gun().GetTargetMonster(finger), ahead);
+    // Off the middle probe's line, on one of the outer ones.
+    for (const float side : {2.0f, -2.0f}) {
+        const Ref<MonsterControl> aside = place({side, 0, 15});
+        RunFrames(1);
+        EXPECT_EQ(Gun().GetTargetMonster(finger), aside) << side;
+        aside->node->DestroyNow();
+    }
+    ahead->node->DestroyNow();
+    RunFrames(1);
+    EXPECT_FALSE(Gun().GetTargetMonster(finger));
+}
+
 TEST_F(WeaponTest, SingleShotsComeAtTheirRateWithAPauseToReload) {
     Arm(BulletEmitterType::单粒子弹);
     Gun().shootRate = 10;
