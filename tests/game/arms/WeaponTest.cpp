@@ -136,6 +136,58 @@ TEST_F(WeaponTest, TappingLeavesNoTracersOrNumbersPilingUp) {
                 testing::AllOf(testing::Gt(0u), testing::Lt(10u)));
 }
 
+TEST_F(WeaponTest, ABarrageFiresItsBurstsThenCoolsDown) {
+    Arm(BulletEmitterType::自由方向弹幕);
+    auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
+    row->bulletNumber = 3;
+    row->shootRate = 0.1f;
+    Gun().roleBulletProCfg = row;
+    Gun().CdTime = 0.5f;
+
+    // A shot of the main gun puts out a tracer on its fire point that was not out in the frame before.
+    std::vector<int> shots;
+    std::vector<Ref<Bullet>> out;
+    const Vec3 seen = engine::Camera::Main()->WorldToScreen(Hero().node->TransformPoint({0, 2, 20}));
+    Input::Push(InputEvent::TouchDown({seen.x, seen.y - 1280 * Gun().crossOffset}));
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        const std::vector<Ref<Bullet>> now = FindAllInScene<Bullet>();
+        for (const Ref<Bullet>& bullet : now) {
+            const bool isNew = std::ranges::find(out, bullet) == out.end();
+            const bool isMain = bullet->node->Parent() == Gun().emitterConfigs[0].firePoint();
+            if (isNew && isMain && (shots.empty() || shots.back() != frame)) shots.push_back(frame);
+        }
+        out = now;
+    }
+    ASSERT_GE(shots.size(), 6u) << testing::PrintToString(shots);
+    for (const int shot : {1, 2, 4, 5})
+        EXPECT_THAT(shots[shot] - shots[shot - 1], testing::AllOf(testing::Ge(6), testing::Le(7)));
+    EXPECT_THAT(shots[3] - shots[2], testing::AllOf(testing::Ge(36), testing::Le(38)))
+        << "the last wait, then the cool-down";
+}
+
+TEST_F(WeaponTest, AHomingShotTakesTheNearestMonsterOfItsThreeProbes) {
+    const Ref<Template> turret = Templates::Require("Monsters/Turret");
+    const auto place = [&](Vec3 fromHero) {
+        return Instantiate(turret, Hero().node->TransformPoint(fromHero), Quat::Euler(0, 180, 0))
+            ->Get<MonsterControl>();
+    };
+    const Ref<MonsterControl> ahead = place({0, 0, 25});
+    RunFrames(1);
+    const Vec3 finger = engine::Camera::Main()->WorldToScreen(ahead->monsterCenterTrans->Position());
+    EXPECT_EQ(Gun().GetTargetMonster(finger), ahead);
+    // Off the middle probe's line, on one of the outer ones.
+    for (const float side : {2.0f, -2.0f}) {
+        const Ref<MonsterControl> aside = place({side, 0, 15});
+        RunFrames(1);
+        EXPECT_EQ(Gun().GetTargetMonster(finger), aside) << side;
+        aside->node->DestroyNow();
+    }
+    ahead->node->DestroyNow();
+    RunFrames(1);
+    EXPECT_FALSE(Gun().GetTargetMonster(finger));
+}
+
 TEST_F(WeaponTest, SingleShotsComeAtTheirRateWithAPauseToReload) {
     Arm(BulletEmitterType::单粒子弹);
     Gun().shootRate = 10;

@@ -2,6 +2,7 @@
 
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/clocks/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -44,6 +45,104 @@ TEST_F(MonsterTest, HitsShowATrailingBarAndAKillCountsOnce) {
     EXPECT_TRUE(Registry().monsters.empty());
     EXPECT_EQ(Place("Beetle", {0, 0, 25}), beetle);
     EXPECT_EQ(Registry().monsters.size(), 1u);
+}
+
+TEST_F(MonsterTest, AShotCountsOnlyNearTheHeroAndWhileTheMonsterMayBeHurt) {
+    StartStanding();
+    PlayerAttackCtrl::Instance()->UseSuperShield();
+    const Ref<MonsterControl> beetle = Place("Beetle", {0, 0, 25}, 10);
+    RunFrames(2);
+    const float reach = Distance(HeroPosition(), beetle->monsterTrans->Position());
+    struct Case {
+        const char* what;
+        float hurtDistance;
+        bool isInvincible, isDoubled;
+        float damage, left;
+    };
+    for (const Case& shot :
+         {Case{"from as far as its reach", reach, false, false, 4, 10},
+          Case{"while invincible", 1000, true, false, 4, 10}, Case{"doubled", 1000, false, true, 1.5f, 7},
+          Case{"past its health", 1000, false, true, 10, 0}}) {
+        SCOPED_TRACE(shot.what);
+        beetle->hurtDistance = shot.hurtDistance;
+        beetle->isInvincible = shot.isInvincible;
+        Hero().character->isShootDoubleDamage = shot.isDoubled;
+        beetle->OnBulletHurt(shot.damage);
+        EXPECT_FLOAT_EQ(beetle->curHealth, shot.left);
+        EXPECT_FLOAT_EQ(beetle->aiFSMs.front().aiFSM->GetFloat("血量").value_or(-1), shot.left);
+    }
+}
+
+TEST_F(MonsterTest, AChaseStepFindsItsPlaceOnTheRoadAndRunsOncePerFrame) {
+    StartPlan(kEmpty);
+    // Past the opening, on the first piece of the road.
+    const Ref<MonsterControl> tracker = Take("Tracker", {3, 0, 60});
+    tracker->InitTrackInfo();
+    ASSERT_TRUE(tracker->enemyTrackInfo);
+    EXPECT_TRUE(Near(tracker->GetEnemyTrackPosition(), tracker->monsterTrans->Position(), 0.01f));
+
+    tracker->anim->Play("move");
+    const Vec3 before = tracker->monsterTrans->Position();
+    tracker->RunAfter(true);
+    tracker->RunAfter(true);
+    const float speed = Hero().currentSpeed + tracker->towardSpeed;
+    EXPECT_NEAR(Distance(before, tracker->monsterTrans->Position()), speed * Time::Delta(), 1e-3f);
+    EXPECT_NEAR(tracker->monsterTrans->Position().x, before.x, 0.01f) << "it keeps its lane";
+    EXPECT_NEAR(tracker->anim->State("move")->speed, speed / tracker->normalRunAfterSpeed, 1e-4f);
+
+    Master::gameMode = GameMode::Defense;
+    RunFrames(1);
+    const Vec3 stands = tracker->monsterTrans->Position();
+    tracker->RunAfter(false);
+    tracker->RunForward(false);
+    EXPECT_EQ(tracker->monsterTrans->Position(), stands);
+}
+
+TEST_F(MonsterTest, ABarShowsItsBandTrailsEachHitAndFadesUnlessItGuards) {
+    StartStanding();
+    const Ref<HPBarCtrl> bar =
+        Instantiate(Templates::Require("Monsters/Parts/HealthBar"), HeroPosition() + Vec3(0, 2, 15), {})
+            ->Get<HPBarCtrl>();
+    bar->hideTime = 1;
+    bar->Init();
+    bar->SetHPLevels(1000);
+    bar->SetInitValue(1, 1);
+    EXPECT_FALSE(bar->node->IsActiveSelf());
+    const auto material = bar->rendererHP->OwnMaterial();
+    const auto colour = [&](int band) { return bar->hpbarLevels.at(band).levelColor; };
+
+    bar->SetValue(1);
+    EXPECT_TRUE(bar->node->IsActiveSelf());
+    EXPECT_NEAR(material->GetFloat("_FillAmount1"), 0.997f, 1e-3f) << "full health fills the top band";
+    EXPECT_EQ(material->GetColor("_Color1"), colour(2));
+    bar->SetValue(0.7f);
+    RunFrames(1);
+    bar->SetValue(0.6f);
+    EXPECT_NEAR(material->GetFloat("_FillAmount1"), 0.8f, 1e-3f);
+    EXPECT_EQ(material->GetFloat("_FillAmount2"), 1) << "the trail starts again from the band's top";
+    EXPECT_EQ(material->GetColor("_Color1"), colour(1));
+    EXPECT_EQ(material->GetFloat("_FillAmount3"), 1);
+    EXPECT_EQ(material->GetColor("_Color3"), colour(0));
+    RunSeconds(0.5f);
+    EXPECT_NEAR(material->GetFloat("_FillAmount2"), 0.8f, 0.03f);
+    EXPECT_NEAR(material->GetFloat("_Alpha"), 0.5f, 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(bar->node->IsActiveSelf());
+
+    bar->SetHPLevels(-1);
+    bar->SetValue(0.2f);
+    RunFrames(1);
+    EXPECT_EQ(material->GetColor("_Color1"), colour(0)) << "a health below every band keeps the bands it had";
+    EXPECT_NEAR(material->GetFloat("_FillAmount1"), 0.6f, 1e-3f);
+    EXPECT_GT(material->GetFloat("_FillAmount2"), 0.9f);
+    EXPECT_EQ(material->GetFloat("_FillAmount3"), material->GetFloat("_FillAmount2"))
+        << "the lowest band trails behind";
+
+    bar->isProtectObjHPBar = true;
+    bar->SetValue(0.3f);
+    RunSeconds(3);
+    EXPECT_TRUE(bar->node->IsActiveSelf());
+    EXPECT_EQ(material->GetFloat("_Alpha"), 1);
 }
 
 TEST_F(MonsterTest, ASleeperWakesWithinItsRadiusInEveryLife) {
@@ -186,6 +285,32 @@ TEST_F(MonsterTest, TheAttackComponentsMissesDoNotHurt) {
         RunSeconds(1.5f);
         EXPECT_EQ(blows, isAimed);
     }
+}
+
+TEST_F(MonsterTest, TheAttackPartShootsOnceInEachAttackAfterItsCoolDown) {
+    StartStanding();
+    PlayerAttackCtrl::Instance()->UseSuperShield();
+    const Ref<MonsterControl> turret = Take("Turret", {0, 0, 15});
+    const Ref<MonsterAttack> attack = turret->node->Add<MonsterAttack>();
+    attack->monsterAnim = turret->anim;
+    attack->attackAnim = "attack";
+    attack->idleAnim = "idle";
+    attack->attackType = MonsterAttakType::远程;
+    attack->firePoint = turret->node->FindDescendant("Muzzle");
+    attack->bulletPrefab = Templates::Require("Bullets/Enemy/Bolt");
+    attack->hitRate = 1;
+    const float clipFrames = turret->anim->State("attack")->Length() / kFrame;
+
+    std::vector<int> shots;
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+        const std::size_t before = FindAllInScene<Bullet>().size();
+        attack->UpdateAttack();
+        if (FindAllInScene<Bullet>().size() > before) shots.push_back(frame);
+        RunFrames(1);
+    }
+    ASSERT_GE(shots.size(), 2u);
+    EXPECT_NEAR(shots[0], 61 + 0.3f * clipFrames, 2);
+    EXPECT_NEAR(shots[1] - shots[0], 61 + 0.9f * clipFrames, 3) << "one shot an attack, and the cool-down between";
 }
 
 TEST_F(MonsterTest, ADropFliesToTheHeroAndPaysEveryEntry) {

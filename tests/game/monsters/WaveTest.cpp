@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/hero/camera/CameraFollow.h"
+#include "game/hero/skills/PlayerAttackCtrl.h"
 #include "game/monsters/MonsterTest.h"
 #include "game/monsters/waves/MonsterGeneratorManager.h"
 #include "game/monsters/weapons/BulletEmitter.h"
@@ -82,6 +83,64 @@ TEST_F(MonsterTest, AWaveWaitsForItsCallbackButNotForMissingMonsters) {
     mayGoOn = true;
     RunSeconds(5);
     EXPECT_EQ(ends, std::vector{2.0f});
+}
+
+TEST_F(MonsterTest, AGeneratorWaitsItsStartThenMakesAMonsterEachDuration) {
+    StartStanding();
+    PlayerAttackCtrl::Instance()->UseSuperShield();
+    const auto runner =
+        Spawn(R"(<Node><Node name="A"/><MonsterGeneratorManager/></Node>)")->Get<MonsterGeneratorManager>();
+    runner->node->SetPosition(HeroPosition() + Vec3(0, 0, 30));
+    std::vector<MonsterGeneratorConfigInfo> waves(2);
+    waves[0].interval = 0;
+    waves[0].generators = {{.createPointName = "A", .MonsterID = 1, .duration = 2, .createTime = 1, .maxNum = 2}};
+    runner->DeSerialize(waves);
+    int ends = 0;
+    runner->Init([&](float) { ++ends; });
+
+    std::vector<int> made;
+    for (int frame = 1; frame <= 6 * 60; ++frame) {
+        RunFrames(1);
+        if (Registry().monsters.size() > made.size()) made.push_back(frame);
+    }
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_NEAR(made[0], 63, 1) << "the frame after the start of the wave's step, then one past its start time";
+    EXPECT_NEAR(made[1] - made[0], 120, 1);
+    EXPECT_FALSE(Logged("波即将来临"));
+
+    for (Ref<MonsterControl> monster : std::vector(Registry().monsters)) monster->OnSkillKilled();
+    ASSERT_TRUE(RunUntil([&] { return ends > 0; }, 10)) << "an empty wave ends as soon as its wait sees it done";
+    EXPECT_TRUE(Logged("第2波即将来临"));
+    EXPECT_TRUE(Logged("塔防结束！"));
+    RunSeconds(1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(MonsterTest, WavesReadFromRecordsWriteTheSameRecordsBack) {
+    StartStanding();
+    const auto runner = Spawn(R"(<Node><Node name="A"/><Node name="B"/><MonsterGeneratorManager/></Node>)")
+                            ->Get<MonsterGeneratorManager>();
+    const auto fields = [](const MonsterGeneratorInfo& g) {
+        return std::tuple(g.createPointName, g.MonsterID, g.duration, g.createTime, g.maxNum, g.monsterScale, g.health,
+                          g.attackforce, g.speed, g.isTowardPlayer, g.towardSpeed, g.afterMoveEndWaitTime,
+                          g.HurtStillMove, g.isShowAni, g.attackDistance, g.showEffectID, g.showEffectSize, g.dropType,
+                          g.dropItemId, g.dropItemNum);
+    };
+    std::vector<MonsterGeneratorConfigInfo> waves(2);
+    waves[0] = {{1.5f, true, 2, true, 3, true, true}, {}};
+    waves[0].generators = {{"A", 4, 1.5f, 0.5f, 3, 1.2f, 30, 2, 6, false, 7, 0.8f, true, true, 12, 2, 1.5f, 1, 5, 2},
+                           {.createPointName = "B", .MonsterID = 2, .maxNum = 1}};
+    runner->DeSerialize(waves);
+    std::vector<MonsterGeneratorConfigInfo> written;
+    runner->Serialize(written);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_TRUE(written[1].generators.empty());
+    const auto& [interval, changeCamera, changeCameraId, changeToMech, mechId, useFirstView, isBossFight] =
+        static_cast<const WaveSettings&>(written[0]);
+    EXPECT_EQ(std::tuple(interval, changeCamera, changeCameraId, changeToMech, mechId, useFirstView, isBossFight),
+              std::tuple(1.5f, true, 2, true, 3, true, true));
+    ASSERT_EQ(written[0].generators.size(), 2u);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(fields(written[0].generators[i]), fields(waves[0].generators[i])) << i;
 }
 
 TEST_F(MonsterTest, EitherBossFightEndsTheLevel) {

@@ -19,6 +19,8 @@ const Register<MonsterWeaponPart, MonsterAttack, MonsterAnimReceiver> kRegistere
 /// A clip slower than this stands still.
 constexpr float kLeastSpeed = 0.01f;
 constexpr float kAimLift = 4;
+/// A miss goes wide by up to this many times `bulletOffset`.
+constexpr float kWidestMiss = 1.5f;
 
 }  // namespace
 
@@ -117,7 +119,8 @@ void MonsterAttack::Wait() {
 }
 
 void MonsterAttack::EndAttack() {
-    Reset();
+    startAttack = attacked = false;
+    if (const auto clip = monsterAnim->State(attackAnim)) clip->time = 0;
     monsterAnim->Play(idleAnim);
     if (mWeaponPart && attackType == MonsterAttakType::远程) mWeaponPart->PlayIdleAni();
 }
@@ -150,7 +153,14 @@ void MonsterAttack::CreateBullet() {
     bullet.range = Distance(from, aim);
     bullet.secondMoveDir = {};
     bullet.damage = damage;
-    monster_shot::Launch(bullet, aim, hero.Right() * monster_shot::RollMiss(hitRate, bulletOffset));
+
+    Vec3 miss;
+    if (Random::Float() > hitRate) {
+        const float side = Random::Float() < 0.5f ? 1.0f : -1.0f;
+        miss = hero.Right() * (side * Random::Float(bulletOffset, kWidestMiss * bulletOffset));
+    }
+    // A straight shot that goes wide is turned along its miss too: it would fly at the hero and hurt him on arrival.
+    monster_shot::Launch(bullet, aim, miss);
 }
 
 void MonsterAttack::RecycleMonster() {

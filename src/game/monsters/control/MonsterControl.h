@@ -250,6 +250,8 @@ private:
     Ref<MonsterMovePathConfig> ownPath;
     Vec3 oriModelScale;
     Vec3 preTrackPosition;
+    std::vector<int> weakPosIndexs;  ///< the places taken by the points shown
+    int wpIndex = 0;
     int targetWeakPointNum = 0;  ///< still standing
     float targetHurtHp = 0;
     bool needResumeTargetProgress = false;

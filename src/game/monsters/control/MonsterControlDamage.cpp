@@ -58,7 +58,10 @@ void MonsterControl::OnSkillHit() {
     if (skillHurtProtectedTime >= kSkillProtectionSlack) return;
     const WeakPointConfig* band = CurrentBand();
     Interrupt(band ? std::max(curHealth - band->HpPercent * health, 0.0f) : 0);
-    if (isBoss) ShowHealth();
+    // Only the boss display follows a skill hit; the bar waits for the next shot.
+    if (isBoss && NXUIInterface::instance && node->IsActiveSelf()) {
+        NXUIInterface::instance->SetBossHealth(curHealth, health, bossType);
+    }
     skillHurtProtectedTime = kSkillProtection;
 }
 
@@ -152,33 +155,40 @@ const WeakPointConfig* MonsterControl::CurrentBand() const {
 }
 
 void MonsterControl::ShowRandomWeakPoints(int num, float changeColorTime) {
-    HideWeakPoints();
     const WeakPointConfig* band = CurrentBand();
+    weakPosIndexs.clear();
+    HideWeakPoints();
     if (!band || !WPPrefab) return;
 
-    const float pointHealth = health * band->weakPointHpPercent;
-    std::vector<Ref<Node>> freePlaces = band->weakPoints;
-    while (std::ssize(weakPointObjs) < num && !freePlaces.empty()) {
-        const auto place = freePlaces.begin() + Random::Int(0, static_cast<int>(freePlaces.size()));
-        const Ref<Node> object = Instantiate(WPPrefab, (*place)->Position(), Quat::Identity(), *place);
-        freePlaces.erase(place);
+    const int places = static_cast<int>(band->weakPoints.size());
+    num = std::min(num, places);
+    targetWeakPointNum = num;
+    targetHurtHp = band->hurtHpPercent > 0 ? health * band->hurtHpPercent : num * (health * band->weakPointHpPercent);
+    for (int point = 0; point < num; ++point) {
+        do {
+            wpIndex = Random::Int(0, places);
+        } while (std::ranges::count(weakPosIndexs, wpIndex) > 0);
+        weakPosIndexs.push_back(wpIndex);
+        const Ref<Node> place = band->weakPoints[wpIndex];
+        if (!place) continue;
+        const Ref<Node> object = Instantiate(WPPrefab, place->Position(), Quat::Identity(), place);
         object->SetLocalScale(Vec3::One());
-        AttackPointCtrl& point = *object->Get<AttackPointCtrl>();
-        point.Health = pointHealth;
-        point.changeColorTime = changeColorTime;
-        point.Init([this] { OnOneWeakPointDestroy(); }, oriModelScale.x, monsterTrans);
+        AttackPointCtrl& weakPoint = *object->Get<AttackPointCtrl>();
+        weakPoint.Health = health * band->weakPointHpPercent;
+        weakPoint.Init([this] { OnOneWeakPointDestroy(); }, oriModelScale.x, monsterTrans);
+        weakPoint.changeColorTime = changeColorTime;
         weakPointObjs.push_back(object);
     }
-    targetWeakPointNum = static_cast<int>(weakPointObjs.size());
-    targetHurtHp = band->hurtHpPercent > 0 ? health * band->hurtHpPercent : targetWeakPointNum * pointHealth;
-    isShowWeakPoint = true;
     if (engine::Preferences::GetInt(kWeakPointTutorialKey) == 0) CallAfter("ShowWeakPointTutotial", kTutorialDelay);
+    isShowWeakPoint = true;
 }
 
 void MonsterControl::HideWeakPoints() {
     for (Ref<Node> point : std::exchange(weakPointObjs, {})) {
         if (point) point->Destroy();
     }
+    // The graphs also close the weak points themselves; a boss must not go on counting as showing them, or the
+    // skills and the remote's attack would aim at points that are gone.
     targetWeakPointNum = 0;
     isShowWeakPoint = false;
 }

@@ -88,7 +88,7 @@ void HPBarCtrl::SetValue(float value) {
 void HPBarCtrl::Step() {
     if (!engine::Camera::Main()) return;
     curValue = Lerp(curValue, targetValue, kTrailRate * Time::Delta());
-    const float trail = Clamp01(curValue / eachLevelRate - curHpLevel);
+    const float trail = (curValue - eachLevelRate * std::floor(curValue / eachLevelRate)) / eachLevelRate;
     matHP->SetFloat("_FillAmount2", trail);
     if (curHpLevel == 0) matHP->SetFloat("_FillAmount3", trail);
 

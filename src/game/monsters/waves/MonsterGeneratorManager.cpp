@@ -78,7 +78,8 @@ void MonsterGeneratorManager::BeginWave(bool isFirst) {
     MonsterManager::Instance()->monsterRemovedNum = 0;
     waveTotalNum = isFirst && wave.isBossFight ? 0 : wave.GetTotalNum();
     waveInterval = wave.interval;
-    intervalTime = 0;
+    // A runner started again does not wait out its first interval anew.
+    if (!isFirst) intervalTime = 0;
     isWaitInterval = true;
     if (wave.changeCamera) CameraFollow::Instance->SetCameraAttribute(wave.changeCameraId, isFirst);
     PlayerControl::Instance()->useFirstView = wave.useFirstView;
@@ -135,7 +136,6 @@ void MonsterGeneratorManager::Serialize(std::vector<MonsterGeneratorConfigInfo>&
 }
 
 void MonsterGeneratorManager::DeSerialize(const std::vector<MonsterGeneratorConfigInfo>& infos) {
-    isEnable = false;
     generatorConfigs.clear();
     for (const MonsterGeneratorConfigInfo& info : infos) {
         generatorConfigs.push_back({info, {}});

@@ -6,7 +6,7 @@
 namespace lumenar {
 
 /// What a wave and its record have in common.
-struct MonsterWave {
+struct WaveSettings {
     float interval = 3;  ///< seconds before it begins
     bool changeCamera = false;
     int changeCameraId = 0;
@@ -16,13 +16,16 @@ struct MonsterWave {
     bool isBossFight = false;
 };
 
+/// Holds nothing: the waves are MonsterGneratorConfig.
+class MonsterWave {};
+
 /// A wave as a level trigger's record holds it.
-struct MonsterGeneratorConfigInfo : MonsterWave {
+struct MonsterGeneratorConfigInfo : WaveSettings {
     std::vector<MonsterGeneratorInfo> generators;
 };
 
 /// One wave.
-struct MonsterGneratorConfig : MonsterWave {
+struct MonsterGneratorConfig : WaveSettings {
     static void Describe(Type<MonsterGneratorConfig>& type);
 
     std::vector<MonsterGenerator> generators;

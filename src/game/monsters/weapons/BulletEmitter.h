@@ -116,8 +116,8 @@ public:
     void UpdateFirePoint();
     static float AngleAroundAxis(Vec3 dirA, Vec3 dirB, Vec3 axis);
     void UpdateLaser();
-    /// Whether ground or an air wall lies under the cross.
-    bool DrawnMonsterLine() const;
+    /// Looks for ground or an air wall under the cross, and does nothing with it.
+    void DrawnMonsterLine() const;
 
     void UpdateFirstViewBullet();
     void Fire(int id, bool createBullet);

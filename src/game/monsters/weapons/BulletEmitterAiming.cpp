@@ -185,9 +185,8 @@ void BulletEmitter::UpdateLaser() {
     firePoint->SetForward(AtDepth(Vec3(engine::Input::PointerPosition()), laserLength) - node->Position());
 }
 
-bool BulletEmitter::DrawnMonsterLine() const {
-    const engine::Ray ray = Cam->ScreenRay(crossPosition.XY());
-    return engine::Physics::Raycast(ray, kProbeReach, LayerMask::Of({"Ground", "AirWall"})).has_value();
+void BulletEmitter::DrawnMonsterLine() const {
+    engine::Physics::Raycast(Cam->ScreenRay(crossPosition.XY()), kProbeReach, LayerMask::Of({"Ground", "AirWall"}));
 }
 
 }  // namespace lumenar
