@@ -27,7 +27,9 @@ reports=$binary/coverage
 cd "$root"
 if [[ $build == 1 ]]; then
     [[ -f $binary/build.ninja ]] || cmake --preset coverage >/dev/null
-    cmake --build --preset coverage --target lumenar-drive
+    # Every target, not the driver alone: the report reads the notes of every object in the build, and a test's
+    # object left from before a header changed would give that header's functions other lines than the driver's.
+    cmake --build --preset coverage
 fi
 
 # Counters from earlier runs, the tests' among them, would count too.
