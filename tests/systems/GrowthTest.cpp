@@ -386,6 +386,60 @@ TEST_F(Growth, EveryGunHasARowAndEveryItemAnIcon) {
         EXPECT_TRUE(ImageUtil::HasImage(item.spriteName)) << item.name;
 }
 
+TEST_F(Growth, DevicesAndWingsReadTheirLevelListsAtTheNearerEndAndAnswerForTheCurrentHero) {
+    DeviceManager& devices = *DeviceManager::instance;
+    WingsManager& allWings = *WingsManager::instance;
+    const auto device = devices.GetDeviceConfig(2);
+    const auto wings = allWings.GetWingsConfig(3);
+    ASSERT_TRUE(device && wings);
+    EXPECT_EQ(device, devices.GetDeviceConfig(302));
+    EXPECT_EQ(wings, allWings.GetWingsConfig(503));
+    // The shipped third device: cool-downs 44, 37, 31, 25 and 19, prices 311 to 314; its wings cost 511 to 514.
+    for (const auto& [level, coolDown, price] : {std::tuple{0, 44, 311}, {1, 44, 311}, {3, 31, 313}, {4, 25, 314},
+                                                 {5, 19, 314}, {9, 19, 314}}) {
+        EXPECT_EQ(device->GetLevelCd(level), coolDown) << level;
+        EXPECT_EQ(device->GetLevelUpgradePrice(level), price) << level;
+        EXPECT_EQ(wings->GetLevelUpgradePrice(level), price + 200) << level;
+    }
+    EXPECT_EQ(wings->GetLevelValue(0), wings->GetLevelValue(1));
+    EXPECT_EQ(wings->GetLevelValue(9), wings->GetLevelValue(5));
+
+    GameDataManager::setVal(G_DataType::Role_Id, 102);
+    EXPECT_EQ(std::pair(DeviceManager::GetCurrentDeviceId(), WingsManager::GetCurrentWingsId()), std::pair(302, 502));
+    EXPECT_FALSE(devices.IsGetCurrentDevice() || allWings.IsGetCurrentWings());
+    Own(302, 1);
+    Own(502, 1);
+    ItemManager::instance->UpgradeItemTo(302, 5);
+    ItemManager::instance->UpgradeItemTo(502, 5);
+    EXPECT_TRUE(devices.IsGetCurrentDevice() && allWings.IsGetCurrentWings());
+    EXPECT_EQ(devices.GetCurDeviceCD(), 19);
+    EXPECT_TRUE(devices.IsCurDeviceMaxLevel(-1) && devices.IsDeviceMaxLevel(302) && allWings.IsCurWingsMaxLevel());
+    EXPECT_FALSE(devices.IsDeviceMaxLevel(2) || devices.IsCurDeviceMaxLevel(2)) << "an item id, as it is given";
+    EXPECT_FALSE(allWings.IsWingsMaxLevel(2));
+    EXPECT_EQ(devices.GetLockedDeviceId(), (std::vector{300, 301, 303, 304, 305, 306}));
+    EXPECT_EQ(allWings.GetLockedWingsId(), (std::vector{500, 501, 503, 504, 505, 506}));
+    EXPECT_TRUE(devices.IsAnyDeviceGot() && allWings.IsAnyWingsGot());
+    EXPECT_FALSE(devices.IsAllDeviceGot() || allWings.IsAllWingsGot());
+
+    const Ref<Node> parent = Spawn("<Node/>");
+    const Ref<Node> model = devices.GetDeviceModel(300, parent);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Parent(), parent);
+}
+
+TEST_F(Growth, ASingleDrawWeighsItsEntriesByTheirLevelsAndFallsBackOnTheFirst) {
+    // The first entry weighs nothing; the second takes every roll. Then the rolls past the only weight go to the first.
+    for (const auto& [content, prize] : {std::pair{"2_5_0,3_7_100", 3}, {"2_5_30,3_7_0", 2}}) {
+        ReplaceTable("openEggCfg", fmt::format(R"(<Rows><Row itemId="0" content="{}"/><Row type="1" itemId="-3"/></Rows>)", content));
+        Restart();
+        std::set<int> prizes;
+        for (int draw = 0; draw < 50; ++draw) prizes.insert(OpenEggManager::Instance().GetSingleItem(0)->itemId);
+        EXPECT_EQ(prizes, std::set{prize}) << content;
+    }
+    OpenEggManager::Instance().GetOpenEggItem(1, -1);
+    EXPECT_EQ(PlayerUtils::GetInt("open_egg_cursor_装备__-1____"), 1) << "the source by its name, a sequence below -1 as -1";
+}
+
 TEST_F(Growth, TenDrawsGoRoundAcrossRestartsAndShortEntriesAreRead) {
     ReplaceTable("openEggCfg",
                  R"(<Rows><Row id="1" itemId="1"/><Row id="2" itemId="1" content="0_1_1,2_100_x"/></Rows>)");

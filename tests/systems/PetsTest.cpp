@@ -203,6 +203,52 @@ TEST_F(Pets, IdsStepsDescriptionsAndTheUnfinishedPetsFollowTheirRules) {
     EXPECT_EQ(pets.GetUnMaxPetIds(), std::vector{32});
 }
 
+TEST_F(Pets, APaidEvolutionRaisesTheLevelByOneAndTheOneKeyJumpsPastTheNextGate) {
+    PetManager& pets = *PetManager::SharedPetManager();
+    Own(ItemID::Coin, 10'000);
+    Own(ItemID::Diamond, 1'000);
+    Own(31, 1);
+    const auto pet = pets.GetPetAttribute(0);
+    pets.PetLevelUpTo(31, 5);
+    pet->SetUpgradeCount(1);
+    static int announced;
+    announced = 0;
+    void (*const count)(const GameEvent&) = [](const GameEvent&) { ++announced; };
+    GameEventDispatcher::addListener(PetUpgradeChangeEvent::Evt_Tag, count);
+    pet->AddEvoLevel(PayPos::None);
+    EXPECT_EQ(std::tuple(pet->Level(), pet->m_EvoLevel, pet->UpgradeCount(), announced), std::tuple(6, 2, 0, 1));
+    EXPECT_EQ(Count(ItemID::Coin), 10'000 - 1200) << "the first step's price";
+    pet->OneKeyUpgradePet(PayPos::None);
+    EXPECT_EQ(std::tuple(pet->Level(), pet->m_EvoLevel, announced), std::tuple(11, 3, 2));
+    EXPECT_EQ(Count(ItemID::Diamond), 1'000 - 100) << "the one-key price of the second step";
+    GameEventDispatcher::removeListener(PetUpgradeChangeEvent::Evt_Tag, count);
+    EXPECT_EQ(PlayerUtils::GetInt("PetAttribute.m_EvoLevel31"), 3);
+    EXPECT_FALSE(pets.IsPetEvolvable(31)) << "at the top";
+}
+
+TEST_F(Pets, ASkillIsChosenByItsPlaceInThePetsListAndItsCoolDownShrinksWithTheLevel) {
+    PetManager& pets = *PetManager::SharedPetManager();
+    const auto skill = [](int id, float coolDown) { return std::make_shared<PetSkill>(PetSkill{.m_Id = id, .m_InitCD = coolDown}); };
+    pets.m_PetConfigs.m_PetSkillArr = {skill(3, 30), skill(5, 50)};
+    const auto config = pets.GetPetConfig(31);
+    config->m_SkillIds = "5, 3, 5";
+    config->InitData();
+    const PetAttribute pet(config);
+    std::vector<int> skills;
+    for (const auto& each : pet.m_PetSkills) skills.push_back(each->m_Id);
+    EXPECT_EQ(skills, (std::vector{3, 5, 5})) << "in the order of the skill table, once for each mention";
+    // The first place, and any outside the list, is the first skill of the table.
+    for (const auto& [index, id] : {std::pair{0, 3}, {1, 3}, {2, 5}, {3, 3}, {-1, 3}})
+        EXPECT_EQ(pet.GetSkill(index)->m_Id, id) << index;
+
+    Own(31, 1);
+    pets.PetLevelUpTo(31, 3);
+    EXPECT_FLOAT_EQ(pet.GetSkillCD(-1, 0), 30 - 1.6f) << "the third level's row";
+    EXPECT_FLOAT_EQ(pet.GetSkillCD(1, 0), 30);
+    EXPECT_FLOAT_EQ(pet.GetBuffBonus(1), 0.1f);
+    EXPECT_FLOAT_EQ(pet.GetBuffBonus(5), 0.3f);
+}
+
 TEST_F(Pets, APetsStateIsReadFromItsOwnKeysAfterARestart) {
     PlayerUtils::Save("PetAttribute.m_EvoLevel32", 3);
     PlayerUtils::Save("PetAttribute.m_Exp32", 40);

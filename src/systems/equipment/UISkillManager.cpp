@@ -34,15 +34,19 @@ void UISkillManager::OnCFGUpdate(const std::string& table) {
 std::shared_ptr<UISkillConfig> UISkillManager::GetSkillConfig(int skillId) const { return FindRow(skills, &UISkillConfig::skillId, skillId); }
 
 void UISkillManager::WriteConfig() {
-    WriteSampleRows<UISkillConfig>(kTable, 7, [](UISkillConfig& row, int i) {
+    std::vector<UISkillConfig> rows(7);
+    skills.clear();
+    for (int i = 0; i < std::ssize(rows); ++i) {
+        UISkillConfig& row = rows[i];
         row.skillId = i + 1;
         row.skillName = fmt::format("技能{}", row.skillId);
         row.initCD = 20;
         row.skillUnlockLevel = 2;
         row.skillDes = "这里是技能描述";
         row.spriteName = "weapon_skill1";
-    });
-    Iniatialize();
+        skills.push_back(std::make_shared<UISkillConfig>(row));
+    }
+    FileUtil::writeConfigToFile(kTable, rows);
 }
 
 }  // namespace lumenar
