@@ -1,6 +1,8 @@
 #include "engine/clocks/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "game/hero/camera/CameraBlur.h"
+#include "game/hero/camera/CameraEffects.h"
 #include "game/hero/camera/CameraFadeControl.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/camera/CameraParameterRecorder.h"
@@ -77,6 +79,45 @@ TEST_F(CameraRig, AShakeEndsWhereItBegan) {
     EXPECT_GT(Distance(rig->node->Position(), home), 0.01f);
     RunSeconds(0.8f);
     EXPECT_TRUE(Near(rig->node->Position(), home));
+}
+
+TEST_F(CameraRig, SpeedLinesComeAfterAMomentAndAJumpsWindGivesWayToALevelBlur) {
+    CameraEffects& effects = *CameraEffects::Instance;
+    const Ref<Node> lines = effects.AccParticle;
+    effects.StopSpeedEffect();
+    EXPECT_FALSE(lines->IsActiveSelf());
+    effects.StartSpeedEffect(2);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(lines->IsActiveSelf()) << "the lines wait 0.3 s";
+    effects.StartSpeedEffect(2);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(lines->IsActiveSelf()) << "a restart waits again";
+    RunSeconds(0.1f);
+    EXPECT_TRUE(lines->IsActiveSelf());
+    RunSeconds(1.6f);
+    EXPECT_TRUE(lines->IsActiveSelf());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(lines->IsActiveSelf()) << "gone 2 s after the restart";
+    EXPECT_FALSE(effects.openEffect);
+
+    const Ref<CameraBlur> blur = effects.BlurEffect;
+    effects.StartHighJumpEffect();
+    EXPECT_TRUE(effects.HighJumpParticle->IsActiveSelf());
+    EXPECT_FALSE(blur->IsEnabled()) << "this rig's jump has no tint";
+    effects.OpenCameraBlur(2, 0.4f, Color::Red(), 0);
+    EXPECT_FALSE(effects.HighJumpParticle->IsActiveSelf()) << "a level blur ends the jump's wind";
+    RunFrames();
+    EXPECT_EQ(blur->cursampleDist, 2) << "no ramp asked for, none run";
+    EXPECT_EQ(blur->curColor, Color::Red());
+    effects.StartHighJumpEffect();
+    EXPECT_FALSE(effects.HighJumpParticle->IsActiveSelf()) << "and keeps it away while it is on";
+
+    effects.OpenCameraBlur(2, 0.4f, Color::Red(), 1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(blur->cursampleDist, 1, 0.1f);
+    EXPECT_NEAR(blur->curColor.a, 0.5f, 0.1f);
+    effects.CloseCameraBlur();
+    EXPECT_FALSE(blur->IsEnabled());
 }
 
 TEST_F(CameraRig, TheSkyTakesOverFromAFogThatIsStillClosing) {

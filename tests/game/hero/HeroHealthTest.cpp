@@ -92,6 +92,28 @@ TEST_F(HeroHealth, OtherRunnersNeitherRepeatNorCauseHisHurts) {
     EXPECT_EQ(Health(), full - 2);
 }
 
+TEST_F(HeroHealth, AnAccelerationMovesTheRunnerItNamesAndADeathNeedsItsOwnSender) {
+    StartRoad("910_1");
+    const auto runner = Spawn(R"(<Node position="0 0 -50"><Character playerCtrl="."/><CharacterControl/>
+                                   <Running/><CharacterEventReceiver/></Node>)")
+                            ->Get<CharacterControl>();
+    runner->Init();
+    GameEventDispatcher::dispatcherEvent(CharacterAccEvent(true, runner, 2, nullptr, true));
+    EXPECT_TRUE(runner->character->isAcc);
+    EXPECT_FALSE(Hero().character->isAcc) << "the hero's receiver heard it too, and left him alone";
+
+    Master::SetState(GameState::LevelComplete);
+    GameEventDispatcher::dispatcherEvent(CharacterAccEvent(true, &Hero(), 2, nullptr, true));
+    EXPECT_FALSE(Hero().character->isAcc) << "nothing speeds up after the goal";
+    Master::SetState(GameState::Running);
+
+    GameEventDispatcher::dispatcherEvent(CharacterDieEvent());
+    GameEventDispatcher::dispatcherEvent(std::string("Boss"), CharacterDieEvent());
+    EXPECT_FALSE(Hero().character->isDead);
+    GameEventDispatcher::dispatcherEvent(&Hero(), CharacterDieEvent());
+    EXPECT_TRUE(Hero().character->isDead);
+}
+
 TEST_F(HeroHealth, AShieldSpendsItselfOnAHitButNotOnAnObstacleWhichHurtsOnlyWhileRunning) {
     StartRoad("910_1");
     RunFrames();

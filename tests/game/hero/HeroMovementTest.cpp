@@ -190,6 +190,29 @@ TEST_F(HeroMovement, AFlightBegunInAJumpOnASplineGoesOnAndSurvivesAStop) {
     EXPECT_EQ(CharacterState::speedMultiplier, 1);
 }
 
+TEST_F(HeroMovement, OnASplineAJumpFollowsItsArcARollSinksHimAtGravityAndABounceDoesNothing) {
+    StartRoad("911_1", 10);
+    ASSERT_TRUE(RunUntil([] { return Hero().IsSplineRun(); }));
+    Hero().verticalSpeed = 10;
+    Hero().gravity = 20;
+    Swipe(SwipeDir::Up);
+    EXPECT_NEAR(SecondsWhile(Flags().isJump), 1, 0.05f) << "up at 10, down at 20: a second in the air";
+    EXPECT_EQ(Hero().splineRun->height, 0);
+
+    Swipe(SwipeDir::Up);
+    RunSeconds(0.5f);
+    ASSERT_NEAR(Hero().splineRun->height, 2.5f, 0.2f);
+    Swipe(SwipeDir::Down);
+    EXPECT_NEAR(SecondsWhile(Flags().isJump), 2.5f / 20, 0.05f) << "a steady sink, not the arc's fall";
+
+    const Vec3 before = HeroPosition();
+    GameEventDispatcher::dispatcherEvent(CharacterBounceEvent(before + Vec3{0, 0, 20}, before, 10, 20, &Hero(), nullptr));
+    RunFrames();
+    EXPECT_FALSE(Flags().isBounce);
+    EXPECT_NEAR(HeroPosition().y, before.y, 0.2f);
+    EXPECT_TRUE(Hero().IsSplineRun());
+}
+
 TEST_F(HeroMovement, RunningBackOnASplineWhileSlowingFromABoostStillGoesBack) {
     StartRoad("911_1", 30);
     ASSERT_TRUE(RunUntil([] { return Hero().IsSplineRun(); }));

@@ -1,12 +1,14 @@
 #include "game/hero/camera/CameraBlur.h"
 
+#include "engine/app/Platform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
-#include "game/run/flow/QualityManager.h"
 
 namespace lumenar {
 
 const Register<CameraBlur> kCameraBlur;
+
+constexpr int kLeastGraphicsMegabytes = 512;
 
 void CameraBlur::Describe(Type<CameraBlur>& type) {
     type.Field("CurShader", &CameraBlur::CurShader)
@@ -19,7 +21,7 @@ void CameraBlur::Describe(Type<CameraBlur>& type) {
 }
 
 void CameraBlur::CheckEnable() {
-    if (QualityManager::lowGraphicsLevel) SetEnabled(false);
+    if (engine::Platform::GraphicsMemoryMegabytes() < kLeastGraphicsMegabytes) SetEnabled(false);
 }
 
 void CameraBlur::Init(float dis, float range, Color tint, float lerpTime) {

@@ -39,6 +39,7 @@ void SplineRun::Reset(Ref<Spline> section) {
     spline->Init();
     curDistance = character->isRunBack ? spline->lengthTotal : 0;
     trackInfo = spline->GetPointAtDistance(curDistance);
+    // Left at the end of the last section, or at the origin, the first step would turn him towards that point.
     preSplinePosition = trackInfo.position;
     height = node->Position().y - trackInfo.position.y;
     if (character->isJump) character->jumpTime = std::max(character->jumpTime - Time::Delta(), 0.0f);

@@ -50,6 +50,7 @@ Routine RidePath(Ref<Node> rig, Ref<MonsterMovePathConfig> path) {
     const Ref<ObstacleMoveComponent> mover = rig->Add<ObstacleMoveComponent>();
     mover->CopyMoveFrom(*path);
     mover->Attribute()->Init(rig, rig);
+    // A two-point move takes its working points at a reset; without one it would run from the origin.
     mover->Attribute()->Reset();
     mover->enabled = true;
     while (!mover->isMoveEnd) {
@@ -92,6 +93,7 @@ Routine ObstacleTrigger::ShowCameraPath(Ref<Node> path) {
     follow->Enable = true;
     co_await Seconds(kPauseAfterShow);
     Master::gameMode = Master::preGameMode;
+    co_await NextFrame();
 }
 
 Routine ObstacleTrigger::StartSlowMotion(float targetScale) {
@@ -117,6 +119,7 @@ Routine ObstacleTrigger::StartSlowMotion(float targetScale) {
         co_await NextFrame();
     }
     EndSlowMotion();
+    co_await NextFrame();
 }
 
 void ObstacleTrigger::EndSlowMotion() {
