@@ -250,6 +250,16 @@ TEST_F(MoveTest, ACircleCarriesItsPartRoundAndAWaveIsOutOfStepWithItsNeighbour) 
     EXPECT_TRUE(Near(part->Position(), {-2, 0, 2}, 0.01f)) << "a quarter turn round the centre 2 ahead";
     EXPECT_TRUE(Near(part->Forward(), {0, 0, 1}, 0.02f)) << "facing its way";
 
+    MoveToTargetAttribute chase;
+    chase.target = Node::Create("Target");
+    chase.target->SetPosition({8, 0, 0});
+    chase.speed = 6;
+    chase.Init(root, part);
+    part->SetPosition({});
+    for (int frame = 0; frame < engine::RoundToInt(1 / kFrame); ++frame) chase.UpdateMove(0.5f);
+    EXPECT_TRUE(Near(part->Position(), {3, 0, 0}, 0.01f));
+    EXPECT_TRUE(Near(part->Forward(), {1, 0, 0}));
+
     const Ref<Node> left = Node::Create("Left"), right = Node::Create("Right");
     right->SetPosition({1, 0, 0});
     WaveObstacleAttribute leftWave, rightWave;
