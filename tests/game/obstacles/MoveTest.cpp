@@ -1,5 +1,7 @@
+#include "engine/math/Random.h"
 #include "game/hero/movement/TrackInfo.h"
 #include "game/obstacles/motion/BaseMovePathInfo.h"
+#include "game/obstacles/motion/MonsterMovePathConfig.h"
 #include "game/obstacles/motion/MoveToTarget.h"
 #include "game/obstacles/motion/MovementBehaviour.h"
 #include "game/obstacles/motion/ObstacleMoveComponent.h"
@@ -149,6 +151,154 @@ TEST_F(MoveTest, AWalkCrossesOntoTheNextPieceInBothDirections) {
     place = start;
     MovementBehaviour::MoveBack(place, 6);
     EXPECT_TRUE(Near(place.GetCurrentPosition(), {18, 0, 10}));
+}
+
+TEST_F(MoveTest, APolylineTurnsOnceAStepAndEndsClosesOrRepeatsItsFigure) {
+    std::vector<Ref<Node>> points;
+    for (const Vec3 place : {Vec3{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}) {
+        points.push_back(Node::Create("Point", root));
+        points.back()->SetPosition(place);
+    }
+    struct Case {
+        bool closed, loop;
+        float seconds;
+        Vec3 place;
+        int finishes;
+    };
+    for (const auto& [closed, loop, seconds, place, finishes] : {
+             Case{false, false, 4.5f, {10, 0, 10}, 1},
+             Case{true, false, 7.5f, {0, 0, 0}, 1},
+             Case{false, true, 5, {10, 0, 15}, 0},
+         }) {
+        SCOPED_TRACE(fmt::format("closed {} loop {}", closed, loop));
+        LineMoveObstacleAttribute line;
+        line.mTransforms = points;
+        line.AutoClose = closed;
+        line.isLoop = loop;
+        line.speed = 5;
+        part->SetLocalPosition({});
+        int finished = 0;
+        line.SetMoveFinishCallBack([&] { ++finished; });
+        line.Init(root, part);
+        EXPECT_NEAR(line.Duration, closed ? 20 + std::sqrt(200.f) : 20, 1e-3f);
+        for (int frame = 0; frame < engine::RoundToInt(seconds / kFrame); ++frame) line.UpdateMove(1, false);
+        EXPECT_TRUE(Near(part->Position(), place, 0.25f));
+        EXPECT_EQ(finished, finishes);
+        EXPECT_EQ(line.isMoveEnd, finishes > 0);
+    }
+
+    // Stretches of 1, 1 and 10, and 3 units a step: the second step passes two points but turns only once.
+    points[1]->SetPosition({0, 0, 1});
+    points[2]->SetPosition({1, 0, 1});
+    points.push_back(Node::Create("Point", root));
+    points[3]->SetPosition({1, 0, 11});
+    LineMoveObstacleAttribute line;
+    line.mTransforms = points;
+    line.speed = 3 / kFrame;
+    part->SetLocalPosition({});
+    line.Init(root, part);
+    for (const Vec3 place : {Vec3{0, 0, 3}, {3, 0, 3}, {3, 0, 6}, {3, 0, 9}}) {
+        EXPECT_FALSE(line.isMoveEnd);
+        line.UpdateMove(1, true);
+        EXPECT_TRUE(Near(part->Position(), place));
+    }
+    EXPECT_TRUE(line.isMoveEnd);
+}
+
+TEST_F(MoveTest, ALoopingSplineRunsBackThroughItsChangePointsAndItsTimeLimitEndsItOnce) {
+    SplineObstacleAttribute spline;
+    for (const float z : {0.f, 10.f}) spline.mTransforms.emplace_back(Node::Create("Point", root))->SetPosition({0, 0, z});
+    spline.AutoClose = false;
+    spline.isLoop = true;
+    spline.loopTime = 3;
+    spline.speed = 5;
+    spline.changePoints = {0.7f, 0.3f};
+    std::vector<float> passed;
+    int ends = 0, finishes = 0;
+    spline.SetMoveChangeCallBack([&] { passed.push_back(part->Position().z); });
+    spline.SetMoveEndCallBack([&] { ++ends; });
+    spline.SetMoveFinishCallBack([&] { EXPECT_EQ(ends, ++finishes) << "the end comes first"; });
+    spline.Init(root, part);
+    spline.Reset();
+    ASSERT_NEAR(spline.Duration, 10, 0.01f);
+
+    const auto run = [&](float seconds) {
+        for (int frame = 0; frame < engine::RoundToInt(seconds / kFrame); ++frame) spline.UpdateMove(1, false);
+    };
+    run(2.5f);
+    EXPECT_FALSE(spline.A_B) << "an open loop turns back at its end";
+    const auto at = [&](float percent) { return spline.getPoint(percent).z; };
+    EXPECT_NEAR(part->Position().z, at(0.75f), 0.2f);
+    EXPECT_EQ(ends, 0);
+    run(0.6f);
+    EXPECT_TRUE(spline.isMoveEnd);
+    EXPECT_EQ(ends, 1);
+    run(2);
+    EXPECT_EQ(ends, 1) << "the time limit ends the loop once";
+    EXPECT_TRUE(spline.A_B) << "and it goes on running";
+    EXPECT_THAT(passed, testing::Pointwise(testing::FloatNear(0.2f), std::vector{at(0.3f), at(0.7f), at(0.7f), at(0.3f), at(0.3f)}));
+}
+
+TEST_F(MoveTest, ACircleCarriesItsPartRoundAndAWaveIsOutOfStepWithItsNeighbour) {
+    CircleAttribute circle;
+    circle.cMoveType = CircleMoveType::逆时针;
+    circle.Init(root, part);
+    part->SetLocalPosition({5, 0, 5});
+    circle.Reset();
+    EXPECT_TRUE(Near(part->Position(), {})) << "it starts on the root";
+    for (int frame = 0; frame <= engine::RoundToInt(2.5f / kFrame); ++frame) circle.UpdateMove(1);
+    EXPECT_TRUE(Near(part->Position(), {-2, 0, 2}, 0.01f)) << "a quarter turn round the centre 2 ahead";
+    EXPECT_TRUE(Near(part->Forward(), {0, 0, 1}, 0.02f)) << "facing its way";
+
+    MoveToTargetAttribute chase;
+    chase.target = Node::Create("Target");
+    chase.target->SetPosition({8, 0, 0});
+    chase.speed = 6;
+    chase.Init(root, part);
+    part->SetPosition({});
+    for (int frame = 0; frame < engine::RoundToInt(1 / kFrame); ++frame) chase.UpdateMove(0.5f);
+    EXPECT_TRUE(Near(part->Position(), {3, 0, 0}, 0.01f));
+    EXPECT_TRUE(Near(part->Forward(), {1, 0, 0}));
+
+    const Ref<Node> left = Node::Create("Left"), right = Node::Create("Right");
+    right->SetPosition({1, 0, 0});
+    WaveObstacleAttribute leftWave, rightWave;
+    for (const auto& [wave, holder] : {std::pair{&leftWave, left}, {&rightWave, right}}) {
+        wave->WaterClip = WaveObstacleAttribute::GetCurve();
+        wave->Init(holder, nullptr);
+    }
+    RunSeconds(0.3f);
+    rightWave.UpdateMove();
+    const float ahead = right->Position().y;
+    EXPECT_NE(ahead, 0);
+    RunSeconds(1);
+    leftWave.UpdateMove();
+    EXPECT_NEAR(left->Position().y, ahead, 1e-3f);
+}
+
+TEST_F(MoveTest, APathIsDrawnByWeight) {
+    const Ref<Node> holder = Spawn(R"(<Node>
+        <Node name="Pick"><MonsterMovePathController><PathConfigList>
+          <item mPathCfg="../One" weight="1"/><item mPathCfg="../Three" weight="3"/>
+        </PathConfigList></MonsterMovePathController></Node>
+        <Node name="Never"><MonsterMovePathController><PathConfigList>
+          <item mPathCfg="../One" weight="0"/><item mPathCfg="../Three" weight="2"/>
+        </PathConfigList></MonsterMovePathController></Node>
+        <Node name="Empty"><MonsterMovePathController/></Node>
+        <Node name="One"><MonsterMovePathConfig/></Node>
+        <Node name="Three"><MonsterMovePathConfig/></Node>
+      </Node>)");
+    const auto pick = [&](std::string_view name) { return holder->FindChild(name)->Get<MonsterMovePathController>()->GetMovePath(); };
+    const Ref<MonsterMovePathConfig> one = holder->FindChild("One")->Get<MonsterMovePathConfig>();
+    engine::Random::Seed(7);
+    int ones = 0, nevers = 0;
+    for (int draw = 0; draw < 4000; ++draw) {
+        ones += pick("Pick") == one;
+        nevers += pick("Never") == one;
+    }
+    EXPECT_NEAR(ones, 1000, 120);
+    EXPECT_EQ(nevers, 0);
+    EXPECT_FALSE(pick("Empty"));
 }
 
 }  // namespace

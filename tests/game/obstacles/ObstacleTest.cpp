@@ -6,11 +6,13 @@
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/monsters/control/MonsterFieldInfo.h"
 #include "game/obstacles/components/ObstacleComponent.h"
+#include "game/obstacles/motion/SplineObstacleAttribute.h"
 #include "game/obstacles/pickups/PickupSpawnGroup.h"
 #include "game/obstacles/plans/ObstacleContainer.h"
 #include "game/obstacles/plans/ObstacleGroup.h"
 #include "game/obstacles/plans/ObstacleGroupTransition.h"
 #include "game/obstacles/plans/Obstacles.h"
+#include "game/obstacles/plans/PlanRecords.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/AssetManager.h"
@@ -247,6 +249,75 @@ TEST_F(ObstacleTest, EachTemplateKnowsItsPlaceInThePool) {
         const auto component = entry->Get<ObstacleComponent>();
         EXPECT_EQ(component ? component->obstacleID : id, id) << entry->Name();
     }
+}
+
+class PlanRecordTest : public engine::SceneTest {};
+
+TEST_F(PlanRecordTest, AStoredObstacleComesBackFromTheRunAsItWasSaveItsStartSpeed) {
+    ObstacleComponentFieldInfoData stored;
+    stored.obstacleID = 12;
+    stored.moveType = 3;
+    stored.startSpeed = 4;
+    stored.splineNodePos = {{0, 0, 1}, {0, 0, 9}};
+    stored.changePoints = {0.5f};
+    stored.triggerTargetInfo.emplace().size = {1, 2, 3};
+    stored.showAnimClips = {ObstacleAnimClipData{}};
+    ObstacleComponentFieldInfo live;
+    ObstacleGroupTransition::TransObstacleComponentFiledInfo(live, stored);
+    EXPECT_EQ(live.startSpeed, 4);
+    ObstacleComponentFieldInfoData back;
+    ObstacleGroupTransition::TransObstacleComponentFiledInfoData(back, live);
+    EXPECT_EQ(back.startSpeed, 0) << "the start speed is not written back";
+    stored.startSpeed = 0;
+    EXPECT_EQ(DataSerializer::Serialize(back), DataSerializer::Serialize(stored));
+
+    ObstacleContainerFieldInfoData box;
+    box.containerId = 3;
+    box.type = 1;
+    box.AutoClose = true;
+    box.splineNodePos = {{1, 0, 0}, {2, 0, 0}};
+    ObstacleContainerFieldInfo container;
+    ObstacleGroupTransition::TransObstacleContainerFieldInfo(container, box);
+    ObstacleContainerFieldInfoData boxBack;
+    ObstacleGroupTransition::TransObstacleContainerFieldInfoData(boxBack, container);
+    EXPECT_EQ(DataSerializer::Serialize(boxBack), DataSerializer::Serialize(box));
+}
+
+TEST_F(PlanRecordTest, AContactRecordsOnlyWhatItsResultUses) {
+    const auto obstacle = Node::Create("Obstacle")->Add<ObstacleComponent>();
+    obstacle->triggerData.delyTime = 2;
+    const ObstacleComponentFieldInfo fresh;
+    for (const TriggerResult result : {TriggerResult::点击击飞, TriggerResult::主角跟随, TriggerResult::生成收集物组,
+                                       TriggerResult::加速攻击, TriggerResult::碰撞击飞}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        obstacle->triggerResult = result;
+        ObstacleComponentFieldInfo record;
+        record.SetTriggerResultData(*obstacle);
+        EXPECT_EQ(record.triggerResult, static_cast<int>(result));
+        const bool isKnockAway = result == TriggerResult::碰撞击飞;
+        EXPECT_EQ(record.shiftAngle, isKnockAway ? 10 : fresh.shiftAngle);
+        EXPECT_EQ(record.flyTime, isKnockAway ? 2 : fresh.flyTime);
+        EXPECT_EQ(record.delyTime, 0);
+    }
+}
+
+TEST_F(PlanRecordTest, ASplineWithoutPointsIsSavedWithoutThemAndSaysWhose) {
+    SplineObstacleAttribute spline;
+    spline.activeType = ActiveType::主角碰撞;
+    spline.ActiveDistance = 12;
+    ObstacleComponentFieldInfo obstacle;
+    obstacle.obstacleID = 7;
+    obstacle.SetSplineObstacleInfo(spline);
+    EXPECT_TRUE(obstacle.splineNodePos.IsAbsent());
+    EXPECT_TRUE(Logged("移动障碍没有设置引导点，obstacleID = 7"));
+
+    ObstacleContainerFieldInfo container;
+    container.containerId = 3;
+    container.SetSplineObstacleInfo(spline);
+    EXPECT_TRUE(container.splineNodePos.IsAbsent());
+    EXPECT_TRUE(Logged("移动障碍容器没有设置引导点，containerID = 3"));
+    EXPECT_EQ(container.activeType, static_cast<int>(ActiveType::主角碰撞)) << "its start is still taken";
+    EXPECT_EQ(container.activeDistance, 12);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ void BaseMovePathInfo::Serialize(const SplineCameraAttribute& attribute) {
     isLocal = attribute.moveType == SplineCameraAttribute::MoveType::跟随主角移动;
     durations = attribute.duration;
     startSpeed = attribute.startSpeed;
-    attribute.SavePoints(splineNodePos, splineNodeRot);
+    if (attribute.HasPath(1)) attribute.SavePoints(splineNodePos, splineNodeRot);
 }
 
 }  // namespace lumenar

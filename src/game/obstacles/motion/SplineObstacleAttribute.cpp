@@ -55,6 +55,7 @@ void SplineObstacleAttribute::StartCurve() {
     mSplineInterp = Self->GetOrAdd<SplineObstacleInterpolator>();
     SetupSplineInterpolator(*mSplineInterp, mTransforms);
     mSplineInterp->StartInterpolation(true, WrapMode, true);
+    // Taken at Init as well: a local path stepped without a Reset would otherwise be offset by its holder's place.
     localOffset = ParentOffset(*mTransforms.front());
 }
 
@@ -150,8 +151,11 @@ void SplineObstacleAttribute::SetData(const SplineObstacleAttribute* other) {
     if (!other) return;
     Child = other->Child;
     speed = other->speed;
-    durations = other->durations;
-    Duration = durations.empty() ? other->Duration : std::reduce(durations.begin(), durations.end());
+    Duration = other->Duration;
+    if (!other->durations.empty()) {
+        durations = other->durations;
+        Duration = std::reduce(durations.begin(), durations.end());
+    }
     WrapMode = other->WrapMode;
     isLoop = other->isLoop;
     loopTime = other->loopTime;
