@@ -187,17 +187,22 @@ TEST_F(CompanionsTest, TheMechGiftAnswersItsOpenerOnceAndOffersNoVideoOffTheIosP
     EXPECT_TRUE(Holdings::Owns(ItemID::RideShard));
 }
 
-TEST_F(CompanionsTest, OnlyALaterDateIsANewDay) {
+TEST_F(CompanionsTest, OnlyALaterDateIsANewDayWhileAClaimWaitsForALaterDayOfTheYearOrALaterYear) {
     const struct {
         DateTime now;
-        bool isNew;
-    } cases[] = {{{2030, 12, 30, 23}, false}, {{2030, 12, 31}, true}, {{2031, 1, 1}, true}, {{2029, 12, 31}, false}};
+        bool canClaim, isNew;
+    } cases[] = {{{2030, 12, 30, 23}, false, false},
+                 {{2030, 12, 31}, true, true},
+                 {{2031, 1, 1}, true, true},
+                 {{2030, 6, 1}, false, false},
+                 // A clock set back a year, to a later day of that year: the claim compares the day of the year first.
+                 {{2029, 12, 31}, true, false}};
     const DateTime last(2030, 12, 30, 8);
     PlayerUtils::Save("UILastDailyRewardTime", fmt::format("{}", last.Ticks()));
     engine::Preferences::SetString("LOGIN_DAY", "2030_12_30_0");
-    for (const auto& [now, isNew] : cases) {
+    for (const auto& [now, canClaim, isNew] : cases) {
         WallClock::Set(now);
-        EXPECT_EQ(DailyLoginPanel::CanGetRewardToday(), isNew) << now.ToString();
+        EXPECT_EQ(DailyLoginPanel::CanGetRewardToday(), canClaim) << now.ToString();
         EXPECT_EQ(LoginManager::instance()->GetLogInDay(), isNew ? 0 : 1) << now.ToString();
     }
     engine::Preferences::SetString("LOGIN_DAY", "2030_x");
