@@ -267,6 +267,10 @@ TEST_F(SideGamesTest, ABossWalksAndLeavesOnce) {
         const auto step = boss.GetLvelConfig(level);
         EXPECT_EQ(step ? step->positionId : 0, place) << level;
         EXPECT_EQ(step ? step->acType : outEye, action) << level;
+        // A walk ends on the node of the step it walks to.
+        if (action == move) {
+            EXPECT_EQ(step->targetId, 9);
+        }
     }
 }
 
