@@ -209,6 +209,35 @@ TEST_F(CompanionsTest, OnlyALaterDateIsANewDayWhileAClaimWaitsForALaterDayOfTheY
     EXPECT_EQ(LoginManager::instance()->GetLogInDay(), 0);
 }
 
+TEST_F(CompanionsTest, TheFirstStartOfADayResetsTheDailyCountsAndTheVeryFirstGivesOneTicket) {
+    WallClock::Set({2030, 3, 9, 10});
+    engine::Preferences::DeleteKey("LOGIN_DAY");
+    engine::Preferences::DeleteKey("GIVE_LOTTERYTICKET");
+    const auto spend = [] {
+        CommonDefine::CurrentResurrectionGiftCount.Set(2);
+        LoginManager::SetSHOW_IOS_FREEVIDEO_DAILY(1);
+    };
+    spend();
+    const int tickets = Holdings::Of(1801).Count();
+    LoginManager& login = *LoginManager::instance();
+    login.Initialize();
+    EXPECT_TRUE(login.isNewDay);
+    EXPECT_EQ(engine::Preferences::GetString("LOGIN_DAY"), "2030_3_9_0");
+    EXPECT_EQ(CommonDefine::CurrentResurrectionGiftCount.Get(), 0);
+    EXPECT_EQ(LoginManager::SHOW_IOS_FREEVIDEO_DAILY(), 3);
+    EXPECT_EQ(Holdings::Of(1801).Count(), tickets + 1);
+    EXPECT_EQ(engine::Preferences::GetInt("GIVE_LOTTERYTICKET"), 1);
+
+    spend();
+    login.isNewDay = false;
+    login.Initialize();
+    EXPECT_FALSE(login.isNewDay);
+    EXPECT_EQ(engine::Preferences::GetString("LOGIN_DAY"), "2030_3_9_1");
+    EXPECT_EQ(CommonDefine::CurrentResurrectionGiftCount.Get(), 2);
+    EXPECT_EQ(LoginManager::SHOW_IOS_FREEVIDEO_DAILY(), 1);
+    EXPECT_EQ(Holdings::Of(1801).Count(), tickets + 1);
+}
+
 class PetDetourTest : public RunTest {
 protected:
     PetDetourTest() { showsDisplay = true; }
