@@ -12,6 +12,7 @@
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/bridge/TestUIInterface.h"
+#include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/effects/SimpleTweenAni.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/arena/UIActivityManager.h"
@@ -196,6 +197,35 @@ TEST_F(SideGamesTest, DropsFollowTheirWeightsAndReturnOnlyOnALaterDay) {
     }
 }
 
+TEST_F(SideGamesTest, ADigitRollsUpwardsFasterTheFurtherItHasToGoAndComesToRestOnItsSlots) {
+    const auto digit = Spawn("<Node extends=\"UI/Games/Roller\"/>")->Get<RotateNumAniV2>();
+    ASSERT_TRUE(digit);
+    digit->speed = 1;
+    std::vector<int> passed;
+    digit->MoveToNum(9);
+    int last = digit->curNum, frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        ++frames;
+        if (digit->curNum != last) passed.push_back(std::exchange(frames, 0)), last = digit->curNum;
+        return digit->curNum == 9;
+    }, 10));
+    ASSERT_EQ(passed.size(), 9u) << "0 to 9 passes every digit";
+    EXPECT_LT(passed.front() * 3, passed.back()) << "the first steps are the fastest";
+    RunFrames(2);
+    EXPECT_EQ(digit->topSprite->node->LocalPosition(), digit->topPos);
+    EXPECT_EQ(digit->midSprite->node->LocalPosition(), digit->midPos);
+    EXPECT_EQ(digit->btoSprite->node->LocalPosition(), digit->btoPos);
+
+    digit->MoveToNum(0);
+    int steps = 0;
+    last = digit->curNum;
+    ASSERT_TRUE(RunUntil([&] {
+        if (digit->curNum != last) ++steps, last = digit->curNum;
+        return digit->curNum == 0;
+    }, 10));
+    EXPECT_EQ(steps, 1) << "9 to 0 is one step up";
+}
+
 TEST_F(SideGamesTest, EverySpareFragmentIsExchangedAndEnoughOthersBecomeThePet) {
     Give(31, 1);
     Give(32, 1);
@@ -267,6 +297,10 @@ TEST_F(SideGamesTest, ABossWalksAndLeavesOnce) {
         const auto step = boss.GetLvelConfig(level);
         EXPECT_EQ(step ? step->positionId : 0, place) << level;
         EXPECT_EQ(step ? step->acType : outEye, action) << level;
+        // A walk ends on the node of the step it walks to.
+        if (action == move) {
+            EXPECT_EQ(step->targetId, 9);
+        }
     }
 }
 

@@ -187,21 +187,55 @@ TEST_F(CompanionsTest, TheMechGiftAnswersItsOpenerOnceAndOffersNoVideoOffTheIosP
     EXPECT_TRUE(Holdings::Owns(ItemID::RideShard));
 }
 
-TEST_F(CompanionsTest, OnlyALaterDateIsANewDay) {
+TEST_F(CompanionsTest, OnlyALaterDateIsANewDayWhileAClaimWaitsForALaterDayOfTheYearOrALaterYear) {
     const struct {
         DateTime now;
-        bool isNew;
-    } cases[] = {{{2030, 12, 30, 23}, false}, {{2030, 12, 31}, true}, {{2031, 1, 1}, true}, {{2029, 12, 31}, false}};
+        bool canClaim, isNew;
+    } cases[] = {{{2030, 12, 30, 23}, false, false},
+                 {{2030, 12, 31}, true, true},
+                 {{2031, 1, 1}, true, true},
+                 {{2030, 6, 1}, false, false},
+                 // A clock set back a year, to a later day of that year: the claim compares the day of the year first.
+                 {{2029, 12, 31}, true, false}};
     const DateTime last(2030, 12, 30, 8);
     PlayerUtils::Save("UILastDailyRewardTime", fmt::format("{}", last.Ticks()));
     engine::Preferences::SetString("LOGIN_DAY", "2030_12_30_0");
-    for (const auto& [now, isNew] : cases) {
+    for (const auto& [now, canClaim, isNew] : cases) {
         WallClock::Set(now);
-        EXPECT_EQ(DailyLoginPanel::CanGetRewardToday(), isNew) << now.ToString();
+        EXPECT_EQ(DailyLoginPanel::CanGetRewardToday(), canClaim) << now.ToString();
         EXPECT_EQ(LoginManager::instance()->GetLogInDay(), isNew ? 0 : 1) << now.ToString();
     }
     engine::Preferences::SetString("LOGIN_DAY", "2030_x");
     EXPECT_EQ(LoginManager::instance()->GetLogInDay(), 0);
+}
+
+TEST_F(CompanionsTest, TheFirstStartOfADayResetsTheDailyCountsAndTheVeryFirstGivesOneTicket) {
+    WallClock::Set({2030, 3, 9, 10});
+    engine::Preferences::DeleteKey("LOGIN_DAY");
+    engine::Preferences::DeleteKey("GIVE_LOTTERYTICKET");
+    const auto spend = [] {
+        CommonDefine::CurrentResurrectionGiftCount.Set(2);
+        LoginManager::SetSHOW_IOS_FREEVIDEO_DAILY(1);
+    };
+    spend();
+    const int tickets = Holdings::Of(1801).Count();
+    LoginManager& login = *LoginManager::instance();
+    login.Initialize();
+    EXPECT_TRUE(login.isNewDay);
+    EXPECT_EQ(engine::Preferences::GetString("LOGIN_DAY"), "2030_3_9_0");
+    EXPECT_EQ(CommonDefine::CurrentResurrectionGiftCount.Get(), 0);
+    EXPECT_EQ(LoginManager::SHOW_IOS_FREEVIDEO_DAILY(), 3);
+    EXPECT_EQ(Holdings::Of(1801).Count(), tickets + 1);
+    EXPECT_EQ(engine::Preferences::GetInt("GIVE_LOTTERYTICKET"), 1);
+
+    spend();
+    login.isNewDay = false;
+    login.Initialize();
+    EXPECT_FALSE(login.isNewDay);
+    EXPECT_EQ(engine::Preferences::GetString("LOGIN_DAY"), "2030_3_9_1");
+    EXPECT_EQ(CommonDefine::CurrentResurrectionGiftCount.Get(), 2);
+    EXPECT_EQ(LoginManager::SHOW_IOS_FREEVIDEO_DAILY(), 1);
+    EXPECT_EQ(Holdings::Of(1801).Count(), tickets + 1);
 }
 
 class PetDetourTest : public RunTest {

@@ -74,7 +74,11 @@ void BeastRewardPanel::CreateReward(const Item& item, int background) {
 void BeastRewardPanel::Leave(bool isConfirmed) {
     if (addRewardFlag) {
         addRewards();
-        if (isConfirmed) ShowTip(engine::Join(tipsStrs, "\n") + "\n");
+        if (isConfirmed) {
+            std::string tip;
+            for (const std::string& line : tipsStrs) tip += line + "\n";
+            ShowTip(tip);
+        }
     }
     if (callbackV_B) callbackV_B(isConfirmed);
     Hide();

@@ -147,18 +147,20 @@ void RotateNumAniV2::MoveToNum(int target) {
     topSprite->ShowContent(Digit(curNum + 9));
     midSprite->ShowContent(Digit(curNum));
     btoSprite->ShowContent(Digit(curNum + 1));
-    PlaceLabels();
 }
 
 void RotateNumAniV2::Step() {
     if (targetNum == curNum) {
-        // The target may have come back to this digit in the middle of a step.
-        if (std::exchange(startTime, 0.f) > 0) PlaceLabels();
+        // At rest the labels are put back on their slots once, whatever a roll left them at.
+        if (!std::exchange(isPositionRight, true)) PlaceLabels();
         return;
     }
+    isPositionRight = false;
     startTime += Time::Delta() * static_cast<float>(std::abs(targetNum - curNum)) * speed;
-    if (startTime >= 1) Advance();
-    PlaceLabels();
+    const float step = std::clamp(startTime, 0.f, 1.f);
+    midSprite->node->SetLocalPosition(Lerp(midPos, topPos, step));
+    btoSprite->node->SetLocalPosition(Lerp(btoPos, midPos, step));
+    if (step >= 1) Advance();
 }
 
 void RotateNumAniV2::Advance() {
@@ -171,8 +173,8 @@ void RotateNumAniV2::Advance() {
 
 void RotateNumAniV2::PlaceLabels() {
     topSprite->node->SetLocalPosition(topPos);
-    midSprite->node->SetLocalPosition(Lerp(midPos, topPos, startTime));
-    btoSprite->node->SetLocalPosition(Lerp(btoPos, midPos, startTime));
+    midSprite->node->SetLocalPosition(midPos);
+    btoSprite->node->SetLocalPosition(btoPos);
 }
 
 }  // namespace lumenar

@@ -101,7 +101,8 @@ private:
     void Advance();
     void PlaceLabels();
 
-    float startTime = 0;  ///< the progress of the current step
+    bool isPositionRight = false;  ///< the labels are known to sit on their slots
+    float startTime = 0;           ///< the progress of the current step
 };
 
 }  // namespace lumenar

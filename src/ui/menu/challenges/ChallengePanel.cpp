@@ -26,8 +26,6 @@ namespace {
 
 const Register<ChallengePanel> kRegistered;
 
-constexpr int kToHub = 1;
-
 }  // namespace
 
 void ChallengePanel::Describe(Type<ChallengePanel>& type) {
@@ -64,11 +62,6 @@ void ChallengePanel::ShowWeaponPos() {
     if (instance) instance->WeaponPos->SetActive(true);
 }
 
-void ChallengePanel::ReturnToMenu() {
-    UIManager::instance->HidePanel(PanelNames::GameRun());
-    LoadGameSceneUI::Show(false, kToHub);
-}
-
 void ChallengePanel::initPage() {
     targetPercent = ChallengeProgress(*sLevelCfg);
     EmptyBar(PercentSlider, PercentLbl);
@@ -76,6 +69,7 @@ void ChallengePanel::initPage() {
     ChItemPref::ShowAll(ExtraRewards, itemPrefab, *sLevelCfg, false);
     createModel();
     BtnChal->SetActive(targetPercent < 1);
+    // The progress is capped at full, so that a challenge whose needed wins were lowered after they were won can still be claimed.
     BtnGet->SetActive(targetPercent >= 1);
 }
 
@@ -115,7 +109,10 @@ void ChallengePanel::OnPrevRewards() {
 
 void ChallengePanel::OnClose() {
     Hide();
-    if (openPos == kFromResult) return ReturnToMenu();
+    if (openPos == kFromResult) {
+        UIManager::instance->HidePanel(PanelNames::GameRun());
+        return LoadGameSceneUI::Show(false, kToHub);
+    }
     if (const auto map = GameLevelsPanel::instance; map && map->node->IsActive()) map->RefershNewLevelPage(false);
 }
 

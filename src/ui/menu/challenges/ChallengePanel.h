@@ -16,6 +16,8 @@ struct SpecialLevelConfig;
 class ChallengePanel : public IptvPanel {
 public:
     static constexpr int kFromMap = 0, kFromResult = 1;
+    /// The menu page that a return from the game scene opens on: the heroes' hub.
+    static constexpr int kToHub = 1;
 
     static void Describe(Type<ChallengePanel>& type);
 
@@ -24,8 +26,6 @@ public:
     static void Show(std::shared_ptr<SpecialLevelConfig> scfg, int pos, int depth);
     static void Hide();
     static void ShowWeaponPos();
-    /// From the game scene to the heroes' hub.
-    static void ReturnToMenu();
 
     Ref<engine::Label> PercentLbl;
     Ref<engine::Slider> PercentSlider;

@@ -11,6 +11,7 @@
 #include "ui/menu/challenges/ChallengePanel.h"
 #include "ui/menu/challenges/ChallengeRewardPanel.h"
 #include "ui/menu/challenges/ChallengeWidgets.h"
+#include "ui/run/panels/LoadGameSceneUI.h"
 
 namespace lumenar {
 namespace {
@@ -58,8 +59,9 @@ void ChallengeResultPanel::Step() { FillBar(PercentSlider, PercentLbl, targetPer
 
 void ChallengeResultPanel::OnClose() {
     Hide();
+    UIManager::instance->HidePanel(PanelNames::GameRun());
     if (UIDemo1SceneMgr::instance) UIDemo1SceneMgr::instance->Reset();
-    ChallengePanel::ReturnToMenu();
+    LoadGameSceneUI::Show(false, ChallengePanel::kToHub);
 }
 
 void ChallengeResultPanel::OnCotinue() {

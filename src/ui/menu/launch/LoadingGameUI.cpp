@@ -27,8 +27,7 @@ void LoadingGameUI::Describe(Type<LoadingGameUI>& type) {
     type.Field("slider", &LoadingGameUI::slider)
         .Field("text", &LoadingGameUI::text)
         .Field("cashText", &LoadingGameUI::cashText)
-        .Field("delay", &LoadingGameUI::delay)
-        .Field("readPages", &LoadingGameUI::readPages);
+        .Field("delay", &LoadingGameUI::delay);
 }
 
 void LoadingGameUI::OnStarted() {
@@ -56,7 +55,6 @@ void LoadingGameUI::LoadInitPanel() {
     for (const std::string& name : {PanelNames::DemoRolesPanel(), PanelNames::DemoWeaponPanel(), PanelNames::GameLevelsPanel(), PanelNames::GamePausePanel()}) {
         InitPanel(name);
     }
-    for (const std::string& page : readPages) Templates::Require(std::string(UIManager::UIPrefabPath) + page);
     Is_Preload = false;
 }
 

@@ -15,7 +15,6 @@
 #include "ui/collection/pets/PetStand.h"
 #include "ui/collection/showroom/UIAnimatorControl.h"
 #include "ui/collection/widgets/Paging.h"
-#include "ui/framework/toolkit/UWidgets.h"
 #include "ui/framework/effects/UI_TransformExtension.h"
 #include "ui/framework/panels/AlertTips.h"
 #include "ui/framework/panels/ImageUtil.h"
@@ -49,7 +48,6 @@ void UILoginRewardConfig::Describe(Type<UILoginRewardConfig>& type) {
 
 void UILoginRewardItem::Describe(Type<UILoginRewardItem>& type) {
     type.Field("HasGetObj", &UILoginRewardItem::HasGetObj)
-        .Field("dueMark", &UILoginRewardItem::dueMark)
         .Field("Icon", &UILoginRewardItem::Icon)
         .Field("rewardName", &UILoginRewardItem::rewardName)
         .Field("RolePos", &UILoginRewardItem::RolePos)
@@ -59,7 +57,6 @@ void UILoginRewardItem::Describe(Type<UILoginRewardItem>& type) {
 
 void UILoginRewardItem::Init(const UILoginRewardConfig& config, int getAttr) {
     HasGetObj->SetActive(getAttr == kClaimed);
-    dueMark->SetActive(getAttr == kDue);
     Icon->node->SetActive(true);
     ImageUtil::SetSprite(Icon, config.SpriteName);
     rewardName->SetText(LanguageManager::GetString(config.Name));
@@ -92,7 +89,6 @@ bool UILoginRewardItem::StandModel(int itemid) {
 }
 
 void UILoginRewardItem::ShowGetRewardAni(Vec3 target) {
-    DestroyAniObj();
     aniObj = UI_TransformExtension::AddChild(node, Icon->node);
     Tweens::Scale(aniObj, Vec3{}, kFlightTime);
     Tweens::MoveLocal(aniObj, target - node->LocalPosition(), kFlightTime).SetOwner(this).OnComplete([this] {
@@ -110,7 +106,6 @@ void DailyLoginPanel::Describe(Type<DailyLoginPanel>& type) {
         .Field("TipsLbl", &DailyLoginPanel::TipsLbl)
         .Field("TipsText", &DailyLoginPanel::TipsText)
         .Field("BtnName", &DailyLoginPanel::BtnName)
-        .Field("claimButton", &DailyLoginPanel::claimButton)
         .Method("OnGetRewardClick", &DailyLoginPanel::OnGetRewardClick)
         .Method("OnClose", &DailyLoginPanel::OnClose);
 }
@@ -120,8 +115,9 @@ int DailyLoginPanel::DailyRewardIndex() { return std::max(kClaims.Get(), 0); }
 DateTime DailyLoginPanel::LastDailyRewardTime() { return SavedTime::ReadTicks(kLastClaimKey).value_or(DateTime()); }
 
 bool DailyLoginPanel::CanGetRewardToday() {
-    // Whole dates compare: by day of the year alone, a claim dated later in an earlier year would count as older.
-    return DailyRewardIndex() < kDays && LastDailyRewardTime().Date() < DateTime::Today();
+    if (DailyRewardIndex() >= kDays) return false;
+    const DateTime last = LastDailyRewardTime(), now = DateTime::Now();
+    return last.DayOfYear() < now.DayOfYear() || last.Year() < now.Year();
 }
 
 void DailyLoginPanel::OnEnabled() {
@@ -140,7 +136,6 @@ void DailyLoginPanel::RefreshPage() {
         rewardItems[day]->CreateModel(rewardConfigs[day].itemId);
     }
     BtnName->SetText(LanguageManager::GetString(isDue ? "签 到" : "已签到"));
-    ShowAsDone(claimButton, !isDue);
     const int tip = isDue ? 2 * claims : 2 * claims - 1;
     if (tip >= 0 && tip < std::ssize(TipsText)) TipsLbl->SetText(LanguageManager::GetString(TipsText[tip]));
 }

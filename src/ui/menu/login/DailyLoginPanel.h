@@ -27,7 +27,6 @@ public:
     static void Describe(Type<UILoginRewardItem>& type);
 
     Ref<Node> HasGetObj;
-    Ref<Node> dueMark;
     Ref<engine::Picture> Icon;
     Ref<engine::Label> rewardName;
     Ref<Node> RolePos, PetPos, WeaponPos;
@@ -59,7 +58,6 @@ public:
     Ref<engine::Label> TipsLbl;
     std::vector<std::string> TipsText;  ///< language keys, two a day: before its claim and after
     Ref<engine::Label> BtnName;
-    Ref<Node> claimButton;
 
     void RefreshPage();
     void OnGetRewardClick();

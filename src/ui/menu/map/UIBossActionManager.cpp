@@ -18,9 +18,8 @@ constexpr float kHopTime = 0.5f, kLeaveTime = 2;
 std::string PlayedKey(int bossId, int levelId) { return fmt::format("IsSetIsBossAniPlay{}{}", bossId, levelId); }
 std::string SeenKey(int bossId) { return fmt::format("SetIsBossFirstScale{}", bossId); }
 
-levelActionConfig Doing(levelActionConfig step, UIBossActionType action, int targetId = 0) {
+levelActionConfig Doing(levelActionConfig step, UIBossActionType action) {
     step.acType = action;
-    step.targetId = targetId;
     return step;
 }
 
@@ -57,7 +56,10 @@ std::optional<levelActionConfig> UIBossAction::GetLvelConfig(int levelId) const 
     if (!exact && previous && hasNext) return Doing(*previous, stayIn);
     if (!mayPlay || (!exact && levelId != previous->levelId + 1)) return std::nullopt;
     SetIsBossAniPlay(previous->boosId, levelId);
-    return exact ? Doing(*previous, move, exact->positionId) : Doing(*previous, destroy);
+    if (!exact) return Doing(*previous, destroy);
+    levelActionConfig walk = Doing(*previous, move);
+    walk.targetId = exact->positionId;
+    return walk;
 }
 
 bool UIBossAction::IsBossAniPlay(int boosId, int levelId) { return PlayerUtils::GetInt(PlayedKey(boosId, levelId)) == 1; }
