@@ -187,6 +187,23 @@ TEST_F(TitleTest, AnUpgradedItemMovesToTheEndOfItsListAndTheListGivesTheNewestBe
     EXPECT_TRUE(Logged("为空则表示出错"));
 }
 
+TEST_F(TitleTest, TheHeroesThatVideosUnlockAreOfferedInTheirOrderUntilAllAreOwned) {
+    const DataController& controller = *DataController::instance;
+    ASSERT_EQ(ItemManager::instance->GetItem(101).Count() + ItemManager::instance->GetItem(106).Count(), 0);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleID(), 101);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleCount(), 9);
+    EXPECT_TRUE(controller.IsIOSVideoGetRole());
+    EXPECT_EQ(controller.IOSNexunlockRole(), -1);
+    ItemManager::instance->AddItem(101, 1);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleID(), 106);
+    EXPECT_EQ(controller.IOSNexunlockRole(), -1) << "the first of the list is never the next";
+    ItemManager::instance->AddItem(106, 1);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleID(), -1);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleCount(), -1);
+    EXPECT_FALSE(controller.IsIOSVideoGetRole());
+    EXPECT_EQ(controller.IOSNexunlockRole(), 106);
+}
+
 TEST_F(TitleTest, ALevelLoadsEvenWithoutDoorsToClose) {
     UIManager::instance->ShowPanel(PanelNames::LoadGameScenePanel(), 0);
     LoadGameSceneUI::instance->ForeDoorMoveAnis.clear();
