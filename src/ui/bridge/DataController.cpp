@@ -68,17 +68,24 @@ int DataController::IOSNexunlockRole() const {
 void DataController::SaveUpgradeItemId(DealReason reason, int itemId) {
     if (TakesIosPaths() || (reason != DealReason::QuickUpgrade && reason != DealReason::OnKeyEvolution)) return;
     const std::string_view key = reason == DealReason::QuickUpgrade ? "QUICKUPGRADE_ROLES" : "OnKeyEvolution";
-    std::vector<std::string> ids = engine::Words(PlayerUtils::GetString(key), ",");
+    const std::string saved = PlayerUtils::GetString(key);
+    std::vector<std::string> ids;
+    // Pieces that are not ids stay as they were written.
+    if (!saved.empty()) ids = engine::Split(saved, ',');
     std::erase_if(ids, [&](const std::string& id) { return engine::ParseInt(id) == itemId; });
     ids.push_back(engine::ToText(itemId));
     PlayerUtils::Save(key, engine::Join(ids, ","));
 }
 
 std::vector<int> DataController::GetUpgradeItemId(std::string_view key, int count) const {
-    const std::vector<std::string> saved = engine::Words(PlayerUtils::GetString(key), ",");
-    if (saved.empty()) engine::Log::Error("为空则表示出错，无存储的数据");
+    const std::string saved = PlayerUtils::GetString(key);
+    if (saved.empty()) {
+        engine::Log::Error("为空则表示出错，无存储的数据");
+        return {};
+    }
+    const std::vector<std::string> pieces = engine::Split(saved, ',');
     std::vector<int> ids;
-    for (auto piece = saved.rbegin(); piece != saved.rend(); ++piece) {
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
         const std::optional<int> id = engine::ParseInt(*piece);
         if (!id) continue;
         if (ItemManager::instance->GetItem(*id).Level() < NXUIInterface::GetRoleMaxLevel()) ids.push_back(*id);

@@ -11,6 +11,7 @@
 namespace lumenar {
 
 void DataController::OnDestroyed() {
+    // The SDK would otherwise open panels through a controller that is gone.
     if (&TarnvikManager::UI() == this) TarnvikManager::instance->RegisterUIInf(nullptr);
 }
 

@@ -47,6 +47,7 @@ void DataController::OnStarted() {
     LoginManager::instance()->Initialize();
     UISkillManager::instance->Iniatialize();
     UIBossActionManager::instance->Initialize();
+    TarnvikSDK::OnGotPackageListData.Add([] {});
     TarnvikSDK::OnChannelLoginListener.Add([self = Ref(this)](bool isSuccess) {
         if (self) self->OnLogin(isSuccess);
     });

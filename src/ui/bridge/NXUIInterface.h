@@ -237,6 +237,7 @@ private:
     std::shared_ptr<engine::SceneLoad> async;
     int loadScene = kMenuScene;
     OnMenuSceneLoaded callBack;
+    std::optional<std::string> openPageInformation;
     std::optional<std::vector<PushShowPage>> pushPages;
     std::vector<Ref<TextureLabel>> normalLabels;
     std::vector<Ref<TextureLabel>> critLabel;

@@ -47,6 +47,7 @@ int NXUIInterface::GetWeaponPos(int roleId) const {
     roleId = RoleItemId(roleId);
     if (ItemManager::instance->GetItem(EquipManagerV2::GetEquipidByRole(roleId)).Count() < 1) return 0;
     const Ref<Template> model = RoleManager::instance().GetRoleModelWithWeapon(roleId);
+    // A model without its display control holds the weapon as the heroes' own template does.
     const Ref<UIAnimatorControl> display = model ? model->Get<UIAnimatorControl>() : nullptr;
     return static_cast<int>(display ? display->wPos : WeaponPos::右手);
 }

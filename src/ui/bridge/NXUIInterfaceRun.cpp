@@ -121,6 +121,7 @@ void NXUIInterface::ShowCollectCoinAni(int) {
     if (GameRunUI::instance) GameRunUI::instance->ShowCollectCoinAni();
 }
 
+// A fight's last hit may land after the run's display is gone on the way to the menu.
 void NXUIInterface::ShowBossHurtInfo(const BossHurtInfo& hurtInfo) {
     if (GameRunUI::instance) GameRunUI::instance->ShowBossHurtInfo(hurtInfo);
 }

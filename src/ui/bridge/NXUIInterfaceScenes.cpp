@@ -120,11 +120,11 @@ void NXUIInterface::ShowRandomRolePanel(bool isfromGame) {
 }
 
 void NXUIInterface::UIOpenPageId(int pageId) {
-    if (!pushPages) {
-        const std::string rules = ServerData::GetStringParam("PackagePushManage");
-        if (rules.empty()) return;
-        pushPages = AnalysePageData(rules);
+    if (!openPageInformation) {
+        if (std::string rules = ServerData::GetStringParam("PackagePushManage"); !rules.empty()) openPageInformation = std::move(rules);
     }
+    if (!openPageInformation) return;
+    if (!pushPages) pushPages = AnalysePageData(*openPageInformation);
     for (PushShowPage& rule : *pushPages) {
         if (rule.pageId != pageId || rule.showCount <= 0 || Random::Int(0, 100) >= rule.showPercentage) continue;
         if (pageId == kPageFightValue && ModelLevelManager::instance()->lastLevelIndex() < 2) return;

@@ -9,6 +9,7 @@
 #include "game/hero/control/Character.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/rig/AnimatorControl.h"
+#include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/goals/LevelRewardBoxControl.h"
@@ -127,6 +128,32 @@ TEST_F(RunFlowTest, ASavingPauseGivesBackTheStateItFoundAndOnlyThePlayersPauseAs
     EXPECT_TRUE(ui.PauseGame());
     EXPECT_EQ(Master::GameState(), GameState::Pause);
     ui.ResumeGame();
+}
+
+TEST_F(RunFlowTest, ARideWaitsForTheHeroToStopShootingAndToLandAndSkillsCountFromOne) {
+    StartRoad("900_1");
+    RunSeconds(1);
+    UIInterface& game = *NXUIInterface::instance->mInf;
+    PlayerControl& hero = *PlayerControl::Instance();
+    float duration = -1;
+    hero.isShootMode = true;
+    EXPECT_FALSE(game.UseProp(PropType::StartRideShark, duration));
+    hero.isShootMode = false;
+    hero.character->isInArir = true;
+    EXPECT_FALSE(game.UseProp(PropType::StartRideShark, duration));
+    EXPECT_EQ(duration, -1) << "a refused prop leaves the duration as it was";
+    hero.character->isInArir = false;
+    EXPECT_TRUE(game.UseProp(PropType::StartRideShark, duration));
+    EXPECT_EQ(duration, 30);
+
+    const int skills = static_cast<int>(SkillManager::Instance()->skillList.size());
+    ASSERT_GT(skills, 0);
+    EXPECT_NE(game.getSkillItemId(1), -1);
+    for (const int outside : {0, skills + 1}) {
+        EXPECT_EQ(game.getSkillItemId(outside), -1) << outside;
+        EXPECT_EQ(game.GetSkillCDTime(outside, 1), 0) << outside;
+        EXPECT_FALSE(game.UseSkill(outside, 1, duration)) << outside;
+    }
 }
 
 TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {

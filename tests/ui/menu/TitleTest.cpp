@@ -143,6 +143,53 @@ TEST_F(TitleTest, TheStartTakesOneFingerAtATimeAndDropsTheRemoteNavigatorOutside
     EXPECT_EQ(engine::Input::TouchCount(), 1);
 }
 
+TEST_F(TitleTest, AnUpgradedItemMovesToTheEndOfItsListAndTheListGivesTheNewestBelowTheTopLevelFirst) {
+    DataController& controller = *DataController::instance;
+    constexpr std::string_view kQuick = "QUICKUPGRADE_ROLES";
+    const std::tuple<std::string_view, int, std::string_view> moves[] = {
+        {"", 7, "7"}, {"5,7", 7, "5,7"}, {"5,7", 5, "7,5"}, {"5", 5, "5"}, {"5,x,,7", 5, "x,,7,5"},
+    };
+    for (const auto& [saved, id, after] : moves) {
+        PlayerUtils::Save(kQuick, std::string(saved));
+        controller.SaveUpgradeItemId(DealReason::QuickUpgrade, id);
+        EXPECT_EQ(PlayerUtils::GetString(kQuick), after) << saved << " + " << id;
+    }
+    controller.SaveUpgradeItemId(DealReason::OnKeyEvolution, 9);
+    EXPECT_EQ(PlayerUtils::GetString("OnKeyEvolution"), "9");
+    EXPECT_EQ(PlayerUtils::GetString(kQuick), "x,,7,5") << "each reason keeps its own list";
+    TestIOS::instance->isTestIOS = true;
+    controller.SaveUpgradeItemId(DealReason::QuickUpgrade, 8);
+    TestIOS::instance->isTestIOS = false;
+    EXPECT_EQ(PlayerUtils::GetString(kQuick), "x,,7,5") << "the iOS paths keep no list";
+
+    PlayerUtils::Save(kQuick, std::string("101,x,1101,1102"));
+    EXPECT_THAT(controller.GetUpgradeItemId(kQuick, 2), ElementsAre(1102, 1101));
+    ItemManager::instance->UpgradeItemTo(1102, NXUIInterface::GetRoleMaxLevel());
+    EXPECT_THAT(controller.GetUpgradeItemId(kQuick, 5), ElementsAre(1101, 101));
+    PlayerUtils::Save(kQuick, std::string(","));
+    EXPECT_TRUE(controller.GetUpgradeItemId(kQuick, 2).empty());
+    EXPECT_FALSE(Logged("为空则表示出错")) << "a list without ids is not a missing one";
+    EXPECT_TRUE(controller.GetUpgradeItemId("nothing saved", 2).empty());
+    EXPECT_TRUE(Logged("为空则表示出错"));
+}
+
+TEST_F(TitleTest, TheHeroesThatVideosUnlockAreOfferedInTheirOrderUntilAllAreOwned) {
+    const DataController& controller = *DataController::instance;
+    ASSERT_EQ(ItemManager::instance->GetItem(101).Count() + ItemManager::instance->GetItem(106).Count(), 0);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleID(), 101);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleCount(), 9);
+    EXPECT_TRUE(controller.IsIOSVideoGetRole());
+    EXPECT_EQ(controller.IOSNexunlockRole(), -1);
+    ItemManager::instance->AddItem(101, 1);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleID(), 106);
+    EXPECT_EQ(controller.IOSNexunlockRole(), -1) << "the first of the list is never the next";
+    ItemManager::instance->AddItem(106, 1);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleID(), -1);
+    EXPECT_EQ(controller.GetIOSVideoCurrentRoleCount(), -1);
+    EXPECT_FALSE(controller.IsIOSVideoGetRole());
+    EXPECT_EQ(controller.IOSNexunlockRole(), 106);
+}
+
 TEST_F(TitleTest, ALevelLoadsEvenWithoutDoorsToClose) {
     UIManager::instance->ShowPanel(PanelNames::LoadGameScenePanel(), 0);
     LoadGameSceneUI::instance->ForeDoorMoveAnis.clear();

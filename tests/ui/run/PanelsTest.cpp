@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/RunTest.h"
+#include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/run/ItemDropMgr.h"
 #include "ui/run/panels/GameResultUI.h"
@@ -103,6 +104,37 @@ TEST_F(RunPanelsTest, AResultPaysOnceHoweverOftenItIsLaidOut) {
     EXPECT_GT(paid, before);
     GameResultUI::instance->RefreshPage();
     EXPECT_EQ(Count(ItemID::Coin), paid);
+}
+
+TEST_F(RunPanelsTest, ARevivePaysOnlyOnTheIosPathsOnceTheFreeOneIsTakenAndNotOnTheFirstLevel) {
+    NXUIInterface& facade = *NXUIInterface::instance;
+    const auto spendAll = [](int itemId) { ItemManager::instance->UseItem(itemId, Count(itemId)); };
+    const auto revive = [&] {
+        const int before = facade.IsFirstResurrect();
+        facade.PayResurrect(0);
+        return facade.IsFirstResurrect() == before + 1;
+    };
+    StartRoad("970_1_1", 25, 2);
+    const Item cost = facade.CalcResurrecCost();
+    ASSERT_NE(cost.itemId, -1);
+    spendAll(cost.itemId);
+    facade.SetIsFirstResurrect(1);
+    EXPECT_TRUE(revive()) << "off the iOS paths a revive is free";
+
+    TestIOS::instance->isTestIOS = true;
+    EXPECT_FALSE(revive()) << "too few to pay";
+    ItemManager::instance->AddItem(cost.itemId, cost.Count() + 1);
+    EXPECT_TRUE(revive());
+    EXPECT_EQ(Count(cost.itemId), 1);
+    facade.SetIsFirstResurrect(0);
+    EXPECT_TRUE(revive()) << "the first revive is free";
+    EXPECT_EQ(Count(cost.itemId), 1);
+
+    StartRoad("970_1_1", 25, 1);
+    facade.SetIsFirstResurrect(3);
+    EXPECT_TRUE(revive()) << "the first level is free";
+    EXPECT_EQ(Count(cost.itemId), 1);
+    TestIOS::instance->isTestIOS = false;
 }
 
 TEST_F(RunPanelsTest, AnEmptyListOfRewardIconsShowsNothing) {

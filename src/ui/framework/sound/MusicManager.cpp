@@ -203,12 +203,12 @@ void MusicManager::TurnUIVolumeDown() {
 void MusicManager::FadeOffAndIn(float outTime, float inTime, float volume) {
     StopRoutine(kFadeRoutine);
     // A fade ends at full volume, which would undo the mute.
-    if (isMusic) StartRoutine(kFadeRoutine, FadeOffAndInVolume(outTime, inTime, volume));
+    if (isMusic) StartRoutine(kFadeRoutine, FadeOffAndInVolume({volume, outTime, inTime}));
 }
 
-Routine MusicManager::FadeOffAndInVolume(float outTime, float inTime, float volume) {
-    co_await FadeTo(volume, outTime);
-    co_await FadeTo(1, inTime);
+Routine MusicManager::FadeOffAndInVolume(FadeVolume fade) {
+    co_await FadeTo(fade.volume, fade.outTime);
+    co_await FadeTo(1, fade.inTime);
     audioGame()->volume = 1;
 }
 

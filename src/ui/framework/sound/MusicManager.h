@@ -18,9 +18,17 @@ class MusicManager : public Component {
 public:
     static void Describe(Type<MusicManager>& type);
 
+    /// A fade of the game's source: down to `volume` in `outTime`, then back up to full in `inTime`.
+    struct FadeVolume {
+        float volume = 0;
+        float outTime = 0;
+        float inTime = 0;
+    };
+
     static inline Ref<MusicManager> instance;
 
     float musicDownPercent = 0.7f;
+    float hurtTimeSnap = 2;
     bool hasHurt = false;
 
     /// An index past the key's last clip gives that last one. An unknown key is a fault.
@@ -129,7 +137,7 @@ private:
 
     void OnCreated() override;
     void OnStarted() override;
-    Routine FadeOffAndInVolume(float outTime, float inTime, float volume);
+    Routine FadeOffAndInVolume(FadeVolume fade);
     Routine FadeTo(float volume, float seconds);
 
     engine::StringMap<std::vector<std::string>> m_dictText;
