@@ -5,7 +5,10 @@
 #include "core/preferences/PlayerUtils.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
@@ -52,6 +55,18 @@ TEST_F(TitleTest, TheLaunchLeavesOnlyTheTitleShownAndTheHeavyPanelsPooled) {
     for (const std::string& pooled : {PanelNames::DemoRolesPanel(), PanelNames::DemoWeaponPanel(), PanelNames::GameLevelsPanel(), PanelNames::GamePausePanel()})
         EXPECT_TRUE(UIManager::instance->GetPanel(pooled)) << pooled;
     EXPECT_FALSE(LoadingGameUI::Is_Preload);
+}
+
+TEST_F(TitleTest, PagesFirstOpenedLateInPlayAreReadWithTheMenu) {
+    // A page read only at its first showing would now be read from these files, and make none.
+    const std::vector<std::string> pages{"ArmorUpgradePanel", "StovePanel"};
+    const auto folder = engine::SaveFolder::Path() / "changed";
+    for (const std::string& page : pages) ASSERT_TRUE(engine::Files::Write(folder / "UI" / (page + ".xml"), "<Broken/>"));
+    engine::Assets::Mount(folder);
+    for (const std::string& page : pages) {
+        UIManager::instance->ShowPanel(page, 0);
+        EXPECT_TRUE(UIManager::instance->GetPanel(page)) << page;
+    }
 }
 
 using Launch = engine::SceneTest;

@@ -27,7 +27,8 @@ void LoadingGameUI::Describe(Type<LoadingGameUI>& type) {
     type.Field("slider", &LoadingGameUI::slider)
         .Field("text", &LoadingGameUI::text)
         .Field("cashText", &LoadingGameUI::cashText)
-        .Field("delay", &LoadingGameUI::delay);
+        .Field("delay", &LoadingGameUI::delay)
+        .Field("readPages", &LoadingGameUI::readPages);
 }
 
 void LoadingGameUI::OnStarted() {
@@ -55,6 +56,7 @@ void LoadingGameUI::LoadInitPanel() {
     for (const std::string& name : {PanelNames::DemoRolesPanel(), PanelNames::DemoWeaponPanel(), PanelNames::GameLevelsPanel(), PanelNames::GamePausePanel()}) {
         InitPanel(name);
     }
+    for (const std::string& page : readPages) Templates::Require(std::string(UIManager::UIPrefabPath) + page);
     Is_Preload = false;
 }
 

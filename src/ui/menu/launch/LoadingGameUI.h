@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Vocabulary.h"
 
@@ -27,6 +28,10 @@ public:
     Ref<engine::Label> text;
     Ref<engine::Label> cashText;  ///< unseen; it has the menu's characters prepared
     float delay = 1;
+    /// Panels whose templates are read while the menu loads, though they are made only when first shown: a template
+    /// once read is kept for the rest of the process, so that a page first opened late in a session would otherwise
+    /// leave its template behind then.
+    std::vector<std::string> readPages;
 
     void SetProgress(float p);
     /// Whether today's login has yet to be shown.
