@@ -133,6 +133,7 @@ void PetModelBase::onSkillEndAniOver() { VelkoLog::Log("onSkillEndAniOver"); }
 void PetModelBase::onSkillEnd() {
     aniControl->stopSkill();
     isSkilling = false;
+    // A holder whose scale was never taken keeps it, rather than shrinking to nothing.
     RememberHolderScale();
     if (node->Parent()) node->Parent()->SetLocalScale(petOriginalVec);
 }

@@ -265,7 +265,6 @@ void PlayerModelController::HideFire() {
         emitter->HideFireRayLine();
         emitter->HideAllFireParticles();
         emitter->ClearTracers();
-        SetAllActive(emitter->mechFireShellCases, false);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/monsters/weapons/BulletEmitter.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
+#include "systems/levels/ModelLevelManager.h"
 #include "systems/pets/PetModelManager.h"
 #include "ui/bridge/NXUIInterface.h"
 
@@ -83,14 +84,17 @@ void ShipsControl::InitContainer() {
     CreatePet();
 }
 
-void ShipsControl::BuildModel(const std::string& path, int roleIndex) {
+void ShipsControl::BuildModel(const std::string& path, int roleIndex, const std::string& name) {
     Discard(playerObj);
     playerObj = CreateModel(path, PlayerContainer);
+    if (playerObj && !name.empty()) playerObj->SetName(name);
     playerModelCtrl = playerObj ? playerObj->Get<PlayerModelController>() : nullptr;
     if (playerModelCtrl) {
         playerModelCtrl->Init(characterCtrl, false);
         playerModelCtrl->roleIndex = roleIndex;
         playerModelCtrl->CheckWeapon();
+        // A mech steps out with one of its two openings.
+        if (!name.empty()) playerModelCtrl->PlayOpenAni(Random::Int(0, 2));
     }
     healthy->renders = node->GetAllInChildren<engine::SkinnedMeshRenderer>();
     engine::Resources::ReleaseUnused();
@@ -101,7 +105,8 @@ Routine ShipsControl::CreatePlayer() {
     BuildModel(fmt::format("Players/Player_{}", playerId + 1), playerId);
     if (playerModelCtrl) {
         const Ref<PlayerControl> hero = PlayerControl::Instance();
-        if (const auto level = LevelModelManager::Instance()) hero->isShootMode = level->GetStartShootMode();
+        const auto level = LevelModelManager::Instance();
+        if (level && ModelLevelManager::instance()) hero->isShootMode = level->GetStartShootMode();
         if (const auto animator = hero->playerAnimCtrl->animator) animator->SetBool("IsShootMode", hero->isShootMode);
         CreatePetOffsetPos();
     }
@@ -122,16 +127,15 @@ bool ShipsControl::IsMechShown() const {
 }
 
 Routine ShipsControl::CreateMech() {
-    const bool isNew = !IsMechShown();
-    if (isNew) {
-        const int index = GameDataManager::getCurrentRoleIndex();
-        BuildModel("Mechs/" + MechName(index), index);
-        if (playerObj) playerObj->SetName(MechName(index));
+    const int index = GameDataManager::getCurrentRoleIndex();
+    if (IsMechShown()) {
+        if (playerModelCtrl) playerModelCtrl->PlayOpenAni(Random::Int(0, 2));
+        co_return;
     }
-    if (playerModelCtrl) playerModelCtrl->PlayOpenAni(Random::Int(0, 2));
-    if (!isNew) co_return;
-
-    if (CameraFollow::Instance) co_await Seconds(CameraFollow::Instance->PlayCallMechCameraMove());
+    Discard(playerObj);
+    const float clipLength = CameraFollow::Instance ? CameraFollow::Instance->PlayCallMechCameraMove() : 0;
+    BuildModel("Mechs/" + MechName(index), index, MechName(index));
+    co_await Seconds(clipLength);
     co_await Seconds(kSettleTime);
 }
 

@@ -61,8 +61,8 @@ public:
 
 private:
     void OnCreated() override;
-    /// Replaces the hero's model by a copy of the template, and binds it.
-    void BuildModel(const std::string& path, int roleIndex);
+    /// Replaces the hero's model by a copy of the template, and binds it. A named model is a mech, which opens.
+    void BuildModel(const std::string& path, int roleIndex, const std::string& name = {});
     bool IsMechShown() const;
 
     OnPlayerInitCallback onPlayerInitCallback;

@@ -95,10 +95,11 @@ void FireLineParticleSystemControl::Step() {
         liuguang->LookAt(endPos);
     }
     if (ps) ps->startLifetime = Distance(from, endPos) / oriLength;
-    if (const Ref<Node> frame = beTrans->Parent(); frame && highdi) {
-        highdi->SetPoint(0, frame->InverseTransformPoint(from));
-        highdi->SetPoint(1, frame->InverseTransformPoint(endPos));
-    }
+    if (!highdi) return;
+    // Without a parent the line's frame is the world's.
+    const Ref<Node> frame = beTrans->Parent();
+    highdi->SetPoint(0, frame ? frame->InverseTransformPoint(from) : from);
+    highdi->SetPoint(1, frame ? frame->InverseTransformPoint(endPos) : endPos);
 }
 
 void ExplosionSound::OnCreated() { isMusicOn = MusicManager::IsMusicOn(); }
