@@ -65,6 +65,7 @@ private:
         return std::ranges::all_of(std::array{size, -size}, [&](float reach) {
             const Vec3 pixel = engine::Camera::Main()->WorldToScreen(center + edgeDirection * reach);
             const Vec2 screen = engine::Screen::Size();
+            // Behind the camera a point projects mirrored onto the screen, yet the player cannot see it.
             if (pixel.z <= 0) return false;
             return checkWidth ? pixel.x >= 0 && pixel.x <= screen.x : pixel.y >= 0 && pixel.y <= screen.y - kFreePixelsAtTop;
         });
