@@ -139,6 +139,7 @@ void MonsterPosFixManager::Describe(Type<MonsterPosFixManager>& type) {
 }
 
 void MonsterPosFixManager::AddMonsterPosFixInfo(Ref<MonsterControl> mc, MonsterPosFixInfo::SetFixTargetPos setPos) {
+    // The sort below reads every entry's monster, and one may be gone since the last pass.
     CleanMonsterPosFixInfoList();
     if (std::ranges::count(monsterPosFixInfoList, mc, &MonsterPosFixInfo::mc) > 0) return;
     const Vec3 position = mc->monsterTrans->Position();
