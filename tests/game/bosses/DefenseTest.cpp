@@ -1,5 +1,7 @@
 #include "core/blackboard/GameDataManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/bosses/defense/DefenseBattle.h"
 #include "game/bosses/defense/DefenseMissile.h"
 #include "game/bosses/defense/DefenseProtectObj.h"
@@ -61,6 +63,26 @@ TEST_F(DefenseTest, AMissileKillsOrdinaryMonsters) {
     RunSeconds(1.2f);
     EXPECT_GT(MonsterManager::Instance()->monsterKilledNum, 0);
     EXPECT_FALSE(FindInScene<DefenseMissile>());
+}
+
+TEST_F(DefenseTest, TheTowersGaugeEasesToItsHealthAndEmptiesWithIt) {
+    StartRoad("1_1");
+    DefenseTowerCtrl& tower = *Spawn(R"(<Node><DefenseTowerCtrl render="Gauge"/>
+        <Node name="Gauge"><MeshRenderer mesh="Quad" material="Materials/Bar"/></Node></Node>)")
+                                   ->Get<DefenseTowerCtrl>();
+    tower.Init();
+    const auto gauge = [&] { return tower.render->OwnMaterial()->GetFloat("_FillAmount"); };
+    EXPECT_EQ(gauge(), 1);
+    EXPECT_TRUE(tower.IsActive());
+    tower.OnHurt(2);
+    RunSeconds(4);
+    EXPECT_NEAR(gauge(), 0.6f, 0.01f);
+    tower.OnHurt(5);
+    RunSeconds(4);
+    EXPECT_NEAR(gauge(), 0, 0.01f);
+    EXPECT_FALSE(tower.IsActive());
+    tower.OnHurt(1);
+    EXPECT_EQ(tower.health, -2) << "an empty tower takes no more blows";
 }
 
 TEST_F(DefenseTest, APauseFreezesTheWardAtItsOwnPaceOnly) {

@@ -37,7 +37,9 @@ void DefenseTowerCtrl::Fall() {
     isActive = false;
 }
 
-void DefenseTowerCtrl::Step() { Show(Lerp(curScale, targetScale, kEaseRate * Time::Delta())); }
+void DefenseTowerCtrl::Step() {
+    if (render) Show(Lerp(curScale, targetScale, kEaseRate * Time::Delta()));
+}
 
 void DefenseTowerCtrl::Show(float fill) {
     curScale = fill;

@@ -24,13 +24,12 @@ void DefenseTrigger::InitDefense() {
     PlayerControl& hero = *PlayerControl::Instance();
     hero.EnableInput = false;
     if (hero.character) hero.character->trackId = 0;
-    if (const auto skills = SkillManager::Instance()) skills->canUseSkill = false;
-    if (NXUIInterface::instance) NXUIInterface::instance->HideSkillBtn();
-    if (defenseTower) defenseTower->Health = towerHealth;
-
     PlayerAttackCtrl& attack = *hero.attackCtrl;
     attack.driverId = driverID;
+    if (const auto skills = SkillManager::Instance()) skills->canUseSkill = false;
+    if (NXUIInterface::instance) NXUIInterface::instance->HideSkillBtn();
     attack.defenseTowerCtrl = defenseTower;
+    if (defenseTower) defenseTower->Health = towerHealth;
     attack.monsterGenManager = Get<MonsterGeneratorManager>();
     attack.StartSingleManBattle();
     if (GameControl::IsLevelRun() && NXUIInterface::instance) NXUIInterface::instance->ChangeTarget();

@@ -125,7 +125,7 @@ void BossDraskBase::StartAttackPrepare() {
 }
 
 int BossDraskBase::GetAttackIDByHealthPercent() const {
-    const float percent = health * 100 / Health;
+    const float percent = health / Health * 100;
     const auto found =
         std::ranges::find_if(HealthPercent, [percent](int bound) { return percent > static_cast<float>(bound); });
     const auto band = found == HealthPercent.end() ? 0 : found - HealthPercent.begin();

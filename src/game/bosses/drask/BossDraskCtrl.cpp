@@ -97,16 +97,19 @@ void BossDraskCtrl::MoveToPlayer() {
 
 void BossDraskCtrl::UpdateFight() {
     if (stats == DraskStats::移动 && Master::gameMode == GameMode::Defense) PlayerControl::Instance()->RunBackAndFreeShoot();
+    const DraskStats state = stats;
     UpdateMove(WantedDistance());
-    UpdateHealth();
-    switch (stats) {
-        case DraskStats::移动: CheckAttackPrepare(); break;
-        case DraskStats::攻击准备: CheckAttack(); break;
+    switch (state) {
         case DraskStats::释放技能:
         case DraskStats::近身攻击: UpdateSkillCastTime(); break;
         case DraskStats::投掷石块: UpdateStones(); break;
         default: break;
     }
+    UpdateHealth();
+    // Fallen in this step, he prepares nothing more.
+    if (stats != state) return;
+    if (state == DraskStats::移动) CheckAttackPrepare();
+    if (state == DraskStats::攻击准备) CheckAttack();
 }
 
 void BossDraskCtrl::UpdateMove(float distance) {

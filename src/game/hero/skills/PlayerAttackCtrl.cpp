@@ -161,7 +161,7 @@ void PlayerAttackCtrl::UseMissile(Vec3 screenPosition) {
 void PlayerAttackCtrl::UseMissileWithWorldPos(Vec3 worldPosition) { PlaceMissile(worldPosition.WithY(0)); }
 
 void PlayerAttackCtrl::PlaceMissile(Vec3 groundPoint) {
-    if (!missilePrefab) return VelkoLog::Log("the missile template is missing");
+    if (!missilePrefab) return VelkoLog::Log("请在 PlayerAttack 中添加导弹预制体！");
     const auto missile = missilePrefab->Get<DefenseMissile>();
     if (missile) Instantiate(missilePrefab, groundPoint + Vec3::Up() * missile->height, missilePrefab->Rotation());
 }

@@ -247,7 +247,6 @@ private:
     void HurtWeakPoints(float damage);
 
     std::vector<Ref<engine::OutlineFlash>> hos;
-    Ref<MonsterMovePathConfig> ownPath;
     Vec3 oriModelScale;
     Vec3 preTrackPosition;
     std::vector<int> weakPosIndexs;  ///< the places taken by the points shown

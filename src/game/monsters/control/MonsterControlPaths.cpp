@@ -15,11 +15,16 @@
 namespace lumenar {
 
 void MonsterControl::SetMoveConfig(Ref<MonsterMovePathConfig> config, const BaseMonsterGenerator& generator) {
-    if (!ownPath) ownPath = Node::Create("MovePath", node)->Add<MonsterMovePathConfig>();
-    ownPath->CopyMoveFrom(*config);
-    if (ownPath->splineObstacleAttribute) ownPath->splineObstacleAttribute->speed = generator.speed;
-    if (ownPath->moveObstacleAttribute) ownPath->moveObstacleAttribute->Speed = generator.speed;
-    SetFsmObject("移动路径", ownPath);
+    // Each spawn gets a copy of its own; those of earlier spawns stay under the pooled monster.
+    const Ref<MonsterMovePathConfig> path = Node::Create("MovePath", node)->Add<MonsterMovePathConfig>();
+    path->CopyMoveFrom(*config);
+    if (path->moveObstacleAttribute) {
+        path->moveObstacleAttribute->Self = path->moveObstacleAttribute->child = node;
+        path->moveObstacleAttribute->Speed = generator.speed;
+    }
+    if (path->circleAttribute) path->circleAttribute->Self = path->circleAttribute->child = node;
+    if (path->splineObstacleAttribute) path->splineObstacleAttribute->speed = generator.speed;
+    SetFsmObject("移动路径", path);
 }
 
 bool MonsterControl::UpdateMove(float speedPercent) {

@@ -49,12 +49,10 @@ void MonsterManager::RegMonster(Ref<MonsterControl> mc) { AddOnce(monsters, mc);
 
 void MonsterManager::RemoveMonster(Ref<MonsterControl> mc) { std::erase(monsters, mc); }
 
-void MonsterManager::AddMonsterInGround(Ref<Node> newMonster) {
-    std::erase_if(monsterInGroundList, [](Ref<Node> monster) { return !monster; });
-    AddOnce(monsterInGroundList, newMonster);
-}
+void MonsterManager::AddMonsterInGround(Ref<Node> newMonster) { monsterInGroundList.push_back(newMonster); }
 
 void MonsterManager::RemoveMonsterOutGround(Ref<Node> newMonster, int addCount) {
+    // Every listing goes: a monster shown twice by its plan must not be found as the nearest once pooled.
     std::erase(monsterInGroundList, newMonster);
     // Pooled, it must not be aimed at or struck by a skill until it starts again.
     RemoveMonster(newMonster->Get<MonsterControl>());
@@ -98,6 +96,7 @@ Ref<MonsterControl> MonsterManager::GetNearestMonster() const {
     Ref<Node> nearest;
     float least = kNearestRange * kNearestRange;
     for (Ref<Node> monster : monsterInGroundList) {
+        // A pooled monster still exists, but is not on the road.
         if (!monster || !monster->IsActiveSelf()) continue;
         if (hero.InverseTransformPoint(monster->Position()).z <= kLeastLead) continue;
         const float squared = (monster->Position() - hero.Position()).SqrLength();

@@ -65,6 +65,7 @@ private:
         return std::ranges::all_of(std::array{size, -size}, [&](float reach) {
             const Vec3 pixel = engine::Camera::Main()->WorldToScreen(center + edgeDirection * reach);
             const Vec2 screen = engine::Screen::Size();
+            // Behind the camera a point projects mirrored onto the screen, yet the player cannot see it.
             if (pixel.z <= 0) return false;
             return checkWidth ? pixel.x >= 0 && pixel.x <= screen.x : pixel.y >= 0 && pixel.y <= screen.y - kFreePixelsAtTop;
         });
@@ -138,6 +139,7 @@ void MonsterPosFixManager::Describe(Type<MonsterPosFixManager>& type) {
 }
 
 void MonsterPosFixManager::AddMonsterPosFixInfo(Ref<MonsterControl> mc, MonsterPosFixInfo::SetFixTargetPos setPos) {
+    // The sort below reads every entry's monster, and one may be gone since the last pass.
     CleanMonsterPosFixInfoList();
     if (std::ranges::count(monsterPosFixInfoList, mc, &MonsterPosFixInfo::mc) > 0) return;
     const Vec3 position = mc->monsterTrans->Position();

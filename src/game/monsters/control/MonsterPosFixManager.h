@@ -44,6 +44,10 @@ public:
 
 private:
     void OnCreated() override { instance = this; }
+    void OnStarted() override {
+        framecount = 0;
+        monsterPosFixInfoList.clear();
+    }
     void LateStep() override;
 
     void CleanMonsterPosFixInfoList();

@@ -24,7 +24,7 @@ public:
     float Health = 2;
     float changeColorTime = 0;  ///< seconds for the walk through the colours
     Ref<Node> ModelObj;
-    std::vector<Ref<Node>> edges;
+    std::vector<Ref<Node>> edges = std::vector<Ref<Node>>(3);
     std::vector<EdgeColor> edgeColors;
     Ref<engine::Animator> animator;
     Ref<Template> destroyEffect;

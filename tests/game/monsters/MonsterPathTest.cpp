@@ -1,0 +1,112 @@
+#include "game/monsters/MonsterTest.h"
+#include "game/monsters/control/MonsterMoveComponents.h"
+#include "game/monsters/waves/BaseMonsterGenerator.h"
+#include "game/obstacles/motion/MonsterMovePathConfig.h"
+#include "game/run/goals/LevelModelManager.h"
+#include "systems/levels/LevelType.h"
+
+namespace lumenar {
+namespace {
+
+using enum ObstacleMoveType;
+
+std::vector<Ref<MonsterMovePathConfig>> CopiesOf(const MonsterControl& monster) {
+    std::vector<Ref<MonsterMovePathConfig>> copies;
+    for (const Ref<Node>& child : monster.node->Children()) {
+        if (const auto copy = child->Get<MonsterMovePathConfig>()) copies.push_back(copy);
+    }
+    return copies;
+}
+
+TEST_F(MonsterTest, AWaveMonsterGetsAFreshCopyOfOnlyItsPathsKindAtTheGeneratorsSpeed) {
+    StartStanding();
+    const Ref<MonsterControl> monster = Place("Turret", {0, 0, 20});
+    const auto config = Spawn("<Node/>")->Add<MonsterMovePathConfig>();
+    config->type = 曲线移动;
+    config->needDestroyWhenMoveEnd = true;
+    config->isLocal = true;
+    config->splineObstacleAttribute = std::make_shared<SplineObstacleAttribute>();
+    config->splineObstacleAttribute->speed = 4;
+    config->moveObstacleAttribute = std::make_shared<MoveObstacleAttribute>();
+    BaseMonsterGenerator generator;
+    generator.speed = 9;
+
+    const std::size_t before = CopiesOf(*monster).size();
+    monster->SetMoveConfig(config, generator);
+    monster->SetMoveConfig(config, generator);
+    const auto copies = CopiesOf(*monster);
+    ASSERT_EQ(copies.size(), before + 2) << "each spawn makes its own copy, and earlier ones stay";
+    const Ref<MonsterMovePathConfig> copy = copies.back();
+    EXPECT_NE(copy, config);
+    EXPECT_EQ(copy->type, 曲线移动);
+    EXPECT_TRUE(copy->needDestroyWhenMoveEnd);
+    EXPECT_FALSE(copy->isLocal);
+    ASSERT_TRUE(copy->splineObstacleAttribute);
+    EXPECT_NE(copy->splineObstacleAttribute, config->splineObstacleAttribute);
+    EXPECT_EQ(copy->splineObstacleAttribute->speed, 9);
+    EXPECT_EQ(config->splineObstacleAttribute->speed, 4);
+    EXPECT_FALSE(copy->moveObstacleAttribute) << "only the attribute of the path's kind is copied";
+}
+
+TEST_F(MonsterTest, AMonstersSpeedIsItsRunningPathsOrElseItsOwn) {
+    StartStanding();
+    const Ref<MonsterControl> monster = Place("Turret", {0, 0, 20});
+    monster->towardSpeed = 7;
+    EXPECT_EQ(monster->GetMonsterCurSpeed(), 7) << "without a mover";
+    EXPECT_TRUE(monster->UpdateMove(1)) << "without a mover the path is done at once";
+    EXPECT_TRUE(monster->MoveBack(1));
+    EXPECT_FALSE(monster->IsJump());
+
+    const auto mover = monster->idleMoveComponent = Node::Create("Mover", monster->node)->Add<MonsterIdleMoveComponent>();
+    mover->moveObstacleAttribute = std::make_shared<MoveObstacleAttribute>();
+    mover->moveObstacleAttribute->Speed = 3;
+    mover->splineObstacleAttribute = std::make_shared<SplineObstacleAttribute>();
+    mover->splineObstacleAttribute->speed = 4;
+    mover->move2TargetAttribute = std::make_shared<MoveToTargetAttribute>();
+    mover->move2TargetAttribute->speed = 5;
+    mover->lineMoveObstacleAttribute = std::make_shared<LineMoveObstacleAttribute>();
+    mover->lineMoveObstacleAttribute->speed = 6;
+    mover->circleAttribute = std::make_shared<CircleAttribute>();
+    const struct {
+        ObstacleMoveType type;
+        bool ended;
+        float speed;
+    } cases[] = {{两点移动, false, 3}, {曲线移动, false, 4}, {向目标移动, false, 5}, {折线移动, false, 6},
+                 {圆形移动, false, 7}, {原地漂浮, false, 7}, {曲线移动, true, 7}};
+    for (const auto& c : cases) {
+        mover->type = c.type;
+        mover->isMoveEnd = c.ended;
+        EXPECT_EQ(monster->GetMonsterCurSpeed(), c.speed) << static_cast<int>(c.type) << " ended " << c.ended;
+    }
+
+    mover->type = 两点移动;
+    EXPECT_FALSE(monster->IsJump());
+    mover->moveObstacleAttribute->useParaCurveMove = true;
+    EXPECT_TRUE(monster->IsJump());
+}
+
+TEST_F(MonsterTest, AMonsterLeavingAtItsPathsEndLowersAKillGoalButNotABossGoal) {
+    StartStanding();
+    if (!LevelModelManager::Instance()) Spawn("<Node><LevelModelManager/></Node>");
+    LevelModelManager& goal = *LevelModelManager::Instance();
+    for (const auto& [type, target] : {std::pair{LevelType::KillEnemy, 4.0f}, {LevelType::KillBoss, 5.0f}}) {
+        goal.type = type;
+        goal.targetNum = 5;
+        Registry().monsterRemovedNum = 0;
+        const Ref<MonsterControl> monster = Place("Turret", {0, 0, 20});
+        // A circle ends by no attribute of its own: this one ends in the step.
+        const auto mover = monster->idleMoveComponent = Node::Create("Mover", monster->node)->Add<MonsterIdleMoveComponent>();
+        mover->type = 圆形移动;
+        mover->needDestroyWhenMoveEnd = true;
+        EXPECT_FALSE(monster->UpdateMove(1));
+        mover->isMoveEnd = true;
+        EXPECT_TRUE(monster->UpdateMove(1));
+        RunFrames(1);
+        EXPECT_FALSE(monster) << "destroyed, not pooled";
+        EXPECT_EQ(goal.targetNum, target) << static_cast<int>(type);
+        EXPECT_EQ(Registry().monsterRemovedNum, 1);
+    }
+}
+
+}  // namespace
+}  // namespace lumenar
