@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/blackboard/GameDataManager.h"
 #include "engine/physics/Collider.h"
 #include "game/hero/camera/CameraEffects.h"
@@ -5,8 +7,11 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/monsters/control/MonsterFieldInfo.h"
+#include "engine/animation/ClipPlayer.h"
 #include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/motion/SplineObstacleAttribute.h"
+#include "game/obstacles/parts/ObstacleAIComponent.h"
+#include "game/obstacles/parts/ObstacleAnimComponent.h"
 #include "game/obstacles/pickups/PickupSpawnGroup.h"
 #include "game/obstacles/plans/ObstacleContainer.h"
 #include "game/obstacles/plans/ObstacleGroup.h"
@@ -240,6 +245,50 @@ TEST_F(ObstacleTest, PickupGroupsAndMonstersKeepTheirBoxAndIdlePathThroughAConve
     EXPECT_TRUE(back.idleMoveInfo->durations.IsAbsent()) << "durations and the start speed are not carried";
     EXPECT_EQ(back.idleMoveInfo->startSpeed, 0);
     EXPECT_TRUE(back.idleMoveInfo->changePoints.IsAbsent()) << "no change points are written as none";
+}
+
+TEST_F(ObstacleTest, AnAnimatedObstacleAppearsWithinItsDistanceAndRisesWithinItsReach) {
+    StartRoad("940_1 940_1 940_1");
+    ASSERT_TRUE(RunUntil([] { return HeroPosition().z > 52; }));
+    Healthy::instance->SetInvincible(100);
+    const Ref<Node> riser = Instantiate(Templates::Require("Obstacles/Kinds/Riser"), HeroPosition() + Vec3(3, 0, 90), {});
+    ObstacleAnimComponent& anim = *riser->Get<ObstacleAnimComponent>();
+    constexpr int kLoop = 2, kClampForever = 8;
+    anim.showAnimClips = {{"Emerge", 1, kClampForever}};
+    anim.idleAnimClips = {{"Quiver", 1, kLoop}};
+    anim.activeAnimClips = {{"Rise", 1, kClampForever}};
+    anim.activedAnimClips = {{"Quiver", 1, kLoop}};
+    anim.showAnimDis = 60;
+    anim.activeAnimDis = 20;
+    anim.activeType = ActiveType::主角距离;
+    anim.Reset();
+    ASSERT_TRUE(anim.anim);
+    EXPECT_EQ(anim.animState, ObstacleAnimComponent::AnimState::Hide);
+    EXPECT_FALSE(anim.anim->node->IsActive());
+
+    const auto distance = [&] { return Distance(HeroPosition(), riser->Position()); };
+    const auto until = [&](auto isDone) {
+        return RunUntil([&] { return anim.UpdateAnimation(), isDone(); }, 10);
+    };
+    ASSERT_TRUE(until([&] { return anim.anim->node->IsActive(); }));
+    EXPECT_NEAR(distance(), 60, 1.5f);
+    EXPECT_EQ(anim.animState, ObstacleAnimComponent::AnimState::Show);
+    ASSERT_TRUE(until([&] { return anim.animState == ObstacleAnimComponent::AnimState::Idle; }));
+    EXPECT_GT(distance(), 20);
+    ASSERT_TRUE(until([&] { return anim.animState == ObstacleAnimComponent::AnimState::Actived; }));
+    EXPECT_NEAR(distance(), 20, 1.5f);
+}
+
+TEST_F(ObstacleTest, ARunnerDodgesOnlyTheWaysThatAreOpen) {
+    StartRoad("1_1");
+    ObstacleAIComponent& ai = *Node::Create("AI")->Add<ObstacleAIComponent>();
+    EXPECT_EQ(ai.GetMoveDir(), 4) << "none open: the middle";
+    ai.left = true;
+    for (int draw = 0; draw < 5; ++draw) EXPECT_EQ(ai.GetMoveDir(), 2);
+    ai.up = true;
+    std::set<int> drawn;
+    for (int draw = 0; draw < 40; ++draw) drawn.insert(ai.GetMoveDir());
+    EXPECT_EQ(drawn, (std::set<int>{0, 2}));
 }
 
 TEST_F(ObstacleTest, EachTemplateKnowsItsPlaceInThePool) {

@@ -1,4 +1,6 @@
 #include "core/blackboard/GameDataManager.h"
+#include "core/events/GameEventDispatcher.h"
+#include "game/hero/events/CharacterEvents.h"
 #include "engine/physics/Collider.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/monsters/control/MonsterTypes.h"
@@ -61,6 +63,30 @@ TEST_F(PickupTest, FlyerLeadsOverTheRainbowRoadAndBack) {
 
     RainbowManger::instance->GoldLevels = {"99"};
     for (int theme : {0, 1, 2}) EXPECT_FALSE(RainbowManger::instance->GetGoldLevelMapConfig(theme));
+}
+
+TEST_F(PickupTest, APropIsTakenOnceAndAPetItemIsNotOfferedToAHeroWithAPet) {
+    StartRoad("940_1");
+    static int taken = 0;
+    taken = 0;
+    void (*count)(const CharacterGetPropEvent&) = [](const CharacterGetPropEvent&) { ++taken; };
+    GameEventDispatcher::addListener(CharacterGetPropEvent::Name, count);
+    const Ref<Node> magnet = Instantiate(Templates::Require("Props/Magnet"), HeroPosition() + Vec3(3, 0, 80), {});
+    for (int contact = 0; contact < 2; ++contact) magnet->Get<PropSpawn>()->GetProp(&Hero());
+    GameEventDispatcher::removeListener(CharacterGetPropEvent::Name, count);
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(magnet->IsActive()) << "back in the pool";
+
+    const int heroPet = GameDataManager::getVali(G_DataType::Pet_ID);
+    for (const int pet : {-1, 0}) {
+        GameDataManager::setVal(G_DataType::Pet_ID, pet);
+        const Ref<Node> item = Instantiate(Templates::Require("Props/Magnet"), HeroPosition() + Vec3(3, 0, 80), {});
+        item->SetActive(false);
+        item->Get<PropSpawn>()->propType = PropSpawnType::PetItem;
+        item->SetActive(true);
+        EXPECT_EQ(item->IsActive(), pet < 0) << pet;
+    }
+    GameDataManager::setVal(G_DataType::Pet_ID, heroPet);
 }
 
 TEST_F(PickupTest, TriggerGroupLaysOneSetHoweverOftenItIsEntered) {

@@ -85,7 +85,7 @@ bool ObstacleAnimComponent::Cue(const std::string& name, int wrapMode, float fra
     if (!state) return false;
     state->speed = 1;
     state->SetNormalizedTime(fraction);
-    if (wrapMode != 0) state->wrapMode = static_cast<engine::WrapMode>(wrapMode);
+    state->wrapMode = static_cast<engine::WrapMode>(wrapMode);
     return true;
 }
 

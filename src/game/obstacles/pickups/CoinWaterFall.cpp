@@ -51,7 +51,11 @@ void CoinWaterFall::CreateCoinPrefab() {
 }
 
 void CoinWaterFall::Step() {
-    if (createTimer > 0 && createTimer >= lifeTime) node->Destroy();
+    if (createTimer == 0) {
+        lastTime = 0;
+    } else if (createTimer >= lifeTime) {
+        node->Destroy();
+    }
     if (createTimer > lastTime + createSnapTime) {
         lastTime = createTimer;
         CreateCoinPrefab();

@@ -33,6 +33,7 @@ Routine ObjectSpawn::InitObject() {
 }
 
 void ObjectSpawn::Place(Node& object, std::size_t pose) {
+    // The lists are authored side by side; a short rotation or scale list must not read past its end.
     object.SetParent(node);
     object.SetLocalPose(objPosition[pose], pose < objRotation.size() ? objRotation[pose] : Quat::Identity(),
                         pose < objScale.size() ? objScale[pose] : Vec3::One());

@@ -27,11 +27,11 @@ void PropSpawn::GetProp(Ref<CharacterControl> playerControl) {
     if (std::exchange(isTriggered, true)) return;
     VelkoLog::Log("GetProp:", node);
 
-    ShowBriefEffect(particle, node->Position(), node->Rotation());
     GameEventDispatcher::dispatcherEvent(this,
                                          CharacterGetPropEvent(playerControl, static_cast<int>(propType), duration));
     SpawnManager::Instance()->AddObjectToPool(node);
     if (propType == PropSpawnType::Flyer && RainbowManger::instance) RainbowManger::instance->EnterRainbowRoad();
+    ShowBriefEffect(particle, node->Position(), node->Rotation());
 }
 
 PropSpawnInfo PropSpawn::Serialize() const {

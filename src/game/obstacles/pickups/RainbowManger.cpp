@@ -25,8 +25,9 @@ void RainbowManger::EnterRainbowRoad() {
 
 void RainbowManger::ExitRainbowRoad() {
     if (!isInRainbow) return;
+    openSpc = isInRainbow = false;
     Healthy::instance->SetInvincible(kSafeTimeAfterwards);
-    SwitchRoad(false);
+    StartRoutine("ShowWhiteFlash", ShowWhiteFlash());
 }
 
 void RainbowManger::SwitchRoad(bool toRainbow) {

@@ -58,6 +58,7 @@ void CleanObstacleItem::Init(int index, float duration) {
 
     float startDistance = trackStartDistance;
     const bool isOverRoad = GetEnemyTrackInfo();
+    preTrackPosition = node->Position();
     if (!isOverRoad) {
         VelkoLog::Log(node->Name() + ":没有获取到道路信息！检查追赶起始点位置！");
     } else if (!trackStartDistances.empty()) {
@@ -152,9 +153,10 @@ void CleanObstacleItem::FollowTrack() {
         return;
     }
     const Vec3 position = enemyTrackInfo.GetCurrentPosition() + node->Up() * trackHeight;
-    moveDir = position - node->Position();
+    moveDir = position - preTrackPosition;
     node->SetPosition(position);
     node->SetRotation(Lerp(node->Rotation(), Quat::LookRotation(moveDir), Time::Delta() * kTurnRate));
+    preTrackPosition = position;
 }
 
 bool CleanObstacleItem::HoldsCamera() const { return useCameraFollow && followCamera; }

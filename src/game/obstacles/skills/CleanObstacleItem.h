@@ -52,6 +52,7 @@ private:
 
     EnemyTrackInfo enemyTrackInfo;
     Vec3 moveDir;
+    Vec3 preTrackPosition;
     float time = 0;
     float trackHeight = 1;
     float prePlayerSpeed = 0;

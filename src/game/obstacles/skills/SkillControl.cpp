@@ -125,6 +125,7 @@ void SkillControl::Step() {
     if (character->isShield && ElapseCounted(shieldTime, shieldDuration)) endSkill(SkillType::SHIELD);
     if (character->isRide && Elapse(rideTime, rideDuration)) EndRideDriver();
     if (character->isSpeedUp && ElapseCounted(speedUpTime, SpeedUpDuration)) endSkill(SkillType::SPEEDUP);
+    // The giant's own clock: without it a grown hero would stay grown, and invincible, for the rest of the run.
     if (character->isGrowUp && Elapse(growTime, growDuration)) endSkill(SkillType::GrowUp);
 }
 
@@ -260,7 +261,7 @@ void SkillControl::StartFly(float duration, int type) {
 void SkillControl::UseMagnet(float duration, SkillLauncher launcher) {
     skillLauncher = launcher;
     if (launcher == SkillLauncher::PET) {
-        const Ref<Node> carrier = playerContainer->petModelCtrl ? playerContainer->PetContainer : node;
+        const Ref<Node> carrier = playerContainer->petModelCtrl ? playerContainer->PetContainer : nullptr;
         ShowEffect(magnetEffectObj, MagnetEffectPrefab, carrier, kMagnetPosition, kMagnetAngles);
     }
     magnetDuration = duration;
@@ -283,7 +284,7 @@ void SkillControl::SpeedUp(float duration) {
     characterCtrl->characterState->StartAcc(duration, nullptr, true);
     character->healthy->SetInvincible(duration + kSafeAfterPowerUp);
 
-    const Ref<Node> carrier = playerContainer->petModelCtrl ? playerContainer->petModelCtrl->node : node;
+    const Ref<Node> carrier = playerContainer->petModelCtrl ? playerContainer->petModelCtrl->node : nullptr;
     ShowEffect(magnetEffectObj, SpeedUpEffectPrefab, carrier, kSpeedUpPosition);
 }
 

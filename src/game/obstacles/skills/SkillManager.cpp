@@ -39,16 +39,7 @@ T EntryOf(const std::vector<T>& list, int index) {
 
 void SetRootClockPaused(bool isPaused) { engine::Clock::Named("Root").paused = isPaused; }
 
-void BeginCutScene() {
-    Master::SetState(GameState::Pause);
-    Hero().HideShadow();
-    Hero().character->isInvicinble = true;
-}
-
-void EndCutScene() {
-    Hero().ShowShadow();
-    Hero().character->isInvicinble = false;
-}
+void SetHeroInvincible(bool isInvincible) { Hero().character->isInvicinble = isInvincible; }
 
 void BreakBossWeakPoints() {
     if (!MonsterManager::Instance()) return;
@@ -119,9 +110,11 @@ void SkillManager::ClearHeroAround() {
 void SkillManager::UseWeaponSkill() {
     isWeaponSkilling = true;
     ClearHeroAround();
-    BeginCutScene();
+    Master::SetState(GameState::Pause);
     SetRootClockPaused(true);
+    Hero().HideShadow();
     if (std::exchange(needShowWeapon, false)) HeroModel().ShowWeapon();
+    SetHeroInvincible(true);
     HeroModel().PlayPlayerWeaponSkillAni(Callback(&SkillManager::OnWeaponSkillEnd));
     HeroModel().HideFireRayLine();
     CallAfter("PlayWeaponSkillVoice", EntryOf(roleWeaponSkillVoiceDelayTime, HeroModel().roleIndex));
@@ -129,8 +122,9 @@ void SkillManager::UseWeaponSkill() {
 
 void SkillManager::OnWeaponSkillEnd() {
     isWeaponSkilling = false;
-    EndCutScene();
+    Hero().ShowShadow();
     HeroModel().CheckWeapon();
+    SetHeroInvincible(false);
     skillControl->OnWeaponSkillOver();
     BreakBossWeakPoints();
     SetRootClockPaused(false);
@@ -138,8 +132,10 @@ void SkillManager::OnWeaponSkillEnd() {
 
 void SkillManager::UsePlayerNewSkill() {
     isPlayerSkilling = true;
-    BeginCutScene();
+    Master::SetState(GameState::Pause);
     SetRootClockPaused(true);
+    Hero().HideShadow();
+    SetHeroInvincible(true);
     ClearHeroAround();
     HeroModel().PlayPlayerNewSkillAni(Callback(&SkillManager::OnPlayerNewSkillEnd));
     HeroModel().HideFireRayLine();
@@ -148,9 +144,10 @@ void SkillManager::UsePlayerNewSkill() {
 
 void SkillManager::OnPlayerNewSkillEnd() {
     isPlayerSkilling = false;
-    EndCutScene();
+    Hero().ShowShadow();
     Master::SetState(GameState::Running);
     SetRootClockPaused(false);
+    SetHeroInvincible(false);
     BreakBossWeakPoints();
 }
 
@@ -160,8 +157,10 @@ void SkillManager::UsePlayerSkill() {
 }
 
 void SkillManager::ShowPlayerSkillCG() {
-    BeginCutScene();
+    Master::SetState(GameState::Pause);
+    Hero().HideShadow();
     HeroModel().PlayPlayerSkillAni(Callback(&SkillManager::OnPlayerSkillEnd));
+    SetHeroInvincible(true);
 }
 
 void SkillManager::CreateSkillCG() {
@@ -173,8 +172,9 @@ void SkillManager::CreateSkillCG() {
 }
 
 void SkillManager::OnPlayerSkillEnd() {
+    SetHeroInvincible(false);
     isPlayerSkilling = false;
-    EndCutScene();
+    Hero().ShowShadow();
     skillControl->OnSkillOver();
 }
 
