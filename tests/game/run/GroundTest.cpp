@@ -3,7 +3,11 @@
 #include "game/hero/movement/TrackInfo.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/ground/GroundUtil.h"
+#include "game/run/ground/RoadModelConfig.h"
 #include "game/run/ground/RoadModelGenerator.h"
+#include "game/obstacles/plans/Obstacles.h"
+#include "road/data/records/ObstacleGroupData.h"
+#include "road/track/curves/Spline.h"
 #include "game/run/pool/AssetManager.h"
 #include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
 #include "road/track/model/SegmentSequence.h"
@@ -156,6 +160,64 @@ TEST_F(GroundTest, ASegmentBecomesAPieceWithOnePathForEachTrack) {
     RunFrames(1);
     EXPECT_FALSE(lesson);
     EXPECT_TRUE(loose->IsActiveSelf() && !loose->Parent());
+}
+
+TEST_F(GroundTest, LaterChunksJoinTheirTrackOnThePreviousChunksLastWaypoint) {
+    Instantiate(Templates::Require("Game/TrackMaterials"));
+    auto segment = SegmentSequence::GenerateStraightSegment(20, nullptr);
+    const std::shared_ptr<TrackChunk> straight = segment->chunks.front().front();
+    const std::shared_ptr<TrackChunk> curved = straight->CloneConfiguration();
+    curved->useSpline = true;
+    curved->keepRoadID = 3;
+    straight->keepRoadID = 2;
+    segment->chunks.front().push_back(curved);
+    segment->chunks.push_back({straight->CloneConfiguration()});
+    segment->chunks.back().front()->keepRoadID = 1;
+    segment->obstacles.push_back(std::make_shared<ObstacleGroupData>());
+    segment->obstacles.push_back(std::make_shared<ObstacleGroupData>());
+
+    const Ref<Node> root = Node::Create("Road_9_2"), model = Node::Create("model", root);
+    RoadModelConfig::CreateChunkFromSegmentGenerators(segment, root, model);
+    const Ref<Ground> ground = root->Get<Ground>();
+    ASSERT_TRUE(ground);
+
+    // Both chunks of track 1 are alike, so the second begins on the middle waypoint of the combined list.
+    ASSERT_EQ(ground->trackChunks.size(), 2u);
+    const int joint = ground->trackChunks[0][1].id;
+    const int last = static_cast<int>(ground->trackNodes[0].waypoints.size()) - 1;
+    EXPECT_EQ(ground->trackChunks[0][0].id, 0);
+    EXPECT_GT(joint, 0);
+    EXPECT_EQ(last, 2 * joint);
+    EXPECT_EQ(ground->trackNodes[1].waypoints.size(), static_cast<std::size_t>(joint + 1));
+    ASSERT_EQ(ground->splineSegmentInfo.size(), 1u);
+    ASSERT_EQ(ground->splineSegmentInfo[1].size(), 1u);
+    EXPECT_EQ(ground->splineSegmentInfo[1][0][0], joint);
+    EXPECT_EQ(ground->splineSegmentInfo[1][0][1], last);
+    EXPECT_TRUE(root->Get<Spline>());
+    EXPECT_EQ(ground->keepRoadIDs, (std::vector<int>{2, 1}));
+
+    const Ref<Node> second = root->FindChild("model/track1/model2");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(Near(second->LocalPosition(), straight->LastWaypoint().position));
+    EXPECT_TRUE(Near(ground->trackNodes[0].nodes[joint]->Position(), second->Position()));
+
+    // Track 1 ends on the root's markers; every other track keeps all its points.
+    EXPECT_EQ(ground->trackNodes[0].nodes.front(), root->FindChild("Point_A"));
+    EXPECT_EQ(ground->trackNodes[0].nodes.back(), root->FindChild("Point_B"));
+    EXPECT_EQ(ground->trackNode[1], root->FindChild("Point_B"));
+    EXPECT_FALSE(root->FindChild("model/WayPoints/WayPoints1/point_0"));
+    EXPECT_TRUE(root->FindChild(fmt::format("model/WayPoints/WayPoints1/point_{}", last - 1)));
+    EXPECT_FALSE(root->FindChild(fmt::format("model/WayPoints/WayPoints1/point_{}", last)));
+    EXPECT_TRUE(root->FindChild("model/WayPoints/WayPoints2/point_0"));
+    EXPECT_TRUE(root->FindChild(fmt::format("model/WayPoints/WayPoints2/point_{}", joint)));
+    EXPECT_TRUE(root->FindChild("model/track2/model1/Track"));
+
+    const Ref<Obstacles> plans = root->Get<Obstacles>();
+    ASSERT_TRUE(plans);
+    ASSERT_EQ(plans->obstacle.size(), 2u);
+    EXPECT_TRUE(plans->build.empty());
+    EXPECT_EQ(plans->obstacle[1], root->FindChild("障碍方案2"));
+    for (const Ref<Node>& plan : plans->obstacle) EXPECT_FALSE(plan->IsActiveSelf());
 }
 
 TEST_F(GroundTest, ATemplatesSegmentBecomesItsModelOnceAndIsUndoneOnlyOutsidePlay) {
