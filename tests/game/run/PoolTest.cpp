@@ -14,11 +14,13 @@
 #include "game/run/effects/MaterialEffects.h"
 #include "game/run/effects/PropAnimation.h"
 #include "game/run/effects/Sky.h"
+#include "game/run/flow/GameControl.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/pool/AssetManager.h"
 #include "game/run/pool/PrefabLightData.h"
 #include "game/run/pool/SpawnManager.h"
+#include "game/run/streaming/GroundManager.h"
 #include "support/SceneTest.h"
 
 namespace lumenar {
@@ -138,6 +140,50 @@ TEST_F(PoolTest, ACopyTakesTheLightDataOfItsTemplateWhenItsRenderersMatch) {
     table.ApplyTo(*extra[0]->node, engine::LogLevel::Error);
     EXPECT_TRUE(Logged("Lamp灯光数据错误"));
     for (const auto& renderer : extra) EXPECT_EQ(renderer->lightmapIndex, -1);
+}
+
+TEST_F(PoolTest, ALevelShowsABuildingInsideItsDistanceAndPoolsItOnceFarBehindUntilThePlanIsPutAway) {
+    const Ref<GameControl> level = Node::Create("Level")->Add<GameControl>();
+    level->isLevelMode = true;
+    level->SetEnabled(false);  // only asked which run this is
+    Node::Create("Road")->Add<GroundManager>();
+    const Ref<Node> hero = Spawn("<Node><PlayerControl/></Node>");
+    const Ref<BuildGroup> plan = Node::Create("Plan")->Add<BuildGroup>();
+    plan->buildList.assign(1, {.buildName = "TestPost", .localPosition = {0, 0, 100}, .localScale = Vec3::One()});
+    plan->ShowDistance = 100;
+    plan->Init(BuildLoadType::允许动态加载);
+    ASSERT_FALSE(plan->IsBuildLoadStatic());
+    const auto shown = [&] { return plan->node->ChildCount() == 1; };
+
+    RunFrames(1);
+    EXPECT_FALSE(shown()) << "exactly the show distance away is still too far";
+    hero->SetPosition({0, 0, 1});
+    RunFrames(1);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(plan->node->Child(0)->Name(), "TestPost");
+
+    // Behind the hero it stays up to the hide distance, and beside him beyond it.
+    for (const Vec3 at : {Vec3{0, 0, 250}, Vec3{250, 0, 100}}) {
+        hero->SetPosition(at);
+        RunFrames(1);
+        EXPECT_TRUE(shown()) << at.x << " " << at.z;
+    }
+    hero->SetPosition({0, 0, 350});
+    RunFrames(1);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(pool->FreeCount("TestPost"), 1);
+    EXPECT_TRUE(plan->buildList[0].isSpawned && plan->buildList[0].isHide);
+    hero->SetPosition({0, 0, 1});
+    RunFrames(1);
+    EXPECT_FALSE(shown()) << "a pooled building does not come back while the piece is in use";
+
+    plan->DestroyBuild();
+    EXPECT_FALSE(plan->buildList[0].isSpawned);
+    plan->node->SetActive(true);
+    plan->Init(BuildLoadType::允许动态加载);
+    RunFrames(1);
+    EXPECT_TRUE(shown()) << "the next use of the piece shows it again";
+    EXPECT_FALSE(plan->buildList[0].isHide);
 }
 
 TEST_F(PoolTest, ABuildingMovesOrTurnsOnceTheHeroIsNearAndAgainAfterThePool) {

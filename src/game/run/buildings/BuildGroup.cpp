@@ -22,6 +22,8 @@ const Register<BuildGroup, BuildPathSelect> kRegistered;
 /// The cosine of the angle to the hero's heading beyond which a building counts as behind him.
 constexpr float kBehind = -0.5f;
 
+constexpr std::string_view kCombineRoutine = "CombineMaterial";
+
 Ref<Node> TakeBuild(const BuildInfo& info) {
     const Ref<SpawnManager> pool = SpawnManager::Instance();
     return pool->GetSpawnObjectByPrefab(pool->GetBuildPrefab(info.buildName), true);
@@ -86,6 +88,7 @@ void BuildGroup::Init(BuildLoadType loadType) {
 
 bool BuildGroup::IsBuildLoadStatic() const {
     const Ref<GroundManager> road = GroundManager::Instance();
+    // Without a road streamer (the editor, a lone piece) there is no one to ask: the plan shows all at once.
     return buildLoadType == BuildLoadType::仅允许静态加载 || !road || road->IsBuildStatic();
 }
 
@@ -95,6 +98,7 @@ void BuildGroup::SetRoadBakingData(const RoadBakingData* data) {
 
 void BuildGroup::Erect(Node& build, const BuildInfo& info, Ref<Node> parent) {
     build.SetParent(parent, KeepPose::Local);
+    build.SetName(info.buildName);
     build.SetLocalPose(info.localPosition, Quat::Euler(info.localRotation), info.localScale);
     build.SetActive(true);
     if (const auto motion = build.Get<BuildComponent>()) motion->Deserialize(info.buildCompInfo);
@@ -112,7 +116,7 @@ void BuildGroup::ShowBuild() {
         }
     }
     ApplyFloorLight(node->Parent());
-    StartRoutine(CombineMaterial());
+    StartRoutine(kCombineRoutine, CombineMaterial());
 }
 
 Ref<Node> BuildGroup::MergeParent(const std::string& buildName) {
@@ -131,6 +135,7 @@ void BuildGroup::ApplyFloorLight(Ref<Node> piece) const {
             renderers[i]->lightmapIndex = roadBakingData->roadBakingData[i].lightmapIndex;
             renderers[i]->lightmapScaleOffset = roadBakingData->roadBakingData[i].lightmapTilingOffset;
         } else {
+            // Entry i belongs to renderer i: a shorter list must not be read past its end.
             return VelkoLog::Error("The baked light has too few entries for", piece);
         }
     }
@@ -171,6 +176,7 @@ void BuildGroup::DestroyBuild() {
     for (const Ref<Node>& build : std::exchange(builds, {})) SpawnManager::Instance()->PutbackSpawnObject(build);
     for (BuildInfo& info : buildList) info.isSpawned = false;
     for (const Ref<Node>& parent : std::exchange(combines, {})) parent->Destroy();
+    StopRoutine(kCombineRoutine);
     node->SetActive(false);
 }
 
