@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -211,6 +212,35 @@ TEST_F(PoolTest, ABuildingMovesOrTurnsOnceTheHeroIsNearAndAgainAfterThePool) {
     hero->SetPosition({0, 0, 40});
     RunSeconds(1);
     EXPECT_NEAR(slider->Position().z, 100, 0.5f);
+}
+
+TEST_F(PoolTest, ABuildingsClipWaitsOnItsFirstFrameUntilTheHeroIsNearAndPlaysOnceForEachUse) {
+    const Ref<Node> hero = Spawn("<Node position=\"0 0 -100\"><PlayerControl/></Node>");
+    const Ref<Node> build =
+        Spawn(R"(<Node position="0 0 60"><ClipPlayer playOnEnable="false"/><BuildComponent animType="1"/></Node>)");
+    const Ref<engine::ClipPlayer> anim = build->Get<engine::ClipPlayer>();
+    anim->AddClip(engine::Clip::Parse(R"(<Clip length="10"/>)", "Rise"));
+    build->Get<BuildComponent>()->anim = anim;
+    build->Get<BuildComponent>()->Deserialize({.moveType = 2, .activeDis = 50, .animClip = ObstacleAnimClip{"Rise", 2}});
+    const std::shared_ptr<engine::ClipState> rise = anim->State("Rise");
+
+    RunSeconds(0.5f);
+    EXPECT_TRUE(anim->IsPlaying("Rise"));
+    EXPECT_EQ(rise->time, 0) << "held at its first frame";
+    hero->SetPosition({0, 0, 20});
+    RunSeconds(1);
+    EXPECT_NEAR(rise->time, 2, 0.1f) << "then played at the record's speed";
+    EXPECT_EQ(rise->wrapMode, engine::WrapMode::Once);
+
+    // Back from the pool it is held again until the hero comes near once more.
+    build->SetActive(false);
+    hero->SetPosition({0, 0, -100});
+    build->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(rise->time, 0);
+    hero->SetPosition({0, 0, 20});
+    RunSeconds(1);
+    EXPECT_GT(rise->time, 1);
 }
 
 TEST_F(PoolTest, AnAcceleratingBuildingGainsHalfItsAccelerationTimesTheFrameSquared) {

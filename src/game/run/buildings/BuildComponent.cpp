@@ -69,22 +69,26 @@ void BuildComponent::UpdateMoveTowards() {
 void BuildComponent::UpdateRotation() { node->Rotate(direction, speed * Time::Delta() * engine::kRadToDeg); }
 
 void BuildComponent::InitAnim() {
-    PlayClip(0);
+    if (const std::shared_ptr<engine::ClipState> state = Clip()) {
+        state->time = 0;
+        state->speed = 0;
+        anim->Play(animClip->clip);
+    }
     isPlayAnim = false;
 }
 
 void BuildComponent::UpdateAnim() {
-    if (!std::exchange(isPlayAnim, true) && animClip) PlayClip(animClip->speed);
+    if (animType != AnimType::暂停后播放一次 || std::exchange(isPlayAnim, true)) return;
+    if (const std::shared_ptr<engine::ClipState> state = Clip()) {
+        state->speed = animClip->speed;
+        state->wrapMode = engine::WrapMode::Once;
+        anim->Play(animClip->clip);
+    }
 }
 
-void BuildComponent::PlayClip(float clipSpeed) {
-    if (animType != AnimType::暂停后播放一次 || !anim || !animClip) return;
-    const std::shared_ptr<engine::ClipState> state = anim->State(animClip->clip);
-    if (!state) return;
-    state->time = 0;
-    state->speed = clipSpeed;
-    state->wrapMode = engine::WrapMode::Once;
-    anim->Play(animClip->clip);
+std::shared_ptr<engine::ClipState> BuildComponent::Clip() const {
+    if (animType != AnimType::暂停后播放一次 || !anim || !animClip || animClip->clip.empty()) return nullptr;
+    return anim->State(animClip->clip);
 }
 
 }  // namespace lumenar

@@ -3,6 +3,7 @@
 
 namespace engine {
 class ClipPlayer;
+struct ClipState;
 }
 
 namespace lumenar {
@@ -41,7 +42,8 @@ private:
     void UpdateMoveTowards();
     void UpdateRotation();
     void UpdateAnim();
-    void PlayClip(float clipSpeed);
+    /// The clip to hold and play, when the template has one.
+    std::shared_ptr<engine::ClipState> Clip() const;
 
     bool showEffect = false;
     bool isMoveEnd = false;
