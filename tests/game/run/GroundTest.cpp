@@ -102,6 +102,31 @@ TEST_F(GroundTest, ASegmentsAreaHoldsItsEdgesAtAnyHeight) {
     for (float z = 0; z <= 10; z += 0.013f) ASSERT_TRUE(holds({5, 0, z})) << z;
 }
 
+TEST_F(GroundTest, AnEndGivenByANodeSpansItsRightDirectionAndOnlyTheMixedTestWithTwoWidthsTurnsItRound) {
+    const Ref<Node> ahead = Node::Create("Ahead"), behind = Node::Create("Behind");
+    ahead->SetPosition({0, 0, 10});
+    behind->SetPosition({0, 0, 10});
+    behind->SetLocalEuler({0, 180, 0});
+    const Vec3 middle{0, 0, 5}, start{};
+    EXPECT_TRUE(GroundUtil::IsPointInQuad(middle, start, ahead, 5.0f, 5.0f));
+    EXPECT_TRUE(GroundUtil::IsPointInQuad(middle, start, behind, 5.0f, 5.0f));
+    EXPECT_TRUE(GroundUtil::IsPointInQuad(middle, start, ahead, 5.0f));
+    EXPECT_FALSE(GroundUtil::IsPointInQuad(middle, start, behind, 5.0f)) << "its figure crosses itself";
+    EXPECT_TRUE(GroundUtil::IsPointInQuad({4, 0, 10}, ahead, Vec3{0, 0, 20}, 5.0f));
+
+    // Widths of zero, and three points on one spot of the ground.
+    EXPECT_FALSE(GroundUtil::IsPointInQuad(middle, start, {0, 0, 10}, {0, 0, 20}, 0.0f, 0.0f));
+    EXPECT_TRUE(GroundUtil::IsPointInQuad(middle, start, {0, 0, 10}, {0, 0, 20}, 0.0f));
+    for (const Vec3 spot : {Vec3{1, 0, 1}, Vec3{1, 7, 1}}) {
+        EXPECT_TRUE(GroundUtil::IsPointInQuad(spot, {1, 3, 1}, {1, 0, 1}, {1, -2, 1}, 5.0f, 5.0f));
+        EXPECT_TRUE(GroundUtil::IsPointInQuad(spot, {1, 3, 1}, {1, 0, 1}, {1, -2, 1}, 5.0f));
+    }
+    EXPECT_FALSE(GroundUtil::IsPointInQuad({1.5f, 0, 1}, {1, 3, 1}, {1, 0, 1}, {1, -2, 1}, 5.0f));
+
+    EXPECT_EQ(GroundUtil::CalPlaneLineIntersectPoint({0, 1, 0}, {0, 2, 0}, {1, 0, 0}, {0, 5, 0}), Vec3());
+    EXPECT_EQ(GroundUtil::CalPlaneLineIntersectPoint({0, 1, 0}, {0, 2, 0}, {1, -1, 0}, {0, 5, 0}), Vec3(3, 2, 0));
+}
+
 TEST_F(GroundTest, ALaneBeginsHalfASpacingFromTheMiddle) {
     const TrackInfo eastward{.start = {10, 0, 0}, .direct = {8, 2, 0}};
     for (const auto& [z, lane] : {std::pair{0.0f, 0}, {1.49f, 0}, {1.51f, -1}, {-1.51f, 1}, {-9.0f, 1}}) {

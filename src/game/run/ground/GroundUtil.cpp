@@ -64,7 +64,8 @@ bool GroundUtil::IsPointInRect(Vec3 p, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
 float GroundUtil::TriangleArea(Vec3 a, Vec3 b, Vec3 c) {
     const float ab = Distance(a, b), bc = Distance(b, c), ca = Distance(c, a);
     const float s = (ab + bc + ca) * 0.5f;
-    // Rounding can take the radicand of a flat triangle below zero.
+    // Rounding can take the radicand of a flat triangle below zero; its root would fail every comparison and reject
+    // a runner who stands on an edge of the road.
     return std::sqrt(std::max((s - ca) * ((s - bc) * (s * (s - ab))), 0.0f));
 }
 
