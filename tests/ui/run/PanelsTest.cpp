@@ -10,6 +10,7 @@
 #include "systems/roles/RoleManager.h"
 #include "systems/vip/VipManager.h"
 #include "ui/run/ItemDropMgr.h"
+#include "ui/run/RandomMissionManager.h"
 #include "ui/run/offers/UIPushManager.h"
 #include "ui/run/panels/GameResultUI.h"
 #include "ui/run/panels/LoadGameSceneUI.h"
@@ -197,6 +198,35 @@ TEST_F(RunPanelsTest, APushKeepsItsKindWhileItMakesSenseAndElseDrawsOneWithThatK
     ASSERT_TRUE(replaced);
     EXPECT_NE(replaced->pushType, buyRole);
     EXPECT_EQ(replaced->positionDes, PushItem::GetPositionDes(replaced->pushType));
+}
+
+TEST_F(RunPanelsTest, TheFirstDistanceMissionGrantsNimbinOnceAndLaterOnesDrawAShortTarget) {
+    using enum RandomMissionType;
+    RandomMissionManager& missions = *Spawn("<Node><RandomMissionManager/></Node>")->Get<RandomMissionManager>();
+    GameDataManager::setVal(G_DataType::Distance_Game, 120.7f);
+    missions.Initialize();
+    EXPECT_EQ(std::pair(missions.curMissionType, missions.targetDistance), std::pair(Nimbin, 3120));
+    missions.UpdateDistance(3119.9f);
+    EXPECT_EQ(Count(ItemID::PetNimbin), 0);
+    missions.UpdateDistance(3120);
+    missions.UpdateDistance(3500);
+    EXPECT_EQ(Count(ItemID::PetNimbin), 1);
+    EXPECT_EQ(missions.curMissionType, None);
+    missions.Initialize();
+    EXPECT_EQ(missions.curMissionType, None);
+
+    missions.GetRandomMission();
+    const RandomMissionType drawn = missions.curMissionType;
+    const int target = missions.targetDistance;
+    EXPECT_TRUE(drawn >= TresureBox && drawn <= PlayerRank);
+    EXPECT_TRUE(target >= 320 && target < 620) << target;
+    if (drawn != PlayerRank) {
+        missions.GetRandomMission();
+        EXPECT_EQ(std::pair(missions.curMissionType, missions.targetDistance), std::pair(drawn, target));
+    }
+    missions.UpdateDistance(static_cast<float>(target));
+    EXPECT_EQ(missions.curMissionType, None);
+    EXPECT_EQ(Count(ItemID::PetNimbin), 1);
 }
 
 }  // namespace
