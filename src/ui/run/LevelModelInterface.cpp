@@ -51,6 +51,7 @@ void LevelModelInterface::GameFinish(float point) {
     VelkoLog::Log("GAMEFINISH");
     if (NXUIInterface::instance->curLvType == LevelType::ChallengLv) return ChallengeResultPanel::Show(true, 0);
     GameResultUI::Show(static_cast<int>(point));
+    // A finished level is where the stove's chips drop; nothing else asks for them.
     ElectricManager::instance->RollDrop();
 }
 

@@ -26,7 +26,11 @@ void RandomMissionManager::OnCreated() {
 bool RandomMissionManager::IsCompletedNimbin() const { return ItemManager::instance->GetItem(ItemID::PetNimbin).Count() > 0; }
 
 void RandomMissionManager::Initialize() {
-    curMissionType = IsCompletedNimbin() ? RandomMissionType::None : RandomMissionType::Nimbin;
+    if (IsCompletedNimbin()) {
+        curMissionType = RandomMissionType::None;
+        return;
+    }
+    curMissionType = RandomMissionType::Nimbin;
     targetDistance = nimbinDistance + DistanceSoFar();
 }
 

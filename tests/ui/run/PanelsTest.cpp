@@ -7,7 +7,11 @@
 #include "support/RunTest.h"
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "systems/roles/RoleManager.h"
+#include "systems/vip/VipManager.h"
 #include "ui/run/ItemDropMgr.h"
+#include "ui/run/RandomMissionManager.h"
+#include "ui/run/offers/UIPushManager.h"
 #include "ui/run/panels/GameResultUI.h"
 #include "ui/run/panels/LoadGameSceneUI.h"
 
@@ -161,6 +165,68 @@ TEST_F(RunPanelsTest, TheBarShowsWholePercentsAndNoThresholdAboveNinetyPercent) 
     loading.OpenPercent = 0.95f;
     loading.initPage();
     EXPECT_FLOAT_EQ(loading.OpenPercent, 0.9f);
+}
+
+TEST_F(RunPanelsTest, APushKeepsItsKindWhileItMakesSenseAndElseDrawsOneWithThatKindsOwnText) {
+    using enum PushMessageType;
+    UIPushManager& pushes = *UIPushManager::instance;
+    const std::vector<int> locked = RoleManager::instance().GetLockedRoleIds();
+    ASSERT_FALSE(locked.empty());
+    pushes.pItems = {PushItem{.levelId = 7, .failPushType = 1, .roleId = locked.back(), .failDes = "头一行"},
+                     PushItem{.levelId = 7, .failPushType = 2, .failDes = "第二行"},
+                     PushItem{.levelId = 8, .beforePushType = 3, .successPushType = 4}};
+    const auto failure = pushes.GetPushMessage(7, PushItem::kAfterFailure);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(std::tuple(failure->pushType, failure->itemIdOrDegree, failure->positionDes), std::tuple(buyRole, locked.back(), "头一行"));
+    EXPECT_FALSE(pushes.GetPushMessage(7, PushItem::kAfterWin));
+    EXPECT_FALSE(pushes.GetPushMessage(9, PushItem::kAfterFailure));
+
+    // Device kinds are never on offer, and VIP only once the level is over.
+    EXPECT_EQ(std::ranges::count(PushItem::GetRandomType(PushItem::kBeforeLevel), vipUpgrade), 0);
+    EXPECT_EQ(std::ranges::count(PushItem::GetRandomType(PushItem::kAfterWin), vipUpgrade), VipManager::instance->hasNextLevel() ? 1 : 0);
+    for (int draw = 0; draw < 20; ++draw) {
+        for (const int position : {PushItem::kBeforeLevel, PushItem::kAfterWin}) {
+            const auto drawn = pushes.GetPushMessage(8, position);
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(std::ranges::count(PushItem::GetRandomType(position), drawn->pushType), 1);
+            EXPECT_EQ(drawn->positionDes, PushItem::GetPositionDes(drawn->pushType));
+        }
+    }
+
+    for (const int hero : locked) ItemManager::instance->AddItem(hero, 1);
+    const auto replaced = pushes.GetPushMessage(7, PushItem::kAfterFailure);
+    ASSERT_TRUE(replaced);
+    EXPECT_NE(replaced->pushType, buyRole);
+    EXPECT_EQ(replaced->positionDes, PushItem::GetPositionDes(replaced->pushType));
+}
+
+TEST_F(RunPanelsTest, TheFirstDistanceMissionGrantsNimbinOnceAndLaterOnesDrawAShortTarget) {
+    using enum RandomMissionType;
+    RandomMissionManager& missions = *Spawn("<Node><RandomMissionManager/></Node>")->Get<RandomMissionManager>();
+    GameDataManager::setVal(G_DataType::Distance_Game, 120.7f);
+    missions.Initialize();
+    EXPECT_EQ(std::pair(missions.curMissionType, missions.targetDistance), std::pair(Nimbin, 3120));
+    missions.UpdateDistance(3119.9f);
+    EXPECT_EQ(Count(ItemID::PetNimbin), 0);
+    missions.UpdateDistance(3120);
+    missions.UpdateDistance(3500);
+    EXPECT_EQ(Count(ItemID::PetNimbin), 1);
+    EXPECT_EQ(missions.curMissionType, None);
+    missions.Initialize();
+    EXPECT_EQ(missions.curMissionType, None);
+
+    missions.GetRandomMission();
+    const RandomMissionType drawn = missions.curMissionType;
+    const int target = missions.targetDistance;
+    EXPECT_TRUE(drawn >= TresureBox && drawn <= PlayerRank);
+    EXPECT_TRUE(target >= 320 && target < 620) << target;
+    if (drawn != PlayerRank) {
+        missions.GetRandomMission();
+        EXPECT_EQ(std::pair(missions.curMissionType, missions.targetDistance), std::pair(drawn, target));
+    }
+    missions.UpdateDistance(static_cast<float>(target));
+    EXPECT_EQ(missions.curMissionType, None);
+    EXPECT_EQ(Count(ItemID::PetNimbin), 1);
 }
 
 }  // namespace

@@ -41,11 +41,12 @@ void TapTarget::OnEnabled() {
 
 TapTarget::Tap TapTarget::TakeTap(float reach) {
     const bool isTap = Input::PointerWentDown() || Input::TouchCount() >= 2;
-    // Beaten once per showing: at rest after its flight it would otherwise score again for every tap.
-    if (isBeaten || !isTap || !Cam) return Tap::None;
+    if (fly || !isTap || !Cam) return Tap::None;
     const auto hit = engine::Physics::Raycast(Cam->ScreenRay(Input::PointerPosition()), reach, LayerMask::Everything());
     if (!hit) return Tap::Miss;
-    if (hit->node != node) return Tap::None;
+    // Beaten once per showing: at rest after its flight it would otherwise score again for every tap.
+    if (hit->node != node || isBeaten) return Tap::None;
+    // The leap must not hand the body back to its waiting loop in mid-flight.
     StopAllRoutines();
     ani->Play("DeadFly");
     fly = isBeaten = true;

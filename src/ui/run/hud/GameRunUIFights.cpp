@@ -27,6 +27,7 @@ void GameRunUI::SetCrossShow(bool isShow) {
 
 void GameRunUI::SetCroseePosition(Vec3 screenPosition, bool, bool) {
     const bool isSlowingForGuide = GuidUI::Instance && GuidUI::Instance->tutorialType == UITutorialType::Enengy && Time::Scale() != 0;
+    // The canvas scales by the screen's height, so the cross lands on the aimed pixel on screens of any shape.
     if (!isSlowingForGuide) cross->SetLocalPosition(Vec3(engine::Canvas::FromScreen(screenPosition.XY())));
 }
 
