@@ -347,6 +347,38 @@ TEST_F(LevelScriptTest, RecordSurvivesTheSceneAndTheStoredForm) {
     EXPECT_EQ(loaded.finishDelyTime, 1.5f);
 }
 
+TEST(TriggerRecordTest, ConversionKeepsMissingQueuesAndUnsetCompanionsApart) {
+    ObstacleTriggerInfoData stored;
+    ExecuteConfigInfoData& slowDown = stored.ecfgs.emplace_back();
+    slowDown.executeType = static_cast<int>(慢镜头);
+    ObstacleTriggerInfo loaded;
+    ObstacleGroupTransition::TransObstacleTrigger(loaded, stored);
+    ASSERT_TRUE(loaded.afterWaveDefenseExecuteQuene && loaded.afterDefenseExecuteQuene);
+    EXPECT_TRUE(loaded.afterWaveDefenseExecuteQuene->empty()) << "an empty after-wave list is still a queue";
+    EXPECT_EQ(std::pair(loaded.executeQuene->at(0).timeScale, loaded.executeQuene->at(0).timeScaleTime),
+              std::pair(0.f, 0.f))
+        << "a stored step keeps its own values, not the run's defaults";
+
+    stored.afterWaveDefenseEcfgs = {};
+    ObstacleTriggerInfo withoutAfterWave;
+    ObstacleGroupTransition::TransObstacleTrigger(withoutAfterWave, stored);
+    EXPECT_FALSE(withoutAfterWave.afterWaveDefenseExecuteQuene);
+
+    // Companions whose flag is clear are not written, whatever their fields hold.
+    ObstacleTriggerInfo info;
+    info.RC_LeftName = "Left";
+    info.useLeftRoad = true;
+    info.bulletDamage = 6;
+    info.finishDelyTime = 3;
+    info.changeCameraAttris.emplace_back();
+    ObstacleTriggerInfoData written;
+    ObstacleGroupTransition::TransObstacleTriggerData(written, info);
+    EXPECT_TRUE(written.RC_LeftName.IsAbsent());
+    EXPECT_FALSE(written.useLeftRoad);
+    EXPECT_EQ(std::pair(written.bulletDamage, written.finishDelyTime), std::pair(0.f, 0.f));
+    EXPECT_TRUE(written.changeCameraData.empty());
+}
+
 TEST_F(LevelScriptTest, CameraPathCarriesTheCameraWhileTheHeroRunsOn) {
     BaseMovePathInfo& path = info.movePathInfos.emplace_back(PathNamed("Crane", {}));
     path.MoveType = ObstacleMoveType::主相机曲线移动;
