@@ -400,6 +400,30 @@ TEST_F(LevelScriptTest, CameraPathCarriesTheCameraWhileTheHeroRunsOn) {
     EXPECT_NEAR(camera->Position().z, HeroPosition().z, 20);
 }
 
+TEST_F(LevelScriptTest, DetachedCameraPathFliesTheRigFromWhereItStoodForTheSumOfItsDurations) {
+    BaseMovePathInfo& path = info.movePathInfos.emplace_back(PathNamed("Crane", {}));
+    path.MoveType = ObstacleMoveType::主相机曲线移动;
+    path.isLocal = false;
+    path.splineNodePos = {{0, 0, 0}, {0, 6, 0}, {0, 0, 0}};
+    path.splineNodeRot.resize(3);
+    path.durations = {1, 2};
+    info.camPathNames = {"Crane"};
+    const Ref<Node> rig = CameraFollow::Instance->node;
+    Enter({Step(启动摄像机展示, 0, [](ExecuteConfig& step) { step.pathId = 1; })});
+    const Vec3 start = rig->Position();
+
+    RunSeconds(1);
+    EXPECT_TRUE(engine::Near(rig->Position(), start + Vec3(0, 6, 0), 0.5f)) << "the second point is reached at 1 s";
+    EXPECT_GT(HeroPosition().z, start.z + 5) << "while the hero runs on without it";
+    RunSeconds(1.8f);
+    EXPECT_TRUE(CameraFollow::Instance->cameraSplineEvt) << "the ride lasts 1 + 2 s";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(CameraFollow::Instance->cameraSplineEvt);
+    const float handedBack = rig->Position().z;
+    RunSeconds(2);
+    EXPECT_GT(rig->Position().z, handedBack + 5) << "the rig follows the hero again";
+}
+
 TEST_F(LevelScriptTest, AnimationStepsCarryTheirArguments) {
     static std::vector<std::string> heard;
     void (*others)(const OtherAniEvent&) = [](const OtherAniEvent& event) {
