@@ -12,6 +12,7 @@
 #include "game/obstacles/pickups/RoadLitter.h"
 #include "game/obstacles/pickups/RainbowManger.h"
 #include "game/obstacles/pickups/SpawnCreater.h"
+#include "game/run/flow/QualityManager.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/streaming/GroundManager.h"
@@ -171,6 +172,13 @@ TEST_F(PickupTest, CoinStringFollowsItsCurveFromThreePointsOn) {
         EXPECT_EQ(group->splinePointsPos, each.points);
         EXPECT_EQ(group->node->ChildCount(), 0);
     }
+
+    QualityManager::isLow = true;
+    const Ref<SpawnCreater> tool = NewGroup()->node->Add<SpawnCreater>();
+    const bool created = tool->CreateSpawn();
+    QualityManager::isLow = false;
+    ASSERT_TRUE(created);
+    EXPECT_EQ(tool->golds.size(), 5u) << "low quality lays half of the string's 10 coins";
 }
 
 TEST(SpawnSplineTest, ClosedCurveReturnsToItsStartAndThenRefusesChanges) {
