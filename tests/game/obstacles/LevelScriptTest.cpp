@@ -347,6 +347,38 @@ TEST_F(LevelScriptTest, RecordSurvivesTheSceneAndTheStoredForm) {
     EXPECT_EQ(loaded.finishDelyTime, 1.5f);
 }
 
+TEST(TriggerRecordTest, ConversionKeepsMissingQueuesAndUnsetCompanionsApart) {
+    ObstacleTriggerInfoData stored;
+    ExecuteConfigInfoData& slowDown = stored.ecfgs.emplace_back();
+    slowDown.executeType = static_cast<int>(慢镜头);
+    ObstacleTriggerInfo loaded;
+    ObstacleGroupTransition::TransObstacleTrigger(loaded, stored);
+    ASSERT_TRUE(loaded.afterWaveDefenseExecuteQuene && loaded.afterDefenseExecuteQuene);
+    EXPECT_TRUE(loaded.afterWaveDefenseExecuteQuene->empty()) << "an empty after-wave list is still a queue";
+    EXPECT_EQ(std::pair(loaded.executeQuene->at(0).timeScale, loaded.executeQuene->at(0).timeScaleTime),
+              std::pair(0.f, 0.f))
+        << "a stored step keeps its own values, not the run's defaults";
+
+    stored.afterWaveDefenseEcfgs = {};
+    ObstacleTriggerInfo withoutAfterWave;
+    ObstacleGroupTransition::TransObstacleTrigger(withoutAfterWave, stored);
+    EXPECT_FALSE(withoutAfterWave.afterWaveDefenseExecuteQuene);
+
+    // Companions whose flag is clear are not written, whatever their fields hold.
+    ObstacleTriggerInfo info;
+    info.RC_LeftName = "Left";
+    info.useLeftRoad = true;
+    info.bulletDamage = 6;
+    info.finishDelyTime = 3;
+    info.changeCameraAttris.emplace_back();
+    ObstacleTriggerInfoData written;
+    ObstacleGroupTransition::TransObstacleTriggerData(written, info);
+    EXPECT_TRUE(written.RC_LeftName.IsAbsent());
+    EXPECT_FALSE(written.useLeftRoad);
+    EXPECT_EQ(std::pair(written.bulletDamage, written.finishDelyTime), std::pair(0.f, 0.f));
+    EXPECT_TRUE(written.changeCameraData.empty());
+}
+
 TEST_F(LevelScriptTest, CameraPathCarriesTheCameraWhileTheHeroRunsOn) {
     BaseMovePathInfo& path = info.movePathInfos.emplace_back(PathNamed("Crane", {}));
     path.MoveType = ObstacleMoveType::主相机曲线移动;
@@ -366,6 +398,30 @@ TEST_F(LevelScriptTest, CameraPathCarriesTheCameraWhileTheHeroRunsOn) {
     EXPECT_TRUE(engine::Near(camera->LocalPosition(), {}));
     EXPECT_NEAR(camera->Position().x, 0, 0.5f) << "it follows again";
     EXPECT_NEAR(camera->Position().z, HeroPosition().z, 20);
+}
+
+TEST_F(LevelScriptTest, DetachedCameraPathFliesTheRigFromWhereItStoodForTheSumOfItsDurations) {
+    BaseMovePathInfo& path = info.movePathInfos.emplace_back(PathNamed("Crane", {}));
+    path.MoveType = ObstacleMoveType::主相机曲线移动;
+    path.isLocal = false;
+    path.splineNodePos = {{0, 0, 0}, {0, 6, 0}, {0, 0, 0}};
+    path.splineNodeRot.resize(3);
+    path.durations = {1, 2};
+    info.camPathNames = {"Crane"};
+    const Ref<Node> rig = CameraFollow::Instance->node;
+    Enter({Step(启动摄像机展示, 0, [](ExecuteConfig& step) { step.pathId = 1; })});
+    const Vec3 start = rig->Position();
+
+    RunSeconds(1);
+    EXPECT_TRUE(engine::Near(rig->Position(), start + Vec3(0, 6, 0), 0.5f)) << "the second point is reached at 1 s";
+    EXPECT_GT(HeroPosition().z, start.z + 5) << "while the hero runs on without it";
+    RunSeconds(1.8f);
+    EXPECT_TRUE(CameraFollow::Instance->cameraSplineEvt) << "the ride lasts 1 + 2 s";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(CameraFollow::Instance->cameraSplineEvt);
+    const float handedBack = rig->Position().z;
+    RunSeconds(2);
+    EXPECT_GT(rig->Position().z, handedBack + 5) << "the rig follows the hero again";
 }
 
 TEST_F(LevelScriptTest, AnimationStepsCarryTheirArguments) {

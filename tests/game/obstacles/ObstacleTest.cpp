@@ -13,6 +13,7 @@
 #include "game/obstacles/parts/ObstacleAIComponent.h"
 #include "game/obstacles/parts/ObstacleAnimComponent.h"
 #include "game/obstacles/pickups/PickupSpawnGroup.h"
+#include "game/obstacles/pickups/SpawnCreater.h"
 #include "game/obstacles/plans/ObstacleContainer.h"
 #include "game/obstacles/plans/ObstacleGroup.h"
 #include "game/obstacles/plans/ObstacleGroupTransition.h"
@@ -220,6 +221,19 @@ TEST_F(ObstacleTest, PickupGroupsAndMonstersKeepTheirBoxAndIdlePathThroughAConve
             ObstacleGroupTransition::TransPickupGroupData(saved, *group);
             EXPECT_EQ(saved.colliderCenter, trigger == 2 ? stored.colliderCenter : Vec3());
             EXPECT_EQ(saved.colliderSize, trigger == 2 ? stored.colliderSize : Vec3());
+        }
+    }
+
+    stored.position = {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}};
+    stored.splinePointsPos = {{0, 0, 0}, {0, 0, 5}, {0, 0, 9}};
+    for (const bool isPlaying : {true, false}) {
+        const auto group = Node::Create()->Add<PickupSpawnGroup>();
+        ObstacleGroupTransition::TransPickupGroup(*group, stored, isPlaying);
+        const auto tool = group->Get<SpawnCreater>();
+        ASSERT_EQ(bool(tool), !isPlaying) << "only the editor gets back the string's curve";
+        if (tool) {
+            EXPECT_EQ(tool->splinePointsPos, stored.splinePointsPos);
+            EXPECT_EQ(tool->goldNum, 3);
         }
     }
 

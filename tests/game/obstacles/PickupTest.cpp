@@ -12,6 +12,7 @@
 #include "game/obstacles/pickups/RoadLitter.h"
 #include "game/obstacles/pickups/RainbowManger.h"
 #include "game/obstacles/pickups/SpawnCreater.h"
+#include "game/run/flow/QualityManager.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/streaming/GroundManager.h"
@@ -149,12 +150,13 @@ TEST_F(PickupTest, ObjectSpawnFillsAPoseEachFrameAndHandsThemBack) {
     EXPECT_EQ(spawner->ChildCount(), 0);
 }
 
-TEST_F(PickupTest, CoinStringFollowsItsCurveFromTwoPointsOn) {
+TEST_F(PickupTest, CoinStringFollowsItsCurveFromThreePointsOn) {
     StartRoad("940_1");
     const struct {
         std::vector<Vec3> points;
-        float second;
-    } cases[] = {{{{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, 4.375f}, {{{0, 0, 0}, {20, 0, 0}}, 4.0625f}};
+        Vec3 second, last;
+    } cases[] = {{{{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, {4.375f, 0, 0}, {20, 0, 0}},
+                 {{{0, 0, 0}, {20, 0, 0}}, {}, {}}};  // two points leave every coin at the group
     for (const auto& each : cases) {
         const Ref<PickupSpawnGroup> group = NewGroup();
         const Ref<SpawnCreater> tool = group->node->Add<SpawnCreater>();
@@ -165,11 +167,18 @@ TEST_F(PickupTest, CoinStringFollowsItsCurveFromTwoPointsOn) {
         group->Serialize();
 
         ASSERT_EQ(group->position.size(), 5u);
-        EXPECT_TRUE(Near(group->position[1], {each.second, 0, 0}));
-        EXPECT_TRUE(Near(group->position[4], {20, 0, 0}));
+        EXPECT_TRUE(Near(group->position[1], each.second));
+        EXPECT_TRUE(Near(group->position[4], each.last));
         EXPECT_EQ(group->splinePointsPos, each.points);
         EXPECT_EQ(group->node->ChildCount(), 0);
     }
+
+    QualityManager::isLow = true;
+    const Ref<SpawnCreater> tool = NewGroup()->node->Add<SpawnCreater>();
+    const bool created = tool->CreateSpawn();
+    QualityManager::isLow = false;
+    ASSERT_TRUE(created);
+    EXPECT_EQ(tool->golds.size(), 5u) << "low quality lays half of the string's 10 coins";
 }
 
 TEST(SpawnSplineTest, ClosedCurveReturnsToItsStartAndThenRefusesChanges) {

@@ -49,8 +49,8 @@ void SplineCameraAttribute::Setup(SplineObstacleInterpolator& interpolator) cons
 }
 
 void SplineCameraAttribute::Init(Ref<Node> rig, Ref<Node>) {
-    isRiding = true;
     curTime = 0;
+    splineState = 1;
     startPos = rig->Position();
     mSplineInterp = nullptr;
     if (!RequirePath()) return;
@@ -61,12 +61,14 @@ void SplineCameraAttribute::Init(Ref<Node> rig, Ref<Node>) {
 }
 
 bool SplineCameraAttribute::UpdateSpline() {
-    if (!isRiding) return false;
+    if (splineState != 1) return false;
     Node& rig = *CameraFollow::Instance->node;
     Node& camera = *CameraFollow::Instance->cam->node;
     curTime += Time::Delta();
+    // A path that could not be set up, or has no durations, ends at once, so the rig is not held by it forever.
     if (!mSplineInterp || curTime >= Duration()) {
-        isRiding = false;
+        curTime = Duration();
+        splineState = 2;
         HandBack(rig, camera);
         return true;
     }

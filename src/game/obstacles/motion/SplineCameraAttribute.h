@@ -35,8 +35,8 @@ private:
     template <class Record>
     void Read(const Record& record, bool isClosed, Ref<Node> parent);
 
-    bool isRiding = false;
     float curTime = 0;
+    int splineState = 0;  ///< 1 while riding, 2 after the end
     Vec3 startPos;
 };
 

@@ -74,9 +74,9 @@ void SpawnCreater::ClearSplineController() {
     DestroyAll(std::exchange(splinePoints, {}));
 }
 
-std::vector<SpawnCreater::Pose> SpawnCreater::CoinPoses() {
+std::vector<SpawnCreater::Pose> SpawnCreater::CoinPoses(std::size_t leastPoints) {
     std::vector<Pose> poses(std::max(goldNum, 0), Pose{node->Position(), node->Rotation()});
-    if (!splineController.HasCurve()) return poses;
+    if (splineController.mTransforms.size() < leastPoints || !splineController.HasCurve()) return poses;
 
     splineController.Setup(true, splineInterpolator);
     for (int i = 0; goldNum > 1 && i < goldNum; ++i) {
@@ -96,7 +96,8 @@ bool SpawnCreater::CreateSpawn() {
 
     VelkoLog::Log(fmt::format("goldNum:{}", goldNum));
     golds.clear();
-    for (const Pose& pose : CoinPoses()) golds.push_back(Instantiate(goldPrefab, pose.position, pose.rotation, node));
+    // A string is laid along its curve from three points on; the preview already shows the line of two.
+    for (const Pose& pose : CoinPoses(3)) golds.push_back(Instantiate(goldPrefab, pose.position, pose.rotation, node));
     isCreatedGold = true;
     return true;
 }
@@ -124,7 +125,7 @@ void SpawnCreater::DrawEditorGuides(EditorView& view) {
     constexpr float kCoinRadius = 0.5f;
     if (isHideSpline || splinePoints.empty()) return;
     splineController.SetupSplineController(splinePoints);
-    for (const Pose& pose : CoinPoses()) view.DrawSphere({}, pose.position, kCoinRadius, Color::Yellow());
+    for (const Pose& pose : CoinPoses(2)) view.DrawSphere({}, pose.position, kCoinRadius, Color::Yellow());
     splineController.DrawCurve(view);
 }
 

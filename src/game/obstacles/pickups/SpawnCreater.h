@@ -43,7 +43,8 @@ private:
     };
 
     void OnCreated() override { normalGoldCount = goldNum; }
-    std::vector<Pose> CoinPoses();
+    /// Along the curve when it has at least `leastPoints` points, else all at the node.
+    std::vector<Pose> CoinPoses(std::size_t leastPoints);
 };
 
 }  // namespace lumenar

@@ -123,6 +123,7 @@ void ObstacleGroupTransition::TransPickupGroupData(PickupSpawnGroupData& data, c
     data.name = group.node->Name();
     RecordLocalPose(data, *group.node);
     CopyPickupFields(data, group);
+    // The live group cannot tell no curve from an empty one: a group without one is saved as it was read, with none.
     if (data.splinePointsPos.empty()) data.splinePointsPos = {};
     if (const auto box = group.Get<engine::BoxCollider>()) {
         data.colliderCenter = box->Center();
