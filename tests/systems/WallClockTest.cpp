@@ -34,6 +34,28 @@ TEST_F(PassingTime, StaminaComesBackAndIsCreditedOnce) {
     EXPECT_EQ(ModelLevelManager::instance()->getPhysicalNumber(), 50);
 }
 
+TEST_F(PassingTime, StaminaIsBoughtUpToItsLimitAndNeverSpentOncePermanent) {
+    PhysicalSystem stamina;
+    stamina.Read();
+    Own(ItemID::Physical, 90);
+    EXPECT_TRUE(stamina.buyPhysicalByPoint(30));
+    EXPECT_EQ(stamina.getPhysicalPoint(), 100);
+    Own(ItemID::Physical, 4);
+    EXPECT_FALSE(stamina.costPhysicalPoint(5));
+    EXPECT_EQ(stamina.getPhysicalPoint(), 4);
+    EXPECT_TRUE(stamina.costPhysicalPoint(4));
+    EXPECT_EQ(stamina.getPhysicalPoint(), 0);
+
+    EXPECT_TRUE(stamina.buyPermanent());
+    EXPECT_FALSE(stamina.buyPermanent());
+    EXPECT_TRUE(stamina.costPhysicalPoint(30));
+    EXPECT_FALSE(stamina.buyPhysicalByPoint(5));
+    EXPECT_EQ(stamina.getPhysicalPoint(), 100);
+    PhysicalSystem restarted;
+    restarted.Read();
+    EXPECT_TRUE(restarted.isPermanent());
+}
+
 TEST_F(PassingTime, OnlineRewardsFollowEachOtherAndStartOverEachDay) {
     const auto rewards = Spawn("<Node><Online_Reward_Mananger/></Node>")->Get<Online_Reward_Mananger>();
     EXPECT_EQ(rewards->getToday(), "202631");
