@@ -76,7 +76,19 @@ TEST_F(PassingTime, OnlineRewardsFollowEachOtherAndStartOverEachDay) {
     EXPECT_FALSE(none->GetCanGetReward());
     EXPECT_EQ(none->GetTimeShow(), "");
     EXPECT_TRUE(none->GetReward(0).empty());
-    EXPECT_TRUE(Logged("There are no online rewards"));
+
+    ReplaceTable("Online_Reward_Config", R"(<Rows><Row time="0" rewards="2_1"/><Row time="5" rewards="2_2"/>
+        <Row time="10" rewards="2_3#1_4"/></Rows>)");
+    const auto steps = Spawn("<Node><Online_Reward_Mananger/></Node>")->Get<Online_Reward_Mananger>();
+    for (const auto& [wait, count] : {std::pair{300, 2}, {600, 3}, {600, 3}, {600, 3}}) {
+        steps->SetRewardState();
+        PassSeconds(wait - 1);
+        EXPECT_FALSE(steps->GetCanGetReward()) << wait;
+        PassSeconds(1);
+        EXPECT_TRUE(steps->GetCanGetReward()) << wait;
+        EXPECT_EQ(steps->GetReward(0).at(0).Count(), count);
+    }
+    EXPECT_EQ(steps->GetReward(1).at(0).itemId, 1);
 }
 
 TEST_F(PassingTime, VipLastsItsDaysAcrossRestarts) {
