@@ -6,6 +6,9 @@
 #include "systems/common/Holdings.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
+#include "core/text/LanguageManager.h"
+#include "systems/roles/RoleManager.h"
+#include "systems/spending/PayTools.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/devices/DemoDevicePanel.h"
@@ -166,6 +169,21 @@ TEST_F(GearPanelsTest, TheUnlockDialogAnswersOnce) {
     dialog.OnClose();
     dialog.OnClose();
     EXPECT_EQ(answers, std::vector{false});
+    RunFrames();
+    EXPECT_FALSE(UnLockItemUI::instance) << "closing destroys the dialog";
+
+    constexpr int kHero = 101;
+    UnLockItemUI::Show(kHero, [&](bool isBought) { answers.push_back(isBought); }, PayPos::选人界面);
+    UnLockItemUI& offer = *UnLockItemUI::instance;
+    const PayPrice price = PayTools::GetPrice(RoleManager::instance().getRoleAttr(kHero)->unlockPayConfigId);
+    ASSERT_EQ(price.payType, PayType::Currency);
+    EXPECT_EQ(offer.priceLabel->text, LanguageManager::GetString("是否花费") + engine::ToText(price.payNum) +
+                                          Holdings::Of(price.itemId).name);
+    EXPECT_EQ(offer.roleName->text, LanguageManager::GetString("购买") + Holdings::Of(kHero).name + "?");
+    Give(price.itemId, static_cast<int>(price.payNum));
+    offer.OnConfirm();
+    EXPECT_EQ(answers, (std::vector{false, true}));
+    EXPECT_EQ(CountOf(kHero), 1);
 }
 
 TEST_F(GearPanelsTest, TheOneKeyOfferCountsUpAndThrowsInTheWeapon) {
