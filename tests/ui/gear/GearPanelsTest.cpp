@@ -261,6 +261,30 @@ TEST_F(GearPanelsTest, NineVideosLightAHeroAndTheGridIsKeptBetweenOpenings) {
     EXPECT_FALSE(LightLMRPanel::instance);
 }
 
+TEST_F(GearPanelsTest, TheSecondHeroIsPreviewedWhileTheFirstIsDarkAndTheEarnedHeroStandsOnTheStage) {
+    LightLMRPanel::Show();
+    LightLMRPanel& page = *LightLMRPanel::instance;
+    EXPECT_EQ(std::pair(page.NextRoleName->text, page.countText->text), std::pair(std::string("下一个 Quell"), std::string("9")));
+    page.OnClickNextRoleBtn();
+    EXPECT_TRUE(page.quellLMRobj->IsActive() && page.freeGetButton->IsActive() && page.getRoleName->node->IsActive());
+    EXPECT_FALSE(page.orvanLMRobj->IsActive() || page.videoADButton->IsActive());
+    EXPECT_EQ(std::pair(page.NextRoleName->text, page.getRoleName->text), std::pair(std::string("上一个 Orvan"), std::string("Quell")));
+    page.OnClickNextRoleBtn();
+    EXPECT_TRUE(page.orvanLMRobj->IsActive() && page.videoADButton->IsActive());
+    EXPECT_FALSE(page.quellLMRobj->IsActive() || page.freeGetButton->IsActive() || page.getRoleName->node->IsActive());
+
+    LightLMRPanel::SetCurrentUnlockRoleCount(8);
+    page.LightLMRCallBack();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(page.transModelFather->Children().empty()) << "the hero comes a moment later";
+    RunSeconds(0.2f);
+    ASSERT_EQ(page.transModelFather->Children().size(), 1u);
+    const Ref<Node> hero = page.transModelFather->Children().front();
+    EXPECT_EQ(hero->LocalPosition(), Vec3(0, 105, -1000));
+    EXPECT_EQ(hero->LocalScale(), Vec3::One() * 100);
+    EXPECT_EQ(std::pair(LightLMRPanel::CurrentUnlockRoleCount(), CountOf(101)), std::pair(0, 1));
+}
+
 TEST_F(GearPanelsTest, AVideoCountsEvenWithNoDarkPieceLeft) {
     for (int i = 0; i < 9; ++i) engine::Preferences::SetInt(fmt::format("_orvanLMR{}", i), 1);
     LightLMRPanel::Show();
