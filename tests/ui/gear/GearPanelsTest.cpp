@@ -282,6 +282,7 @@ TEST_F(GearPanelsTest, TheSecondHeroIsPreviewedWhileTheFirstIsDarkAndTheEarnedHe
     const Ref<Node> hero = page.transModelFather->Children().front();
     EXPECT_EQ(hero->LocalPosition(), Vec3(0, 105, -1000));
     EXPECT_EQ(hero->LocalScale(), Vec3::One() * 100);
+    EXPECT_NEAR(engine::Angle(hero->LocalRotation(), Quat::AngleAxis(180, Vec3::Up())), 0, 0.01f) << "turned to face the player";
     EXPECT_EQ(std::pair(LightLMRPanel::CurrentUnlockRoleCount(), CountOf(101)), std::pair(0, 1));
 }
 
