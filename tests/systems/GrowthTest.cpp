@@ -208,6 +208,38 @@ TEST_F(Growth, ABuyTakesFragmentsFirstAndThenOneCurrency) {
     EXPECT_EQ(std::pair(Count(104), Count(ItemID::Coin)), std::pair(1, 0));
 }
 
+TEST_F(Growth, AReasonDrivenPaymentGrantsOnlyWhatItsReasonAsks) {
+    UsePrices();
+    using Deal = void (*)(const PayLogicManager::Price&, int, int, PayPos, const CallBack_Void_B&);
+    const struct {
+        Deal deal;
+        int price, level, count, coins;
+        std::array<int, 3> after;  // count, level, coins
+        std::optional<bool> answer;
+    } cases[] = {
+        {PayLogicManager::dealUpgrade, 3, 3, 1, 1000, {1, 4, 0}, true},
+        {PayLogicManager::dealUpgrade, 3, 6, 1, 999, {1, 4, 999}, false},
+        {PayLogicManager::dealQuickUpgrade, 3, 2, 1, 1000, {1, 2, 0}, true},
+        {PayLogicManager::dealBuy, 3, 5, 1, 1000, {1, 4, 0}, true},
+        {PayLogicManager::dealUnlock, 4, 9, 0, 0, {1, 4, 0}, true},
+        {PayLogicManager::dealUnlock, 2, 9, 0, 0, {0, 4, 0}, {}},
+    };
+    for (const auto& test : cases) {
+        Own(104, test.count);
+        ItemManager::instance->UpgradeItemTo(104, 4);
+        Own(ItemID::Coin, test.coins);
+        Own(1040, 0);
+        std::optional<bool> answer;
+        test.deal(PayConfigManager::getPayConfig(test.price), 104, test.level, kPos, [&](bool result) { answer = result; });
+        EXPECT_EQ(answer, test.answer) << test.price << " " << test.level;
+        EXPECT_EQ((std::array{Count(104), Holdings::LevelOf(104), Count(ItemID::Coin)}), test.after) << test.level;
+    }
+    Own(104, 0);
+    ItemManager::instance->UpgradeItemTo(104, 0);
+    PayLogicManager::dealUnlock(nullptr, 104, 5, kPos, {});
+    EXPECT_EQ(std::pair(Count(104), Holdings::LevelOf(104)), std::pair(1, 1)) << "a missing row is free";
+}
+
 TEST_F(Growth, APriceReadsFreeOnlyWhenItIs) {
     UsePrices();
     Own(1040, 3);

@@ -34,6 +34,28 @@ TEST_F(PassingTime, StaminaComesBackAndIsCreditedOnce) {
     EXPECT_EQ(ModelLevelManager::instance()->getPhysicalNumber(), 50);
 }
 
+TEST_F(PassingTime, StaminaIsBoughtUpToItsLimitAndNeverSpentOncePermanent) {
+    PhysicalSystem stamina;
+    stamina.Read();
+    Own(ItemID::Physical, 90);
+    EXPECT_TRUE(stamina.buyPhysicalByPoint(30));
+    EXPECT_EQ(stamina.getPhysicalPoint(), 100);
+    Own(ItemID::Physical, 4);
+    EXPECT_FALSE(stamina.costPhysicalPoint(5));
+    EXPECT_EQ(stamina.getPhysicalPoint(), 4);
+    EXPECT_TRUE(stamina.costPhysicalPoint(4));
+    EXPECT_EQ(stamina.getPhysicalPoint(), 0);
+
+    EXPECT_TRUE(stamina.buyPermanent());
+    EXPECT_FALSE(stamina.buyPermanent());
+    EXPECT_TRUE(stamina.costPhysicalPoint(30));
+    EXPECT_FALSE(stamina.buyPhysicalByPoint(5));
+    EXPECT_EQ(stamina.getPhysicalPoint(), 100);
+    PhysicalSystem restarted;
+    restarted.Read();
+    EXPECT_TRUE(restarted.isPermanent());
+}
+
 TEST_F(PassingTime, OnlineRewardsFollowEachOtherAndStartOverEachDay) {
     const auto rewards = Spawn("<Node><Online_Reward_Mananger/></Node>")->Get<Online_Reward_Mananger>();
     EXPECT_EQ(rewards->getToday(), "202631");
@@ -54,7 +76,19 @@ TEST_F(PassingTime, OnlineRewardsFollowEachOtherAndStartOverEachDay) {
     EXPECT_FALSE(none->GetCanGetReward());
     EXPECT_EQ(none->GetTimeShow(), "");
     EXPECT_TRUE(none->GetReward(0).empty());
-    EXPECT_TRUE(Logged("There are no online rewards"));
+
+    ReplaceTable("Online_Reward_Config", R"(<Rows><Row time="0" rewards="2_1"/><Row time="5" rewards="2_2"/>
+        <Row time="10" rewards="2_3#1_4"/></Rows>)");
+    const auto steps = Spawn("<Node><Online_Reward_Mananger/></Node>")->Get<Online_Reward_Mananger>();
+    for (const auto& [wait, count] : {std::pair{300, 2}, {600, 3}, {600, 3}, {600, 3}}) {
+        steps->SetRewardState();
+        PassSeconds(wait - 1);
+        EXPECT_FALSE(steps->GetCanGetReward()) << wait;
+        PassSeconds(1);
+        EXPECT_TRUE(steps->GetCanGetReward()) << wait;
+        EXPECT_EQ(steps->GetReward(0).at(0).Count(), count);
+    }
+    EXPECT_EQ(steps->GetReward(1).at(0).itemId, 1);
 }
 
 TEST_F(PassingTime, VipLastsItsDaysAcrossRestarts) {

@@ -51,7 +51,6 @@ void Online_Reward_Mananger::OnCreated() {
 void Online_Reward_Mananger::Load(const std::string& table) {
     if (table != File_Name) return;
     LoadRows(File_Name, rewardDatas, ReloadWith(this, &Online_Reward_Mananger::Load));
-    if (rewardDatas.empty()) engine::Log::Error("There are no online rewards");
     for (const auto& step : rewardDatas) step->anaylseData();
 }
 
@@ -65,6 +64,7 @@ int Online_Reward_Mananger::GetDistanceTime() const {
     const auto step = CurrentStep();
     if (!step) return kNever;
     const DateTime last = SavedTime::ReadTicks(LastGetTime()).value_or(DateTime());
+    // Bounded both ways, so that a clock set far back or a damaged time cannot overflow the answer.
     const double elapsed = std::clamp<double>((DateTime::Now() - last).TotalSeconds(), -kNever / 2, kNever);
     return step->time * 60 - static_cast<int>(elapsed);
 }

@@ -74,7 +74,7 @@ void PhysicalSystem::Read() {
     isPermanentPhysical = PlayerUtils::GetInt(Permanent_Physical) == 1;
     if (isPermanentPhysical) return;
     if (PlayerUtils::HasKey(Save_LastChange)) {
-        remainTime = std::clamp(PlayerUtils::GetInt(Save_Remain), 0, Recover_Interval);
+        remainTime = PlayerUtils::GetInt(Save_Remain);
         Last_Change_Time = SavedTime::ReadTicks(Save_LastChange).value_or(ModelLevelUtil::GetNowTime());
     } else {
         physicalFull();

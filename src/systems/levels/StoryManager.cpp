@@ -67,10 +67,9 @@ void StoryManager::OnCreated() {
 }
 
 void StoryManager::Initialize() {
+    scs = FileUtil::loadTable<StoryConfig>(kTable, ReloadWith(this, &StoryManager::OnCfgUpdateResult));
     storys.clear();
-    for (const StoryConfig& row : FileUtil::loadTable<StoryConfig>(kTable, ReloadWith(this, &StoryManager::OnCfgUpdateResult))) {
-        storys.push_back(std::make_shared<StoryClass>(row));
-    }
+    for (const StoryConfig& row : scs) storys.push_back(std::make_shared<StoryClass>(row));
 }
 
 void StoryManager::OnCfgUpdateResult(const std::string& cfgName) {
@@ -87,6 +86,7 @@ std::shared_ptr<StoryClass> StoryManager::GetStory(int levelId, int position) co
 bool StoryManager::TellIfNew(int level, int position, std::string_view toldKey) {
     const auto story = GetStory(level, position);
     const auto& host = ModelLevelUIController::ModelLevelImpl;
+    // Without an interface to tell it, the story stays untold for a later call.
     if (!story || !host || PlayerUtils::GetInt(toldKey) >= level) return false;
     PlayerUtils::Save(toldKey, level);
     host->ShowStoryPanel(*story);

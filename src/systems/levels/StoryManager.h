@@ -66,6 +66,7 @@ private:
     void OnCreated() override;
     bool TellIfNew(int level, int position, std::string_view toldKey);
 
+    std::vector<StoryConfig> scs;
     Rows<StoryClass> storys;
 };
 

@@ -44,10 +44,17 @@ void PayLogicManager::dealBuy(const Price& payItem, int itemId, int buyCount, Pa
     dealPay(payItem, itemId, -1, buyCount, DealPayReason::购买物品, callback);
 }
 
-void PayLogicManager::dealPay(const Price& payItem, int itemId, int toLevel, int, DealPayReason reason, const CallBack_Void_B& callback) {
-    const Payment payment = payItem ? Pay(*payItem) : Payment::Paid;
-    if (payment == Payment::Paid) Grant(itemId, toLevel, reason);
-    if (callback && payment != Payment::ShortOfFragments) callback(payment == Payment::Paid);
+void PayLogicManager::dealPay(const Price& payItem, int itemId, int toLevel, int buyCount, DealPayReason reason,
+                              const CallBack_Void_B& callback) {
+    _payItem = payItem;
+    _itemId = itemId;
+    _toLevel = toLevel;
+    _reason = reason;
+    _buyCount = buyCount;
+    _callback = callback;
+    const Payment payment = _payItem ? Pay(*_payItem) : Payment::Paid;
+    if (payment == Payment::Paid) Grant(_itemId, _toLevel, _reason);
+    if (_callback && payment != Payment::ShortOfFragments) _callback(payment == Payment::Paid);
 }
 
 }  // namespace lumenar

@@ -22,6 +22,14 @@ public:
     static void dealBuy(const Price& payItem, int itemId, int buyCount, PayPos pos, const CallBack_Void_B& callback);
     static void dealPay(const Price& payItem, int itemId, int toLevel, int buyCount, DealPayReason reason,
                         const CallBack_Void_B& callback);
+
+    // The pending request, overwritten by each request.
+    static inline Price _payItem;
+    static inline int _itemId = 0;
+    static inline int _toLevel = 0;
+    static inline DealPayReason _reason = DealPayReason::解锁;
+    static inline int _buyCount = 0;
+    static inline CallBack_Void_B _callback;
 };
 
 }  // namespace lumenar

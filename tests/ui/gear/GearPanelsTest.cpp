@@ -6,6 +6,9 @@
 #include "systems/common/Holdings.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
+#include "core/text/LanguageManager.h"
+#include "systems/roles/RoleManager.h"
+#include "systems/spending/PayTools.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/devices/DemoDevicePanel.h"
@@ -166,6 +169,21 @@ TEST_F(GearPanelsTest, TheUnlockDialogAnswersOnce) {
     dialog.OnClose();
     dialog.OnClose();
     EXPECT_EQ(answers, std::vector{false});
+    RunFrames();
+    EXPECT_FALSE(UnLockItemUI::instance) << "closing destroys the dialog";
+
+    constexpr int kHero = 101;
+    UnLockItemUI::Show(kHero, [&](bool isBought) { answers.push_back(isBought); }, PayPos::选人界面);
+    UnLockItemUI& offer = *UnLockItemUI::instance;
+    const PayPrice price = PayTools::GetPrice(RoleManager::instance().getRoleAttr(kHero)->unlockPayConfigId);
+    ASSERT_EQ(price.payType, PayType::Currency);
+    EXPECT_EQ(offer.priceLabel->text, LanguageManager::GetString("是否花费") + engine::ToText(price.payNum) +
+                                          Holdings::Of(price.itemId).name);
+    EXPECT_EQ(offer.roleName->text, LanguageManager::GetString("购买") + Holdings::Of(kHero).name + "?");
+    Give(price.itemId, static_cast<int>(price.payNum));
+    offer.OnConfirm();
+    EXPECT_EQ(answers, (std::vector{false, true}));
+    EXPECT_EQ(CountOf(kHero), 1);
 }
 
 TEST_F(GearPanelsTest, TheOneKeyOfferCountsUpAndThrowsInTheWeapon) {
@@ -241,6 +259,31 @@ TEST_F(GearPanelsTest, NineVideosLightAHeroAndTheGridIsKeptBetweenOpenings) {
     LightLMRPanel::Show();
     RunFrames(1);
     EXPECT_FALSE(LightLMRPanel::instance);
+}
+
+TEST_F(GearPanelsTest, TheSecondHeroIsPreviewedWhileTheFirstIsDarkAndTheEarnedHeroStandsOnTheStage) {
+    LightLMRPanel::Show();
+    LightLMRPanel& page = *LightLMRPanel::instance;
+    EXPECT_EQ(std::pair(page.NextRoleName->text, page.countText->text), std::pair(std::string("下一个 Quell"), std::string("9")));
+    page.OnClickNextRoleBtn();
+    EXPECT_TRUE(page.quellLMRobj->IsActive() && page.freeGetButton->IsActive() && page.getRoleName->node->IsActive());
+    EXPECT_FALSE(page.orvanLMRobj->IsActive() || page.videoADButton->IsActive());
+    EXPECT_EQ(std::pair(page.NextRoleName->text, page.getRoleName->text), std::pair(std::string("上一个 Orvan"), std::string("Quell")));
+    page.OnClickNextRoleBtn();
+    EXPECT_TRUE(page.orvanLMRobj->IsActive() && page.videoADButton->IsActive());
+    EXPECT_FALSE(page.quellLMRobj->IsActive() || page.freeGetButton->IsActive() || page.getRoleName->node->IsActive());
+
+    LightLMRPanel::SetCurrentUnlockRoleCount(8);
+    page.LightLMRCallBack();
+    RunSeconds(0.2f);
+    EXPECT_TRUE(page.transModelFather->Children().empty()) << "the hero comes a moment later";
+    RunSeconds(0.2f);
+    ASSERT_EQ(page.transModelFather->Children().size(), 1u);
+    const Ref<Node> hero = page.transModelFather->Children().front();
+    EXPECT_EQ(hero->LocalPosition(), Vec3(0, 105, -1000));
+    EXPECT_EQ(hero->LocalScale(), Vec3::One() * 100);
+    EXPECT_NEAR(engine::Angle(hero->LocalRotation(), Quat::AngleAxis(180, Vec3::Up())), 0, 0.01f) << "turned to face the player";
+    EXPECT_EQ(std::pair(LightLMRPanel::CurrentUnlockRoleCount(), CountOf(101)), std::pair(0, 1));
 }
 
 TEST_F(GearPanelsTest, AVideoCountsEvenWithNoDarkPieceLeft) {

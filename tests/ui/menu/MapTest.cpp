@@ -11,6 +11,7 @@
 #include "ui/menu/map/LevelItem.h"
 #include "ui/menu/story/StoryItem.h"
 #include "ui/menu/story/StoryPanel.h"
+#include "ui/run/LevelModelInterface.h"
 
 namespace lumenar {
 namespace {
@@ -103,6 +104,33 @@ TEST_F(MapTest, TheStartPageNamesTheLastStarGoalAndMarksTheEarnedStarsWithTheirR
     EXPECT_EQ(rewardsOf(2), "6" + ItemManager::instance->GetItem(ItemID::Diamond).name + "  ");
     RunFrames();
     EXPECT_EQ(page.rewardPos->Children().size(), page.showMessage.levelRewards.size());
+}
+
+TEST_F(MapTest, EachStoryIsToldOnceAndItsEndingRunsOnce) {
+    struct Listener : LevelModelInterface {
+        void ShowStoryPanel(const StoryClass& story) override { told.push_back(story.levelId); }
+        std::vector<int> told;
+    };
+    auto listener = std::make_unique<Listener>();
+    const std::vector<int>& told = listener->told;
+    auto host = std::exchange(ModelLevelUIController::ModelLevelImpl, std::move(listener));
+    StoryManager& stories = *StoryManager::instance;
+    const int newest = ModelLevelManager::instance()->getNextChanllegeLevel();
+    ASSERT_TRUE(stories.GetStory(newest, 1));
+    stories.SetLastStoryFrontLevel(newest - 1);
+    stories.ShowStoryPanel();
+    stories.ShowStoryPanel();
+    EXPECT_EQ(told, std::vector{newest});
+    EXPECT_EQ(stories.LastStoryFrontLevel(), newest);
+
+    int endings = 0;
+    ModelLevelManager::instance()->SetCurLevelID(newest);
+    EXPECT_FALSE(stories.IsShowStoryPanelBegin([&] { ++endings; })) << "no story begins this run";
+    EXPECT_EQ(stories.LastStoryBeginLevel(), 0);
+    stories.DoCallBack();
+    stories.DoCallBack();
+    EXPECT_EQ(std::pair(endings, told.size()), std::pair(1, 1ul));
+    ModelLevelUIController::ModelLevelImpl = std::move(host);
 }
 
 TEST_F(MapTest, SpeakersTakeTurnsAndATouchCompletesASentence) {

@@ -1,6 +1,5 @@
 #include "ui/collection/heroes/LightLMRPanel.h"
 
-#include "core/log/VelkoLog.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Label.h"
@@ -48,6 +47,7 @@ void LightLMRPanel::Describe(Type<LightLMRPanel>& type) {
         .Field("getRoleName", &LightLMRPanel::getRoleName)
         .Field("objModelContent", &LightLMRPanel::objModelContent)
         .Field("transModelFather", &LightLMRPanel::transModelFather)
+        .Field("m_ModelPos", &LightLMRPanel::m_ModelPos)
         .Field("orvanLMRobj", &LightLMRPanel::orvanLMRobj)
         .Field("orvanLMRParent", &LightLMRPanel::orvanLMRParent)
         .Field("quellLMRobj", &LightLMRPanel::quellLMRobj)
@@ -134,6 +134,7 @@ void LightLMRPanel::OnClickVideoBtn() {
 
 void LightLMRPanel::LightLMRCallBack() {
     const int hero = VideoHero();
+    // A late video with no hero left to earn would grant an item that does not exist.
     if (hero == -1) return;
     SetCurrentUnlockRoleCount(CurrentUnlockRoleCount() + 1);
     CheckSaveGrid(hero);
@@ -151,7 +152,8 @@ void LightLMRPanel::LightLMRCallBack() {
 }
 
 void LightLMRPanel::CheckSaveGrid(int roleId) {
-    if (unlockList.empty()) return VelkoLog::Log("没有可以点亮的碎片");
+    // The lit pieces are saved apart from the count, so a grid may have no dark piece left to light.
+    if (unlockList.empty()) return;
     const Ref<Node> piece = unlockList[Random::Int(0, static_cast<int>(unlockList.size()))];
     std::erase(unlockList, piece);
     piece->SetActive(true);
@@ -175,13 +177,14 @@ Routine LightLMRPanel::CloseDelay() {
 }
 
 Routine LightLMRPanel::ShowModel() {
-    EnableButton(nextButton, false);
     co_await Seconds(kModelDelay);
+    EnableButton(videoADButton, false);
+    EnableButton(nextButton, false);
     SetAllActive(std::array{orvanLMRobj, quellLMRobj}, false);
     if (const Ref<Node> model = RoleManager::instance().getRoleModel(unlockRoleID)) {
         MoveToInterfaceLayer(model);
-        SetModelLMR(model, unlockRoleID);
         if (const auto hero = model->GetInChildren<UIAnimatorControl>()) hero->PlaySelect(unlockRoleID - ItemID::Role1, true, true, true);
+        SetModelLMR(model, unlockRoleID);
     }
     co_await Seconds(kEntranceTime);
     const std::string& name = Holdings::Of(unlockRoleID).name;
@@ -193,10 +196,13 @@ Routine LightLMRPanel::ShowModel() {
 }
 
 void LightLMRPanel::SetModelLMR(Ref<Node> model, int /*itemId*/) {
-    objModelContent->SetActive(true);
+    model->SetLocalPosition(Vec3::Zero());
     model->SetParent(transModelFather);
-    model->SetLocalPose(kModelPosition, {}, Vec3::One() * kModelScale);
+    model->SetLocalPosition(Vec3::Zero());
     model->Rotate(Vec3::Up(), 180);
+    model->SetLocalScale(Vec3::One() * kModelScale);
+    model->SetLocalPosition(kModelPosition);
+    objModelContent->SetActive(true);
 }
 
 void LightLMRPanel::OnClickNextRoleBtn() {

@@ -35,6 +35,7 @@ public:
     std::string NextRoleString101 = "下一个 Quell", NextRoleString106 = "上一个 Orvan";
     Ref<engine::Label> getRoleName;
     Ref<Node> objModelContent, transModelFather;
+    Vec3 m_ModelPos;
     Ref<Node> orvanLMRobj, orvanLMRParent, quellLMRobj, quellLMRParent;
     Ref<Node> videoADButton, confirmButton, nextButton, freeGetButton;
     std::vector<Ref<Node>> unlockList;  ///< the pieces that are still dark
