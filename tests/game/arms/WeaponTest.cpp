@@ -256,6 +256,31 @@ TEST_F(WeaponTest, AScanThatOutlastsItsShowEndsItOnlyOnce) {
     EXPECT_TRUE(engine::Near(Model().node->FindChild("Body")->LocalPosition(), {}));
 }
 
+TEST_F(WeaponTest, WithoutItsShowTheRoleSkillCallsBackAtOnceAndSendsItsRunnersOneIntervalApart) {
+    Become(0);
+    Model().dontShowRoleSkillAction = true;
+    Model().equipSkillCount = 3;
+    Model().equipSkillInterval = 1;
+    Model().equipSkillDuration = 10;
+    int ends = 0;
+    Model().PlayPlayerNewSkillAni([&ends] { ++ends; });
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(engine::Clock::Named("Root").paused);
+    EXPECT_TRUE(Master::canPause);
+    EXPECT_FALSE(Model().SkillCloseUpCamera->IsEnabled());
+    const auto runners = [] {
+        const auto isRunner = [](Ref<Node> node) { return node->Name() == "Comet1(Clone)"; };
+        return std::ranges::count_if(engine::Scenes::Roots(), isRunner);
+    };
+    EXPECT_EQ(runners(), 1);
+    RunSeconds(0.5f);
+    for (const int expected : {2, 3, 3}) {
+        RunSeconds(1);
+        EXPECT_EQ(runners(), expected);
+    }
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(WeaponTest, AScanMarksEachObstacleInViewOnceAndSparesThoseBehind) {
     Become(1);
     const auto place = [](float ahead) {

@@ -124,7 +124,9 @@ void AnimationOrderPlay::PlayClip(std::size_t id) {
 }
 
 void AnimationOrderPlay::Step() {
-    const auto state = anim->State(curAnimName);
+    const Ref<ClipPlayer> own = Get<ClipPlayer>();
+    const auto state = own ? own->State(curAnimName) : nullptr;
+    if (!state) return;
     VelkoLog::Log(state->time, "/", state->Length());
     if (state->time >= state->Length()) PlayClip(curAnimID + 1);
 }

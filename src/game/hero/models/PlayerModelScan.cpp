@@ -1,6 +1,8 @@
 // The role skill that marks every enemy on the screen, and then strikes them all.
 
 #include "core/log/VelkoLog.h"
+#include "engine/animation/Animator.h"
+#include "engine/clocks/Clock.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -9,6 +11,7 @@
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/monsters/weapons/LaserControl.h"
+#include "game/run/flow/Master.h"
 #include "game/obstacles/components/ObstacleComponent.h"
 
 namespace lumenar {
@@ -38,7 +41,20 @@ Routine PlayerModelController::ScanEnemy() {
         Strike(targets);
     }
     co_await Seconds(kAftermathTime);
-    EndRoleSkillShow();
+    // The show's own end may have come first, when its model's end time is too short; undoing it again would put
+    // the body forward twice and call back twice.
+    if (!std::exchange(isPlayNewSkilling, false)) co_return;
+    // The close-up camera would otherwise stay on and show the rest of the run from the hero's face.
+    if (SkillCloseUpCamera) SkillCloseUpCamera->SetEnabled(false);
+    MoveBody(fixZ);
+    EndShowAnimation("EquipSkillOverTrigger");
+    co_await NextFrame();
+    if (const auto animator = BodyAnimator()) animator->ResetTrigger("EquipSkillOverTrigger");
+    CallShowEnd();
+    CheckWeapon();
+    engine::Clock::Named("Root").paused = false;
+    Master::canPause = true;
+    co_await NextFrame();
 }
 
 PlayerModelController::ScanTargets PlayerModelController::FindScanTargets() const {
@@ -105,6 +121,7 @@ void PlayerModelController::ShootLaserAt(Vec3 point) {
 
 void PlayerModelController::Strike(const ScanTargets& targets) {
     for (const Ref<ObstacleComponent>& obstacle : targets.obstacles) {
+        // One put away meanwhile is back in the pool and must not be knocked away or counted as a kill again.
         if (!obstacle || !obstacle->node->IsActive()) continue;
         if (hitObstacleEffect) {
             Instantiate(hitObstacleEffect, CenterOf(*obstacle)->Position(), Quat::Identity())->Destroy(kHitEffectLife);

@@ -48,6 +48,7 @@ void PlayerModelController::PlayPlayerNewSkillAni(OnLevelCGEnd callback) {
     }
     StartShowAnimation("SkillTrigger");
     StartRoleSkillCamera();
+    MoveBody(-fixZ);
     isPlayNewSkilling = true;
     HoldRun(true);
     if (!mainCamera) mainCamera = engine::Camera::Main();
@@ -73,6 +74,7 @@ void PlayerModelController::PlayPlayerSkillAni(OnLevelCGEnd callback) {
     StartRoleSkillCamera();
     OnSkillAniEnd = std::move(callback);
     particleStep = 0;
+    MoveBody(-fixZ);
     isPlaySkilling = true;
 }
 
@@ -96,7 +98,6 @@ void PlayerModelController::StartRoleSkillCamera() {
     Replay(CameraTargetAni);
     Replay(SkillCamAni, fmt::format("SkillCamera_{}", roleIndex + 1));
     Enable(SkillCloseUpCamera, true);
-    MoveBody(-fixZ);
 }
 
 void PlayerModelController::MoveBody(float forward) {
@@ -150,7 +151,7 @@ void PlayerModelController::EndRoleSkillShow() {
     if (!std::exchange(isPlayNewSkilling, false)) return;
     Enable(SkillCloseUpCamera, false);
     MoveBody(fixZ);
-    EndShowAnimation(kRoleSkillOver);
+    if (!dontShowRoleSkillAction) EndShowAnimation(kRoleSkillOver);
     HoldRun(false);
     CallShowEnd();
     CheckWeapon();
@@ -173,15 +174,18 @@ void PlayerModelController::PlayDueParticle(float progress) {
 void PlayerModelController::CreateParticle(const LMRParticleConfig& particleConfig) {
     if (!particleConfig.effect_p || !particleConfig.parent_t) return;
     const Quat ownRotation = particleConfig.effect_p->LocalRotation();
+    const Ref<PlayerModelController> hero = OfHero();
+    const Quat heroTurn = (hero ? hero->node : node)->LocalRotation();
     const Ref<Node> effect =
-        Instantiate(particleConfig.effect_p, particleConfig.parent_t->Position(), ownRotation * node->LocalRotation());
+        Instantiate(particleConfig.effect_p, particleConfig.parent_t->Position(), ownRotation * heroTurn);
     if (!particleConfig.isFollow) return;
     effect->SetParent(particleConfig.parent_t);
     effect->SetLocalPose(effect->LocalPosition(), ownRotation, Vec3::One() * particleConfig.scale);
 }
 
 Routine PlayerModelController::CreateSkill() {
-    for (int i = 0; equipSkillPrefab && i < equipSkillCount; ++i) {
+    if (!equipSkillPrefab) co_return;
+    for (int i = 0; i < equipSkillCount; ++i) {
         LaunchClearingRunner(equipSkillPrefab, i, equipSkillDuration);
         for (timer = 0; timer < equipSkillInterval;) {
             timer += Time::Delta();
