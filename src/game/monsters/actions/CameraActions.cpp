@@ -120,8 +120,7 @@ void CameraChange::Describe(Type<CameraChange>& type) {
 }
 
 /// Takes the main camera from the rig, flies it to one object, turns it to another, and may bring it back. With both,
-/// the flight decides when each leg is over, and a turn still under way then stops where it is. Every entry plays the
-/// show anew.
+/// the flight decides when each leg is over. Every entry plays the show anew.
 class MainCameraMoveAndRot : public GraphAction {
 public:
     static void Describe(Type<MainCameraMoveAndRot>& type);
@@ -161,11 +160,11 @@ private:
         switch (moveStep) {
             case MainCameraMoveStep::go:
                 DoMoveGo();
-                if (moveStep == MainCameraMoveStep::go && !IsFinished()) DoRotGo();
+                DoRotGo();
                 return;
             case MainCameraMoveStep::back:
                 DoMoveBack();
-                if (!IsFinished()) DoRotBack();
+                DoRotBack();
                 return;
             case MainCameraMoveStep::wait:
                 waitTimer += Time::Delta();
