@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/hero/events/CharacterEvents.h"
+#include "game/monsters/bullets/BulletMove.h"
 #include "game/monsters/weapons/LaserControl.h"
 #include "game/monsters/weapons/LockRayOnMonster.h"
 #include "game/run/flow/Master.h"
@@ -163,6 +164,19 @@ TEST_F(BulletTest, APauseHoldsBulletsButNotTheirClearing) {
     GameEventDispatcher::dispatcherEvent(ClearBulletEvent());
     RunFrames();
     EXPECT_FALSE(bullet);
+}
+
+TEST_F(BulletTest, AHomingShotVeersLevelOntoItsMarkAndOneWithoutAMarkFliesOn) {
+    const Ref<Node> mark = Dummy::At({-1.4f, 3, 60})->node;
+    const Ref<BulletMove> homing = Spawn(R"(<Node rotation="0 10 0"><BulletMove/></Node>)")->Get<BulletMove>();
+    homing->_target = mark;
+    const Ref<BulletMove> straight = Spawn(R"(<Node><BulletMove/></Node>)")->Get<BulletMove>();
+    RunSeconds(1);
+    EXPECT_NEAR(straight->node->Position().z, 14.25f, 0.3f);
+    EXPECT_EQ(homing->node->Position().y, 0);
+    EXPECT_TRUE(RunUntil([&] { return !homing; }, 10));
+    EXPECT_TRUE(straight);
+    EXPECT_EQ(straight->node->Position().x, 0);
 }
 
 TEST_F(BulletTest, ASweepingLaserKeepsItsLengthAndItsPromisedTime) {

@@ -1,4 +1,5 @@
 #include "core/blackboard/GameDataManager.h"
+#include "game/bosses/petboss/BossCircleSkill.h"
 #include "game/bosses/petboss/BossHurtBomb.h"
 #include "game/bosses/petboss/PetBossCtrl.h"
 #include "game/bosses/petboss/PetBossFireCtrl.h"
@@ -115,6 +116,35 @@ TEST_F(PetBossTest, AKnockedBallHurtsOnceAndSkillsWaitTheirTurn) {
     boss->OnSkillHurt();
     boss->OnSkillHurt();
     EXPECT_EQ(boss->curHealth, 190 - boss->roleSkillDamage);
+}
+
+TEST_F(PetBossTest, StonesDropBesideTheBossLandOnceAndGoAfterTheirTime) {
+    StartFight();
+    const Ref<Node> skillObj = Place("Stones", 0);
+    const Ref<BossCircleSkill> circle = skillObj->Get<BossCircleSkill>();
+    circle->cirItems[3].fallTime = 3;  // past the end of the circling
+    const Ref<Node> first = circle->cirItems[0].cirTr, late = circle->cirItems[3].cirTr;
+    const Ref<Node> warning = circle->cirItems[0].warnPar;
+    std::vector<Ref<Node>> stones;
+    for (const CircleSkillItem& item : circle->cirItems) stones.push_back(item.cirTr);
+    circle->Init(boss->node);
+    RunSeconds(0.75f);
+    const Ref<Node> ahead = Road().curGround->nextGround->node;
+    EXPECT_EQ(first->Parent(), ahead);
+    EXPECT_NEAR(first->Position().x, skillObj->Position().x - 3, 0.1f);
+    EXPECT_TRUE(warning->IsActiveSelf());
+    RunSeconds(0.55f);
+    EXPECT_FALSE(warning->IsActiveSelf());
+    RunSeconds(0.8f);
+    EXPECT_NE(late->Parent(), ahead);
+    const Vec3 circling = late->Position();
+    RunSeconds(0.2f);
+    EXPECT_GT(Distance(late->Position(), circling), 0.5f);
+    EXPECT_LT(Distance(skillObj->Position(), boss->node->Position()), 0.01f);
+    RunSeconds(4.8f);
+    EXPECT_TRUE(skillObj);
+    EXPECT_FALSE(skillObj->Get<BossCircleSkill>());
+    for (const Ref<Node>& stone : stones) EXPECT_FALSE(stone);
 }
 
 TEST_F(PetBossTest, AFireRollsBackOntoThePreviousPiece) {

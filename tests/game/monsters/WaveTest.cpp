@@ -182,6 +182,31 @@ TEST_F(MonsterTest, ShowsGiveTheCameraBack) {
     }
 }
 
+TEST_F(MonsterTest, AShowThatJumpsFliesHomeOverItsTimeAndWaitsOutAPause) {
+    StartStanding();
+    const Ref<Node> camera = Node::FindWithTag("MainCamera");
+    const Ref<engine::BehaviourGraph> graph =
+        Spawn(R"(<Node position="5 20 60"><BehaviourGraph enabled="false"/></Node>)")->Get<engine::BehaviourGraph>();
+    graph->chart = engine::GraphChart::Parse(R"(<Graph><State name="Jump">
+        <MainCameraMoveAndRot targetObj="." moveTime="0" GoBackAfterFinish="true" moveBackTime="1"/></State></Graph>)");
+    const Vec3 home = camera->Position(), goal{5, 20, 60};
+    const float way = Distance(home, goal);
+    graph->SetEnabled(true);
+    RunSeconds(0.05f);
+    EXPECT_LT(Distance(camera->Position(), goal), way * 0.1f);
+    const Vec3 paused = camera->Position();
+    Master::SetState(GameState::Pause);
+    RunSeconds(0.5f);
+    EXPECT_EQ(camera->Position(), paused);
+    Master::SetState(GameState::Running);
+    RunSeconds(0.45f);
+    EXPECT_NEAR(Distance(camera->Position(), home), way * 0.5f, way * 0.15f);
+    EXPECT_FALSE(CameraFollow::Instance->Enable);
+    RunSeconds(0.6f);
+    EXPECT_TRUE(CameraFollow::Instance->Enable);
+    EXPECT_LT(Distance(camera->Position(), home), way * 0.2f);
+}
+
 TEST_F(MonsterTest, ACameraChangeLeavesWhatItDoesNotNameAtZero) {
     StartStanding();
     const Ref<engine::BehaviourGraph> graph =

@@ -35,6 +35,7 @@ void BossDraskCGCtrl::OnEnabled() {
 }
 
 void BossDraskCGCtrl::Step() {
+    // A scene without its animators could never reach its end, and the paused run would wait for it for good.
     if (!lmrAnim || !draskAnim) return Finish();
     const engine::AnimatorStatus hero = lmrAnim->Current();
     const float bossTime = draskAnim->Current().normalizedTime;

@@ -136,12 +136,9 @@ private:
 
     void Step() override {
         if (!Master::IsGameRun()) return;
+        if (startMoveAndRot) return DoMoveAndRot();
         Timer += Time::Delta();
-        if (startMoveAndRot) {
-            DoMoveAndRot();
-        } else if (Timer >= startTime.Get()) {
-            initMoveAndRot();
-        }
+        if (Timer >= startTime.Get()) initMoveAndRot();
     }
 
     void OnExit() override {
@@ -153,42 +150,103 @@ private:
         CameraFollow::Instance->Enable = false;
         oriPos = mainCamera->Position();
         oriForward = mainCamera->Forward();
-        EnterMoveStep(MainCameraMoveStep::go);
-        Pose(Progress(moveTime.Get()), Progress(lookAtTime.Get()));
-    }
-
-    void EnterMoveStep(MainCameraMoveStep step) {
-        moveStep = step;
-        Timer = 0;
+        moveStep = MainCameraMoveStep::go;
+        lookTimer = moveTimer = 0;
+        if (targetObj.Get() && moveTime.Get() == 0) mainCamera->SetPosition(targetObj.Get()->Position());
+        if (lookAtObj.Get() && lookAtTime.Get() == 0) LookAtObject();
     }
 
     void DoMoveAndRot() {
-        if (!targetObj.Get() && !lookAtObj.Get()) return;
         switch (moveStep) {
-            case MainCameraMoveStep::go: return DoGo();
-            case MainCameraMoveStep::back: return DoBack();
-            case MainCameraMoveStep::wait: return DoWait();
+            case MainCameraMoveStep::go:
+                DoMoveGo();
+                DoRotGo();
+                return;
+            case MainCameraMoveStep::back:
+                DoMoveBack();
+                DoRotBack();
+                return;
+            case MainCameraMoveStep::wait:
+                waitTimer += Time::Delta();
+                if (followTargetWhenWait && targetObj.Get()) mainCamera->SetPosition(targetObj.Get()->Position());
+                if (followLookAtWhenWait && lookAtObj.Get()) LookAtObject();
+                if (waitTimer >= waitTime) EnterMoveStep(MainCameraMoveStep::back);
+                return;
         }
     }
 
-    void DoGo() {
-        Pose(Progress(moveTime.Get()), Progress(lookAtTime.Get()));
-        if (Progress(targetObj.Get() ? moveTime.Get() : lookAtTime.Get()) < 1) return;
+    void DoMoveGo() {
+        if (!targetObj.Get()) return;
+        moveTimer += Time::Delta();
+        moveDir = targetObj.Get()->Position() - oriPos;
+        if (moveTime.Get() != 0) {
+            dispercent = moveTimer / moveTime.Get();
+            if (dispercent < 1) return mainCamera->SetPosition(oriPos + moveDir * dispercent);
+        }
+        mainCamera->SetPosition(targetObj.Get()->Position());
+        Arrive();
+    }
+
+    void DoRotGo() {
+        if (!lookAtObj.Get()) return;
+        if (lookTimer < lookAtTime.Get()) {
+            lookTimer += Time::Delta();
+            const Vec3 toLook = lookAtObj.Get()->Position() - mainCamera->Position();
+            mainCamera->SetForward(Lerp(oriForward, toLook, lookTimer / lookAtTime.Get()));
+            return;
+        }
+        LookAtObject();
+        if (!targetObj.Get()) Arrive();
+    }
+
+    void Arrive() {
         if (!GoBackAfterFinish) return End();
         EnterMoveStep(waitTime > 0 ? MainCameraMoveStep::wait : MainCameraMoveStep::back);
     }
 
-    void DoWait() {
-        if (followTargetWhenWait && targetObj.Get()) mainCamera->SetPosition(targetObj.Get()->Position());
-        if (lookAtObj.Get()) lookForward = lookAtObj.Get()->Position() - mainCamera->Position();
-        if (followLookAtWhenWait && lookAtObj.Get()) mainCamera->SetForward(lookForward);
-        if (Timer >= waitTime) EnterMoveStep(MainCameraMoveStep::back);
+    void EnterMoveStep(MainCameraMoveStep step) {
+        if (step == MainCameraMoveStep::back) {
+            if (moveBackTime != 0) {
+                moveTimer = moveBackTime;
+            } else {
+                mainCamera->SetPosition(oriPos);
+                moveTimer = 0;
+            }
+            if (lookBackTime != 0 && lookAtObj.Get()) {
+                lookTimer = lookBackTime;
+                lookForward = lookAtObj.Get()->Position() - mainCamera->Position();
+            } else {
+                lookTimer = 0;
+                mainCamera->SetForward(oriForward);
+            }
+        } else if (step == MainCameraMoveStep::wait) {
+            waitTimer = 0;
+        }
+        moveStep = step;
     }
 
-    void DoBack() {
-        Pose(1 - Progress(moveBackTime), 1 - Progress(lookBackTime));
-        if (Progress(targetObj.Get() ? moveBackTime : lookBackTime) >= 1) End();
+    void DoMoveBack() {
+        if (!targetObj.Get()) return;
+        moveTimer -= Time::Delta();
+        // Without a time for the way back the camera is already home: no share of the way is left.
+        dispercent = moveBackTime != 0 ? moveTimer / moveBackTime : 0;
+        if (dispercent > 0) return mainCamera->SetPosition(oriPos + (targetObj.Get()->Position() - oriPos) * dispercent);
+        mainCamera->SetPosition(oriPos);
+        End();
     }
+
+    void DoRotBack() {
+        if (!lookAtObj.Get()) return;
+        if (lookTimer > 0) {
+            lookTimer -= Time::Delta();
+            mainCamera->SetForward(Lerp(oriForward, lookForward, lookTimer / lookBackTime));
+            return;
+        }
+        mainCamera->SetForward(oriForward);
+        if (!targetObj.Get()) End();
+    }
+
+    void LookAtObject() { mainCamera->SetForward(lookAtObj.Get()->Position() - mainCamera->Position()); }
 
     void End() {
         CameraFollow::Instance->Enable = true;
@@ -196,30 +254,27 @@ private:
         Finish();
     }
 
-    /// Puts the camera those shares of the way from its first pose.
-    void Pose(float moved, float turned) {
-        if (targetObj.Get()) mainCamera->SetPosition(Lerp(oriPos, targetObj.Get()->Position(), moved));
-        if (!lookAtObj.Get()) return;
-        if (moveStep == MainCameraMoveStep::go) lookForward = lookAtObj.Get()->Position() - mainCamera->Position();
-        mainCamera->SetForward(Lerp(oriForward, lookForward, turned));
-    }
-
-    float Progress(float seconds) const { return seconds > 0 ? Clamp01(Timer / seconds) : 1; }
-
     Var<float> startTime;
-    Var<Ref<Node>> targetObj, lookAtObj;
-    Var<float> moveTime, lookAtTime;  ///< 0 for at once
+    float Timer = 0;  ///< of the start delay
+    Var<Ref<Node>> targetObj;
+    Var<float> moveTime;  ///< 0 for a jump
+    Var<Ref<Node>> lookAtObj;
+    Var<float> lookAtTime;  ///< 0 for at once
+    GraphEvent finishEvent;
+    Ref<Node> mainCamera;
+    Vec3 oriPos, oriForward;
     bool GoBackAfterFinish = false;
     float waitTime = 0;
     bool followTargetWhenWait = false, followLookAtWhenWait = false;
     float moveBackTime = 0, lookBackTime = 0;
-    GraphEvent finishEvent;
-
-    Ref<Node> mainCamera;
-    Vec3 oriPos, oriForward, lookForward;
-    MainCameraMoveStep moveStep = MainCameraMoveStep::go;
+    float moveTimer = 0;
     bool startMoveAndRot = false;
-    float Timer = 0;  ///< of the delay, and then of each leg
+    Vec3 moveDir;
+    MainCameraMoveStep moveStep = MainCameraMoveStep::go;
+    Vec3 lookForward;
+    float lookTimer = 0;
+    float waitTimer = 0;
+    float dispercent = 0;
 };
 
 void MainCameraMoveAndRot::Describe(Type<MainCameraMoveAndRot>& type) {

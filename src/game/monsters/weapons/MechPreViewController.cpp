@@ -40,7 +40,6 @@ void MechPreViewController::LoadMechModel(int mechIndex, int level, Ref<Node> pa
     if (!mech) return;
     const Ref<Node> model = Instantiate(mech, parent);
     model->SetLocalPosition({});
-    model->SetLayerWithChildren(parent->Layer());
     playerModelCtrl = model->Get<PlayerModelController>();
     if (playerModelCtrl) playerModelCtrl->ShowMechPreView(level);
     if (const auto emitter = model->GetInChildren<BulletEmitter>()) emitter->StartMechPreView(mechIndex, level);
