@@ -156,6 +156,42 @@ TEST_F(RunFlowTest, ARideWaitsForTheHeroToStopShootingAndToLandAndSkillsCountFro
     }
 }
 
+TEST_F(RunFlowTest, EachHeroSkillWaitsForTheOtherTwoAndThePetsCanNeverBeAskedAhead) {
+    StartRoad("900_1");
+    RunSeconds(1);
+    UIInterface& game = *NXUIInterface::instance->mInf;
+    SkillManager& skills = *SkillManager::Instance();
+    skills.canUseSkill = true;
+    ASSERT_TRUE(game.IsCanUseWeaponSkill());
+    ASSERT_TRUE(game.IsCanUsePlayerSkill());
+    EXPECT_FALSE(game.IsCanUsePetSkill(1, 1, 1)) << "the question never says yes";
+
+    struct Case {
+        bool SkillManager::*running;
+        bool weapon, player, pet;
+    };
+    for (const Case each : {Case{&SkillManager::isPetSkilling, false, false, true},
+                            Case{&SkillManager::isPlayerSkilling, false, true, false},
+                            Case{&SkillManager::isWeaponSkilling, true, false, false}}) {
+        skills.*each.running = true;
+        EXPECT_EQ(game.IsCanUseWeaponSkill(), each.weapon);
+        EXPECT_EQ(game.IsCanUsePlayerSkill(), each.player);
+        if (!each.pet) {
+            EXPECT_FALSE(game.UsePetSkill(1, 1, 1));
+        }
+        skills.*each.running = false;
+    }
+
+    PlayerControl::Instance()->character->isInArir = true;
+    EXPECT_FALSE(game.IsCanUseWeaponSkill() || game.IsCanUsePlayerSkill() || game.UsePetSkill(1, 1, 1));
+    float cd = -1;
+    EXPECT_TRUE(game.UseSkill(1, 1, cd)) << "a skill's cool-down may be read in the air";
+    EXPECT_EQ(cd, game.GetSkillCDTime(1, 1));
+    PlayerControl::Instance()->character->isInArir = false;
+    skills.canUseSkill = false;
+    EXPECT_FALSE(game.IsCanUseWeaponSkill() || game.UseSkill(1, 1, cd));
+}
+
 TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
     StartRoad("900_1");
     const auto level = ModelLevelManager::instance()->getModelLevelMessage();
