@@ -16,6 +16,7 @@
 #include "game/run/ground/Ground.h"
 #include "game/run/npc/NPCControl.h"
 #include "game/run/npc/NPCManager.h"
+#include "game/run/npc/NPCRoadChecker.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/tutorial/TutorialManager.h"
 #include "support/RunTest.h"
@@ -396,6 +397,24 @@ TEST_F(RunFlowTest, TheLevelsRivalJumpsWhatHisLaneAsksForAndMakesForAPropInTheNe
     EXPECT_FALSE(jumpedLate) << "none for the one in the next lane, nor for the prop";
     EXPECT_EQ(rival->character->trackId, -1) << "he stepped across to the prop";
     EXPECT_FALSE(rival->IsCatch());
+}
+
+TEST_F(RunFlowTest, ARivalsChoiceIsOneDrawOfAHundredThatMayNotExceedItsPercentage) {
+    StartRoad("900_1");
+    NPCRoadChecker& eyes = *Spawn("<Node><NPCRoadChecker/></Node>")->Get<NPCRoadChecker>();
+    for (const auto& [percent, least, most] : {std::tuple{-1, 0, 0}, {0, 0, 40}, {80, 740, 880}, {99, 1000, 1000}}) {
+        eyes.AIHideObsProbably = percent;
+        eyes.AIFindPropProbably = percent;
+        int dodged = 0, sought = 0;
+        for (int draw = 0; draw < 1000; ++draw) {
+            dodged += eyes.isPassThisObs();
+            sought += eyes.isFindThisProp();
+        }
+        EXPECT_GE(dodged, least) << percent;
+        EXPECT_LE(dodged, most) << percent;
+        EXPECT_GE(sought, least) << percent;
+        EXPECT_LE(sought, most) << percent;
+    }
 }
 
 }  // namespace
