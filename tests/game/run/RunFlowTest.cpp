@@ -11,6 +11,7 @@
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
+#include "game/run/flow/StartCGCtrl.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/goals/LevelRewardBoxControl.h"
 #include "game/run/ground/Ground.h"
@@ -19,6 +20,7 @@
 #include "game/run/npc/NPCRoadChecker.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/tutorial/TutorialManager.h"
+#include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
 #include "support/RunTest.h"
 #include "systems/levels/LevelType.h"
 #include "systems/levels/ModelLevelManager.h"
@@ -415,6 +417,43 @@ TEST_F(RunFlowTest, ARivalsChoiceIsOneDrawOfAHundredThatMayNotExceedItsPercentag
         EXPECT_GE(sought, least) << percent;
         EXPECT_LE(sought, most) << percent;
     }
+}
+
+TEST_F(RunFlowTest, TheOpeningHandsItsCameraOverAndShowsOneStartRoadAndOneScenery) {
+    StartRoad("900_1");
+    StartCGCtrl& opening = *StartCGCtrl::Instance();
+    RunSeconds(5.1f);
+    EXPECT_FALSE(opening.startCamera) << "the glide is over within five seconds";
+    EXPECT_TRUE(engine::Camera::Main() && engine::Camera::Main()->IsEnabled());
+    EXPECT_TRUE(SkillManager::Instance()->canUseSkill);
+
+    const auto shown = [](const auto& list) {
+        std::vector<bool> active;
+        for (const auto& each : list) active.push_back(each->node->IsActiveSelf());
+        return active;
+    };
+    ASSERT_EQ(opening.startRoads.size(), 4u);
+    opening.CreateStartRoadModel(0);
+    EXPECT_EQ(shown(opening.startRoads), std::vector<bool>(4, false));
+    opening.CreateStartRoadModel(5);
+    EXPECT_EQ(shown(opening.startRoads), std::vector<bool>(4, false)) << "beyond the list nothing changes";
+    opening.CreateStartRoadModel(2);
+    EXPECT_EQ(shown(opening.startRoads), (std::vector<bool>{false, true, false, false}));
+    EXPECT_TRUE(opening.startRoads[1]->node->FindChild("model"));
+
+    std::vector<Ref<Node>> scenery = opening.startScene;
+    const auto lit = [&] {
+        std::vector<bool> active;
+        for (const Ref<Node>& each : scenery) active.push_back(each->IsActiveSelf());
+        return active;
+    };
+    const std::vector<bool> asBuilt = lit();
+    for (const int below : {0, 1, 5}) {
+        opening.SetStartScene(below);
+        EXPECT_EQ(lit(), asBuilt) << below;
+    }
+    opening.SetStartScene(3);
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, true, false}));
 }
 
 }  // namespace
