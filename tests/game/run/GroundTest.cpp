@@ -1,6 +1,7 @@
 #include "engine/app/Platform.h"
 #include "game/hero/control/CharacterControl.h"
 #include "game/hero/movement/TrackInfo.h"
+#include "game/run/flow/QualityManager.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/ground/GroundUtil.h"
 #include "game/run/ground/RoadModelConfig.h"
@@ -9,6 +10,7 @@
 #include "road/data/records/ObstacleGroupData.h"
 #include "road/track/curves/Spline.h"
 #include "game/run/pool/AssetManager.h"
+#include "platform/sdk/SDKManager.h"
 #include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
 #include "road/track/model/SegmentSequence.h"
 #include "support/SceneTest.h"
@@ -243,6 +245,29 @@ TEST_F(GroundTest, LaterChunksJoinTheirTrackOnThePreviousChunksLastWaypoint) {
     EXPECT_TRUE(plans->build.empty());
     EXPECT_EQ(plans->obstacle[1], root->FindChild("障碍方案2"));
     for (const Ref<Node>& plan : plans->obstacle) EXPECT_FALSE(plan->IsActiveSelf());
+}
+
+TEST_F(GroundTest, ALowDeviceAtLowQualityKeepsOneFreeCopyOfAPieceAndOtherwiseKeepsThemAll) {
+    Instantiate(Templates::Require("Game/TrackMaterials"));
+    const Ref<AssetManager> loader = Node::Create()->Add<AssetManager>();
+    const Ref<SDKManager> device = Node::Create("SDKManager")->Add<SDKManager>();
+    SDKManager::instance = device;
+    device->lowDevice = true;
+    for (const bool isLow : {true, false}) {
+        QualityManager::isLow = isLow;
+        const Ref<Node> first = loader->GetRoad(1, 902), second = loader->GetRoad(1, 902);
+        loader->addObject(first);
+        loader->addObject(second);
+        RunFrames(1);
+        EXPECT_TRUE(first) << isLow;
+        EXPECT_EQ(static_cast<bool>(second), !isLow);
+        EXPECT_EQ(loader->GetRoad(1, 902), first) << isLow;
+        if (!isLow) {
+            EXPECT_EQ(loader->GetRoad(1, 902), second);
+        }
+    }
+    QualityManager::isLow = false;
+    SDKManager::instance = {};
 }
 
 TEST_F(GroundTest, ATemplatesSegmentBecomesItsModelOnceAndIsUndoneOnlyOutsidePlay) {

@@ -11,13 +11,16 @@
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
+#include "game/run/flow/StartCGCtrl.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/goals/LevelRewardBoxControl.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/npc/NPCControl.h"
 #include "game/run/npc/NPCManager.h"
+#include "game/run/npc/NPCRoadChecker.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/tutorial/TutorialManager.h"
+#include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
 #include "support/RunTest.h"
 #include "systems/levels/LevelType.h"
 #include "systems/levels/ModelLevelManager.h"
@@ -154,6 +157,42 @@ TEST_F(RunFlowTest, ARideWaitsForTheHeroToStopShootingAndToLandAndSkillsCountFro
         EXPECT_EQ(game.GetSkillCDTime(outside, 1), 0) << outside;
         EXPECT_FALSE(game.UseSkill(outside, 1, duration)) << outside;
     }
+}
+
+TEST_F(RunFlowTest, EachHeroSkillWaitsForTheOtherTwoAndThePetsCanNeverBeAskedAhead) {
+    StartRoad("900_1");
+    RunSeconds(1);
+    UIInterface& game = *NXUIInterface::instance->mInf;
+    SkillManager& skills = *SkillManager::Instance();
+    skills.canUseSkill = true;
+    ASSERT_TRUE(game.IsCanUseWeaponSkill());
+    ASSERT_TRUE(game.IsCanUsePlayerSkill());
+    EXPECT_FALSE(game.IsCanUsePetSkill(1, 1, 1)) << "the question never says yes";
+
+    struct Case {
+        bool SkillManager::*running;
+        bool weapon, player, pet;
+    };
+    for (const Case each : {Case{&SkillManager::isPetSkilling, false, false, true},
+                            Case{&SkillManager::isPlayerSkilling, false, true, false},
+                            Case{&SkillManager::isWeaponSkilling, true, false, false}}) {
+        skills.*each.running = true;
+        EXPECT_EQ(game.IsCanUseWeaponSkill(), each.weapon);
+        EXPECT_EQ(game.IsCanUsePlayerSkill(), each.player);
+        if (!each.pet) {
+            EXPECT_FALSE(game.UsePetSkill(1, 1, 1));
+        }
+        skills.*each.running = false;
+    }
+
+    PlayerControl::Instance()->character->isInArir = true;
+    EXPECT_FALSE(game.IsCanUseWeaponSkill() || game.IsCanUsePlayerSkill() || game.UsePetSkill(1, 1, 1));
+    float cd = -1;
+    EXPECT_TRUE(game.UseSkill(1, 1, cd)) << "a skill's cool-down may be read in the air";
+    EXPECT_EQ(cd, game.GetSkillCDTime(1, 1));
+    PlayerControl::Instance()->character->isInArir = false;
+    skills.canUseSkill = false;
+    EXPECT_FALSE(game.IsCanUseWeaponSkill() || game.UseSkill(1, 1, cd));
 }
 
 TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
@@ -360,6 +399,61 @@ TEST_F(RunFlowTest, TheLevelsRivalJumpsWhatHisLaneAsksForAndMakesForAPropInTheNe
     EXPECT_FALSE(jumpedLate) << "none for the one in the next lane, nor for the prop";
     EXPECT_EQ(rival->character->trackId, -1) << "he stepped across to the prop";
     EXPECT_FALSE(rival->IsCatch());
+}
+
+TEST_F(RunFlowTest, ARivalsChoiceIsOneDrawOfAHundredThatMayNotExceedItsPercentage) {
+    StartRoad("900_1");
+    NPCRoadChecker& eyes = *Spawn("<Node><NPCRoadChecker/></Node>")->Get<NPCRoadChecker>();
+    for (const auto& [percent, least, most] : {std::tuple{-1, 0, 0}, {0, 0, 40}, {80, 740, 880}, {99, 1000, 1000}}) {
+        eyes.AIHideObsProbably = percent;
+        eyes.AIFindPropProbably = percent;
+        int dodged = 0, sought = 0;
+        for (int draw = 0; draw < 1000; ++draw) {
+            dodged += eyes.isPassThisObs();
+            sought += eyes.isFindThisProp();
+        }
+        EXPECT_GE(dodged, least) << percent;
+        EXPECT_LE(dodged, most) << percent;
+        EXPECT_GE(sought, least) << percent;
+        EXPECT_LE(sought, most) << percent;
+    }
+}
+
+TEST_F(RunFlowTest, TheOpeningHandsItsCameraOverAndShowsOneStartRoadAndOneScenery) {
+    StartRoad("900_1");
+    StartCGCtrl& opening = *StartCGCtrl::Instance();
+    RunSeconds(5.1f);
+    EXPECT_FALSE(opening.startCamera) << "the glide is over within five seconds";
+    EXPECT_TRUE(engine::Camera::Main() && engine::Camera::Main()->IsEnabled());
+    EXPECT_TRUE(SkillManager::Instance()->canUseSkill);
+
+    const auto shown = [](const auto& list) {
+        std::vector<bool> active;
+        for (const auto& each : list) active.push_back(each->node->IsActiveSelf());
+        return active;
+    };
+    ASSERT_EQ(opening.startRoads.size(), 4u);
+    opening.CreateStartRoadModel(0);
+    EXPECT_EQ(shown(opening.startRoads), std::vector<bool>(4, false));
+    opening.CreateStartRoadModel(5);
+    EXPECT_EQ(shown(opening.startRoads), std::vector<bool>(4, false)) << "beyond the list nothing changes";
+    opening.CreateStartRoadModel(2);
+    EXPECT_EQ(shown(opening.startRoads), (std::vector<bool>{false, true, false, false}));
+    EXPECT_TRUE(opening.startRoads[1]->node->FindChild("model"));
+
+    std::vector<Ref<Node>> scenery = opening.startScene;
+    const auto lit = [&] {
+        std::vector<bool> active;
+        for (const Ref<Node>& each : scenery) active.push_back(each->IsActiveSelf());
+        return active;
+    };
+    const std::vector<bool> asBuilt = lit();
+    for (const int below : {0, 1, 5}) {
+        opening.SetStartScene(below);
+        EXPECT_EQ(lit(), asBuilt) << below;
+    }
+    opening.SetStartScene(3);
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, true, false}));
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ Routine StartCGCtrl::PlayCG() {
     co_await Seconds(CGAnim->length);
 
     GameControl::Instance()->StartGame();
+    // Should the wait end before the clip's last frame has played, that sample would throw the start camera, now under
+    // the follow camera, to the clip's end pose.
     anim->Stop();
     tweenCamera = true;
     startCamera->node->SetParent(CameraFollow::Instance->node);

@@ -102,7 +102,6 @@ void AssetManager::addObject(Ref<Node> piece, bool /*isActive*/) {
 
     const std::string shelfName = fmt::format("Map{}", *theme);
     const Ref<Node> shelf = node->FindChild(shelfName);
-    piece->SetActive(false);
     piece->SetParent(shelf ? shelf : Node::Create(shelfName, node));
 
     std::deque<Ref<Node>>& free = parked[piece->Name()];
@@ -114,6 +113,7 @@ void AssetManager::addObject(Ref<Node> piece, bool /*isActive*/) {
     } else {
         free.push_back(piece);
     }
+    piece->SetActive(false);
 }
 
 void AssetManager::LoadAsset(OnAssetLoaded callBack) {
