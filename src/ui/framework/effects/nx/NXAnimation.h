@@ -52,6 +52,8 @@ protected:
     virtual void onUpdate(float deltaTime) = 0;
     virtual void onAnimationEnd() {}
 
+    float deltaTime = 0;  ///< the time run since the delay ran out
+
     bool IsIntro() const { return mStatus == AnimaStatus::INTRO; }
     /// The start and the end of the current motion.
     template <class T>
@@ -97,13 +99,6 @@ private:
     void onUpdate(float) override {}
     void onAnima();
     std::vector<Ref<NXAnimation>> Members() const;
-};
-
-struct AnimaItem {
-    Ref<NXAnimation> anima;
-    float timerToShow = 0;
-    float timerToEnd = 0;
-    bool useGroupStatus = false;
 };
 
 /// A straight way through positions or scales.
