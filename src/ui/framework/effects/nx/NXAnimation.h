@@ -101,6 +101,14 @@ private:
     std::vector<Ref<NXAnimation>> Members() const;
 };
 
+/// A record of an animation and its timing, as the library declares it.
+struct AnimaItem {
+    Ref<NXAnimation> anima;
+    float timerToShow = 0;
+    float timerToEnd = 0;
+    bool useGroupStatus = false;
+};
+
 /// A straight way through positions or scales.
 struct StraightWay {
     StraightWay() = default;
