@@ -75,6 +75,21 @@ TEST_F(Effects, EachNxAnimationArrivesAndReportsItsEndOnce) {
     }
 }
 
+TEST_F(Effects, ABouncingScalesOutroSwellsFirstThenShrinksAway) {
+    const Ref<Node> node = SpawnWidget(R"(<NXScaleBoundAnima endScale="1 1 1" startOnEnable="true"/>)");
+    NXAnimation& bounce = *node->Get<NXAnimation>();
+    RunSeconds(3);
+    ASSERT_EQ(bounce.mStatus, AnimaStatus::SHOW);
+    bounce.startOutro();
+    float largest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        largest = std::max(largest, node->LocalScale().x);
+    }
+    EXPECT_NEAR(largest, 1.2f, 0.001f);
+    EXPECT_TRUE(Near(node->LocalScale(), {}, 0.001f) && bounce.mStatus == AnimaStatus::HIDE);
+}
+
 TEST_F(Effects, AFullCycleGivesItsNoticesInTurnAndRestsDisabled) {
     const Ref<Node> node = SpawnWidget(
         R"(<NXSlideAnima2 endPos="10 0 0" startSpeed="1000" timeToShow="0.1" timerToEnd="0.2" enabled="false"/>)");
