@@ -75,6 +75,21 @@ TEST_F(Effects, EachNxAnimationArrivesAndReportsItsEndOnce) {
     }
 }
 
+TEST_F(Effects, ABouncingScalesOutroSwellsFirstThenShrinksAway) {
+    const Ref<Node> node = SpawnWidget(R"(<NXScaleBoundAnima endScale="1 1 1" startOnEnable="true"/>)");
+    NXAnimation& bounce = *node->Get<NXAnimation>();
+    RunSeconds(3);
+    ASSERT_EQ(bounce.mStatus, AnimaStatus::SHOW);
+    bounce.startOutro();
+    float largest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        RunFrames();
+        largest = std::max(largest, node->LocalScale().x);
+    }
+    EXPECT_NEAR(largest, 1.2f, 0.001f);
+    EXPECT_TRUE(Near(node->LocalScale(), {}, 0.001f) && bounce.mStatus == AnimaStatus::HIDE);
+}
+
 TEST_F(Effects, AFullCycleGivesItsNoticesInTurnAndRestsDisabled) {
     const Ref<Node> node = SpawnWidget(
         R"(<NXSlideAnima2 endPos="10 0 0" startSpeed="1000" timeToShow="0.1" timerToEnd="0.2" enabled="false"/>)");
@@ -92,6 +107,38 @@ TEST_F(Effects, AFullCycleGivesItsNoticesInTurnAndRestsDisabled) {
     EXPECT_EQ(notices, std::vector<std::string>({"intro started", "delay over", "hold over", "intro finished",
                                                  "outro started", "outro finished"}));
     EXPECT_TRUE(node->LocalPosition().x == 0 && slide.mStatus == AnimaStatus::HIDE && !slide.IsEnabled());
+}
+
+TEST_F(Effects, DisablingAtRestPlaysTheOutroAndAComponentThatGoesWhenDoneGoesAtItsFirstStop) {
+    const Ref<Node> node =
+        SpawnWidget(R"(<NXSlideAnima2 endPos="10 0 0" startSpeed="100" startOnDisable="true" enabled="false"/>)");
+    NXAnimation& slide = *node->Get<NXAnimation>();
+    slide.startIntro(false);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(node->LocalPosition().x == 10 && !slide.IsEnabled()) << "it rests disabled";
+    slide.SetEnabled(true);
+    slide.SetEnabled(false);
+    EXPECT_TRUE(slide.mStatus == AnimaStatus::OUTRO && slide.IsEnabled()) << "the outro enables it again";
+    RunFrames();
+    slide.SetEnabled(false);
+    EXPECT_TRUE(slide.mStatus == AnimaStatus::OUTRO && !slide.IsEnabled()) << "a moving one starts nothing";
+    const float waiting = node->LocalPosition().x;
+    RunSeconds(0.2f);
+    EXPECT_EQ(node->LocalPosition().x, waiting);
+    slide.SetEnabled(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(node->LocalPosition().x == 0 && slide.mStatus == AnimaStatus::HIDE);
+
+    const Ref<Node> group = Spawn(R"(
+        <Node><NXAnimaGroup animations="Member"/>
+          <Node name="Member">
+            <NXSlideAnima2 endPos="10 0 0" startSpeed="100" removeAnimaAfterFinished="true" enabled="false"/>
+          </Node>
+        </Node>)");
+    group->Get<NXAnimaGroup>()->startIntro(false);
+    RunSeconds(0.5f);
+    EXPECT_EQ(group->Child(0)->LocalPosition().x, 10);
+    EXPECT_FALSE(group->Child(0)->Get<NXAnimation>());
 }
 
 TEST_F(Effects, AGroupCountsItsMembersOnlyForItsListeners) {

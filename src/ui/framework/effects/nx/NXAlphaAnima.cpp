@@ -18,7 +18,8 @@ void NXAlphaAnima::Describe(Type<NXAlphaAnima>& type) {
 }
 
 void NXAlphaAnima::setAlpha(float alpha) {
-    if (const auto widget = (target ? target : node)->Get<engine::Graphic>()) widget->SetAlpha(alpha);
+    if (!widget) widget = (target ? target : node)->Get<engine::Graphic>();
+    if (widget) widget->SetAlpha(alpha);
 }
 
 void NXAlphaAnima::reset() {
@@ -32,12 +33,12 @@ void NXAlphaAnima::onAnimaStart() {
 }
 
 void NXAlphaAnima::onUpdate(float deltaTime) {
-    const auto widget = target->Get<engine::Graphic>();
+    if (!widget) widget = target->Get<engine::Graphic>();
     if (!widget) return;
     speed += deltaTime * accelerate;
     const float alpha = widget->color.a + deltaTime * speed;
     const auto [low, high] = std::minmax(startAlpha, endAlpha);
-    widget->SetAlpha(Clamp(alpha, low, high));
+    setAlpha(Clamp(alpha, low, high));
     if (alpha > low && alpha < high) return;
     if (!revert) return stop();
     IsIntro() ? startOutro() : startIntro(false);

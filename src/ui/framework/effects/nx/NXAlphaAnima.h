@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/Graphic.h"
 #include "ui/framework/effects/nx/NXAnimation.h"
 
 namespace lumenar {
@@ -23,6 +24,7 @@ private:
     void onUpdate(float deltaTime) override;
 
     float speed = 0;
+    Ref<engine::Graphic> widget;  ///< found on the target at the first change, and kept
 };
 
 /// Fades out and in a number of times.

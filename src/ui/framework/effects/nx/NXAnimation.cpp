@@ -96,6 +96,7 @@ bool NXAnimation::IsWaiting(float& remaining, float length, bool show) {
 
 void NXAnimation::FixedStep() {
     if (IsWaiting(mStartTime, timeToShow, true)) return;
+    deltaTime += Time::Delta();
     if (mStatus == AnimaStatus::INTRO || mStatus == AnimaStatus::OUTRO) return onUpdate(Time::Delta());
     if (!IsWaiting(mEndTime, timerToEnd, false)) Rest();
 }

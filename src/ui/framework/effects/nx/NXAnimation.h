@@ -52,6 +52,8 @@ protected:
     virtual void onUpdate(float deltaTime) = 0;
     virtual void onAnimationEnd() {}
 
+    float deltaTime = 0;  ///< the time run since the delay ran out
+
     bool IsIntro() const { return mStatus == AnimaStatus::INTRO; }
     /// The start and the end of the current motion.
     template <class T>
@@ -99,6 +101,7 @@ private:
     std::vector<Ref<NXAnimation>> Members() const;
 };
 
+/// A record of an animation and its timing, as the library declares it.
 struct AnimaItem {
     Ref<NXAnimation> anima;
     float timerToShow = 0;

@@ -24,12 +24,17 @@ void NXRotateAnima::onUpdate(float deltaTime) {
     mCurAngle += mCurSpeed * deltaTime;
     const float turned = std::abs(mCurAngle);
     if (turned > rotateAngle) mCurAngle = rotateAngle;
-    OnTurned(mCurAngle, turned);
     target->SetLocalEuler(direct * mCurAngle);
     if (mCurAngle >= rotateAngle) stop();
 }
 
-void CardAnima::Describe(Type<CardAnima>& type) { type.Field("mHalfEvent", &CardAnima::mHalfEvent); }
+void CardAnima::Describe(Type<CardAnima>& type) {
+    type.Field("rotateAngle", &CardAnima::rotateAngle)
+        .Field("direct", &CardAnima::direct)
+        .Field("startSpeed", &CardAnima::startSpeed)
+        .Field("accelerate", &CardAnima::accelerate)
+        .Field("mHalfEvent", &CardAnima::mHalfEvent);
+}
 
 void CardAnima::SetHalfEvent(OnHalfEvent evt) {
     mHalfEvent.RemoveListeners();
@@ -38,16 +43,26 @@ void CardAnima::SetHalfEvent(OnHalfEvent evt) {
 }
 
 void CardAnima::onAnimaStart() {
-    NXRotateAnima::onAnimaStart();
-    hasReportedHalf = false;
+    mCurSpeed = IsIntro() ? startSpeed : -mCurSpeed;
+    temp = false;
+    mCurAngle = 0;
 }
 
-void CardAnima::OnTurned(float& angle, float turned) {
-    if (turned > rotateAngle) mHalfEvent.Invoke(2);
-    if (hasReportedHalf || turned < rotateAngle / 2) return;
-    angle = rotateAngle / 2;
-    hasReportedHalf = true;
-    mHalfEvent.Invoke(1);
+void CardAnima::onUpdate(float deltaTime) {
+    mCurSpeed += deltaTime * accelerate;
+    mCurAngle += mCurSpeed * deltaTime;
+    const float tempAngle = std::abs(mCurAngle);
+    if (tempAngle > rotateAngle) {
+        mCurAngle = rotateAngle;
+        mHalfEvent.Invoke(2);
+    }
+    if (!temp && tempAngle >= rotateAngle * 0.5f) {
+        mCurAngle = rotateAngle * 0.5f;
+        mHalfEvent.Invoke(1);
+        temp = true;
+    }
+    target->SetLocalEuler(direct * mCurAngle);
+    if (mCurAngle >= rotateAngle) stop();
 }
 
 void NXRotateRevertAnima::Describe(Type<NXRotateRevertAnima>& type) {

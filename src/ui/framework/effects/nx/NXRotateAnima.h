@@ -17,24 +17,26 @@ public:
 
     AnimaType getAnimaType() const override { return AnimaType::SCALE; }
 
-protected:
-    void onAnimaStart() override;
-    /// May change the step's angle before it is shown.
-    virtual void OnTurned(float& /*angle*/, float /*turned*/) {}
-
 private:
+    void onAnimaStart() override;
     void onUpdate(float deltaTime) override;
 
     float mCurSpeed = 0;
     float mCurAngle = 0;
 };
 
-/// A card's flip: it reports the half turn, at which the face is changed, with 1 and the full one with 2.
-class CardAnima : public NXRotateAnima {
+/// A card's flip: it turns like NXRotateAnima, and reports the half turn, at which the face is changed, with 1 and
+/// the full one with 2.
+class CardAnima : public NXAnimation {
 public:
     using OnHalfEvent = std::function<void(int times)>;
 
     static void Describe(Type<CardAnima>& type);
+
+    float rotateAngle = 0;
+    Vec3 direct = Vec3::Forward();
+    float startSpeed = 0;
+    float accelerate = 0;
 
     /// Templates bind it to swap the card's faces; methods that take an argument get the 1 or the 2.
     engine::EventList mHalfEvent;
@@ -42,11 +44,15 @@ public:
     /// Replaces the listener that code gave; the template's bindings stay.
     void SetHalfEvent(OnHalfEvent evt);
 
+    AnimaType getAnimaType() const override { return AnimaType::SCALE; }
+
 private:
     void onAnimaStart() override;
-    void OnTurned(float& angle, float turned) override;
+    void onUpdate(float deltaTime) override;
 
-    bool hasReportedHalf = false;
+    float mCurSpeed = 0;
+    float mCurAngle = 0;
+    bool temp = false;  ///< the half turn was reported
 };
 
 /// Swings between two angles. The acceleration always points to `endAngle`, so it brakes the way back.

@@ -5,6 +5,9 @@ namespace {
 
 const Register<NXScaleAnima, NXScaleBoundAnima, NXStarAnima, NXPopUpAnimation> kRegistered;
 
+/// The share of a way's squared length; a rate below 1 counts as 1.
+float SqrLengthShare(const StraightWay& way, int rate) { return way.SqrLength() / static_cast<float>(std::max(rate, 1)); }
+
 }  // namespace
 
 void NXScaleAnima::Describe(Type<NXScaleAnima>& type) {
@@ -20,11 +23,11 @@ void NXScaleAnima::init(Vec3 newStart, Vec3 newEnd, float newSpeed, float newAcc
     endScale = newEnd;
     mCurSpeed = startSpeed = newSpeed;
     accelerate = newAccelerate;
-    LimitByWay();
+    limit = SqrLengthShare(way, limitRate);
 }
 
-void NXScaleAnima::BeginLeg(StraightWay newWay) {
-    way = newWay;
+void NXScaleAnima::onAnimaStart() {
+    way = Way(startScale, endScale);
     mCurSpeed = startSpeed;
     target->SetLocalScale(mCurScale = way.from);
 }
@@ -34,7 +37,7 @@ void NXScaleAnima::onUpdate(float) {
     mCurScale = target->LocalScale() + way.direction * mCurSpeed;
     const bool hasArrived = (mCurScale - way.to).SqrLength() <= limit || way.IsPassedAt(mCurScale);
     target->SetLocalScale(hasArrived ? way.to : mCurScale);
-    if (hasArrived) Arrive();
+    if (hasArrived) stop();
 }
 
 void NXScaleAnima::onAnimationEnd() {
@@ -42,16 +45,30 @@ void NXScaleAnima::onAnimationEnd() {
 }
 
 void NXScaleBoundAnima::Describe(Type<NXScaleBoundAnima>& type) {
-    type.Field("BounceFactor", &NXScaleBoundAnima::BounceFactor)
+    type.Field("startScale", &NXScaleBoundAnima::startScale)
+        .Field("endScale", &NXScaleBoundAnima::endScale)
+        .Field("startSpeed", &NXScaleBoundAnima::startSpeed)
+        .Field("accelerate", &NXScaleBoundAnima::accelerate)
+        .Field("BounceFactor", &NXScaleBoundAnima::BounceFactor)
         .Field("boundInIntro", &NXScaleBoundAnima::boundInIntro)
         .Field("boundInOutro", &NXScaleBoundAnima::boundInOutro)
+        .Field("limitRate", &NXScaleBoundAnima::limitRate)
         .Field("boundLimitRate", &NXScaleBoundAnima::boundLimitRate)
         .Field("changeRate", &NXScaleBoundAnima::changeRate);
 }
 
-NXScaleBoundAnima::NXScaleBoundAnima() {
-    startSpeed = 0.2f;
-    accelerate = 0.1f;
+void NXScaleBoundAnima::init(Vec3 newStart, Vec3 newEnd, float newSpeed, float newAccelerate) {
+    mCurScale = startScale = newStart;
+    endScale = newEnd;
+    mCurSpeed = startSpeed = newSpeed;
+    accelerate = newAccelerate;
+}
+
+void NXScaleBoundAnima::BeginLeg(StraightWay newWay) {
+    way = newWay;
+    mCurSpeed = startSpeed;
+    target->SetLocalScale(mCurScale = way.from);
+    limit = SqrLengthShare(way, limitRate);
 }
 
 void NXScaleBoundAnima::onAnimaStart() {
@@ -59,8 +76,15 @@ void NXScaleBoundAnima::onAnimaStart() {
     // An outro first swells.
     bounding = !IsIntro() && boundInOutro;
     BeginLeg(bounding ? std::pair(endScale, endScale * (1 + BounceFactor)) : Way(startScale, endScale));
-    LimitByWay();
     limit2 = (way.to * (1 - BounceFactor)).SqrLength() / static_cast<float>(std::max(boundLimitRate, 1));
+}
+
+void NXScaleBoundAnima::onUpdate(float) {
+    mCurSpeed *= 1 + accelerate;
+    mCurScale = target->LocalScale() + way.direction * mCurSpeed;
+    const bool hasArrived = (mCurScale - way.to).SqrLength() <= limit || way.IsPassedAt(mCurScale);
+    target->SetLocalScale(hasArrived ? way.to : mCurScale);
+    if (hasArrived) Arrive();
 }
 
 void NXScaleBoundAnima::Arrive() {
@@ -78,8 +102,12 @@ void NXScaleBoundAnima::BeginBounce() {
     if (!upper) ++power;
     const float swing = BounceFactor / static_cast<float>(std::max(power * changeRate, 1));
     BeginLeg(std::pair(way.to, endScale * (upper ? 1 + swing : 1 - swing)));
-    LimitByWay();
     upper = !upper;
+}
+
+void NXScaleBoundAnima::onAnimationEnd() {
+    power = 0;
+    if (target) target->SetLocalScale(way.to);
 }
 
 void NXStarAnima::Describe(Type<NXStarAnima>& type) {

@@ -18,43 +18,49 @@ public:
     AnimaType getAnimaType() const override { return AnimaType::POSITION; }
     void init(Vec3 newStart, Vec3 newEnd, float newSpeed, float newAccelerate);
 
-protected:
-    void onAnimaStart() override { BeginLeg(Way(startScale, endScale)); }
+private:
+    void onAnimaStart() override;
     void onUpdate(float deltaTime) override;
     void onAnimationEnd() override;
-    virtual void Arrive() { stop(); }
-    void BeginLeg(StraightWay newWay);
-    void LimitByWay() { limit = way.SqrLength() / static_cast<float>(std::max(limitRate, 1)); }
 
     StraightWay way;
     Vec3 mCurScale;
-
-private:
     float mCurSpeed = 0;
     float limit = 0;  ///< the squared distance that counts as arrived
 };
 
-/// The same, ending in a damped bounce. It rests where the last swing ends, a little off `endScale`.
-class NXScaleBoundAnima : public NXScaleAnima {
+/// The same motion, ending in a damped bounce. It rests where the last swing ends, a little off `endScale`.
+class NXScaleBoundAnima : public NXAnimation {
 public:
     static void Describe(Type<NXScaleBoundAnima>& type);
 
-    NXScaleBoundAnima();
-
+    Vec3 startScale;
+    Vec3 endScale;
+    float startSpeed = 0.2f;
+    float accelerate = 0.1f;
     float BounceFactor = 0.2f;
     bool boundInIntro = true;
     bool boundInOutro = true;
+    int limitRate = 1000;
     int boundLimitRate = 50;
     int changeRate = 2;
 
     AnimaType getAnimaType() const override { return AnimaType::SCALEBOUND; }
+    void init(Vec3 newStart, Vec3 newEnd, float newSpeed, float newAccelerate);
 
 private:
     void onAnimaStart() override;
-    void Arrive() override;
+    void onUpdate(float deltaTime) override;
+    void onAnimationEnd() override;
+    void Arrive();
+    void BeginLeg(StraightWay newWay);
     void BeginBounce();
 
+    StraightWay way;
+    Vec3 mCurScale;
+    float mCurSpeed = 0;
     int power = 1;
+    float limit = 0;
     float limit2 = 0;  ///< the squared swing below which the bouncing ends
     bool upper = true;
     bool bounding = false;
