@@ -175,6 +175,19 @@ TEST_F(AdsTest, AConfigurationOfAnotherStatusIsKeptButNeitherUsedNorAskedAgain) 
     EXPECT_EQ(Show(-3), AdStatus::NO_CONFIG);
 }
 
+TEST_F(AdsTest, AnUnreadableConfigurationIsReportedAndABrokenUnitEndsTheParse) {
+    Configure(R"({"status": 1, "data": [)");
+    Start();
+    EXPECT_FALSE(PushDataManager::HasData());
+    EXPECT_THAT(Saved("platform/analytics.jsonl"), HasSubstr(R"("message":"e1:the ad configuration is no JSON object")"));
+
+    AdHelper::ParseADConfig(Json::parse(R"({"data": [
+        {"pool_type": 1, "ad_detail": ["local|||v|1|9|1"]}, {"pool_type": 0, "ad_detail": ["local|||a|x|9|1"]}]})"));
+    EXPECT_TRUE(PushDataManager::findAdDetail(AdType::Video, "local", "v")) << "the pools before the fault stay";
+    EXPECT_FALSE(PushDataManager::copyAds().contains(AdType::AD));
+    EXPECT_THAT(Saved("platform/analytics.jsonl"), HasSubstr(R"("message":"e2:)"));
+}
+
 TEST_F(AdsTest, CountersSurviveARestartAndResetOnANewDay) {
     const std::string file = "configs/__sdk_ads.conf";
     Start();

@@ -1,6 +1,8 @@
 #include "platform/ads/AdHelper.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 
 #include "core/text/StringUtil.h"
 #include "platform/ads/DataHelper.h"
@@ -45,8 +47,11 @@ void OnConfigAnswer(const std::string& answer) {
         if (text.empty()) {
             LogHelper::logI("没有获取到广告控制参数， 间隔30秒重新请求");
             GHandler::WaitForMillSeconds(kRetryMilliseconds, [] { AdHelper::Instance().LoadADConfig(); });
-        } else if (const Json config = SDKUtils::ParseObject(text); JsonExtension::optInt(config, "status", 0) == 1) {
-            AdHelper::ParseADConfig(config);
+        } else {
+            // The reader's own message would quote the text, and with it the app keys.
+            const std::optional<Json> config = SDKUtils::TryParseObject(text);
+            if (!config) throw std::invalid_argument("the ad configuration is no JSON object");
+            if (JsonExtension::optInt(*config, "status", 0) == 1) AdHelper::ParseADConfig(*config);
         }
     } catch (const std::exception& error) {
         LogHelper::logE(error.what());
