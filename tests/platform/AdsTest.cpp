@@ -133,6 +133,27 @@ TEST_F(AdsTest, UnitsLoadBestFirstAndASilentOneTimesOutUntilItIsGivenUp) {
     EXPECT_EQ(LoaderManager::getReadyAd(AdType::Video)->mAdUnitID, "b");
 }
 
+TEST_F(AdsTest, AnImpatientNetworkIsGivenUpAfterTwoFailuresAndABatchOfNoneStillSendsOne) {
+    AdSdk().Method("hasAdType", [](Text, int) { return true; });
+    StartUnanswered(R"({"pool_type": 1, "batchSize": 0, "retryTimes": 5, "ad_detail": [
+        "huaweiad|||h|1|9|9", "local|||l|1|9|1"]})");
+    const auto fail = [](Text network, Text unit) {
+        JavaBridge::Answer("__dynamic_event__", "onLoadFail",
+                           R"({"revert": {"channel": ")" + network + R"(", "pool": 1, "unit": ")" + unit + "\"}}");
+        RunFrames();
+    };
+    EXPECT_EQ(loads, "h");
+    fail("huaweiad", "h");
+    EXPECT_EQ(loads, "hl");
+    RunSeconds(31);
+    fail("local", "l");
+    EXPECT_EQ(loads, "hlh");
+    fail("huaweiad", "h");
+    RunSeconds(300);
+    EXPECT_EQ(std::ranges::count(loads, 'h'), 2) << loads;
+    EXPECT_GT(std::ranges::count(loads, 'l'), 2) << loads;
+}
+
 TEST_F(AdsTest, ATimeOutThatIsAlreadyQueuedDoesNotFailALoadedUnit) {
     StartUnanswered(R"({"pool_type": 1, "ad_detail": ["local|||a|1|9|1"]})");
     RunSeconds(59);
