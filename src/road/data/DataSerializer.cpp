@@ -8,7 +8,8 @@ namespace {
 
 using Helpers = DataSerializerHelpers;
 
-/// The span of one entry point: it refuses to start inside another, and returns the pools at its end.
+/// The span of one entry point: it refuses to start inside another, and returns the pools at its end. Writing and
+/// reading share the one flag, because a write inside a read would return the pools under the tree being read.
 class PoolSession {
 public:
     explicit PoolSession(std::string_view operation) : isOpen(!std::exchange(isInside, true)) {

@@ -366,8 +366,11 @@ TEST_F(DataSerializerTest, CarriesANodesPlacement) {
 TEST_F(DataSerializerTest, RefusesNestedCallsAndRecordsOfAnotherClass) {
     BuildGroupData plan;
     Probe nesting([&](DataSerializer&) { EXPECT_EQ(DataSerializer::Serialize(plan), ""); });
-    EXPECT_NE(DataSerializer::Serialize(nesting), "");
+    const std::string bytes = DataSerializer::Serialize(nesting);
+    EXPECT_NE(bytes, "");
     EXPECT_TRUE(Logged("Nested Serialize() not supported"));
+    // Writing while a stream is read would hand the tree being read out again.
+    EXPECT_TRUE(DataSerializer::Deserialize(nesting, bytes));
 
     std::optional<BossData> boss{std::in_place};
     Probe mismatched(
