@@ -98,6 +98,32 @@ TEST_F(Events, ACellAnnouncesItsNewValue) {
     EXPECT_EQ(Board::getValf(Cell::Game_Time_Remain), -2.9f);
 }
 
+TEST_F(Events, TheChoiceCellsGiveBothAnIndexAndAnItemId) {
+    struct Case {
+        Cell cell;
+        int (*index)();
+        int (*id)();
+        int stored, wantIndex, wantId;
+    };
+    const Case cases[] = {
+        {Cell::Role_Id, Board::getCurrentRoleIndex, Board::getCurrentRoleId, 3, 3, 103},
+        {Cell::Role_Id, Board::getCurrentRoleIndex, Board::getCurrentRoleId, 104, 4, 104},
+        {Cell::Pet_ID, Board::getCurrentPetIndex, Board::getCurrentPetId, -1, -1, -1},
+        {Cell::Pet_ID, Board::getCurrentPetIndex, Board::getCurrentPetId, 30, 30, 61},
+        {Cell::Pet_ID, Board::getCurrentPetIndex, Board::getCurrentPetId, 32, 1, 32},
+        {Cell::Rider_ID, Board::getCurrentRiderIndex, Board::getCurrentRiderId, -5, -1, -1},
+        {Cell::Rider_ID, Board::getCurrentRiderIndex, Board::getCurrentRiderId, 2, 2, 932},
+        {Cell::Rider_ID, Board::getCurrentRiderIndex, Board::getCurrentRiderId, 931, 1, 931},
+        {Cell::Snow_Board_Index, Board::getCurrentSnowboardIndex, Board::getCurrentSnowboardId, 959, 959, 1919},
+        {Cell::Snow_Board_Index, Board::getCurrentSnowboardIndex, Board::getCurrentSnowboardId, 960, 0, 960},
+    };
+    for (const Case& c : cases) {
+        Board::setVal(c.cell, c.stored);
+        EXPECT_EQ(c.index(), c.wantIndex) << c.stored;
+        EXPECT_EQ(c.id(), c.wantId) << c.stored;
+    }
+}
+
 TEST_F(Events, ActivitiesFollowTheCalendar) {
     const int cases[][3] = {{10, 30, 0}, {10, 31, 1}, {11, 6, 1}, {11, 7, 0}, {12, 18, 0}, {12, 19, 2}, {1, 1, 0}};
     for (const auto& [month, day, activity] : cases) {

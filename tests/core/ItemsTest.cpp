@@ -43,9 +43,12 @@ TEST_F(Items, SurviveARestartInASaveThatCannotBeRead) {
 
 TEST_F(Items, APriceIsPaidWholeOrRefused) {
     static std::vector<int> changes;
+    static bool consumeMatchesSign = true;
     GameEventDispatcher::addListener(
-        ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG,
-        +[](const ItemCountChangeEvent& event) { changes.push_back(event.nums); });
+        ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, +[](const ItemCountChangeEvent& event) {
+            changes.push_back(event.nums);
+            consumeMatchesSign = consumeMatchesSign && event.isConsume == (event.nums < 0);
+        });
     ItemManager& items = Start();
     items.AddItem(ItemID::Coin, 100);
     const Item sixty = items.CloneItem(ItemID::Coin, 60), forty = items.CloneItem(ItemID::Coin, 40);
@@ -56,6 +59,18 @@ TEST_F(Items, APriceIsPaidWholeOrRefused) {
     EXPECT_EQ(items.GetItem(ItemID::Coin).Count(), 100);
     EXPECT_TRUE(items.UseItems(std::vector{sixty, forty}));
     EXPECT_EQ(changes, (std::vector{100, -60, -40}));
+    EXPECT_TRUE(consumeMatchesSign);
+}
+
+TEST_F(Items, AnUpgradeToALowerLevelLowersItAndIsAnnounced) {
+    static int upgrades = 0;
+    GameEventDispatcher::addListener(ItemUpgradeEvent::ITEM_UPGRADE_EVENT_TAG, +[] { ++upgrades; });
+    ItemManager& items = Start();
+    items.UpgradeItemTo(ItemID::Role1, 5);
+    items.UpgradeItemTo(ItemID::Role1, 3);
+    items.UpgradeItemTo(ItemID::Role1, 3);
+    EXPECT_EQ(items.GetItem(ItemID::Role1).Level(), 3);
+    EXPECT_EQ(upgrades, 3);
 }
 
 TEST_F(Items, ARepeatedRowIsSkippedAndAnUnknownIdIsNeverOwned) {

@@ -3,10 +3,12 @@
 #include "core/log/VelkoLog.h"
 #include "core/preferences/ConfigParams.h"
 #include "core/preferences/MD5Code.h"
+#include "core/preferences/PlayerUtils.h"
 #include "core/text/DateUtil.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/StringUtil.h"
 #include "engine/resources/BuildPaths.h"
+#include "engine/storage/Preferences.h"
 
 namespace lumenar {
 namespace {
@@ -25,6 +27,23 @@ TEST_F(Text, EncodingsKeepTheirFormAndReadBack) {
     for (const char* text : {"YWJ", "YW=j", "Y===", "YW*j"}) {
         EXPECT_THROW(StringUtil::DecodeFrom64(text), std::invalid_argument) << text;
     }
+}
+
+TEST_F(Text, ASavedValueReadsBackAndOnlyAnAbsentOneGivesTheDefault) {
+    PlayerUtils::Save("name", "");
+    PlayerUtils::Save("stars", 5);
+    EXPECT_EQ(PlayerUtils::GetString("name", "hero"), "");
+    EXPECT_EQ(PlayerUtils::GetString("never", "hero"), "hero");
+    EXPECT_EQ(PlayerUtils::GetInt("stars", 9), 5);
+    EXPECT_EQ(PlayerUtils::GetInt("never", 9), 9);
+    EXPECT_EQ(PlayerUtils::GetFloat("never", 1.5f), 1.5f);
+    engine::Preferences::SetString(PlayerUtils::GetKey("stars"), MD5Code::Encode("x7"));
+    EXPECT_EQ(PlayerUtils::GetInt("stars", 9), 0);
+
+    engine::Preferences::SetString(MD5Code::Encode("gems" + PlayerUtils::imei() + "-other"), MD5Code::Encode("3"));
+    EXPECT_FALSE(PlayerUtils::HasKey("gems"));
+    EXPECT_TRUE(PlayerUtils::HasKey("stars"));
+    for (const std::string text : {"a", "ab", "abc"}) EXPECT_EQ(MD5Code::Encode(text).size(), text.size() + 1);
 }
 
 TEST_F(Text, NumbersAndDatesAreFormatted) {

@@ -25,6 +25,8 @@ struct G_DataInfo {
 
 std::optional<G_DataInfo> mData;
 std::map<int, Item> costItems;
+/// Raised at every run start, the same object each time.
+G_StartGameEvent mStartGameEvent(-999);
 
 template <class Event, auto... Arguments>
 const GameEvent* Kept() {
@@ -178,9 +180,9 @@ void GameDataManager::Reset() { ClearRun(Cell::Var_End); }
 void GameDataManager::ResetInGame() {
     Log::d("ResetInGame");
     ClearRun(Cell::Tmp_Data3);
-    const G_StartGameEvent start(getVali(Cell::Game_Level));
-    GameEventDispatcher::dispatcherEvent(start._TAG, start);
-    if (start.curLevelId >= 0) SetHasEnterLevelMode(true);
+    mStartGameEvent.curLevelId = getVali(Cell::Game_Level);
+    GameEventDispatcher::dispatcherEvent(mStartGameEvent._TAG, mStartGameEvent);
+    if (mStartGameEvent.curLevelId >= 0) SetHasEnterLevelMode(true);
     SetCurrentGaming(true);
 }
 
