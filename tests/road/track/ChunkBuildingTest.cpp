@@ -129,6 +129,36 @@ TEST_F(ChunkBuilding, AWallsCapLeavesTheCavesSecondChannelInPlace) {
     EXPECT_EQ(mesh->Uv2s()[kCapVertices], mesh->Uvs()[kCapVertices]);
 }
 
+TEST_F(ChunkBuilding, GeneratorsHearOfAHandOverOnlyWhereTheirObjectChanges) {
+    struct Listening : SidewallMeshGenerator {
+        Listening(std::vector<std::string>& heard, std::string name) : heard(heard), name(std::move(name)) {}
+        void OnStartGeneratorType(const SidewallMeshGenerator* last, const LayerBuild&) override {
+            heard.push_back(name + " starts after " + (last ? dynamic_cast<const Listening&>(*last).name : "none"));
+        }
+        void OnEndGeneratorType(const SidewallMeshGenerator& next, const LayerBuild&) override {
+            heard.push_back(name + " ends before " + dynamic_cast<const Listening&>(next).name);
+        }
+        void GenerateMesh(const LayerBuild&) override { heard.push_back(name + " builds"); }
+        std::vector<std::string>& heard;
+        std::string name;
+    };
+    std::vector<std::string> heard;
+    const auto a = std::make_shared<Listening>(heard, "A");
+    const auto b = std::make_shared<Listening>(heard, "B");
+    const auto first = Straight(16);
+    const auto second = Straight(16);
+    const auto third = Straight(16);
+    first->sidewallMeshGenerator = second->sidewallMeshGenerator = a;
+    third->sidewallMeshGenerator = b;
+
+    Build(first);
+    Build(second, first.get());
+    Build(third, second.get());
+    Build(third);
+    EXPECT_EQ(heard, (std::vector<std::string>{"A starts after none", "A builds", "A builds", "A ends before B",
+                                               "B starts after A", "B builds", "B starts after none", "B builds"}));
+}
+
 TEST_F(ChunkBuilding, AWideningRiverWavesInFrontOfTheCameraOnATurnedChunk) {
     Build(Chunk({Waypoint({}), Waypoint({0, 0, 32}, 0, 9)}, {}, TrackMaterialType::River));
     behavior->AddGroundWave({});
