@@ -69,6 +69,26 @@ TEST_F(ChunkBuilding, WallsStandAtTheShouldersEndEvenOfHiddenOnes) {
     EXPECT_TRUE(Near(Shown("Sidewall")->Vertices()[3], {6, -200, 0}));
 }
 
+TEST_F(ChunkBuilding, EachShoulderStartsWhereTheOneBeforeItOnItsSideEnds) {
+    // The road runs from x -5 to 5; the left side has a level strip 2 wide and a standing one 3 high, the right a
+    // level one 1 wide. Each strip's first row goes from its first vertex to its second.
+    Build(Straight(16, TrackMaterialType::kuang));
+    const struct {
+        std::string_view strip;
+        Vec3 first, second;
+    } cases[] = {
+        {"RoadShoulder/RoadShoulder1", {-7, 0, 0}, {-5, 0, 0}},
+        {"RoadShoulder/RoadShoulder2", {-7, 3, 0}, {-7, 0, 0}},
+        {"RoadShoulder/RoadShoulder3", {5, 0, 0}, {6, 0, 0}},
+    };
+    for (const auto& row : cases) {
+        const std::vector<Vec3>& vertices = Shown(row.strip)->Vertices();
+        ASSERT_GE(vertices.size(), 2u) << row.strip;
+        EXPECT_TRUE(Near(vertices[0], row.first)) << row.strip;
+        EXPECT_TRUE(Near(vertices[1], row.second)) << row.strip;
+    }
+}
+
 TEST_F(ChunkBuilding, AReusedComponentFitsItsNewChunk) {
     Build(Straight(16, TrackMaterialType::River));
     EXPECT_NE(Solid("Track"), Shown("Track"));
