@@ -1,6 +1,8 @@
+#include "engine/clocks/Time.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "road/track/TrackTest.h"
@@ -8,6 +10,7 @@
 #include "road/track/scene/GroundWave.h"
 #include "road/track/scene/TrackChunkBehavior.h"
 #include "road/track/scene/TrackGenerator.h"
+#include "road/track/scene/TrackMaterialFactory.h"
 
 namespace lumenar {
 namespace {
@@ -193,6 +196,24 @@ TEST_F(ChunkBuilding, AWideningRiverWavesInFrontOfTheCameraOnATurnedChunk) {
     const std::vector<Vec3>& vertices = Shown("Track")->Vertices();
     ASSERT_EQ(vertices.size() % 5, 0u);
     for (const Vec3 vertex : vertices) EXPECT_EQ(vertex.y, vertex.z > 1 && vertex.z < 31 ? 1 : 0) << vertex.z;
+}
+
+TEST_F(ChunkBuilding, WaterWavesDriftWithRealTimeEvenWhenTheGameIsPaused) {
+    Spawn(R"(<Node name="Water"><TrackMaterialWater type="Water"/></Node>)")->SetParent(materials);
+    const auto water = std::make_shared<engine::Material>();
+    TrackMaterialFactory::Find(TrackMaterialType::Water)->material = water;
+    Build(Straight(16, TrackMaterialType::Water));
+    engine::Time::SetScale(0);
+
+    // The offset goes back and forth between 0 and 1 on each axis.
+    for (const auto [seconds, x, y] : {std::tuple{5.0f, 0.5f, 0.25f}, std::tuple{10.0f, 0.5f, 0.75f}}) {
+        RunSeconds(seconds);
+        const engine::Vec4 offset = water->GetVector("_WaveOffset");
+        EXPECT_NEAR(offset.x, x, 0.01f);
+        EXPECT_NEAR(offset.y, y, 0.01f);
+        EXPECT_EQ(offset.z, 0);
+        EXPECT_EQ(offset.w, 0);
+    }
 }
 
 TEST_F(ChunkBuilding, AStreamerChainsPooledChunks) {
