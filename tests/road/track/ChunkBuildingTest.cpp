@@ -1,6 +1,8 @@
+#include "engine/clocks/Time.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "road/track/TrackTest.h"
@@ -8,6 +10,7 @@
 #include "road/track/scene/GroundWave.h"
 #include "road/track/scene/TrackChunkBehavior.h"
 #include "road/track/scene/TrackGenerator.h"
+#include "road/track/scene/TrackMaterialFactory.h"
 
 namespace lumenar {
 namespace {
@@ -67,6 +70,26 @@ TEST_F(ChunkBuilding, WallsStandAtTheShouldersEndEvenOfHiddenOnes) {
     EXPECT_FALSE(Solid("RoadShoulder/RoadShoulder3"));
     EXPECT_TRUE(Near(Shown("Sidewall")->Vertices()[1], {-7, 3, 0}));
     EXPECT_TRUE(Near(Shown("Sidewall")->Vertices()[3], {6, -200, 0}));
+}
+
+TEST_F(ChunkBuilding, EachShoulderStartsWhereTheOneBeforeItOnItsSideEnds) {
+    // The road runs from x -5 to 5; the left side has a level strip 2 wide and a standing one 3 high, the right a
+    // level one 1 wide. Each strip's first row goes from its first vertex to its second.
+    Build(Straight(16, TrackMaterialType::kuang));
+    const struct {
+        std::string_view strip;
+        Vec3 first, second;
+    } cases[] = {
+        {"RoadShoulder/RoadShoulder1", {-7, 0, 0}, {-5, 0, 0}},
+        {"RoadShoulder/RoadShoulder2", {-7, 3, 0}, {-7, 0, 0}},
+        {"RoadShoulder/RoadShoulder3", {5, 0, 0}, {6, 0, 0}},
+    };
+    for (const auto& row : cases) {
+        const std::vector<Vec3>& vertices = Shown(row.strip)->Vertices();
+        ASSERT_GE(vertices.size(), 2u) << row.strip;
+        EXPECT_TRUE(Near(vertices[0], row.first)) << row.strip;
+        EXPECT_TRUE(Near(vertices[1], row.second)) << row.strip;
+    }
 }
 
 TEST_F(ChunkBuilding, AReusedComponentFitsItsNewChunk) {
@@ -129,6 +152,36 @@ TEST_F(ChunkBuilding, AWallsCapLeavesTheCavesSecondChannelInPlace) {
     EXPECT_EQ(mesh->Uv2s()[kCapVertices], mesh->Uvs()[kCapVertices]);
 }
 
+TEST_F(ChunkBuilding, GeneratorsHearOfAHandOverOnlyWhereTheirObjectChanges) {
+    struct Listening : SidewallMeshGenerator {
+        Listening(std::vector<std::string>& heard, std::string name) : heard(heard), name(std::move(name)) {}
+        void OnStartGeneratorType(const SidewallMeshGenerator* last, const LayerBuild&) override {
+            heard.push_back(name + " starts after " + (last ? dynamic_cast<const Listening&>(*last).name : "none"));
+        }
+        void OnEndGeneratorType(const SidewallMeshGenerator& next, const LayerBuild&) override {
+            heard.push_back(name + " ends before " + dynamic_cast<const Listening&>(next).name);
+        }
+        void GenerateMesh(const LayerBuild&) override { heard.push_back(name + " builds"); }
+        std::vector<std::string>& heard;
+        std::string name;
+    };
+    std::vector<std::string> heard;
+    const auto a = std::make_shared<Listening>(heard, "A");
+    const auto b = std::make_shared<Listening>(heard, "B");
+    const auto first = Straight(16);
+    const auto second = Straight(16);
+    const auto third = Straight(16);
+    first->sidewallMeshGenerator = second->sidewallMeshGenerator = a;
+    third->sidewallMeshGenerator = b;
+
+    Build(first);
+    Build(second, first.get());
+    Build(third, second.get());
+    Build(third);
+    EXPECT_EQ(heard, (std::vector<std::string>{"A starts after none", "A builds", "A builds", "A ends before B",
+                                               "B starts after A", "B builds", "B starts after none", "B builds"}));
+}
+
 TEST_F(ChunkBuilding, AWideningRiverWavesInFrontOfTheCameraOnATurnedChunk) {
     Build(Chunk({Waypoint({}), Waypoint({0, 0, 32}, 0, 9)}, {}, TrackMaterialType::River));
     behavior->AddGroundWave({});
@@ -143,6 +196,24 @@ TEST_F(ChunkBuilding, AWideningRiverWavesInFrontOfTheCameraOnATurnedChunk) {
     const std::vector<Vec3>& vertices = Shown("Track")->Vertices();
     ASSERT_EQ(vertices.size() % 5, 0u);
     for (const Vec3 vertex : vertices) EXPECT_EQ(vertex.y, vertex.z > 1 && vertex.z < 31 ? 1 : 0) << vertex.z;
+}
+
+TEST_F(ChunkBuilding, WaterWavesDriftWithRealTimeEvenWhenTheGameIsPaused) {
+    Spawn(R"(<Node name="Water"><TrackMaterialWater type="Water"/></Node>)")->SetParent(materials);
+    const auto water = std::make_shared<engine::Material>();
+    TrackMaterialFactory::Find(TrackMaterialType::Water)->material = water;
+    Build(Straight(16, TrackMaterialType::Water));
+    engine::Time::SetScale(0);
+
+    // The offset goes back and forth between 0 and 1 on each axis.
+    for (const auto [seconds, x, y] : {std::tuple{5.0f, 0.5f, 0.25f}, std::tuple{10.0f, 0.5f, 0.75f}}) {
+        RunSeconds(seconds);
+        const engine::Vec4 offset = water->GetVector("_WaveOffset");
+        EXPECT_NEAR(offset.x, x, 0.01f);
+        EXPECT_NEAR(offset.y, y, 0.01f);
+        EXPECT_EQ(offset.z, 0);
+        EXPECT_EQ(offset.w, 0);
+    }
 }
 
 TEST_F(ChunkBuilding, AStreamerChainsPooledChunks) {

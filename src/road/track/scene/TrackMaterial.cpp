@@ -72,6 +72,7 @@ AtlasRegion TrackMaterial::FloorRegion() const {
 
 float TrackMaterial::RowShare(float textureLen) const {
     const int rows = engine::CeilToInt(textureLen / static_cast<float>(WAYPOINT_INTERPOLATION_RESOLUTION));
+    // A length of 0 would give a copy no rows and an endless step along the road.
     return 1 / static_cast<float>(std::max(rows, 1));
 }
 
