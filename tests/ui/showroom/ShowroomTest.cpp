@@ -92,10 +92,22 @@ TEST_F(ShowroomTest, AHerosPosesTakeIdsOrIndexesAndHisEffectIsReplacedAndBonePar
         hero.PlayUpgrade(role);
         EXPECT_EQ(body.GetInt("UpRoleID"), 3) << role;
     }
+    body.ResetTrigger("UI_IsPlaySelect");
     hero.PlayWingSelect(0, false, false);
     EXPECT_EQ(body.GetInt("UIModelType"), 2);
+    EXPECT_FALSE(body.GetBool("UI_IsPlaySelect"));
     EXPECT_TRUE(hero.WingAniCtr->node->IsActive());
     for (const Ref<Node>& part : hero.WingPartis) EXPECT_FALSE(part && part->IsActive());
+
+    // The shader's end thaws a frozen pose; after wings played at once it hands nothing on.
+    for (const bool atOnce : {true, false}) {
+        hero.PlayWingSelect(0, atOnce, true);
+        hero.WingAniCtr->SetEnabled(false);
+        hero.HideAni();
+        hero.ShaderAniOver();
+        EXPECT_TRUE(body.IsEnabled()) << atOnce;
+        EXPECT_EQ(hero.WingAniCtr->IsEnabled(), !atOnce) << atOnce;
+    }
 
     hero.showEffect = false;
     if (hero.effect) hero.effect->DestroyNow();
