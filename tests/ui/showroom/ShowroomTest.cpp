@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/SoundSource.h"
 #include "core/text/LanguageManager.h"
 #include "ui/bridge/PanelNames.h"
@@ -219,6 +220,20 @@ TEST_F(ShowroomTest, EveryDemoFellsADummyLoopsAndIsClearedAway) {
     }
 }
 
+TEST_F(ShowroomTest, ADummyTakesItsHitsFallsAndTakesNoMoreButABeamsFellingLeavesItHittable) {
+    const auto dummy = Instantiate(Templates::Require("Showroom/Demo/Dummy"))->Get<UIObstacleCtr>();
+    dummy->Blood = 5;
+    dummy->init(-1);
+    for (const int left : {4, 3, 2, 1, 0, -1}) EXPECT_EQ(dummy->OnObstacleHurt(), left);
+    EXPECT_TRUE(RunUntil([&] { return !dummy; }, 5));
+
+    const auto felled = Instantiate(Templates::Require("Showroom/Demo/Dummy"))->Get<UIObstacleCtr>();
+    felled->init(3);
+    felled->OnDie();
+    EXPECT_EQ(felled->OnObstacleHurt(), 2);
+    EXPECT_TRUE(RunUntil([&] { return !felled; }, 5));
+}
+
 TEST_F(ShowroomTest, AMissingModelLeavesTheStageIdle) {
     PreviewBox& stage = *Room().PrevBox;
     stage.ShowPet(48);
@@ -256,7 +271,10 @@ TEST_F(ShowroomTest, TheLockOnDemoMarksTheDummiesInTurnAndItsBeamsFellThemAtOnce
                                      [](auto sound) { return sound->node->Name() == "ScanMark(Clone)"; });
     };
     const auto standing = [] {
-        return std::ranges::count_if(FindAllInScene<UIObstacleCtr>(), [](auto dummy) { return dummy->canHit; });
+        return std::ranges::count_if(FindAllInScene<UIObstacleCtr>(), [](auto dummy) {
+            const auto clips = dummy->template Get<engine::ClipPlayer>();
+            return !clips || !clips->IsPlaying("死亡");
+        });
     };
     // The second hero's device locks on: marks from 0.1 s, one every 0.19 s, all gone at 1.3 s; beams at
     // 0.67 s, which strike 0.2 s later.
