@@ -23,6 +23,7 @@
 #include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/collection/weapons/WeaponUpgradePanel.h"
 #include "ui/collection/widgets/SmallEffects.h"
+#include "engine/render/Screen.h"
 
 namespace lumenar {
 namespace {
@@ -325,6 +326,17 @@ TEST_F(GearPanelsTest, AFallingBackgroundStacksItsLowestPieceOnTop) {
     }
     RunSeconds(1);
     EXPECT_NEAR(loop->bac[0]->LocalPosition().y - loop->bac[2]->LocalPosition().y, 495, 11);
+}
+
+TEST_F(GearPanelsTest, OnlyATabletShapedScreenMovesAnAdaptivePicture) {
+    for (const auto& [width, height, isTablet] : {std::tuple{1536, 2048, true}, {1080, 1920, false},
+                                                  {2048, 1536, false}, {1000, 1700, false}, {1000, 1300, true}}) {
+        engine::Screen::Resize(width, height);
+        const Ref<Node> picture = Spawn(
+            R"(<Node><PictureRectTransformAdaptive m_IpadSize="2 2 2" m_IpadPos="5 6 0"/></Node>)");
+        EXPECT_EQ(picture->LocalPosition().x == 5 && picture->LocalScale().x == 2, isTablet) << width << "x" << height;
+    }
+    engine::Screen::Resize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
 }
 
 class SummonPanelTest : public RunTest {};

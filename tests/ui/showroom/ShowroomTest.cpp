@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/SoundSource.h"
 #include "core/text/LanguageManager.h"
 #include "ui/bridge/PanelNames.h"
@@ -92,10 +93,22 @@ TEST_F(ShowroomTest, AHerosPosesTakeIdsOrIndexesAndHisEffectIsReplacedAndBonePar
         hero.PlayUpgrade(role);
         EXPECT_EQ(body.GetInt("UpRoleID"), 3) << role;
     }
+    body.ResetTrigger("UI_IsPlaySelect");
     hero.PlayWingSelect(0, false, false);
     EXPECT_EQ(body.GetInt("UIModelType"), 2);
+    EXPECT_FALSE(body.GetBool("UI_IsPlaySelect"));
     EXPECT_TRUE(hero.WingAniCtr->node->IsActive());
     for (const Ref<Node>& part : hero.WingPartis) EXPECT_FALSE(part && part->IsActive());
+
+    // The shader's end thaws a frozen pose; after wings played at once it hands nothing on.
+    for (const bool atOnce : {true, false}) {
+        hero.PlayWingSelect(0, atOnce, true);
+        hero.WingAniCtr->SetEnabled(false);
+        hero.HideAni();
+        hero.ShaderAniOver();
+        EXPECT_TRUE(body.IsEnabled()) << atOnce;
+        EXPECT_EQ(hero.WingAniCtr->IsEnabled(), !atOnce) << atOnce;
+    }
 
     hero.showEffect = false;
     if (hero.effect) hero.effect->DestroyNow();
@@ -207,6 +220,20 @@ TEST_F(ShowroomTest, EveryDemoFellsADummyLoopsAndIsClearedAway) {
     }
 }
 
+TEST_F(ShowroomTest, ADummyTakesItsHitsFallsAndTakesNoMoreButABeamsFellingLeavesItHittable) {
+    const auto dummy = Instantiate(Templates::Require("Showroom/Demo/Dummy"))->Get<UIObstacleCtr>();
+    dummy->Blood = 5;
+    dummy->init(-1);
+    for (const int left : {4, 3, 2, 1, 0, -1}) EXPECT_EQ(dummy->OnObstacleHurt(), left);
+    EXPECT_TRUE(RunUntil([&] { return !dummy; }, 5));
+
+    const auto felled = Instantiate(Templates::Require("Showroom/Demo/Dummy"))->Get<UIObstacleCtr>();
+    felled->init(3);
+    felled->OnDie();
+    EXPECT_EQ(felled->OnObstacleHurt(), 2);
+    EXPECT_TRUE(RunUntil([&] { return !felled; }, 5));
+}
+
 TEST_F(ShowroomTest, AMissingModelLeavesTheStageIdle) {
     PreviewBox& stage = *Room().PrevBox;
     stage.ShowPet(48);
@@ -244,7 +271,10 @@ TEST_F(ShowroomTest, TheLockOnDemoMarksTheDummiesInTurnAndItsBeamsFellThemAtOnce
                                      [](auto sound) { return sound->node->Name() == "ScanMark(Clone)"; });
     };
     const auto standing = [] {
-        return std::ranges::count_if(FindAllInScene<UIObstacleCtr>(), [](auto dummy) { return dummy->canHit; });
+        return std::ranges::count_if(FindAllInScene<UIObstacleCtr>(), [](auto dummy) {
+            const auto clips = dummy->template Get<engine::ClipPlayer>();
+            return !clips || !clips->IsPlaying("死亡");
+        });
     };
     // The second hero's device locks on: marks from 0.1 s, one every 0.19 s, all gone at 1.3 s; beams at
     // 0.67 s, which strike 0.2 s later.

@@ -139,12 +139,12 @@ void UIAnimatorControl::PlaySelectNow(int index) {
 
 void UIAnimatorControl::PlayWingSelect(int index, bool atOnce, bool play) {
     playWingsNow = atOnce;
-    EquipWing(play, true);
-    if (!play || !HasAnimator()) return;
+    if (!play || !HasAnimator()) return EquipWing(play, true);
     if (atOnce) {
         SkipShaderAnimation();
-        Trigger("ShaderAniOver");
+        animator->SetTrigger("ShaderAniOver");
     }
+    EquipWing(true, true);
     if (WingAniCtr) WingAniCtr->SetTrigger("UIShow");
     CueSelect(index);
 }
@@ -221,10 +221,11 @@ void UIAnimatorControl::ShowAni() {
 }
 
 void UIAnimatorControl::ShaderAniOver() {
-    ShowAni();
+    if (!HasAnimator()) return;
+    animator->SetEnabled(true);
     if (playWingsNow) return;
     if (WingAniCtr && WingAniCtr->node->IsActiveSelf()) WingAniCtr->SetEnabled(true);
-    Trigger("ShaderAniOver");
+    animator->SetTrigger("ShaderAniOver");
 }
 
 void UIAnimatorControl::HideExistPar() {

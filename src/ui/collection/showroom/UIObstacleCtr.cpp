@@ -37,6 +37,7 @@ void UIObstacleCtr::Step() {
 int UIObstacleCtr::OnObstacleHurt() {
     if (!canHit) return -1;
     if (--tempBlood < 1) {
+        canHit = false;
         OnDie();
     } else if (aniCtr) {
         aniCtr->Play(kHurtClip);
@@ -45,7 +46,7 @@ int UIObstacleCtr::OnObstacleHurt() {
 }
 
 void UIObstacleCtr::OnDie() {
-    if (std::exchange(canHit, false)) StartRoutine(showDisappear());
+    StartRoutine(showDisappear());
 }
 
 Routine UIObstacleCtr::showDisappear() {

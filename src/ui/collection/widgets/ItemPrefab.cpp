@@ -41,6 +41,8 @@ void ItemPrefab::Init(std::string_view spriteName) {
 }
 
 void ItemPrefab::ShowGetRewardAni(Vec3 target) {
+    // A copy still in flight would be copied into the new one, and its finish would end the new flight early
+    // while it stayed on screen for good.
     if (aniObj) aniObj->DestroyNow();
     aniObj = UI_TransformExtension::AddChild(node, node);
     const std::vector<Ref<SimpleTweenAni>> tweens = aniObj->GetAll<SimpleTweenAni>();

@@ -55,6 +55,7 @@ void FlashUI::initPosition() {
 void FlashUI::Step() {
     if (!IsComplete()) return;
     posx += peraddx * Time::Delta();
+    imageTexture->node->SetActive(false);
     UI_TransformExtension::setLocalX(imageMask->node, posx);
     imageTexture->node->SetPosition(objRoot->Position());
     imageTexture->node->SetActive(true);
@@ -63,7 +64,8 @@ void FlashUI::Step() {
 
 void PictureRectTransformAdaptive::Describe(Type<PictureRectTransformAdaptive>& type) {
     type.Field("m_IpadSize", &PictureRectTransformAdaptive::m_IpadSize)
-        .Field("m_IpadPos", &PictureRectTransformAdaptive::m_IpadPos);
+        .Field("m_IpadPos", &PictureRectTransformAdaptive::m_IpadPos)
+        .Field("is_Ipad", &PictureRectTransformAdaptive::is_Ipad);
 }
 
 void PictureRectTransformAdaptive::OnCreated() {

@@ -50,6 +50,7 @@ public:
     static void Describe(Type<PictureRectTransformAdaptive>& type);
 
     Vec3 m_IpadSize, m_IpadPos;
+    bool is_Ipad = false;  ///< not read: the screen decides
 
 private:
     void OnCreated() override;
