@@ -466,6 +466,10 @@ TEST_F(Effects, CharacterLabelsPutACellForEachCharacterWhereTheAlignmentSays) {
             EXPECT_EQ(cell->LocalPosition(), Vec3(places[i], 0, 0)) << alignment;
             EXPECT_EQ(cell->Get<engine::Picture>()->sprite->name, i == 0 ? "digit_1" : "digit_2");
         }
+        label->Get<UI_SpriteLabel>()->ShowContent("3");
+        ASSERT_EQ(label->ChildCount(), 3) << "the old cells go at the end of the frame";
+        EXPECT_TRUE(!label->Child(0)->IsActiveSelf() && !label->Child(1)->IsActiveSelf() && label->Child(2)->IsActiveSelf())
+            << "and are not drawn under the new one";
         label->DestroyNow();
     }
 
@@ -496,6 +500,11 @@ TEST_F(Effects, TheTransformToolsPutACopyAtItsParentsOriginAndSizeAPictureByItsL
     const Ref<Node> copy = UI_TransformExtension::AddChild(parent, original, 0.5f);
     EXPECT_TRUE(copy->Parent() == parent && copy->LocalPosition() == Vec3() && copy->LocalScale() == Vec3::One() * 0.5f);
     EXPECT_TRUE(Near(copy->LocalEuler(), {}));
+    UI_TransformExtension::DeleteAllChild(parent);
+    UI_TransformExtension::AddChild(parent, original);
+    EXPECT_EQ(parent->ChildCount(), 2) << "the old child stays to the end of the frame";
+    RunFrames();
+    EXPECT_EQ(parent->ChildCount(), 1);
 
     const Ref<engine::Picture> picture = Spawn(R"(<Node><Picture sprite="digit_1"/></Node>)")->Get<engine::Picture>();
     picture->SetNativeSize();

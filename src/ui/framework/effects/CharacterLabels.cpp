@@ -34,7 +34,7 @@ void UI_SpriteLabel::ShowContent(const std::string& content) {
 }
 
 void UI_SpriteLabel::CreateLabel() {
-    // The old cells would be drawn for one more frame, under the new ones.
+    // The old cells go at the end of the frame, after it is drawn: hidden now, they are not drawn under the new ones.
     for (const Ref<Node>& old : node->Children()) old->SetActive(false);
     UI_TransformExtension::DeleteAllChild(node);
     const std::u32string characters = engine::DecodeUtf8(mText);
@@ -71,6 +71,7 @@ void TextureLabel::ShowContent(const std::string& content, Color color) {
 }
 
 void TextureLabel::CreateLabel() {
+    // As for the cells: a reused number shows none of its old digits at its new place.
     for (const Ref<Node>& old : node->Children()) old->SetActive(false);
     UI_TransformExtension::DeleteAllChild(node);
     for (int i = 0; i < std::ssize(mText); ++i) {
@@ -82,7 +83,8 @@ void TextureLabel::CreateLabel() {
     }
     node->SetPosition(node->Position() + RandomOffset(startOX, startOY));
     floating.Kill();
-    // In its parent's frame, so that a number keeps pace with a moving one.
+    // In its parent's frame: the numbers ride on the running hero, and a goal fixed in the world
+    // would leave them behind the camera before they could be read.
     const Vec3 goal = node->Position() + RandomOffset(offsetX, offsetY);
     floating = engine::Tweens::MoveLocal(node, node->Parent() ? node->Parent()->InverseTransformPoint(goal) : goal, lifeTime);
 }

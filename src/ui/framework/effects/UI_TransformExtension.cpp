@@ -23,6 +23,7 @@ void UI_TransformExtension::SetParentAndInit(Ref<Node> t, Ref<Node> pare) {
 void UI_ImageExtension::SetSizeByScale(Ref<engine::Picture> image, float size) {
     const Vec2 native = image->PreferredSize();
     const float longer = std::max(native.x, native.y);
+    // A picture with no size yet would get no size at all from its proportions.
     image->GetFrame()->SetSize(longer > 0 ? native * (size / longer) : Vec2{size, size});
 }
 

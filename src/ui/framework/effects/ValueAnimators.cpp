@@ -118,6 +118,7 @@ void Tween::Describe(Type<Tween>& type) {
         .Field("m_fMinValue", &Tween::m_fMinValue)
         .Field("m_fMaxValue", &Tween::m_fMaxValue)
         .Field("RepeatTimes", &Tween::RepeatTimes)
+        .Field("Revert", &Tween::Revert)
         .Method("Play", &Tween::Play)
         .Method("SetDuration", &Tween::SetDuration);
 }
@@ -137,6 +138,7 @@ void Tween::Play() {
 
 void Tween::SetCurve(const Curve& curve, float duration) {
     if (duration > 0) Duration = duration;
+    // With no length yet, every key would fall on time 0 and every slope would divide by zero.
     if (curve.keys.empty() || Duration <= 0) return;
     const auto [lowest, highest] = std::ranges::minmax(curve.keys, {}, &Curve::Key::value);
     const float start = curve.keys.front().time;
