@@ -6,6 +6,7 @@
 #include "core/text/DateUtil.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/StringUtil.h"
+#include "engine/ui/Label.h"
 #include "engine/resources/BuildPaths.h"
 
 namespace lumenar {
@@ -44,13 +45,21 @@ TEST_F(Text, NumbersAndDatesAreFormatted) {
 }
 
 TEST_F(Text, TheLanguageTableKeepsTheFirstTextAndAMissingKeyIsAFault) {
-    BuildIn("Language/LanguageConfig.txt", " sum = 1+1=2 \r\nstray\nlines=a/nb/n\nsum=other");
+    BuildIn("Language/LanguageConfig.txt", " sum = 1+1=2 \r\nstray\nlines=a/nb/n\n\n= blank\nsum=other");
     EXPECT_EQ(LanguageManager::GetString("sum"), "1+1=2");
     EXPECT_EQ(LanguageManager::GetString("lines"), "a\nb");
+    EXPECT_EQ(LanguageManager::GetString(""), "blank");
+    EXPECT_EQ(LanguageManager::GetCount(), 3);
+    EXPECT_TRUE(Logged("字段重复:sum"));
     EXPECT_FALSE(LanguageManager::HasString("stray"));
+    EXPECT_TRUE(Logged("语言包中不包含字段:stray"));
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
     EXPECT_EQ(LanguageManager::GetString("stray"), "");
     EXPECT_EQ(TakeFaults().size(), 1u);
+
+    const Ref<Node> title = Spawn("<Node><Label text='unset'/><LanguageItem key='sum'/></Node>");
+    RunFrames();
+    EXPECT_EQ(title->Get<engine::Label>()->PlainText(), "1+1=2");
 }
 
 TEST_F(Text, WithoutItsTableEveryTextIsEmpty) {
