@@ -42,6 +42,18 @@ TEST_F(Text, NumbersAndDatesAreFormatted) {
     EXPECT_EQ(StringUtil::FromStringToDate("31/12/2015"), DateTime(2015, 12, 31));
     EXPECT_ANY_THROW(StringUtil::FromStringToDate("31/11/2015"));
     EXPECT_EQ(StringUtil::GetEnumValueFromString<ConfigType>("image", -1, true), 4);
+    EXPECT_EQ(DateUtil::ConvertToInt32(DateTime(DateUtil::refDate.Ticks() - DateUtil::SECS_TO_TICKS / 2)), 0);
+
+    const DateTime monday(2026, 12, 28, 10, 0);
+    EXPECT_EQ(DateUtil::GetNextDateOfDayOfWeek(monday, engine::DayOfWeek::Monday), DateTime(2027, 1, 4, 10, 0));
+    EXPECT_EQ(DateUtil::GetNextDateOfDayOfWeek(monday, engine::DayOfWeek::Tuesday), DateTime(2026, 12, 29, 10, 0));
+}
+
+TEST_F(Text, ComparisonsTellDifferencesAndFiltersKeepRepeats) {
+    EXPECT_TRUE(StringUtil::Compare("Abc", "abc", false));
+    EXPECT_FALSE(StringUtil::Compare("Abc", "abc", true));
+    const std::string values[] = {"a", "b", "a"}, valid[] = {"a"};
+    EXPECT_EQ(StringUtil::FilterStringArray(values, valid), (std::vector<std::string>{"a", "a"}));
 }
 
 TEST_F(Text, TheLanguageTableKeepsTheFirstTextAndAMissingKeyIsAFault) {
