@@ -127,13 +127,19 @@ protected:
     std::vector<std::string> reloaded;
 };
 
-TEST_F(Update, InstallsOnceAndAsksNothingAtTheNextStart) {
+TEST_F(Update, InstallsOnceAsksNothingAtTheNextStartAndFetchesALostFileAgain) {
     StartGame();
     EXPECT_EQ(Contents(), "new new new");
     EXPECT_THAT(reloaded, testing::AnyOf(ElementsAre("a", "b", "c"), ElementsAre("c", "a", "b")));
     EXPECT_EQ(ConfigUpdateManager::getCurVersion(ConfigUpdateManager::KEY_CONFIG_VERSION), 12);
     StartGame();
     EXPECT_EQ(server.Requests().size(), 4u);
+
+    Files::Remove(Installed("c"));
+    StartGame();
+    EXPECT_EQ(Contents(), "new new new");
+    EXPECT_THAT(reloaded, ElementsAre("c"));
+    EXPECT_EQ(server.Requests().size(), 5u);
 }
 
 TEST_F(Update, AMissingFileHoldsItsGroupBack) {
