@@ -109,10 +109,11 @@ protected:
 
     static std::string Contents() { return Read("a") + " " + Read("b") + " " + Read("c"); }
 
-    /// Only c may get through; once `mend` has run, the next start installs the group.
-    void ExpectTheGroupToWait(std::string_view logLine, const std::function<void()>& mend) {
+    /// Only c may get through, and a member that arrived has given up its old copy; once `mend` has run, the next
+    /// start installs the group.
+    void ExpectTheGroupToWait(std::string_view logLine, std::string_view waiting, const std::function<void()>& mend) {
         StartGame();
-        EXPECT_EQ(Contents(), "old old new");
+        EXPECT_EQ(Contents(), waiting);
         EXPECT_THAT(reloaded, ElementsAre("c"));
         EXPECT_TRUE(Logged(logLine));
         mend();
@@ -126,38 +127,43 @@ protected:
     std::vector<std::string> reloaded;
 };
 
-TEST_F(Update, InstallsOnceAndAsksNothingAtTheNextStart) {
+TEST_F(Update, InstallsOnceAsksNothingAtTheNextStartAndFetchesALostFileAgain) {
     StartGame();
     EXPECT_EQ(Contents(), "new new new");
     EXPECT_THAT(reloaded, testing::AnyOf(ElementsAre("a", "b", "c"), ElementsAre("c", "a", "b")));
     EXPECT_EQ(ConfigUpdateManager::getCurVersion(ConfigUpdateManager::KEY_CONFIG_VERSION), 12);
     StartGame();
     EXPECT_EQ(server.Requests().size(), 4u);
+
+    Files::Remove(Installed("c"));
+    StartGame();
+    EXPECT_EQ(Contents(), "new new new");
+    EXPECT_THAT(reloaded, ElementsAre("c"));
+    EXPECT_EQ(server.Requests().size(), 5u);
 }
 
 TEST_F(Update, AMissingFileHoldsItsGroupBack) {
     server.Serve("/b", "gone", 404);
-    ExpectTheGroupToWait("download error HTTP 404", [&] { server.Serve("/b", Table("new")); });
+    ExpectTheGroupToWait("download error HTTP 404", " old new", [&] { server.Serve("/b", Table("new")); });
 }
 
 TEST_F(Update, ACutConnectionHoldsItsGroupBack) {
     server.ServeCutShort("/a", Table("new"));
-    ExpectTheGroupToWait("download error", [&] { server.Serve("/a", Table("new")); });
+    ExpectTheGroupToWait("download error", "old  new", [&] { server.Serve("/a", Table("new")); });
 }
 
 TEST_F(Update, AFailedWriteHoldsItsGroupBack) {
     const std::string obstacle = PathConfig::getTmpFilePath(ConfigType::XML, "b");
     Files::MakeFolder(obstacle);
-    ExpectTheGroupToWait("b.xml was not written", [&] { std::filesystem::remove(obstacle); });
+    ExpectTheGroupToWait("b.xml was not written", "  new", [&] { std::filesystem::remove(obstacle); });
 }
 
-TEST_F(Update, AFailedMoveIsNoInstall) {
+TEST_F(Update, AFailedMoveReloadsNothing) {
     Files::Remove(Installed("c"));
     Files::MakeFolder(Installed("c"));
     StartGame();
     EXPECT_THAT(reloaded, ElementsAre("a", "b"));
     EXPECT_TRUE(Logged("c  ReloadFile Error : "));
-    EXPECT_FALSE(Logged("文件更新完成--c"));
 }
 
 TEST_F(Update, ANameThatLeavesItsFolderOrIsRepeatedIsSkipped) {

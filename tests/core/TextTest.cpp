@@ -7,6 +7,7 @@
 #include "core/text/DateUtil.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/StringUtil.h"
+#include "engine/ui/Label.h"
 #include "engine/resources/BuildPaths.h"
 #include "engine/storage/Preferences.h"
 
@@ -60,16 +61,36 @@ TEST_F(Text, NumbersAndDatesAreFormatted) {
     EXPECT_EQ(StringUtil::FromStringToDate("31/12/2015"), DateTime(2015, 12, 31));
     EXPECT_ANY_THROW(StringUtil::FromStringToDate("31/11/2015"));
     EXPECT_EQ(StringUtil::GetEnumValueFromString<ConfigType>("image", -1, true), 4);
+    EXPECT_EQ(DateUtil::ConvertToInt32(DateTime(DateUtil::refDate.Ticks() - DateUtil::SECS_TO_TICKS / 2)), 0);
+
+    const DateTime monday(2026, 12, 28, 10, 0);
+    EXPECT_EQ(DateUtil::GetNextDateOfDayOfWeek(monday, engine::DayOfWeek::Monday), DateTime(2027, 1, 4, 10, 0));
+    EXPECT_EQ(DateUtil::GetNextDateOfDayOfWeek(monday, engine::DayOfWeek::Tuesday), DateTime(2026, 12, 29, 10, 0));
+}
+
+TEST_F(Text, ComparisonsTellDifferencesAndFiltersKeepRepeats) {
+    EXPECT_TRUE(StringUtil::Compare("Abc", "abc", false));
+    EXPECT_FALSE(StringUtil::Compare("Abc", "abc", true));
+    const std::string values[] = {"a", "b", "a"}, valid[] = {"a"};
+    EXPECT_EQ(StringUtil::FilterStringArray(values, valid), (std::vector<std::string>{"a", "a"}));
 }
 
 TEST_F(Text, TheLanguageTableKeepsTheFirstTextAndAMissingKeyIsAFault) {
-    BuildIn("Language/LanguageConfig.txt", " sum = 1+1=2 \r\nstray\nlines=a/nb/n\nsum=other");
+    BuildIn("Language/LanguageConfig.txt", " sum = 1+1=2 \r\nstray\nlines=a/nb/n\n\n= blank\nsum=other");
     EXPECT_EQ(LanguageManager::GetString("sum"), "1+1=2");
     EXPECT_EQ(LanguageManager::GetString("lines"), "a\nb");
+    EXPECT_EQ(LanguageManager::GetString(""), "blank");
+    EXPECT_EQ(LanguageManager::GetCount(), 3);
+    EXPECT_TRUE(Logged("字段重复:sum"));
     EXPECT_FALSE(LanguageManager::HasString("stray"));
+    EXPECT_TRUE(Logged("语言包中不包含字段:stray"));
     EXPECT_THAT(TakeFaults(), testing::IsEmpty());
     EXPECT_EQ(LanguageManager::GetString("stray"), "");
     EXPECT_EQ(TakeFaults().size(), 1u);
+
+    const Ref<Node> title = Spawn("<Node><Label text='unset'/><LanguageItem key='sum'/></Node>");
+    RunFrames();
+    EXPECT_EQ(title->Get<engine::Label>()->PlainText(), "1+1=2");
 }
 
 TEST_F(Text, WithoutItsTableEveryTextIsEmpty) {

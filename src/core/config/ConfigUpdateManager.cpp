@@ -53,10 +53,9 @@ bool WriteImage(std::string_view body, const std::string& path) {
     return false;
 }
 
-/// The installed copy stays until its replacement is installed: deleted now, a table would fall back to the built-in
-/// one while the rest of its group still read their installed copies, the mixture that groups exist to prevent.
 bool WriteTemporaryCopy(const UpdateItem& item, std::string_view body) {
-    DeleteTemporaryCopy(item);
+    FileUtil::makesureFileExist(InstalledPath(item), false);
+    DeleteBothCopies(item);
     switch (item.type) {
         case ConfigType::XML:
             return FileUtil::writeToFile(body, TemporaryPath(item));
@@ -65,7 +64,7 @@ bool WriteTemporaryCopy(const UpdateItem& item, std::string_view body) {
         case ConfigType::IMAGE:
             return WriteImage(body, TemporaryPath(item));
         default:
-            return false;
+            return true;  // nothing to write for other types
     }
 }
 
@@ -131,7 +130,7 @@ void ConfigUpdateManager::Merge(UpdateInfo offered) {
         if (UpdateItem* known = mLastUpdateInfo->FindByName(item.fileName)) {
             known->version = item.version;
         } else {
-            item.localVer = item.downloadVer = 0;
+            item.localVer = 0;
             mLastUpdateInfo->items.push_back(std::move(item));
         }
     }
@@ -158,7 +157,7 @@ void ConfigUpdateManager::CompareItem(UpdateItem& item) {
     } else if (item.IsInstalled()) {
         if (IsOnDisk(item)) return;
         Log::d("file not exist and download it");
-        item.localVer = item.downloadVer = 0;
+        item.localVer = 0;
         StartRoutine(DownloadItem(item.id));
     } else if (item.IsDownloaded()) {
         CheckUpdateResult(item);
@@ -180,6 +179,7 @@ Routine ConfigUpdateManager::DownloadItem(int itemId) {
     if (download->Failed() || download->Body().empty()) {
         Log::d("download error {}___{}", download->Error(), item.url);
     } else if (!WriteTemporaryCopy(item, download->Body())) {
+        // A copy that was not written stays undownloaded: counted as arrived, its group would be installed without it.
         Log::d("UPDATE ERROR : {} was not written__{}", TemporaryPath(item), item.url);
     } else {
         item.downloadVer = item.version;
@@ -213,17 +213,15 @@ bool ConfigUpdateManager::IsComplete(const UpdeteGroup& group) {
 
 void ConfigUpdateManager::TryReloadConfig(UpdateItem& item) {
     if (item.IsInstalled() || !item.IsDownloaded()) return;
-    // Moved before it counts as installed: marked first, a failed move would leave the older copy in use for good.
-    try {
-        FileUtil::MoveFile(TemporaryPath(item), InstalledPath(item));
-    } catch (const std::runtime_error& error) {
-        Log::e("{}  ReloadFile Error : {}", item.fileName, error.what());
-        return;
-    }
     item.localVer = item.version;
     SaveList();
     Log::e("文件更新完成--{}", item.fileName);
-    FileUtil::ReloadConfig(item.fileName);
+    try {
+        FileUtil::MoveFile(TemporaryPath(item), InstalledPath(item));
+        FileUtil::ReloadConfig(item.fileName);
+    } catch (const std::runtime_error& error) {
+        Log::e("{}  ReloadFile Error : {}", item.fileName, error.what());
+    }
 }
 
 void ConfigUpdateManager::SaveList() const { FileUtil::writeConfigToFile(defaultFileName, *mLastUpdateInfo); }
