@@ -9,6 +9,7 @@
 #include "ui/menu/map/DragPagePanel.h"
 #include "ui/menu/map/GameLevelsPanel.h"
 #include "ui/menu/map/LevelItem.h"
+#include "ui/menu/offers/RobotGiftPanel.h"
 #include "ui/menu/story/StoryItem.h"
 #include "ui/menu/story/StoryPanel.h"
 #include "ui/run/LevelModelInterface.h"
@@ -153,6 +154,23 @@ TEST_F(MapTest, SpeakersTakeTurnsAndATouchCompletesASentence) {
     RunFrames();
     EXPECT_FALSE(story);
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(MapTest, TheMechGiftIconLeavesTheMapOnceTheGiftIsBoughtAndStaysWhenClosedUnbought) {
+    ModelLevelManager::instance()->uiShowLevelId = 1;
+    GameLevelsPanel::Show();
+    ASSERT_TRUE(GameLevelsPanel::instance->RobotGiftIcon->IsActive());
+    GameLevelsPanel::instance->OpenRobotGift();
+    RobotGiftPanel::instance->OnClose();
+    EXPECT_TRUE(GameLevelsPanel::instance->RobotGiftIcon->IsActive());
+
+    ItemManager::instance->AddItem(ItemID::Coin, 1000000);
+    ItemManager::instance->AddItem(ItemID::Diamond, 1000000);
+    GameLevelsPanel::instance->OpenRobotGift();
+    RobotGiftPanel::instance->OnBuy();
+    RunFrames(2);
+    EXPECT_FALSE(RobotGiftPanel::instance);
+    EXPECT_FALSE(GameLevelsPanel::instance->RobotGiftIcon->IsActive());
 }
 
 }  // namespace

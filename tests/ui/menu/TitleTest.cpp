@@ -252,15 +252,28 @@ TEST_F(TitleTest, AVipGetsTheDailyItemsOnce) {
 }
 
 TEST_F(TitleTest, ANoticeAnswersOnceHoweverItEnds) {
-    for (const auto end : {&NoticeUI::OnConfirm, &NoticeUI::Close, &NoticeUI::OnClose}) {
+    // What each ending answers at once, and whether the dialog is already gone then.
+    struct Case {
+        void (NoticeUI::*end)();
+        std::vector<bool> atOnce;
+        bool goneAtOnce;
+    };
+    for (const Case& c : {Case{&NoticeUI::OnConfirm, {true}, true}, Case{&NoticeUI::Close, {false}, false},
+                          Case{&NoticeUI::OnClose, {}, false}}) {
+        answers.clear();
         Ask();
         EXPECT_FALSE(NoticeUI::instance->priceItem->node->IsActive());
-        (*NoticeUI::instance.*end)();
-        // Past the shrinking with which a notice closed without an answer leaves.
+        EXPECT_EQ(NoticeUI::instance->btnText->text, "确定");
+        ASSERT_TRUE(NoticeUI::instance->OpenWithAni);
+        ASSERT_GT(NoticeUI::instance->DelayTime, 0.1f);
+        (*NoticeUI::instance.*c.end)();
+        EXPECT_EQ(answers, c.atOnce);
+        EXPECT_EQ(NoticeUI::instance->node->IsActive(), !c.goneAtOnce);
+        // Past the shrinking with which a closed notice leaves: hidden, and answered once, false when unanswered.
         RunSeconds(NoticeUI::instance->DelayTime + 0.05f);
         EXPECT_FALSE(NoticeUI::instance->node->IsActive());
+        EXPECT_EQ(answers, c.atOnce.empty() ? std::vector<bool>{false} : c.atOnce);
     }
-    EXPECT_THAT(answers, ElementsAre(true, false, false));
 }
 
 TEST_F(TitleTest, ANoticeOpenedByTheAnswerToAnotherStaysOpen) {

@@ -62,13 +62,17 @@ void NoticeUI::Close() {
 
 void NoticeUI::OnClose() {
     if (OpenWithAni) {
+        tempDelayTime = DelayTime;
         for (const Ref<SimpleTweenAni>& animation : OpenAnis) animation->PlayReverse();
+    } else {
+        tempDelayTime = 0;
     }
-    StartRoutine(kClosing, closeDelay(OpenWithAni ? DelayTime : 0));
+    StartRoutine(kClosing, closeDelay());
 }
 
-Routine NoticeUI::closeDelay(float seconds) {
-    co_await Seconds(seconds);
+// Hidden before the answer, for the same reason as in Answer.
+Routine NoticeUI::closeDelay() {
+    co_await Seconds(tempDelayTime);
     UIManager::instance->HidePanel(PanelNames::NoticeUI());
     Answer(false);
 }

@@ -42,9 +42,10 @@ private:
     void OnCreated() override { instance = this; }
     void OnEnabled() override;
     void Answer(bool isConfirmed);
-    Routine closeDelay(float seconds);
+    Routine closeDelay();
 
     CallBack_Void_B callback;
+    float tempDelayTime = 0;  ///< the wait of the current closing
     bool flag = false;  ///< the caller has its answer
 };
 

@@ -43,13 +43,13 @@ void FragGifPanel::RefreshPage() {
 void FragGifPanel::OnConfirm() {
     Holdings::Grant(rewards);
     ShowTip("恭喜你获得碎片大礼包");
-    PlayerUtils::Save(fmt::format("UIHasGetLevelFrag{}", levelId), 1);
+    PlayerUtils::Save(fmt::format("UIHasGetLevelFrag{}", ModelLevelManager::instance()->CurLevelID()), 1);
     OnClose();
 }
 
 void FragGifPanel::OnClose() {
     NXUIInterface::instance->mInf->DoLevelComplete();
-    UIManager::instance->HidePanel(PanelNames::FragGifPanel);
+    UIManager::instance->HidePanel(PanelNames::FragGifPanel_);
 }
 
 }  // namespace lumenar
