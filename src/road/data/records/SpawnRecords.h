@@ -53,8 +53,8 @@ struct PropSpawnInfoData : IDataSerializable {
 };
 struct PropSpawnInfoFactory : DefaultDataSerializableFactory<PropSpawnInfoData> {};
 
-/// A pickup group without `isAutoAbsorb`. No plan holds it in this form.
-struct PickupSpawnGroupData1 : IDataSerializable {
+/// A group of coins or other collectibles. `position` lists them; the curve they were laid along is only kept.
+struct PickupSpawnGroupData : IDataSerializable {
     StoredText name;
     int containerId = 0;  ///< a container of the same plan; without a match, the plan itself
     Vec3 localPosition;
@@ -82,17 +82,44 @@ struct PickupSpawnGroupData1 : IDataSerializable {
     float forward = 0;
     Vec3 colliderCenter;
     Vec3 colliderSize;
-
-    void Serialize(DataSerializer& serializer) override;
-};
-
-/// A group of coins or other collectibles. `position` lists them; the curve they were laid along is only kept.
-struct PickupSpawnGroupData : PickupSpawnGroupData1 {
     bool isAutoAbsorb = false;
 
     void Serialize(DataSerializer& serializer) override;
 };
 struct PickupSpawnGroupFactory : DefaultDataSerializableFactory<PickupSpawnGroupData> {};
+
+/// The same group without `isAutoAbsorb`. No plan holds it in this form.
+struct PickupSpawnGroupData1 : IDataSerializable {
+    StoredText name;
+    int containerId = 0;
+    Vec3 localPosition;
+    Quat localRotation = kUnsetRotation;
+    Vec3 localScale;
+    int spawnGroupType = 0;
+    StoredArray<Vec3> position;
+    int spawnType = 0;
+    int spawnID = 0;
+    float fruitRate = 0;
+    bool isAllFruit = false;
+    int minFruitIndex = 0;
+    int maxFruitIndex = 0;
+    bool isTriggerCreate = false;
+    StoredArray<Vec3> splinePointsPos;
+    int spawnGroupTriggerType = 0;
+    int spawnGroupShowType = 0;
+    int spawnGroupEffectType = 0;
+    float distance = 0;
+    float interval = 0;
+    float startSpeed = 0;
+    float height = 0;
+    float time = 0;
+    float shift = 0;
+    float forward = 0;
+    Vec3 colliderCenter;
+    Vec3 colliderSize;
+
+    void Serialize(DataSerializer& serializer) override;
+};
 
 /// A buff prop. Plans carry it, but the run does not read it.
 struct BuffPropInfoData : IDataSerializable {
