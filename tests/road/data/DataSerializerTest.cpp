@@ -293,6 +293,79 @@ TEST_F(DataSerializerTest, RecordsWithoutAReaderKeepTheKeysAndDefaultsOfTheForma
     EXPECT_EQ(ReadFrom<PlebDataPickupVO>(pickupTree).type, PlebDataPickupType::钻石);
 }
 
+TEST_F(DataSerializerTest, PlacedContentAndBuildRecordsReadFromAnEmptyTreeKeepTheirKeysAndDefaults) {
+    const std::string place = "localPosition=0 0 0,localRotation=0 0 0 0,localScale=0 0 0";
+    const std::string box = place + ",colliderCenter=0 0 0,colliderSize=0 0 0";
+    const DataObject empty;
+    MonsterFieldInfoData monster = ReadFrom<MonsterFieldInfoData>(empty);
+    PropSpawnInfoData prop = ReadFrom<PropSpawnInfoData>(empty);
+    PickupSpawnGroupData pickups = ReadFrom<PickupSpawnGroupData>(empty);
+    BuffPropInfoData buff = ReadFrom<BuffPropInfoData>(empty);
+    BuildGroupData plan = ReadFrom<BuildGroupData>(empty);
+    BuildInfoData building = ReadFrom<BuildInfoData>(empty);
+    BuildComponentInfoData motion = ReadFrom<BuildComponentInfoData>(empty);
+    BoxColliderData solid = ReadFrom<BoxColliderData>(empty);
+    DeadTriggerData dead = ReadFrom<DeadTriggerData>(empty);
+    RoadChangeData laneChange = ReadFrom<RoadChangeData>(empty);
+    RoadSplineData guide = ReadFrom<RoadSplineData>(empty);
+    FishPushData push = ReadFrom<FishPushData>(empty);
+    const std::pair<IDataSerializable*, std::string> cases[] = {
+        {&monster,
+         "monsterID=0," + place +
+             ",isSpawned=0,isHide=0,health=0,attack=0,showDistance=0,attackDistance=0,showRate=1,isLookPlayer=0,"
+             "hurtDistance=1000,towardSpeed=1,afterMoveEndWaitTime=0,HurtStillMove=0,isCheckRoadDis=0,"
+             "dropPosition=0 0 0,dropSpeed=10,hpScale=1,flyPosId=0,isShowAni=1,isNeedAwake=0,AwakeDistance=150,"
+             "walkAwakeDistance=10,dropType=0,dropItemId=0,dropItemNum=0"},
+        {&prop, place + ",spawnID=0,duration=0,colliderRadius=1,showRate=1"},
+        {&pickups,
+         "containerId=0," + place +
+             ",spawnGroupType=0,spawnType=0,spawnID=0,fruitRate=0,isAllFruit=0,minFruitIndex=0,maxFruitIndex=0,"
+             "isTriggerCreate=0,spawnGroupTriggerType=0,spawnGroupShowType=0,spawnGroupEffectType=0,distance=0,"
+             "interval=0,startSpeed=0,height=0,time=0,shift=0,forward=0,colliderCenter=0 0 0,colliderSize=0 0 0,"
+             "isAutoAbsorb=0"},
+        {&buff, "type=0," + place + ",spawnID=0,buffKeepDuration=0,showRate=1,colliderSize=1 1 1,isShow=1"},
+        {&plan, "BuildShowDistance=0"},
+        {&building, "localPosition=0 0 0,localRotation=0 0 0,localScale=0 0 0"},
+        {&motion, "moveType=0,rotateType=0,target=0 0 0,speed=0,acceration=0,activeDis=0"},
+        {&solid, box},
+        {&dead, box + ",resurrectPosition=0 0 0"},
+        {&laneChange, "swipeDir=0," + box},
+        {&guide, box + ",speed=0,trackId=0"},
+        {&push, "type=0," + box},
+    };
+    for (const auto& [record, form] : cases) EXPECT_EQ(StoredForm(*record), form) << typeid(*record).name();
+    EXPECT_FALSE(monster.idleMoveInfo || building.buildCompInfo || motion.animClip);
+    EXPECT_TRUE(plan.buildList.IsAbsent() && plan.fishPush.IsAbsent());
+}
+
+TEST_F(DataSerializerTest, BuildPlansKeepTheirOwnKeysAndForms) {
+    DataObject tree;
+    tree.SetFloat("ShowDistance", 50);
+    EXPECT_EQ(ReadFrom<BuildGroupData>(tree).ShowDistance, 0) << "the obstacle plan's key is not the build plan's";
+    tree.SetFloat("BuildShowDistance", 60);
+    EXPECT_EQ(ReadFrom<BuildGroupData>(tree).ShowDistance, 60);
+
+    DataObject turned, building, motion;
+    turned.SetFloatArray("localRotation", std::vector<float>{0, 90, 0, 1});
+    EXPECT_EQ(ReadFrom<BuildInfoData>(turned).localRotation, Vec3::Zero()) << "a building turns by Euler angles";
+    building.SetFloatArray("localRotation", std::vector<float>{0, 90, 0});
+    motion.SetFloat("speed", 4);
+    building.SetDataObject("buildCompInfo", &motion);
+    const BuildInfoData moving = ReadFrom<BuildInfoData>(building);
+    EXPECT_EQ(moving.localRotation, Vec3(0, 90, 0));
+    ASSERT_TRUE(moving.buildCompInfo);
+    EXPECT_EQ(moving.buildCompInfo->speed, 4);
+}
+
+TEST_F(DataSerializerTest, APickupGroupReadsTheShorterFormWithoutAbsorbing) {
+    PickupSpawnGroupData1 shorter;
+    Filler().Fill(shorter);
+    PickupSpawnGroupData group;
+    ASSERT_TRUE(DataSerializer::Deserialize(group, DataSerializer::Serialize(shorter)));
+    EXPECT_FALSE(group.isAutoAbsorb);
+    EXPECT_EQ(StoredForm(group), StoredForm(shorter) + ",isAutoAbsorb=0");
+}
+
 TEST_F(DataSerializerTest, LevelScriptRecordsReadFromAnEmptyTreeKeepTheirKeysAndDefaults) {
     const DataObject empty;
     ObstacleTriggerInfoData trigger = ReadFrom<ObstacleTriggerInfoData>(empty);
