@@ -420,6 +420,68 @@ TEST_F(DataSerializerTest, LevelScriptRecordsReadFromAnEmptyTreeKeepTheirKeysAnd
     EXPECT_TRUE(trigger.camPathNames.empty());
 }
 
+TEST_F(DataSerializerTest, PlanRecordsKeepTheirKeysAndDefaults) {
+    const std::string place = "localPosition=0 0 0,localRotation=0 0 0 0,localScale=0 0 0";
+    DataObject onlyDistance;
+    onlyDistance.SetFloat("ShowDistance", 45);
+    ObstacleGroupData plan = ReadFrom<ObstacleGroupData>(onlyDistance);
+    ObstacleComponentFieldInfoData obstacle;
+    ObstacleContainerFieldInfoData container;
+    TriggerTargetData box;
+    ObstacleAnimClipData clip;
+    ChangePointExMotionData stop;
+    const std::pair<IDataSerializable*, std::string> cases[] = {
+        {&plan, "canUseDriver=1,ShowDistance=45"},
+        {&obstacle,
+         "isSpawned=0,isHide=0,containerId=0,obstacleID=0,moveSpeed=0,activeDistance=0," + place +
+             ",moveType=0,moveActiveType=0,needDestroyWhenMoveEnd =0,isLocal =0,localMoveType =0,moveStart=0 0 0,"
+             "moveEnd=0 0 0,PointA=0 0 0,PointB=0 0 0,rotationSmooth=0,isLoop=0,loopTime=0,AutoClose=1,"
+             "useParaCurveMove=0,paraCurveMoveTime=2,upspeed=10,paraCurveMove_localPosition=0 0 0,"
+             "paraCurveMove_localRotation=0 0 0 0,startSpeed=0,bounceTarget=0 0 0,bounceStart=0 0 0,isCanShift=0,"
+             "newObjPos=0 0 0,newObjRot=0 0 0,newObjTime=1,flyTime=1,shiftAngle=0,triggerResult=0,upSpeed=15,"
+             "flySpeed=15,delyTime=0,gravity=15,accTime=0.7,up=0,down=0,left=0,right=0,aiType=0,random=0,"
+             "showRate =1,MO_health =0,MO_flyToPlayer =0,MO_flySpeed =0,MO_StayPosID =0,activeType =0,"
+             "showAnimDis =0,activeAnimDis =0,useOwnHideDistance =0,OwnHideDistance =0,useOwnShowDistance=0,"
+             "showDistance=0,RotType=0,useRealDistance=0,useShakeScreen=0,shakeTime=0,shakeIntensity=0,"
+             "cannotBeHitFly=0"},
+        {&container,
+         "containerId=0,type=0," + place +
+             ",openDistanceMode=0,center=0 0 0,size=0 0 0,activeType=0,activeDistance=0,moveSpeed=0,"
+             "moveStart=0 0 0,moveEnd=0 0 0,PointB=0 0 0,rotationSmooth=0,isLoop=0,AutoClose=0,RotType=0,"
+             "needDestroyWhenMoveEnd=0"},
+        {&box, place + ",center=0 0 0,size=0 0 0"},
+        {&clip, "speed=1,wrapMode=0"},
+        {&stop, "cpexMotionType=0,waitWime=0"},
+    };
+    for (const auto& [record, form] : cases) EXPECT_EQ(StoredForm(*record), form) << typeid(*record).name();
+    EXPECT_TRUE(plan.obstacleInfoList.IsAbsent() && plan.obstacleTriggerInfoList.IsAbsent());
+
+    // A named wrap mode, as other animation records store theirs, is not this record's number.
+    DataObject namedMode;
+    namedMode.SetString("wrapMode", "Loop");
+    EXPECT_EQ(ReadFrom<ObstacleAnimClipData>(namedMode).wrapMode, 0);
+}
+
+TEST_F(DataSerializerTest, APlanTakesOverTheDriverFlagObstaclesAndPropsOfAnother) {
+    ObstacleGroupData source, plan;
+    source.canUseDriver = false;
+    source.ShowDistance = 50;
+    source.obstacleInfoList.emplace_back().obstacleID = 4;
+    source.propSpawnInfos.emplace_back();
+    source.buffPropInfos.emplace_back();
+    source.pickupGroups.emplace_back();
+    source.monsterInfoList.emplace_back();
+    plan.ShowDistance = 70;
+
+    plan.Clone(source);
+    EXPECT_FALSE(plan.canUseDriver);
+    EXPECT_EQ(plan.obstacleInfoList.at(0).obstacleID, 4);
+    EXPECT_EQ(plan.propSpawnInfos.size(), 1u);
+    EXPECT_EQ(plan.buffPropInfos.size(), 1u);
+    EXPECT_EQ(plan.ShowDistance, 70);
+    EXPECT_TRUE(plan.pickupGroups.IsAbsent() && plan.monsterInfoList.IsAbsent());
+}
+
 struct Probe : IDataSerializable {
     std::function<void(DataSerializer&)> fields;
 

@@ -1,5 +1,6 @@
 #include "core/text/StringUtil.h"
 #include "engine/app/Platform.h"
+#include "game/obstacles/pickups/PropSpawn.h"
 #include "road/data/DataSerializer.h"
 #include "road/data/authoring/DataSerializableArrayBehavior.h"
 #include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
@@ -87,6 +88,8 @@ TEST_F(HolderTest, DecodesItsRecordWhenCreatedAndHasNoneForBadText) {
 TEST_F(HolderTest, UnfoldsIntoNodesAndGathersThemBack) {
     const std::string before = holder->encodedData;
     holder->CreateProxyObjects();
+    // Laid out again over the nodes it already has, the track keeps its rows of chunks.
+    DataSerializableBehavior::CreateProxyObjects(holder->node, *holder->segmentGenerator);
     EXPECT_THAT(ChildNames(holder->node), ElementsAre("Chunks", "Obstacles", "Builds"));
     const Ref<Node> chunk = holder->node->FindChild("Chunks/0-Chunks/1-TrackChunk");
     EXPECT_THAT(ChildNames(chunk), ElementsAre("Waypoints", "Start Position"));
@@ -118,6 +121,69 @@ TEST_F(HolderTest, MovingAndRemovingNodesEditsTheRecordOnlyWhileEditing) {
     waypoint->SetLocalPosition({0, 0, 9});
     RunFrames();
     EXPECT_EQ(Saved()->chunks[0][1]->LastWaypoint().position, Vec3(2, 0, 40));
+}
+
+TEST_F(HolderTest, ElementsGoByTheNumberTheirNamesStartWith) {
+    const auto plans = DataSerializableArrayBehavior::CreateDataSerializableArray(
+        Node::Create("Root"), &ObstacleGroupFactory::Instance(), "Plans", false);
+    for (const char* name : {"2", "10", "1", "x"}) {
+        auto plan = std::make_shared<ObstacleGroupData>();
+        plan->ShowDistance = engine::ParseInt(name).value_or(99);
+        DataSerializableProxyBehavior::CreateDataSerializableProxy(plans->node, plan, &ObstacleGroupFactory::Instance(), name);
+    }
+    plans->node->Child(3)->SetName("x-named");
+    std::vector<float> order;
+    for (const auto& element : plans->GetSortedProxies()) {
+        order.push_back(std::dynamic_pointer_cast<ObstacleGroupData>(element->GetDataSerializable())->ShowDistance);
+    }
+    EXPECT_THAT(order, ElementsAre(99, 1, 2, 10));
+
+    // A factory of one kind gives the new element a record; one of several kinds leaves the choice to the author.
+    EXPECT_TRUE(plans->AddEmptyProxy()->GetDataSerializable());
+    EXPECT_THAT(ChildNames(plans->node), ElementsAre("2-ObstacleGroupData", "3-ObstacleGroupData",
+                                                     "1-ObstacleGroupData", "0-ObstacleGroupData",
+                                                     "4-ObstacleGroupData"));
+    const auto segments = DataSerializableArrayBehavior::CreateDataSerializableArray(
+        Node::Create("Root"), &SegmentFactory::Instance(), "Segments", false);
+    const auto blank = segments->AddEmptyProxy();
+    EXPECT_FALSE(blank->GetDataSerializable());
+    EXPECT_EQ(blank->node->Name(), "0-null");
+
+    const std::string text = holder->encodedData;
+    holder->UpdateEncodedDataThroughSerializedObject();
+    EXPECT_EQ(holder->encodedData, text);
+    EXPECT_TRUE(Logged("Editor event is not exist!!"));
+}
+
+/// Lists of waypoints that an author may or may not see and fill.
+struct ShownLists : IDataSerializable {
+    StoredArray<TrackWaypoint> kept{TrackWaypoint()}, hidden{TrackWaypoint()}, closed, open;
+    void Serialize(DataSerializer& serializer) override {
+        const auto& factory = TrackWaypointFactory::Instance();
+        serializer.Serialize("kept", kept, factory, {.editable = false});
+        serializer.Serialize("hidden", hidden, factory, {.visible = false});
+        serializer.Serialize("closed", closed, factory, {.editable = false});
+        serializer.Serialize("open", open, factory);
+    }
+};
+
+TEST_F(HolderTest, AListIsShownWhenVisibleAndEitherFilledOrOpenToFilling) {
+    const auto shown = DataSerializableProxyBehavior::CreateDataSerializableProxy(
+        Node::Create("Root"), std::make_shared<ShownLists>(), &DefaultDataSerializableFactory<ShownLists>::Instance(),
+        "Lists");
+    EXPECT_THAT(ChildNames(shown->node), ElementsAre("Kept", "Open"));
+}
+
+TEST_F(HolderTest, OnlySavingByHandGathersAPlanFromTheObjectsBelowIt) {
+    Edit();
+    const Ref<Node> plan = holder->GetArrayBehavior("obstacles")->node->Child(0);
+    Node::Create("Magnet", plan)->Add<PropSpawn>()->spawnID = 7;
+    const auto props = [&] { return holder->segmentGenerator->GetObstacles()[0]->propSpawnInfos; };
+    holder->SaveProxyObjects(false);
+    EXPECT_TRUE(props().empty());
+    holder->SaveProxyObjects(true);
+    ASSERT_EQ(props().size(), 1u);
+    EXPECT_EQ(props()[0].spawnID, 7);
 }
 
 TEST_F(HolderTest, KeepsItsTextWhenTheRecordCannotBeWritten) {

@@ -34,6 +34,8 @@ void FillArray(ArrayHolder& holder, const DataSerializableArrayInfo& info) {
     const RecordSlot& list = *info.field.records;
     void* const address = info.field.address;
     if (!info.IsArrayOfArrays()) return holder.CreateProxyObjects(ShareRecords(list, address));
+    // Rows are lists, not records, so an array of arrays is laid out row by row, also when its node is already there:
+    // refilling it as one list would leave it without rows, and the next save would empty the field.
     holder.RemoveProxyObjects();
     for (std::size_t row = 0; row < list.Count(address); ++row) {
         holder.AddEmptyArray()->CreateProxyObjects(ShareRecords(*list.Item(), list.At(address, row)));

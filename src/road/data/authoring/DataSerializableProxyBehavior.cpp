@@ -86,11 +86,17 @@ void DataSerializableProxyBehavior::ShowPlan() {
 }
 
 void DataSerializableProxyBehavior::GatherPlan() {
-    const PlanComponent* plan = PlanComponentOf(GetFactory());
-    if (!plan) return;
+    // A new node shows the plan that its factory makes; saving gathers the plan that its record is.
+    const IDataSerializable* record = dataSerializable.get();
+    const PlanComponent* plan = dynamic_cast<const ObstacleGroupData*>(record) ? &kObstaclePlan
+                                : dynamic_cast<const BuildGroupData*>(record)  ? &kBuildPlan
+                                                                               : nullptr;
+    const engine::TypeInfo* planType = plan ? GetType(plan->className) : nullptr;
+    if (!planType) return;
     // Not a message: a plan that is switched off must be saved too.
     for (const Ref<Component>& component : node->GetAll<Component>()) {
-        if (const auto* method = component->GetType().FindMethod(plan->gatherMethod)) method->Call(*component, {});
+        if (&component->GetType() != planType) continue;
+        if (const auto* method = planType->FindMethod(plan->gatherMethod)) method->Call(*component, {});
     }
 }
 
