@@ -76,6 +76,39 @@ TEST_F(TrackModel, CubicKindsSpaceTheirPoints) {
     }
 }
 
+TEST_F(TrackModel, HermitePointsStepByTheResolutionAndBankOnlyWhenAllowed) {
+    for (const auto& [resolution, count] : {std::pair{3, 5u}, {20, 2u}}) {
+        EXPECT_EQ(Generate(CurveKind::三次插值样条曲线, {Waypoint({}), Waypoint({0, 0, 10})}, resolution).size(),
+                  count);
+    }
+    TrackChunk::Waypoints raw = {Waypoint({}), Waypoint({0, 0, 10})};
+    raw[0].interpolatedStartAt = raw[1].interpolatedStartAt = 9;
+    const auto points =
+        WaypointInterpolatorFactory::GetInterpolator(CurveKind::三次插值样条曲线).Generate(raw, 2, false);
+    EXPECT_NEAR(points[1].trackDistanceNormalized, 0.2f, 1e-5);
+    EXPECT_NEAR(points[4].trackDistanceNormalized, 0.8f, 1e-5);
+    EXPECT_EQ(raw[0].interpolatedStartAt, 0);
+    EXPECT_EQ(raw[1].interpolatedStartAt, 9);
+    EXPECT_EQ(raw[1].trackDistanceAbsolute, 10);
+    const std::pair<float, Vec3> alongTheTrack[] = {{0.5f, {0, 0, 5}}, {-1, {}}, {2, {0, 0, 10}}};
+    for (const auto& [distance, expected] : alongTheTrack) {
+        EXPECT_TRUE(Near(WaypointInterpolator::InterpolateFromTrackDistance(points, distance).position, expected));
+    }
+    EXPECT_EQ(WaypointInterpolatorFactory::GetInterpolator(CurveKind(7)).type, CurveKind::直线);
+
+    TrackChunk::Waypoints banked = {Waypoint({}), Waypoint({0, 0, 10})};
+    for (TrackWaypoint& waypoint : banked) waypoint.rotation = Quat::Euler(0, 0, 30);
+    for (const bool isForceY : {false, true}) {
+        const auto upright =
+            WaypointInterpolatorFactory::GetInterpolator(CurveKind::三次插值样条曲线).Generate(banked, 2, isForceY);
+        ASSERT_EQ(upright.size(), 6u);
+        for (std::size_t i = 1; i + 1 < upright.size(); ++i) {
+            EXPECT_NEAR(upright[i].tangent().y, isForceY ? 0 : 0.5f, 1e-3) << i;
+        }
+        EXPECT_NEAR(upright.back().tangent().y, 0.5f, 1e-3);
+    }
+}
+
 TEST_F(TrackModel, AnArcNeedsThreePointsOffALine) {
     const auto points = Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({10, 0, 10}), Waypoint({20, 0, 0})}, 5);
     ASSERT_EQ(points.size(), 9u);
@@ -214,7 +247,9 @@ TEST_F(TrackModel, APointIsInsideAlongTheRoadWhateverItsOffset) {
     };
     for (const auto& [position, inside] : cases) {
         EXPECT_EQ(chunk->IsPointInside(position, hit), inside) << position.x;
-        if (!inside) EXPECT_EQ(hit.chunk, nullptr);
+        if (!inside) {
+            EXPECT_EQ(hit.chunk, nullptr);
+        }
     }
 
     // The box's half sizes are taken as they are, not turned with the chunk.
