@@ -142,6 +142,7 @@ TEST_F(DataSerializerTest, ValueRecordsStartFromTheirDeclaredDefaults) {
     tree.SetDataObjectArray("waypoints", std::vector{&waypoint});
     const TrackWaypoint read = ReadFrom(tree, TrackChunk()).FirstWaypoint();
     EXPECT_EQ(read.halfWidth, 5);
+    EXPECT_EQ(read.height, 17);
     EXPECT_EQ(read.rotation.w, 0);
     EXPECT_EQ(read.sidewallColor, Color32::White());
     EXPECT_EQ(read.trackColor, (Color32{44, 0, 0, 255}));

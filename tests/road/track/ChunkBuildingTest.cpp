@@ -49,7 +49,8 @@ TEST_F(ChunkBuilding, ARayFindsTheLaneAnywhereAlongTheRoad) {
             const TrackChunkHitInfo place = chunk->CalculateHitInfo(distance);
             for (const float lane : {-3.0f, 0.0f, 3.0f}) {
                 const Vec3 point = place.hitPoint + place.waypoint.tangent() * lane;
-                const auto hit = engine::Physics::Raycast({point + Vec3::Up(), Vec3::Down()}, 2, LayerMask::Of("Ground"));
+                const auto hit =
+                    engine::Physics::Raycast({point + Vec3::Up(), Vec3::Down()}, 2, LayerMask::Of("Ground"));
                 ASSERT_TRUE(hit) << "chunk " << number << " at " << distance;
                 EXPECT_EQ(hit->node->Parent()->Parent()->Name(), "track2");
                 EXPECT_TRUE(Near(hit->point, point, 0.1f));
@@ -190,7 +191,8 @@ TEST_F(ChunkBuilding, AWideningRiverWavesInFrontOfTheCameraOnATurnedChunk) {
 
     behavior->node->SetEuler({0, 180, 0});
     Spawn(R"(<Node><WaveCurve Curve1="0 1, 1 1" Curve_H="0 0, 1 0"/></Node>)");
-    behavior->AddGroundWave(Spawn(R"(<Node position="0 6 10" rotation="0 180 0"><Camera/></Node>)")->Get<engine::Camera>());
+    behavior->AddGroundWave(
+        Spawn(R"(<Node position="0 6 10" rotation="0 180 0"><Camera/></Node>)")->Get<engine::Camera>());
     RunSeconds(0.2f);
 
     const std::vector<Vec3>& vertices = Shown("Track")->Vertices();
@@ -231,6 +233,35 @@ TEST_F(ChunkBuilding, AStreamerChainsPooledChunks) {
     EXPECT_TRUE(second->node->IsActive());
     EXPECT_TRUE(Near(second->chunk->position, {0, 0, 10.7f}));
     EXPECT_EQ(streamer->DistanceCounter(), 20);
+
+    // Each new segment is seeded by one draw, and Reset restarts the draws.
+    streamer->randomSeed = 7;
+    const auto firstDraw = [](RandomGenerator random) {
+        random.Reset();
+        return random.NextRandom();
+    };
+    const auto handOut = [&] {
+        streamer->Reset(3);
+        std::vector<std::pair<int, std::uint64_t>> handedOut;
+        for (int i = 0; i < 2; ++i) {
+            const Ref<TrackChunkBehavior> built = streamer->GetNextChunk(nullptr, 0);
+            handedOut.emplace_back(built->chunk->id, firstDraw(built->chunk->segment->rnd));
+        }
+        return handedOut;
+    };
+    const auto once = handOut();
+    RandomGenerator seededWithADraw;
+    seededWithADraw.Init(7 * 16807);
+    EXPECT_EQ(once[0], std::pair(3, firstDraw(seededWithADraw)));
+    EXPECT_EQ(once[1].first, 4);
+    EXPECT_NE(once[1].second, once[0].second);
+    EXPECT_EQ(handOut(), once);
+    EXPECT_EQ(streamer->DistanceCounter(), 20);
+
+    const Ref<TrackGenerator> base = Node::Create()->Add<TrackGenerator>();
+    EXPECT_FALSE(base->GetNextChunk(nullptr, 0));
+    EXPECT_FALSE(base->GetNextChunk(nullptr, 0));
+    EXPECT_EQ(base->DistanceCounter(), 0);
 }
 
 }  // namespace

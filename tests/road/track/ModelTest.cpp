@@ -3,6 +3,7 @@
 #include "road/track/interpolation/Triangle.h"
 #include "road/track/interpolation/WaypointInterpolator.h"
 #include "road/track/model/RandomGenerator.h"
+#include "road/track/model/TrackPointGenerator.h"
 #include "road/track/model/WaypointModifier.h"
 #include "road/track/scene/SquareGridding.h"
 
@@ -72,6 +73,39 @@ TEST_F(TrackModel, CubicKindsSpaceTheirPoints) {
         const auto points = Generate(kind, {Waypoint({}), Waypoint({0, 0, 10})}, 2);
         ASSERT_THAT(Distances(points), Pointwise(FloatNear(1e-3f), expected));
         for (std::size_t i = 0; i < points.size(); ++i) EXPECT_TRUE(Near(points[i].position, {0, 0, expected[i]}));
+    }
+}
+
+TEST_F(TrackModel, HermitePointsStepByTheResolutionAndBankOnlyWhenAllowed) {
+    for (const auto& [resolution, count] : {std::pair{3, 5u}, {20, 2u}}) {
+        EXPECT_EQ(Generate(CurveKind::三次插值样条曲线, {Waypoint({}), Waypoint({0, 0, 10})}, resolution).size(),
+                  count);
+    }
+    TrackChunk::Waypoints raw = {Waypoint({}), Waypoint({0, 0, 10})};
+    raw[0].interpolatedStartAt = raw[1].interpolatedStartAt = 9;
+    const auto points =
+        WaypointInterpolatorFactory::GetInterpolator(CurveKind::三次插值样条曲线).Generate(raw, 2, false);
+    EXPECT_NEAR(points[1].trackDistanceNormalized, 0.2f, 1e-5);
+    EXPECT_NEAR(points[4].trackDistanceNormalized, 0.8f, 1e-5);
+    EXPECT_EQ(raw[0].interpolatedStartAt, 0);
+    EXPECT_EQ(raw[1].interpolatedStartAt, 9);
+    EXPECT_EQ(raw[1].trackDistanceAbsolute, 10);
+    const std::pair<float, Vec3> alongTheTrack[] = {{0.5f, {0, 0, 5}}, {-1, {}}, {2, {0, 0, 10}}};
+    for (const auto& [distance, expected] : alongTheTrack) {
+        EXPECT_TRUE(Near(WaypointInterpolator::InterpolateFromTrackDistance(points, distance).position, expected));
+    }
+    EXPECT_EQ(WaypointInterpolatorFactory::GetInterpolator(CurveKind(7)).type, CurveKind::直线);
+
+    TrackChunk::Waypoints banked = {Waypoint({}), Waypoint({0, 0, 10})};
+    for (TrackWaypoint& waypoint : banked) waypoint.rotation = Quat::Euler(0, 0, 30);
+    for (const bool isForceY : {false, true}) {
+        const auto upright =
+            WaypointInterpolatorFactory::GetInterpolator(CurveKind::三次插值样条曲线).Generate(banked, 2, isForceY);
+        ASSERT_EQ(upright.size(), 6u);
+        for (std::size_t i = 1; i + 1 < upright.size(); ++i) {
+            EXPECT_NEAR(upright[i].tangent().y, isForceY ? 0 : 0.5f, 1e-3) << i;
+        }
+        EXPECT_NEAR(upright.back().tangent().y, 0.5f, 1e-3);
     }
 }
 
@@ -150,11 +184,90 @@ TEST_F(TrackModel, TheSurfaceFollowsTheCrossSection) {
         EXPECT_GT(trough.GetTrackNormal(point.x).y, 0.9f);
     }
 
+    // The frame of a turned waypoint: its surface's slope is its own, the rotation the whole.
+    TrackWaypoint turned = trough;
+    turned.rotation = Quat::Euler(0, 90, 0);
+    EXPECT_TRUE(Near(turned.GetTrackTangent(0), Vec3::Right()));
+    EXPECT_TRUE(Near(turned.GetTrackRotation(0) * Vec3::Right(), {0, 0, -1}));
+    EXPECT_TRUE(Near(turned.GetTrackPosition(17), {0, 0, -17}));
+
+    // A kerb standing straight up at the edge: the point stays on its foot, the normal faces inward.
+    TrackWaypoint kerb = Waypoint({});
+    kerb.rightSegment = {5, -2};
+    EXPECT_TRUE(Near(kerb.GetTrackPosition(6), {5, -2, 0}));
+    EXPECT_TRUE(Near(kerb.GetTrackNormal(6), {-1, 0, 0}));
+
     TrackWaypoint cornersTogether = Waypoint({1, 2, 3});
     cornersTogether.leftSegment = cornersTogether.rightSegment = {};
     EXPECT_TRUE(Near(cornersTogether.positionMiddle(), {1, 2, 3}));
     EXPECT_TRUE(Near(cornersTogether.GetTrackNormal(0), Vec3::Up()));
     EXPECT_TRUE(Near(cornersTogether.GetTrackTangent(0), Vec3::Right()));
+}
+
+TEST_F(TrackModel, TrackPointsAreTheWaypointsEdgesAndCorners) {
+    const TrackWaypoint trough = TrackChunk::GetStraightChunk(10, nullptr)->FirstWaypoint();
+    TrackWaypoint turned = trough;
+    turned.position = {0, 0, 10};
+    turned.rotation = Quat::Euler(0, 90, 0);
+    const std::vector<TrackWaypoint> waypoints = {trough, turned};
+
+    const std::vector<TrackPoint> points = TrackPointGeneratorDefault::GeneratePointsDefault(waypoints);
+    TrackPointGeneratorDefault::GeneratePointsDefault(std::span(waypoints).first(1));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_TRUE(Near(points[0].left, {-17, 0, 0}) && Near(points[0].right, {17, 0, 0}));
+    EXPECT_TRUE(Near(points[0].leftSegment, {-5, -2, 0}) && Near(points[0].rightSegment, {5, -2, 0}));
+    EXPECT_EQ(points[0].width(), 34);
+    EXPECT_TRUE(Near(points[0].position(), {}));
+    EXPECT_TRUE(Near(points[1].left, {0, 0, 27}) && Near(points[1].rightSegment, {0, -2, 5}));
+    EXPECT_TRUE(Near(points[1].tangent, {0, 0, -1}) && Near(points[1].normal, Vec3::Up()));
+    EXPECT_EQ(points[1].height, 17);
+    EXPECT_TRUE(points[1].trackColor == Color32::White() && points[1].sidewallColor == Color32::White());
+    EXPECT_TRUE(TrackPointGeneratorDefault::GeneratePointsDefault({}).empty());
+    EXPECT_TRUE(
+        TrackPointGeneratorFactory::GetGenerator(TrackPointGeneratorType::None)->GeneratePoints(waypoints).empty());
+}
+
+TEST_F(TrackModel, APointIsInsideAlongTheRoadWhateverItsOffset) {
+    // Along world +x from (100, 0, 0), 20 long, in pieces of 5; its right hand is world -z.
+    const auto chunk = Straight(20);
+    chunk->InitPosition({100, 0, 0}, Quat::Euler(0, 90, 0));
+    chunk->Init(5, false);
+
+    TrackChunkHitInfo hit;
+    ASSERT_TRUE(chunk->IsPointInside({110, 2, -30}, hit));
+    EXPECT_NEAR(hit.pathTangetDistance, 30, 1e-4);
+    EXPECT_NEAR(hit.hitDistance, 2, 1e-4);
+    EXPECT_TRUE(Near(hit.hitPoint, {110, 0, -30}) && Near(hit.hitForward, {1, 0, 0}));
+    EXPECT_EQ(hit.chunk, chunk.get());
+    const std::pair<Vec3, bool> cases[] = {
+        {{96, 0, 0}, true},    // before the start, but within one piece
+        {{94, 0, 0}, false},   // more than a piece before
+        {{121, 0, 0}, false},  // past the end
+        {{119, 0, 40}, true},
+    };
+    for (const auto& [position, inside] : cases) {
+        EXPECT_EQ(chunk->IsPointInside(position, hit), inside) << position.x;
+        if (!inside) {
+            EXPECT_EQ(hit.chunk, nullptr);
+        }
+    }
+
+    // The box's half sizes are taken as they are, not turned with the chunk.
+    EXPECT_FALSE(chunk->IntersectsBounds({{110, 0, 3}, {1, 1, 6}}));
+    EXPECT_TRUE(chunk->IntersectsBounds({{110, 0, 3}, {6, 1, 1}}));
+    EXPECT_NEAR(chunk->GetMinDistanceToPosition({125, 7, 3}), std::sqrt(34.0f), 1e-4);
+    EXPECT_NEAR(chunk->GetLastWaypointDistanceToPosition({120, 0, 0}), 5, 1e-4);
+
+    const auto segment = WindingSegment();
+    const auto third = segment->GetTrackChunkByNumber(2, 0);
+    int number = 0;
+    const engine::Bounds onThird{third->CalculateHitInfo(40.0f).hitPoint, {1, 1, 1}};
+    const auto met = segment->FindClosestTrackChunk(onThird, number, 0);
+    ASSERT_TRUE(met);
+    EXPECT_EQ(number, 2);
+    EXPECT_TRUE(Near(met->position, third->position));
+    EXPECT_FALSE(segment->FindClosestTrackChunk(engine::Bounds{{500, 0, 0}, {1, 1, 1}}, number, 0));
+    EXPECT_EQ(number, -1);
 }
 
 TEST_F(TrackModel, ChangingACopyLeavesItsConfigurationAlone) {

@@ -16,6 +16,7 @@ std::vector<TrackWaypoint> WaypointInterpolatorCircle::Generate(std::span<TrackW
         return StepCount(radius * Angle(spoke(i), spoke(i + 1)) * engine::kDegToRad, resolution);
     };
     const std::array steps{stepsOf(0), stepsOf(1)};
+    // Arcs too short to step leave a single point, which has no neighbour to face.
     if (steps[0] + steps[1] == 0) return {};
 
     std::vector<TrackWaypoint> points;

@@ -7,20 +7,19 @@ std::vector<TrackPoint> TrackPointGeneratorDefault::GeneratePoints(std::span<con
 }
 
 std::vector<TrackPoint> TrackPointGeneratorDefault::GeneratePointsDefault(std::span<const TrackWaypoint> waypoints) {
-    std::vector<TrackPoint> points;
-    points.reserve(waypoints.size());
+    trackPoints.clear();
     for (const TrackWaypoint& waypoint : waypoints) {
-        points.push_back({.left = waypoint.positionLeft(),
-                          .right = waypoint.positionRight(),
-                          .normal = waypoint.normal(),
-                          .tangent = waypoint.tangent(),
-                          .leftSegment = waypoint.positionSegmentLeft(),
-                          .rightSegment = waypoint.positionSegmentRight(),
-                          .height = waypoint.height,
-                          .trackColor = waypoint.trackColor,
-                          .sidewallColor = waypoint.sidewallColor});
+        trackPoints.push_back({.left = waypoint.positionLeft(),
+                               .right = waypoint.positionRight(),
+                               .normal = waypoint.normal(),
+                               .tangent = waypoint.tangent(),
+                               .leftSegment = waypoint.positionSegmentLeft(),
+                               .rightSegment = waypoint.positionSegmentRight(),
+                               .height = waypoint.height,
+                               .trackColor = waypoint.trackColor,
+                               .sidewallColor = waypoint.sidewallColor});
     }
-    return points;
+    return trackPoints;
 }
 
 std::unique_ptr<TrackPointGenerator> TrackPointGeneratorFactory::GetGenerator(TrackPointGeneratorType type) {

@@ -19,6 +19,10 @@ public:
     virtual std::vector<TrackPoint> GeneratePoints(std::span<const TrackWaypoint>) const { return {}; }
 
     const TrackPointGeneratorType type;
+
+protected:
+    /// Scratch for every generator: it keeps its capacity from chunk to chunk. One chunk at a time.
+    static inline std::vector<TrackPoint> trackPoints;
 };
 
 /// One track point for each waypoint.
@@ -27,6 +31,7 @@ public:
     TrackPointGeneratorDefault() : TrackPointGenerator(TrackPointGeneratorType::Default) {}
 
     std::vector<TrackPoint> GeneratePoints(std::span<const TrackWaypoint> waypoints) const override;
+    /// A copy of the points, so it outlives the next call.
     static std::vector<TrackPoint> GeneratePointsDefault(std::span<const TrackWaypoint> waypoints);
 };
 

@@ -47,9 +47,12 @@ bool TrackWaypoint::EqualsIgnoringPositionAndRotation(const TrackWaypoint& other
 
 TrackWaypoint::Surface TrackWaypoint::SurfaceAt(float t) const {
     const auto along = [t](Vec2 corner, Vec2 stretch) -> Surface {
-        // A stretch without width, such as the middle one between the default corners, has no slope to follow.
-        if (stretch.x == 0) return {corner, Vec2::Right()};
-        return {corner + stretch * ((t - corner.x) / stretch.x), stretch.Normalized()};
+        // A stretch without width, such as the middle one between the default corners, would put the point at
+        // infinity: it stays on the corner. One without any length has no slope either, so it reads as flat.
+        const Vec2 unit = stretch.Normalized();
+        const Vec2 direction = unit == Vec2{} ? Vec2::Right() : unit;
+        if (stretch.x == 0) return {corner, direction};
+        return {corner + stretch * ((t - corner.x) / stretch.x), direction};
     };
     if (halfWidth != 0) {
         const float share = t / halfWidth;
