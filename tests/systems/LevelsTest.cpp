@@ -5,6 +5,7 @@
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/levels/StoryManager.h"
 #include "systems/spending/ConfigAnalyse.h"
+#include "systems/widgets/CurrencyWidgets.h"
 
 namespace lumenar {
 
@@ -131,6 +132,21 @@ TEST_F(Levels, EveryChapterHasItsStoriesAndItsChallenge) {
     }
     EXPECT_TRUE(StoryClass({1, 1, "a_b", "0,0", "x,y", "0", "0_0"}).contentArry.empty());
     EXPECT_TRUE(Logged("上下位置"));
+}
+
+TEST_F(Levels, TheStaminaPlusGoesOnceStaminaIsPermanent) {
+    const Ref<Node> widget = Spawn(R"(<Node><UI_Physical button="#Plus"/><Node name="Plus"/></Node>)");
+    const Ref<Node> plus = widget->FindChild("Plus");
+    RunSeconds(1);
+    ASSERT_TRUE(plus->IsActiveSelf());
+    ASSERT_TRUE(Map().buyPermanent());
+    RunSeconds(0.25f);
+    EXPECT_FALSE(plus->IsActiveSelf());
+    // Shown again with permanent stamina, it drops the plus before a frame passes.
+    widget->SetActive(false);
+    plus->SetActive(true);
+    widget->SetActive(true);
+    EXPECT_FALSE(plus->IsActiveSelf());
 }
 
 }  // namespace

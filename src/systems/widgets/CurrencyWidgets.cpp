@@ -22,15 +22,23 @@ void UI_Physical::Describe(Type<UI_Physical>& type) {
         .Method("OnClickBuyPhysicalButton", &UI_Physical::OnClickBuyPhysicalButton);
 }
 
-void UI_Physical::OnEnabled() { StartRoutine(kWatchRoutine, showPhysicalMessage()); }
+void UI_Physical::OnEnabled() {
+    StartRoutine(kWatchRoutine, showPhysicalMessage());
+    if (ModelLevelManager::instance()->isPermanent()) stopUpdatePhysicalMessage();
+}
 
 Routine UI_Physical::showPhysicalMessage() {
-    while (!ModelLevelManager::instance()->isPermanent()) {
-        // Asking credits the time that has passed.
-        ModelLevelManager::instance()->getPhysicalNumber();
+    for (;;) {
+        // Asking credits the time that has passed; the widget shows neither value.
+        const Ref<ModelLevelManager> levels = ModelLevelManager::instance();
+        levels->getPhysicalNumber();
+        levels->getMaxPhysicalNumber();
+        if (levels->isPermanent()) {
+            stopUpdatePhysicalMessage();
+            co_return;
+        }
         co_await Seconds(kWatchInterval);
     }
-    stopUpdatePhysicalMessage();
 }
 
 void UI_Physical::stopUpdatePhysicalMessage() {

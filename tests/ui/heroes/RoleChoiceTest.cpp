@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/blackboard/GameDataManager.h"
 #include "engine/app/Platform.h"
 #include "engine/input/Input.h"
@@ -6,11 +8,14 @@
 #include "engine/ui/controls/Button.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
+#include "systems/levels/ModelLevelManager.h"
 #include "systems/pets/PetManager.h"
 #include "systems/roles/RoleManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/heroes/RolesUI.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/menu/dialogs/NoticeUI.h"
 #include "ui/menu/unlocks/AchievementManager.h"
 
 namespace lumenar {
@@ -42,6 +47,23 @@ TEST_F(RoleChoiceTest, ASidewaysSwipePagesOnceAndTheEndsJoin) {
         RunFrames(3);
         EXPECT_EQ(Panel().curRoleId, roleId);
     }
+}
+
+TEST_F(RoleChoiceTest, TheKeysDAndAPageOnlyWhileTheChoiceIsOnTop) {
+    const auto press = [](engine::Key key) {
+        Input::Push(InputEvent::KeyDown(key));
+        RunFrames(1);
+        Input::Push(InputEvent::KeyUp(key));
+        RunSeconds(1.1f);
+    };
+    press(engine::Key::D);
+    EXPECT_EQ(Panel().curRoleId, 101);
+    press(engine::Key::A);
+    press(engine::Key::A);
+    EXPECT_EQ(Panel().curRoleId, 105);
+    NoticeUI::Show("?", {}, nullptr, false, 100);
+    press(engine::Key::D);
+    EXPECT_EQ(Panel().curRoleId, 105);
 }
 
 TEST_F(RoleChoiceTest, ARefreshBlocksPagingForASecondOnly) {
@@ -92,6 +114,39 @@ TEST_F(RoleChoiceTest, ALockedHerosPriceShowsItsCurrencyOrIsFreeAndALevelShowsIt
     ItemManager::instance->UpgradeItemTo(panel.curRoleId, 5);
     panel.ShowBuyOrUpgradeButton();
     EXPECT_FALSE(panel.mButtonArea.rlNums->IsActive());
+}
+
+TEST_F(RoleChoiceTest, AChoiceOpenedWithoutAHeroMayPickOneFirst) {
+    int kept = 0;
+    const auto picks = [&kept] {
+        std::set<int> seen;
+        kept = 0;
+        for (int draw = 0; draw < 300; ++draw) {
+            NXUIInterface::instance->SelectRole(102);
+            Panel().SelectRandomRole();
+            seen.insert(NXUIInterface::instance->GetSelectedRoleId());
+            kept += NXUIInterface::instance->GetSelectedRoleId() == 102;
+        }
+        return seen;
+    };
+    ASSERT_EQ(ModelLevelManager::instance()->lastLevelIndex(), 1);
+    EXPECT_EQ(picks(), (std::set{100, 102})) << "on the first level, the first hero";
+    EXPECT_TRUE(kept > 30 && kept < 100) << kept << " of 300 kept, where one in five should be";
+    const GameChannel channel = GameDataManager::getCurrentChannel();
+    GameDataManager::setCurrentChannel(GameChannel::纯净包);
+    EXPECT_EQ(picks(), std::set{102});
+    GameDataManager::setCurrentChannel(channel);
+
+    ModelLevelManager::instance()->SetCurLevelID(1);
+    ModelLevelManager::instance()->gameOverAndGetReward(100000);
+    ASSERT_NE(ModelLevelManager::instance()->lastLevelIndex(), 1);
+    ItemManager::instance->UseItem(ItemID::Role5, Holdings::Of(ItemID::Role5).Count());
+    EXPECT_EQ(picks(), (std::set{102, 104})) << "the fifth hero, while he is not owned";
+    ItemManager::instance->AddItem(ItemID::Role5, 1);
+    EXPECT_EQ(picks(), (std::set{100, 101, 102, 103, 104, 105})) << "then any of the six";
+
+    RolesUI::Show(-1, 0);
+    EXPECT_EQ(Panel().curRoleId, NXUIInterface::instance->GetSelectedRoleId());
 }
 
 class RolesHubTest : public RunTest {};

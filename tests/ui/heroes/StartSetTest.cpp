@@ -131,11 +131,13 @@ TEST_F(StartSetTest, TheFirstRowGreetsAtTheStartAndEachStepGreetsTheNewHero) {
     };
     for (const auto& [now, isNext, clip, before, after] :
          {Case{0, true, "Player11", false, true}, Case{4, true, "Player41", true, false}, Case{2, true, "Player23", true, true},
-          Case{3, false, "Player41", false, true}, Case{4, false, "Player11", true, false}, Case{1, false, "Player23", true, true}}) {
+          Case{3, false, "Player41", false, true}, Case{4, false, "Player11", true, false}, Case{1, false, "Player23", true, true},
+          Case{5, false, "Player12", false, false}}) {
         set.SetArrayActive(set.PlayerArray1, before);
         set.SetArrayActive(set.PlayerArray2, !before);
         set.PlayPlayerChoice(now, isNext);
-        EXPECT_EQ(set.animations[set.AnimaIndex], clip) << now << isNext;
+        EXPECT_EQ(set.AnimaIndex, isNext ? (now == 0 ? 4 : now - 1) : now) << now << isNext;
+        EXPECT_EQ(set.animations[set.AnimaIndex % 5], clip) << now << isNext;
         EXPECT_EQ(set.speed, isNext ? 1 : -1);
         EXPECT_EQ(set._isNext, isNext);
         EXPECT_EQ(set.roleIndex, now);

@@ -3,6 +3,7 @@
 #include "engine/net/Network.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
+#include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Atlases.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -126,8 +127,19 @@ TEST_F(CompanionsTest, ADownloadCanFailOrBeCancelledAndThePageShowsTheModelOnceI
 
 TEST_F(CompanionsTest, TheLoadingDialogShowsAFigureOnlyForAPetThatHasOne) {
     PetDowlandUI::Show();
-    PetDowlandUI::instance->petId = 33;
-    EXPECT_TRUE(PetDowlandUI::instance->CreateSpine());
+    // The third pet sways; every other one bobs.
+    for (const auto& [petId, idle] : {std::pair{33, "daiji2"}, {32, "daiji"}}) {
+        PetDowlandUI::instance->petId = petId;
+        const Ref<Node> figure = PetDowlandUI::instance->CreateSpine();
+        ASSERT_TRUE(figure);
+        std::vector<std::string> running;
+        for (const Ref<engine::TweenPlayer>& loop : figure->GetAllInChildren<engine::TweenPlayer>()) {
+            if (loop->IsEnabled()) running.push_back(loop->node->Name());
+        }
+        EXPECT_EQ(running, std::vector<std::string>{idle}) << petId;
+        RunFrames(1);
+        EXPECT_EQ(PetDowlandUI::instance->petPos->ChildCount(), 1) << "the figure before goes";
+    }
     PetDowlandUI::instance->petId = 99;
     EXPECT_FALSE(PetDowlandUI::instance->CreateSpine());
 }

@@ -135,11 +135,13 @@ void RolesUI::ShowPage(int roleId) {
         if (const Ref<Node> set = Node::Find(kSetName)) sceneCtrl = set->Get<StartSceneCtrl>();
     }
     TurnTo(ItemIdFrom(roleId, ItemID::Role1), true);
+    // Otherwise the purse shows the template's figures until the first purchase.
     RefreshCurrency();
 }
 
 void RolesUI::RefreshPage(const std::map<std::string, std::string>& values) {
     const auto given = values.find("roleId");
+    // With the lock set and nothing to lift it, the arrows and swipes would be dead for as long as the panel lives.
     BlockPaging();
     ShowPage(given == values.end() ? ItemID::Role1 : engine::ParseInt(given->second).value_or(ItemID::Role1));
 }
@@ -160,6 +162,7 @@ void RolesUI::SetChoiceRole(int roleId) {
     roleAttr = RoleManager::instance().getRoleAttr(roleId);
     PlayRoleMusic();
     UpdateModel();
+    // Paging would otherwise leave the name, level and price of the hero shown before.
     UpdateRoleAttr();
 }
 
@@ -230,7 +233,9 @@ void RolesUI::UpdateModel() {
 void RolesUI::UpdateRoleAttr() {
     if (!roleAttr) return;
     ShowBuyOrUpgradeButton();
+    UpdateHearts();
     UpdataLabels();
+    UpdateNodes();
     UpdatePayInfo();
 }
 
@@ -240,7 +245,7 @@ void RolesUI::ShowBuyOrUpgradeButton() {
     mButtonArea.buttonUpgrade->node->SetActive(OwnsRole());
     mButtonArea.rlNums->SetActive(upgradesLeft > 0 && !IsPlainChannel());
     mButtonArea.labNums->node->SetActive(upgradesLeft > 0 && OwnsRole());
-    mButtonArea.labNums->SetText(engine::ToText(upgradesLeft));
+    if (upgradesLeft > 0) mButtonArea.labNums->SetText(engine::ToText(upgradesLeft));
 }
 
 void RolesUI::UpdataLabels() {
@@ -280,8 +285,11 @@ void RolesUI::UpdatePayInfo() {
     // The icon follows the price, or a price in diamonds would show beside the template's coin.
     if (takesCurrency)
         ImageUtil::SetSprite(area.spCurrency, Holdings::Of(takesCoins ? ItemID::Coin : ItemID::Diamond).spriteName);
-    area.labPrice->SetText(takesCurrency ? engine::ToText(takesCoins ? price->priceInCoin : price->priceInDiamond)
-                                         : "免费购买");
+    if (takesCurrency) {
+        area.labPrice->SetText(engine::ToText(takesCoins ? price->priceInCoin : price->priceInDiamond));
+    } else if (!takesFragments) {
+        area.labPrice->SetText("免费购买");
+    }
 }
 
 void RolesUI::RefreshCurrency() {
@@ -307,6 +315,7 @@ void RolesUI::OnStartGameClick(Ref<Node> button) {
     const std::string_view name = button->Name();
     const int mode = engine::ParseInt(name.substr(std::min(kGameModeOffset, name.size()))).value_or(0);
     GameDataManager::SetGameMode(mode);
+    ShareDifficulty();
     NXUIInterface::instance->gameModel = static_cast<GameModel>(mode);
     StartGame();
 }

@@ -18,7 +18,7 @@ const Register<StartSceneCtrl> kRegistered;
 constexpr float kIncomingDelay = 0.4f;
 constexpr float kBackdropWidth = 4.4f, kBackdropHeight = 3;
 /// A carousel of five: the last step of the first row leads back to the first position.
-constexpr int kCarouselSize = 5, kCarouselLast = 4;
+constexpr int kCarouselLast = 4;
 constexpr std::string_view kHeroSlot = "pos1";
 constexpr std::string_view kDestroyRoutine = "DestroyPlayer";
 
@@ -185,9 +185,9 @@ void StartSceneCtrl::PlayPlayerChoice(int nowIndex, bool isNext) {
     } else if (nowIndex == kCarouselLast - 1) {
         SetArrayActive();
     }
-    AnimaIndex = (clip % kCarouselSize + kCarouselSize) % kCarouselSize;
+    AnimaIndex = clip;
     PlayChoiceAnim(RoleModel(roleIndex));
-    // The camera's move `animations[AnimaIndex]`, played at `speed`, belongs to the set; this one has none.
+    // The camera's move `animations[AnimaIndex % 5]`, played at `speed`, belongs to the set; this one has none.
 }
 
 Ref<Node> StartSceneCtrl::RoleModel(int index) const {

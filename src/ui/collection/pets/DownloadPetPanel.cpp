@@ -54,6 +54,8 @@ void DownloadPetPanel::Step() {
     const float progress = petAssetWWW ? petAssetWWW->Progress() : 0;
     LoadingProgress->SetValue(progress);
     ProcessLbl->SetText(fmt::format("{}%", static_cast<int>(progress * 100)));
+    // The bundle reports done a moment before its models are installed; closing then would leave the pet panel
+    // finding the model missing after a good download.
     if (!Models().IsDownloadSettled()) return;
     Hide();
     if (const CallBack_Void callback = loadEndCallback) callback();
@@ -92,6 +94,7 @@ Ref<Node> PetDowlandUI::CreateSpine() {
     return figure;
 }
 
+// The dialog's frame has a close button, and the dialog would otherwise stay on screen.
 void PetDowlandUI::OnClose() { UIManager::instance->HidePanel(PanelNames::PetDowlandPanel(), false); }
 
 }  // namespace lumenar

@@ -25,6 +25,9 @@ void UIDemo1SceneMgr::OnCreated() {
         instance->Reset();
     }
     instance = this;
+}
+
+void UIDemo1SceneMgr::OnStarted() {
     node->KeepAcrossScenes();
     objIptvBG->SetActive(DataController::IsIPTV());
     objNormalBG->SetActive(!DataController::IsIPTV());

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnStarted() override;
 };
 
 }  // namespace lumenar

@@ -20,6 +20,7 @@ constexpr int kDisguisedWeapon = 851, kDisguise = 856;
 
 Ref<Node> Stand(Ref<Node> model, const PrizePose& pose, Ref<Node> container) {
     if (!model) return nullptr;
+    model->SetLocalScale(Vec3::One() * pose.scale);
     model->SetLocalEuler(pose.degrees);
     model->SetParent(container);
     model->SetLocalPosition(pose.position);
