@@ -191,13 +191,20 @@ TEST_F(ChunkBuilding, AWideningRiverWavesInFrontOfTheCameraOnATurnedChunk) {
 
     behavior->node->SetEuler({0, 180, 0});
     Spawn(R"(<Node><WaveCurve Curve1="0 1, 1 1" Curve_H="0 0, 1 0"/></Node>)");
-    behavior->AddGroundWave(
-        Spawn(R"(<Node position="0 6 10" rotation="0 180 0"><Camera/></Node>)")->Get<engine::Camera>());
+    const Ref<Node> camera = Spawn(R"(<Node position="0 6 10" rotation="0 180 0"><Camera/></Node>)");
+    behavior->AddGroundWave(camera->Get<engine::Camera>());
     RunSeconds(0.2f);
 
     const std::vector<Vec3>& vertices = Shown("Track")->Vertices();
     ASSERT_EQ(vertices.size() % 5, 0u);
     for (const Vec3 vertex : vertices) EXPECT_EQ(vertex.y, vertex.z > 1 && vertex.z < 31 ? 1 : 0) << vertex.z;
+
+    // Halfway down the chunk the rows behind the camera lie still again.
+    camera->SetPosition({0, 6, -12});
+    RunSeconds(0.2f);
+    for (const Vec3 vertex : Shown("Track")->Vertices()) {
+        EXPECT_NEAR(vertex.y, vertex.z > 12 && vertex.z < 31 ? 1 : 0, 1e-5f) << vertex.z;
+    }
 }
 
 TEST_F(ChunkBuilding, WaterWavesDriftWithRealTimeEvenWhenTheGameIsPaused) {

@@ -19,6 +19,7 @@ public:
         offset_left = left;
         offset_right = right;
     }
+    /// None and Empty draw nothing, and their chunks get no sidewall object.
     bool HasGeometry() const {
         return type != SidewallMeshGeneratorType::None && type != SidewallMeshGeneratorType::Empty;
     }

@@ -93,6 +93,7 @@ void TrackMeshGeneratorDefault::AddRiverAllUV(const TrackPoint& point, const Tra
     const std::array corners{point.right, point.rightSegment, point.leftSegment, point.left};
     const float width =
         Distance(corners[0], corners[1]) + Distance(corners[1], corners[2]) + Distance(corners[2], corners[3]);
+    // A look without a cell width would cut the road into endless cells; it gets one cell per band instead.
     const float cell = material.RIVER_MESH_WIDTH > 0 ? material.RIVER_MESH_WIDTH : width;
 
     float walked = 0;

@@ -12,8 +12,10 @@ const Register<WaveCurve, GroundWave> kRegistered;
 
 constexpr float kWaveInterval = 0.03f;
 
-float Periodic(const Curve& curve, float time) {
-    return curve.Evaluate(curve.EndTime() > 0 ? std::fmod(time, curve.EndTime()) : 0);
+/// A curve repeats with the time of its last key. One whose keys all lie at 0 holds that value, where the remainder by
+/// 0 would give the floor no height at all.
+float Periodic(const Curve& curve, float time, float period) {
+    return curve.Evaluate(period > 0 ? std::fmod(time, period) : 0);
 }
 
 }  // namespace
@@ -28,43 +30,52 @@ void WaveCurve::Describe(Type<WaveCurve>& type) {
         .Field("Height", &WaveCurve::Height);
 }
 
-float WaveCurve::LiftAt(Vec2 uv, float time) const {
-    return Height *
-           (Periodic(Curve1, time * speed_H + uv.y * L) + Periodic(Curve_H, time * speed_W + (uv.x + uv.y) * W));
-}
-
 void GroundWave::Describe(Type<GroundWave>& type) { type.Method("UpdateCurve", &GroundWave::UpdateCurve); }
 
 void GroundWave::OnCreated() {
     waveCurve = FindInScene<WaveCurve>();
     if (!waveCurve) {
+        // The set-up cannot go on without the wave settings; the floor stays at rest.
         engine::Log::Error("The scene has no WaveCurve, so the river stays still");
         return;
     }
     const Ref<engine::MeshRenderer> renderer = Get<engine::MeshRenderer>();
-    const Ref<TrackChunkBehavior> trackChunk = GetInParents<TrackChunkBehavior>();
-    if (!renderer || !renderer->mesh || !trackChunk || trackChunk->trackPoints.empty()) return;
+    trackChunk = GetInParents<TrackChunkBehavior>();
+    if (!renderer || !renderer->mesh || !trackChunk || !trackChunk->chunk) return;
+    waypointsLength = static_cast<int>(trackChunk->chunk->interpolatedWaypoints.size());
+    // A chunk without rows, or a floor with fewer vertices than rows, has nothing to move.
+    if (waypointsLength == 0) return;
 
     mesh = renderer->OwnMesh();
     baseHeight = mesh->Vertices();
+    vertices.resize(baseHeight.size());
     uv = mesh->Uvs();
     uv.resize(baseHeight.size());
-    waypointsLength = static_cast<int>(trackChunk->chunk->interpolatedWaypoints.size());
     verticlesCountInRow = mesh->VertexCount() / waypointsLength;
+    wave1Time = waveCurve->Curve1.EndTime();
+    waveHTime = waveCurve->Curve_H.EndTime();
+    // A floor that is seen already hears of no change in its visibility, so it starts awake.
     Enabled = renderer->IsVisible();
     if (verticlesCountInRow > 0) CallRepeating("UpdateCurve", 0, kWaveInterval);
 }
 
 void GroundWave::UpdateCurve() {
-    if (!Enabled || !waveCurve || !mesh) return;
+    if (!Enabled) return;
+    wavetime = Time::Now();
+    if (!waveCurve || !mesh) return;
     const WaveCurve& waves = *waveCurve;
-    std::vector<Vec3> vertices = baseHeight;
+    vertices = baseHeight;
     for (int row = 1; row < waypointsLength - 1; ++row) {
         const int first = row * verticlesCountInRow;
         if (!IsInFront(first)) continue;
-        for (int i = first; i < first + verticlesCountInRow; ++i) vertices[i].y += waves.LiftAt(uv[i], Time::Now());
+        for (int i = first; i < first + verticlesCountInRow; ++i) {
+            const auto [u, v] = uv[i];
+            const float a = Periodic(waves.Curve1, wavetime * waves.speed_H + v * waves.L, wave1Time);
+            const float b = Periodic(waves.Curve_H, waves.speed_W * wavetime + (u + v) * waves.W, waveHTime);
+            vertices[i].y = baseHeight[i].y + waves.Height * (a + b);
+        }
     }
-    mesh->SetVertices(std::move(vertices));
+    mesh->SetVertices(vertices);
 }
 
 bool GroundWave::CheckPointInCamera(Vec3 position) const {

@@ -8,6 +8,8 @@ class Mesh;
 
 namespace lumenar {
 
+class TrackChunkBehavior;
+
 /// The scene's two wave shapes for rivers. Each repeats with the time of its curve's last key.
 class WaveCurve : public Component {
 public:
@@ -20,9 +22,6 @@ public:
     float speed_W = 0.2f;
     float W = 2;
     float Height = 1;
-
-    /// How far the surface is lifted at a texture coordinate.
-    float LiftAt(Vec2 uv, float time) const;
 };
 
 /// Makes a built chunk's floor move like water while it is seen. The first and last rows rest, so chunks keep meeting.
@@ -43,15 +42,22 @@ private:
     void OnCreated() override;
     void OnBecameVisible() override { Enabled = true; }
     void OnBecameInvisible() override { Enabled = false; }
+    // A turned road piece turns its floor too: the rest shape is placed as the floor stands, or the rows behind the
+    // camera would be taken for those in front of it.
     bool IsInFront(int vertex) const { return CheckPointInCamera(node->TransformPoint(baseHeight[vertex])); }
 
     std::shared_ptr<engine::Mesh> mesh;
     std::vector<Vec3> baseHeight;  ///< the rest shape
     std::vector<Vec2> uv;
+    std::vector<Vec3> vertices;
     Ref<WaveCurve> waveCurve;
-    Ref<engine::Camera> mainCamera;
     int verticlesCountInRow = 0;
+    Ref<TrackChunkBehavior> trackChunk;
+    Ref<engine::Camera> mainCamera;
+    float wave1Time = 0;  ///< the periods of the two waves
+    float waveHTime = 0;
     int waypointsLength = 0;
+    float wavetime = 0;
 };
 
 }  // namespace lumenar
