@@ -6,6 +6,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "road/track/TrackTest.h"
+#include "road/data/authoring/DataSerializableArrayBehavior.h"
+#include "road/data/authoring/DataSerializableProxyBehavior.h"
+#include "road/track/baking/RoadBakingReceiver.h"
 #include "road/track/baking/RoadBakingTools.h"
 #include "road/track/scene/GroundWave.h"
 #include "road/track/scene/TrackChunkBehavior.h"
@@ -137,6 +140,58 @@ TEST_F(ChunkBuilding, FloorsMirrorTheirTextureAndShouldersRepeatIt) {
     EXPECT_EQ(shoulder->Uvs()[10], shoulder->Uvs()[0]);
 }
 
+TEST_F(ChunkBuilding, AFloorsTextureRunsOnFromAChunkOfItsKindAndItsSecondChannelSpansTheChunk) {
+    // Two rows 8 apart with a copy of the texture every 32: each row moves a quarter down the rectangle.
+    const float vTop = 1 - 32 / 1024.0f, vBottom = 1 - 95 / 1024.0f, uMax = 511 / 1024.0f;
+    const float quarter = vTop + (vBottom - vTop) * 0.25f;
+    const auto first = Straight(8);
+    Build(first);
+    std::vector<Vec2> uvs = Shown("Track")->Uvs(), uv2s = Shown("Track")->Uv2s();
+    ASSERT_EQ(uvs.size(), 8u);
+    // The bands beside the road's segment points take their share of the width.
+    for (const auto& [vertex, u] : {std::pair{0, 0.0f}, {1, uMax * 0.25f}, {2, uMax * 0.75f}, {3, uMax}}) {
+        EXPECT_FLOAT_EQ(uvs[vertex].x, u) << vertex;
+        EXPECT_FLOAT_EQ(uvs[vertex].y, vTop) << vertex;
+    }
+    EXPECT_FLOAT_EQ(uvs[4].y, quarter);
+    EXPECT_FLOAT_EQ(uv2s[0].y, vTop);
+    EXPECT_FLOAT_EQ(uv2s[4].y, vBottom);
+
+    Build(Straight(8), first.get());
+    EXPECT_FLOAT_EQ(Shown("Track")->Uvs()[0].y, quarter) << "a floor of the same kind goes on";
+    Build(Straight(8));
+    EXPECT_FLOAT_EQ(Shown("Track")->Uvs()[0].y, vTop) << "without one before it, the run starts over";
+
+    // An open road's rectangle gives the far corner of the texture instead of its size.
+    TrackMaterialFactory::Find(TrackMaterialType::Snow)->isOpenRoadMaterial = true;
+    Build(Straight(8));
+    uvs = Shown("Track")->Uvs();
+    EXPECT_FLOAT_EQ(uvs[3].x, 0.5f);
+    EXPECT_FLOAT_EQ(uvs[4].y, vTop + (1 - 64 / 1024.0f - vTop) * 0.25f);
+}
+
+TEST_F(ChunkBuilding, AnEmptyFloorShowsNothingAndIsStoodOnOnlyWhenItAsks) {
+    for (const bool needCollider : {false, true}) {
+        const auto chunk = Straight(16);
+        const auto empty = std::make_shared<TrackMeshGeneratorEmpty>();
+        empty->needCollider = needCollider;
+        chunk->trackMeshGenerator = empty;
+        const Ref<TrackChunkBehavior> fresh = Node::Create("chunk")->Add<TrackChunkBehavior>();
+        chunk->Init(8, false);
+        fresh->Init(chunk, TrackPointGeneratorDefault(), nullptr);
+        const Ref<Node> floor = fresh->node->FindChild("Track");
+        EXPECT_FALSE(floor->Get<engine::MeshRenderer>()->mesh) << needCollider;
+        const auto solid = floor->Get<engine::MeshCollider>()->GetMesh();
+        EXPECT_EQ(solid ? solid->VertexCount() : 0, needCollider ? 3 * 4 : 0) << needCollider;
+    }
+    // Kinds without a class of their own, or unknown, draw no floor.
+    for (const int code : {0, 2, 9}) {
+        const auto made = TrackMeshGeneratorFactory::Instance().GetInstance(code);
+        EXPECT_EQ(dynamic_cast<TrackMeshGenerator&>(*made).type, TrackMeshGeneratorType::None) << code;
+        EXPECT_FALSE(dynamic_cast<TrackMeshGeneratorDefault*>(made.get())) << code;
+    }
+}
+
 TEST_F(ChunkBuilding, AWallsCapLeavesTheCavesSecondChannelInPlace) {
     const auto walled = Straight(16);
     walled->sidewallMeshGenerator = std::make_shared<SidewallMeshGeneratorWall>();
@@ -223,6 +278,69 @@ TEST_F(ChunkBuilding, WaterWavesDriftWithRealTimeEvenWhenTheGameIsPaused) {
         EXPECT_EQ(offset.z, 0);
         EXPECT_EQ(offset.w, 0);
     }
+}
+
+TEST_F(ChunkBuilding, ABakedSegmentNamesItsTracksAndChunksAndChainsThem) {
+    const auto segment = WindingSegment();
+    segment->chunks.push_back(segment->chunks[0]);
+    segment->chunks.push_back(segment->chunks[0]);
+    const Ref<Node> model = Node::Create("model");
+    RoadBakingTools::CreateSegments(segment, model);
+
+    ASSERT_EQ(model->ChildCount(), 3);
+    for (int track = 0; track < 3; ++track) {
+        EXPECT_EQ(model->Child(track)->Name(), fmt::format("track{}", track + 1));
+        EXPECT_EQ(model->Child(track)->ChildCount(), 4);
+    }
+    const Ref<Node> second = model->FindChild("track3/chunk2"), third = model->FindChild("track3/chunk3");
+    ASSERT_TRUE(second && third && second->FindChild("Track"));
+    EXPECT_TRUE(Near(second->LocalPosition(), {0, 0, 40}));
+    EXPECT_TRUE(Near(third->LocalPosition(), {14, 2, 120}));
+    EXPECT_TRUE(Near(third->LocalRotation() * Vec3::Forward(), Quat::Euler(0, 20, 0) * Vec3::Forward()));
+    EXPECT_NEAR((third->LocalRotation() * Vec3::Right()).y, 0, 1e-5);
+}
+
+TEST_F(ChunkBuilding, TheReceiverKeepsTheFirstBakeOfEachRoadAndPlan) {
+    const Ref<Node> baking = Node::Create("Baking");
+    const Ref<RoadBakingReceiver> receiver = baking->Add<RoadBakingReceiver>();
+    const auto lit = [](Ref<Node> parent, std::string_view name, int lightmap) {
+        const Ref<Node> lamp = Node::Create(name, parent);
+        if (lightmap >= 0) lamp->Add<engine::MeshRenderer>()->lightmapIndex = lightmap;
+        return lamp;
+    };
+    // Each piece has a road model and two building plans; its tools say which plan was baked with it.
+    const auto piece = [&](std::string_view name, int buildId, int roadLightmap) {
+        const Ref<Node> road = Node::Create(name, baking);
+        road->Add<RoadBakingTools>()->buildId = buildId;
+        lit(Node::Create("model", road), "chunk1", roadLightmap);
+        const Ref<Node> builds = Node::Create("Builds", road);
+        builds->Add<DataSerializableArrayBehavior>();
+        for (const char* number : {"1", "0"}) Node::Create(number, builds)->Add<DataSerializableProxyBehavior>();
+        const Ref<Node> plan = builds->FindChild("1");
+        lit(plan, "tower", 4);
+        lit(plan, "fence", -1);
+        lit(lit(plan, "hall", -1), "roof", 5);
+    };
+    piece("Road_1", 1, 2);
+    piece("Road_1", 1, 3);
+    piece("Road_1", 0, 6);
+    receiver->SaveData();
+
+    EXPECT_EQ(baking->ChildCount(), 0);
+    EXPECT_TRUE(Logged("Road_1的第1个装饰已存在，忽略"));
+    EXPECT_EQ(RoadBakingReceiver::Instance(), receiver);
+    const RoadBakingData* first = receiver->GetRoadBakingData("Road_1", 1);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->roadBakingData.size(), 1u);
+    EXPECT_EQ(first->roadBakingData[0].lightmapIndex, 2);
+    // A building without renderers leaves no entry.
+    ASSERT_EQ(first->buildBakingData.size(), 2u);
+    EXPECT_EQ(first->buildBakingData[0].lightmapBakingData[0].lightmapIndex, 4);
+    EXPECT_EQ(first->buildBakingData[1].lightmapBakingData[0].lightmapIndex, 5);
+    ASSERT_TRUE(receiver->GetRoadBakingData("Road_1", 0));
+    EXPECT_EQ(receiver->GetRoadBakingData("Road_1", 0)->roadBakingData[0].lightmapIndex, 6);
+    EXPECT_FALSE(receiver->GetRoadBakingData("Road_1", 3));
+    EXPECT_FALSE(receiver->GetRoadBakingData("Road_2", 1));
 }
 
 TEST_F(ChunkBuilding, AStreamerChainsPooledChunks) {

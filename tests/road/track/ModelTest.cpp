@@ -281,6 +281,42 @@ TEST_F(TrackModel, ChangingACopyLeavesItsConfigurationAlone) {
     EXPECT_EQ(configuration->LastWaypoint().position.x, 8);
 }
 
+TEST_F(TrackModel, AChunkGoesOnFromTheEndOfTheLastWithItsHeadingAndPitchButNoRoll) {
+    auto rolledEnd = Waypoint({10, 5, 40}, 30);
+    rolledEnd.rotation = Quat::Euler(-10, 30, 25);
+    rolledEnd.leftSegment = {-1, -2};
+    rolledEnd.rightSegment = {3, 1};
+    const auto last = Chunk({Waypoint({}), rolledEnd}, CurveKind::直线);
+    last->InitPosition(Vec3{0, 0, 100}, Quat::Euler(0, 90, 0));
+    last->absoluteDistance = 7;
+    last->Init(8, false);
+    EXPECT_EQ(last->Length(), last->LastWaypoint().trackDistanceAbsolute);
+    EXPECT_GT(last->Length(), 0);
+
+    const auto next = Straight(20);
+    next->InitPosition(last.get());
+    const TrackWaypoint end = last->LastWaypoint().Transformed(last->position, last->rotation);
+    EXPECT_TRUE(Near(next->position, end.position));
+    EXPECT_TRUE(Near(next->rotation * Vec3::Forward(), end.forward()));
+    EXPECT_NEAR((next->rotation * Vec3::Right()).y, 0, 1e-5) << "no roll";
+    EXPECT_FLOAT_EQ(next->absoluteDistance, 7 + last->Length());
+    EXPECT_TRUE(Near(next->TransformGlobalPositionToLocal(next->TransformLocalPositionToGlobal({1, 2, 3})), {1, 2, 3}));
+
+    // Mirrored twice, a chunk is itself again.
+    const auto flipped = last->CloneConfiguration();
+    flipped->startPosition.position = {3, 0, 0};
+    flipped->Flip();
+    EXPECT_EQ(flipped->LastWaypoint().position.x, -10);
+    EXPECT_EQ(flipped->LastWaypoint().leftSegment, (Vec2{-3, 1}));
+    EXPECT_EQ(flipped->LastWaypoint().rightSegment, (Vec2{1, -2}));
+    flipped->Flip();
+    EXPECT_EQ(flipped->startPosition.position.x, 3);
+    EXPECT_EQ(flipped->LastWaypoint().position, rolledEnd.position);
+    EXPECT_EQ(flipped->LastWaypoint().leftSegment, rolledEnd.leftSegment);
+    EXPECT_EQ(flipped->LastWaypoint().rightSegment, rolledEnd.rightSegment);
+    EXPECT_NEAR(Angle(flipped->LastWaypoint().rotation, rolledEnd.rotation), 0, 1e-3);
+}
+
 TEST_F(TrackModel, ASegmentFindsItsChunks) {
     const auto segment = WindingSegment();
     const auto third = segment->GetTrackChunkByNumber(2, 0);

@@ -25,6 +25,7 @@ void RoadBakingTools::Describe(Type<RoadBakingTools>& type) {
 }
 
 void RoadBakingTools::CreateSegments(const std::shared_ptr<Segment>& segment, Ref<Node> parent) {
+    // A holder whose segment file could not be read has none; there is nothing to build then.
     if (!segment) {
         engine::Log::Error("There is no segment to build");
         return;
@@ -69,7 +70,7 @@ void RoadBakingTools::CreateRoadModel() {
     if (const Ref<Node> oldModel = holder->node->FindChild("model")) oldModel->DestroyNow();
     CreateSegments(holder->segmentGenerator, Node::Create("model", holder->node));
     ShowEditableChunks(*holder->node, false);
-    if (const Ref<Node> plan = FindBuildPlan(*holder->node)) plan->Send("DeserializeBulids");
+    if (const Ref<Node> plan = FindBuildPlan(*node)) plan->Send("DeserializeBulids");
 }
 
 void RoadBakingTools::SaveRoadModel() {

@@ -28,7 +28,7 @@ void MeshBuilder::ReuseMesh(std::shared_ptr<engine::Mesh> target) {
     tangents.clear();
     sidewallConnectors.clear();
     mergeSidewall = false;
-    sidewallVertexOffset = trackEndOffset = 0;
+    vo = sidewallVertexOffset = trackEndOffset = 0;
 }
 
 std::shared_ptr<engine::Mesh> MeshBuilder::GetMesh(bool ignore_uv2) {
@@ -50,7 +50,6 @@ void MeshBuilder::EmptyChannels() {
     uv2s.clear();
     colors.clear();
     triangles.clear();
-    vo = 0;
 }
 
 void MeshBuilder::SetTrackNormalEndpoints(Vec3 start, Vec3 end) {

@@ -20,6 +20,7 @@ public:
 
     void Serialize(DataSerializer& serializer) final { SubSerializer(serializer); }
     void SetColliderMeshCollider(MeshBuilder* builder) { colliderBuilder = builder; }
+    /// Asked by the chunk builder: every floor is stood on, except a default floor that says it needs no collider.
     virtual bool WantsCollider() const { return true; }
 
 protected:
