@@ -35,6 +35,11 @@ TEST(Math, CurvesPassThroughTheirKeys) {
     EXPECT_LT(Angle(GoldMathUtils::GetSquadIntermediate(a, b, c), b), 0.1f);
     EXPECT_LT(Angle(GoldMathUtils::GetQuatSquad(0.5f, a, c, a, c), b), 0.1f);
     EXPECT_NEAR(GoldMathUtils::Ease(0.5f, 0.3f, 0.7f), 0.5f, 1e-5f);
+    // A sine ramp in to 0.2, a steady run to 0.6 and a longer sine ramp out.
+    for (const auto& [t, eased] : {std::pair{0.0f, 0.0f}, {0.1f, 0.047690f}, {0.4f, 0.418588f}, {0.8f, 0.904620f},
+                                   {1.0f, 1.0f}}) {
+        EXPECT_NEAR(GoldMathUtils::Ease(t, 0.2f, 0.6f), eased, 1e-5f) << t;
+    }
     EXPECT_TRUE(Near(MathUtils::CubicInterpolation({9, 9, 9}, {}, {1, 2, 3}, {7, 0, 0}, 1), {1, 2, 3}));
     EXPECT_TRUE(Near(MathUtils::CalculateReflectionMatrix({0, 1, 0, -2}).TransformPoint({1, 5, 0}), {1, -1, 0}));
     EXPECT_EQ(MathUtils::Lerp(Color32{}, Color32::White(), 0.5f).r, 127);
