@@ -2,6 +2,9 @@
 #include "core/math/GoldMathUtils.h"
 #include "core/math/VelkoMathUtil.h"
 #include "core/util/GameUtil.h"
+#include "core/util/RenderQ.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 namespace lumenar {
 namespace {
@@ -50,6 +53,24 @@ TEST(Math, ADrawFallsIntoItsBand) {
     const int rates[] = {10, 20, 30};
     const std::pair<int, int> cases[] = {{-1, 0}, {9, 0}, {10, 1}, {29, 1}, {30, 2}, {60, 0}};
     for (const auto& [draw, band] : cases) EXPECT_EQ(GameUtil::GetIDByRateArray(rates, draw), band) << draw;
+}
+
+class Helpers : public CoreTest {};
+
+TEST_F(Helpers, ARenderQueueIsPinnedAtOnceAndAgainOnlyWhenItChanges) {
+    const Ref<Node> node = Spawn("<Node><MeshRenderer/><RenderQ renderQueue='3200'/></Node>");
+    const auto material = node->Get<engine::Renderer>()->OwnMaterial();
+    EXPECT_EQ(material->renderQueue, 3200);
+
+    material->renderQueue = 2000;
+    RunFrames();
+    EXPECT_EQ(material->renderQueue, 2000);
+    node->Get<RenderQ>()->renderQueue = 3300;
+    RunFrames();
+    EXPECT_EQ(material->renderQueue, 3300);
+    material->renderQueue = 2000;
+    RunFrames();
+    EXPECT_EQ(material->renderQueue, 2000);
 }
 
 }  // namespace
