@@ -49,6 +49,21 @@ TEST(Math, CurvesPassThroughTheirKeys) {
     EXPECT_NEAR(MathUtils::InvSqrt(4), 0.5f, 0.002f);
 }
 
+TEST(Math, RootsComeInOrderAndShufflesKeepEveryNumber) {
+    using Roots = std::optional<std::array<float, 2>>;
+    const std::pair<std::array<float, 3>, Roots> quadratics[] = {
+        {{0, 0, 0}, std::array{0.0f, 0.0f}}, {{0, 0, 1}, std::nullopt}, {{0, 2, -4}, std::array{2.0f, 2.0f}},
+        {{1, 0, 1}, std::nullopt},           {{1, -3, 2}, std::array{1.0f, 2.0f}}};
+    for (const auto& [abc, roots] : quadratics) EXPECT_EQ(MathUtils::SolveQuadratic(abc[0], abc[1], abc[2]), roots);
+    EXPECT_EQ(MathUtils::AngleSigned({1, 0, 0}, {0, 0, 1}, {0, 1, 0}), -90);
+    EXPECT_EQ(MathUtils::AngleSigned({1, 0, 0}, {0, 0, 1}, {0, -1, 0}), 90);
+
+    EXPECT_TRUE(MathUtils::RandomArrayInRange(3, 3).empty());
+    EXPECT_EQ(MathUtils::RandomArrayInRange(0, 1), std::vector{0});
+    EXPECT_THAT(MathUtils::RandomArrayInRange(5, 12), testing::UnorderedElementsAre(5, 6, 7, 8, 9, 10, 11));
+    EXPECT_THROW(MathUtils::RandomArrayInRange(2, 1), std::invalid_argument);
+}
+
 TEST(Math, ADrawFallsIntoItsBand) {
     const int rates[] = {10, 20, 30};
     const std::pair<int, int> cases[] = {{-1, 0}, {9, 0}, {10, 1}, {29, 1}, {30, 2}, {60, 0}};
