@@ -2,6 +2,9 @@
 #include "core/math/GoldMathUtils.h"
 #include "core/math/VelkoMathUtil.h"
 #include "core/util/GameUtil.h"
+#include "core/util/RenderQ.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 namespace lumenar {
 namespace {
@@ -35,16 +38,54 @@ TEST(Math, CurvesPassThroughTheirKeys) {
     EXPECT_LT(Angle(GoldMathUtils::GetSquadIntermediate(a, b, c), b), 0.1f);
     EXPECT_LT(Angle(GoldMathUtils::GetQuatSquad(0.5f, a, c, a, c), b), 0.1f);
     EXPECT_NEAR(GoldMathUtils::Ease(0.5f, 0.3f, 0.7f), 0.5f, 1e-5f);
+    // A sine ramp in to 0.2, a steady run to 0.6 and a longer sine ramp out.
+    for (const auto& [t, eased] : {std::pair{0.0f, 0.0f}, {0.1f, 0.047690f}, {0.4f, 0.418588f}, {0.8f, 0.904620f},
+                                   {1.0f, 1.0f}}) {
+        EXPECT_NEAR(GoldMathUtils::Ease(t, 0.2f, 0.6f), eased, 1e-5f) << t;
+    }
     EXPECT_TRUE(Near(MathUtils::CubicInterpolation({9, 9, 9}, {}, {1, 2, 3}, {7, 0, 0}, 1), {1, 2, 3}));
     EXPECT_TRUE(Near(MathUtils::CalculateReflectionMatrix({0, 1, 0, -2}).TransformPoint({1, 5, 0}), {1, -1, 0}));
     EXPECT_EQ(MathUtils::Lerp(Color32{}, Color32::White(), 0.5f).r, 127);
     EXPECT_NEAR(MathUtils::InvSqrt(4), 0.5f, 0.002f);
 }
 
+TEST(Math, RootsComeInOrderAndShufflesKeepEveryNumber) {
+    using Roots = std::optional<std::array<float, 2>>;
+    const std::pair<std::array<float, 3>, Roots> quadratics[] = {
+        {{0, 0, 0}, std::array{0.0f, 0.0f}}, {{0, 0, 1}, std::nullopt}, {{0, 2, -4}, std::array{2.0f, 2.0f}},
+        {{1, 0, 1}, std::nullopt},           {{1, -3, 2}, std::array{1.0f, 2.0f}}};
+    for (const auto& [abc, roots] : quadratics) EXPECT_EQ(MathUtils::SolveQuadratic(abc[0], abc[1], abc[2]), roots);
+    EXPECT_EQ(MathUtils::AngleSigned({1, 0, 0}, {0, 0, 1}, {0, 1, 0}), -90);
+    EXPECT_EQ(MathUtils::AngleSigned({1, 0, 0}, {0, 0, 1}, {0, -1, 0}), 90);
+
+    EXPECT_TRUE(MathUtils::RandomArrayInRange(3, 3).empty());
+    EXPECT_EQ(MathUtils::RandomArrayInRange(0, 1), std::vector{0});
+    EXPECT_THAT(MathUtils::RandomArrayInRange(5, 12), testing::UnorderedElementsAre(5, 6, 7, 8, 9, 10, 11));
+    EXPECT_THROW(MathUtils::RandomArrayInRange(2, 1), std::invalid_argument);
+}
+
 TEST(Math, ADrawFallsIntoItsBand) {
     const int rates[] = {10, 20, 30};
     const std::pair<int, int> cases[] = {{-1, 0}, {9, 0}, {10, 1}, {29, 1}, {30, 2}, {60, 0}};
     for (const auto& [draw, band] : cases) EXPECT_EQ(GameUtil::GetIDByRateArray(rates, draw), band) << draw;
+}
+
+class Helpers : public CoreTest {};
+
+TEST_F(Helpers, ARenderQueueIsPinnedAtOnceAndAgainOnlyWhenItChanges) {
+    const Ref<Node> node = Spawn("<Node><MeshRenderer/><RenderQ renderQueue='3200'/></Node>");
+    const auto material = node->Get<engine::Renderer>()->OwnMaterial();
+    EXPECT_EQ(material->renderQueue, 3200);
+
+    material->renderQueue = 2000;
+    RunFrames();
+    EXPECT_EQ(material->renderQueue, 2000);
+    node->Get<RenderQ>()->renderQueue = 3300;
+    RunFrames();
+    EXPECT_EQ(material->renderQueue, 3300);
+    material->renderQueue = 2000;
+    RunFrames();
+    EXPECT_EQ(material->renderQueue, 2000);
 }
 
 }  // namespace

@@ -114,8 +114,10 @@ TEST_F(Text, TheLogsJoinValuesAndObeyTheirSwitches) {
     Log::SetPrintLogTypes(PrintLogLevel::Warining | PrintLogLevel::Error);
     Log::d("hidden");
     Log::w("shown {}", 1);
+    Log::e(std::runtime_error("failed too"));
     EXPECT_FALSE(Logged("hidden"));
     EXPECT_TRUE(Logged("shown 1"));
+    EXPECT_TRUE(Logged("failed too"));
 }
 
 TEST_F(Text, SettingsCountSessionsAndDaysFromStoredDates) {

@@ -5,7 +5,8 @@ namespace {
 
 constexpr double kSmallestSine = 0.0001;
 constexpr double kParallelTolerance = 0.00001;
-constexpr float kHalfPi = engine::kPi / 2;
+constexpr float kPi = 3.1415927f;
+constexpr float kHalfPi = kPi * 0.5f;
 constexpr float kTwoOverPi = 0.63661975f;
 
 Quat WithScaledAxis(Quat q, float scale, float w) { return {q.x * scale, q.y * scale, q.z * scale, w}; }
@@ -48,18 +49,27 @@ Quat GoldMathUtils::GetQuatSquad(float t, Quat q0, Quat q1, Quat a0, Quat a1) {
 
 Quat GoldMathUtils::GetSquadIntermediate(Quat q0, Quat q1, Quat q2) {
     const Quat inverse = GetQuatConjugate(q1);
-    return q1 * GetQuatExp(Blend(-0.25f, GetQuatLog(inverse * q0), -0.25f, GetQuatLog(inverse * q2)));
+    const Quat l0 = GetQuatLog(inverse * q0), l2 = GetQuatLog(inverse * q2);
+    const Quat s{(l0.x + l2.x) * -0.25f, (l0.y + l2.y) * -0.25f, (l0.z + l2.z) * -0.25f, (l0.w + l2.w) * -0.25f};
+    return q1 * GetQuatExp(s);
 }
 
 float GoldMathUtils::Ease(float t, float k1, float k2) {
-    const float rampIn = k1 * kTwoOverPi;
-    const float rampOut = (1 - k2) * kTwoOverPi;
-    const float beforeRampOut = rampIn + k2 - k1;
-    const float total = beforeRampOut + rampOut;
-    if (t < k1) return k1 == 0 ? 0 : rampIn * (std::sin(t / k1 * kHalfPi - kHalfPi) + 1) / total;
-    if (t < k2) return (rampIn + t - k1) / total;
-    if (k2 == 1) return 1;
-    return (beforeRampOut + rampOut * std::sin((t - k2) / (1 - k2) * kHalfPi)) / total;
+    const float rampOut = 1 - k2;
+    const float rampIn = 2 * k1 / kPi;
+    const float total = rampOut * 2 / kPi + (rampIn + k2 - k1);
+    float v = 0;
+    if (t < k1) {
+        // Without a ramp-in, t / k1 would be infinite and the curve not a number.
+        v = k1 == 0 ? 0 : k1 * kTwoOverPi * (std::sin(t / k1 * kPi * 0.5f - 1.5707964f) + 1);
+    } else if (t < k2) {
+        v = rampIn + t - k1;
+    } else {
+        // Without a ramp-out the curve has arrived: (t - k2) / 0 is not a number.
+        if (rampOut == 0) return 1;
+        v = rampIn + k2 - k1 + rampOut * kTwoOverPi * std::sin((t - k2) / rampOut * kPi * 0.5f);
+    }
+    return v / total;
 }
 
 }  // namespace lumenar

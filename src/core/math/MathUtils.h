@@ -21,7 +21,9 @@ public:
     /// Degrees about `n`.
     static float AngleSigned(Vec3 v1, Vec3 v2, Vec3 n);
     static float SqrMagnitude(float dx, float dy) { return dx * dx + dy * dy; }
-    static float GetMaxComponent(Vec3 v) { return std::max({v.x, v.y, v.z}); }
+    static float GetMaxComponent(Vec3 v) {
+        return v.x > v.y ? (v.x > v.z ? v.x : v.z) : (v.y > v.z ? v.y : v.z);
+    }
     static engine::Bounds NewBounds(Vec3 center, Vec3 size) { return {center, Max(size, -size) / 2}; }
 
     /// Projections of `p` onto the segment from `a` to `b`. The parameter is 0 at `a` and 1 at `b`, is never clamped,

@@ -136,6 +136,28 @@ TEST_F(DataSerializerTest, EnumerationsGoByName) {
     }
 }
 
+TEST_F(DataSerializerTest, CopiedPartsKeepWhatTheyAreBoundTo) {
+    ObstacleMoreData action, other;
+    action.target = Node::Create("own");
+    other.type = ObstacleMoreItemType::旋转;
+    other.str = "spin";
+    other.target = Node::Create("other's");
+    action.SetData(other);
+    EXPECT_EQ(action.type, ObstacleMoreItemType::旋转);
+    EXPECT_EQ(action.str, other.str);
+    EXPECT_EQ(action.target->Name(), "own");
+
+    ObstacleMultiAnimData part, source;
+    part.animTarget = Node::Create("own");
+    source.animName = "open";
+    source.rotTime = 3;
+    source.animTarget = Node::Create("other's");
+    part.SetData(source);
+    EXPECT_EQ(part.animName, source.animName);
+    EXPECT_EQ(part.rotTime, 3);
+    EXPECT_EQ(part.animTarget->Name(), "own");
+}
+
 TEST_F(DataSerializerTest, ValueRecordsStartFromTheirDeclaredDefaults) {
     DataObject tree, waypoint;
     waypoint.SetIntArray("trackColor", std::vector{300, 0, 0, 255});

@@ -245,6 +245,49 @@ TEST_F(HolderTest, EditedChunksAndTheirEndsSnapBackSoThatTheyJoin) {
     EXPECT_TRUE(waypointsOf(0).back()->node->LocalRotation() == Quat::Euler(0, 30, 5));
     EXPECT_TRUE(waypointsOf(1).front()->node->LocalRotation() == Quat::Euler(0, 0, 5));
     EXPECT_TRUE(waypointsOf(1).back()->node->LocalRotation() == Quat::Euler(0, 30, 0));
+
+    // The angles are held exactly: a tenth of a degree of pitch is taken out too.
+    const auto end = waypointsOf(0).back();
+    auto tilted = std::make_shared<TrackWaypoint>(static_cast<const TrackWaypoint&>(*end->GetDataSerializable()));
+    tilted->rotation = Quat::Euler(0.1f, 30, 5);
+    bool changed = false;
+    const auto levelled = end->GetCustomDataSerializableBehavior()->SyncData(*end, tilted, changed);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(static_cast<const TrackWaypoint&>(*levelled).rotation.EulerAngles().x, 0);
+
+    // Once joined, the ends are left alone.
+    for (int chunk : {0, 1}) {
+        for (const auto& waypoint : waypointsOf(chunk)) {
+            bool dirty = false;
+            waypoint->GetCustomDataSerializableBehavior()->SyncData(*waypoint, waypoint->GetDataSerializable(), dirty);
+            EXPECT_FALSE(dirty) << chunk << " " << waypoint->node->Name();
+        }
+    }
+}
+
+TEST_F(HolderTest, AChunkOfTheSecondTrackFollowsThatTrackAndAChunkOfOneWaypointHandsOnNoRoll) {
+    auto segment = std::dynamic_pointer_cast<SegmentSequence>(holder->segmentGenerator);
+    auto& second = segment->chunks.emplace_back();
+    for (int i = 0; i < 2; ++i) {
+        second.push_back(TrackChunk::GetStraightChunk(10, nullptr));
+        second.back()->InitPosition(i > 0 ? second[0].get() : nullptr);
+    }
+    holder->node->SetActive(false);
+    holder = Hold(fmt::format("encodedData='{}'", holder->SaveEncodedData()));
+    Edit();
+    const Ref<Node> track = holder->node->FindChild("Chunks/1-Chunks");
+    ASSERT_TRUE(track);
+    const auto waypointsOf = [&](int chunk) {
+        return track->Child(chunk)->Get<DataSerializableBehavior>()->GetArrayBehavior("waypoints")->GetSortedProxies();
+    };
+    track->Child(1)->SetLocalPosition({9, 9, 9});
+    RunFrames(3);
+    EXPECT_TRUE(engine::Near(track->Child(1)->LocalPosition(), {0, 0, 10}));
+
+    waypointsOf(0).back()->node->DestroyNow();
+    waypointsOf(1).front()->node->SetLocalEuler({0, 20, 7});
+    RunFrames(3);
+    EXPECT_TRUE(waypointsOf(1).front()->node->LocalRotation() == Quat::Euler(0, 20, 7));
 }
 
 }  // namespace

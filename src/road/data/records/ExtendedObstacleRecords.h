@@ -140,7 +140,7 @@ struct BrokenLineAnimEventFactory : DefaultDataSerializableFactory<BrokenLineAni
 struct ObstacleComponentFieldInfoData1 : IDataSerializable {
     bool isSpawned = false;
     bool isHide = false;
-    int containerId = 0;  ///< a container of the same plan; without a match, the plan itself
+    int containerId = 0;  ///< the container it is placed in
     int obstacleID = 0;
     float moveSpeed = 0;
     float activeDistance = 0;

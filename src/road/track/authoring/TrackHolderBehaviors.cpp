@@ -15,13 +15,19 @@ const Registration<TrackChunk, CustomDataSerializableTrackChunkBehavior> kChunk;
 const Registration<TrackChunkStartPosition, CustomDataSerializableTrackChunkStartPositionBehavior> kStartPosition;
 const Registration<ObstacleGroupData, CustomDataSerializableObstacleGroupBehavior> kObstacleGroup;
 
-/// A holder among the elements of its array.
+/// A holder among the elements of an array.
 struct Place {
-    explicit Place(const DataSerializableBehavior& holder) {
-        if (const Ref<Node> parent = holder.node->Parent()) array = parent->Get<DataSerializableArrayBehavior>();
+    Place(Ref<DataSerializableArrayBehavior> array, const DataSerializableBehavior& holder) : array(array) {
         if (array) all = array->GetSortedProxies();
         const auto found = std::ranges::find_if(all, [&](const auto& other) { return other->node == holder.node; });
         if (found != all.end()) index = static_cast<int>(found - all.begin());
+    }
+    /// Among the elements of the array it lies in.
+    explicit Place(const DataSerializableBehavior& holder) : Place(ArrayAbove(holder), holder) {}
+
+    static Ref<DataSerializableArrayBehavior> ArrayAbove(const DataSerializableBehavior& holder) {
+        const Ref<Node> parent = holder.node->Parent();
+        return parent ? parent->Get<DataSerializableArrayBehavior>() : nullptr;
     }
     bool IsLast() const { return index + 1 == std::ssize(all); }
 
@@ -30,6 +36,7 @@ struct Place {
     int index = -1;
 };
 
+/// The roll that the chunk's last waypoint ends with; none for a chunk of fewer than two waypoints.
 std::optional<float> RollAtEnd(const DataSerializableBehavior& chunk) {
     const Ref<DataSerializableArrayBehavior> array = chunk.GetArrayBehavior("waypoints");
     if (!array) return std::nullopt;
@@ -38,38 +45,55 @@ std::optional<float> RollAtEnd(const DataSerializableBehavior& chunk) {
     return waypoints.back()->node->LocalEuler().z;
 }
 
-/// A chunk begins level and straight with the roll that the one before ends with, and ends without pitch; a segment also
-/// ends without roll.
-Quat JoinedRotation(Quat rotation, const Place& waypoint, const Place& chunk) {
-    if (waypoint.index == 0 && chunk.index == 0) rotation = Quat::Identity();
-    if (waypoint.IsLast()) {
-        const Vec3 angles = rotation.EulerAngles();
-        rotation = Quat::Euler(0, angles.y, chunk.IsLast() ? 0 : angles.z);
-    }
-    if (waypoint.index == 0 && chunk.index > 0) {
-        if (const auto roll = RollAtEnd(*chunk.all[chunk.index - 1])) rotation = Quat::Euler(0, 0, *roll);
-    }
-    return rotation;
-}
-
 }  // namespace
 
+// A chunk begins at its own origin, and the first one also unturned; it ends without pitch, and the segment's last one
+// also without roll; a later chunk begins level and straight with the roll that the one before ends with.
 RecordPointer CustomDataSerializableWaypointBehavior::SyncData(DataSerializableBehavior& holder,
                                                                const RecordPointer& data, bool& dirty) {
+    const auto segmentHolder = holder.FindParentWithDataOfType<SegmentSequence>();
     const auto chunkHolder = holder.FindParentWithDataOfType<TrackChunk>();
-    if (!chunkHolder || !holder.FindParentWithDataOfType<SegmentSequence>()) return data;
-    const Place place(holder), chunkPlace(*chunkHolder);
+    if (!segmentHolder || !chunkHolder) return data;
+    const auto waypointArray = chunkHolder->GetArrayBehavior("waypoints");
+    if (!waypointArray || !segmentHolder->GetArrayBehavior("chunks")) return data;
+    // The chunks of a segment lie in one array per track.
+    const Place place(waypointArray, holder), chunkPlace(*chunkHolder);
     if (place.index < 0 || chunkPlace.index < 0) return data;
 
     auto waypoint = std::make_shared<TrackWaypoint>(static_cast<const TrackWaypoint&>(*data));
-    if (place.index == 0 && waypoint->position != Vec3::Zero()) {
-        holder.node->SetLocalPosition(waypoint->position = Vec3::Zero());
+    const auto turn = [&](Vec3 degrees) {
+        holder.node->SetLocalRotation(waypoint->rotation = Quat::Euler(degrees));
         dirty = true;
+    };
+    const bool isFirst = place.index == 0, isLast = place.IsLast();
+    if (isFirst) {
+        const Vec3 position = waypoint->position;
+        if (position.x != 0 || position.y != 0 || position.z != 0) {
+            holder.node->SetLocalPosition(waypoint->position = Vec3::Zero());
+            dirty = true;
+        }
+        const Quat rotation = waypoint->rotation;
+        if (chunkPlace.index == 0 && (rotation.x != 0 || rotation.y != 0 || rotation.z != 0 || rotation.w != 1)) {
+            holder.node->SetLocalRotation(waypoint->rotation = Quat::Identity());
+            dirty = true;
+        }
     }
-    const Quat rotation = waypoint->rotation.Normalized();
-    if (const Quat joined = JoinedRotation(rotation, place, chunkPlace); joined != rotation) {
-        holder.node->SetLocalRotation(waypoint->rotation = joined);
-        dirty = true;
+    if (isLast) {
+        const Vec3 angles = waypoint->rotation.EulerAngles();
+        if (chunkPlace.IsLast()) {
+            if (angles.x != 0 || angles.z != 0) turn({0, angles.y, 0});
+        } else if (angles.x != 0) {
+            turn({0, angles.y, angles.z});
+        }
+    }
+    if (isFirst && chunkPlace.index > 0) {
+        if (const auto roll = RollAtEnd(*chunkPlace.all[chunkPlace.index - 1])) {
+            const Vec3 angles = waypoint->rotation.EulerAngles();
+            if (angles.y != 0 || angles.x != 0 || angles.z != *roll) {
+                turn({0, 0, *roll});
+                return waypoint;
+            }
+        }
     }
     return dirty ? waypoint : data;
 }
