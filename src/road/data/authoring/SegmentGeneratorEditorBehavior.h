@@ -13,7 +13,8 @@ public:
     static void Describe(Type<SegmentGeneratorEditorBehavior>& type);
 
     std::shared_ptr<Segment> segmentGenerator;
-    /// A segment file such as "Segments/Start_1", which is read when `encodedData` is empty.
+    /// A segment file such as "Segments/Start_1", which is read when `encodedData` is empty. The game's scenes name
+    /// their start roads this way instead of carrying the whole segment as text.
     std::string segment;
     int testRandomSeed = 0;
     bool useGizmos = false;  ///< a mark every `size` units

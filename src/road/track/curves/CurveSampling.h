@@ -47,6 +47,7 @@ struct CurvePlace {
 };
 
 /// Where `distance` falls among the segments from `first` up to the last but one entry of `lengths`; none beyond them.
+/// A segment of no length answers with its start rather than with not a number.
 inline std::optional<CurvePlace> FindCurvePlace(std::span<const float> lengths, int first, float distance) {
     float end = 0;
     for (int segment = first; segment < std::ssize(lengths) - 1; ++segment) {

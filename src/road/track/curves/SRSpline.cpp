@@ -9,6 +9,7 @@ namespace lumenar {
 
 void SRSampledSpline::UpdatePoints(std::span<const Ref<Node>> points) {
     if (points.empty()) return;
+    // A missing point leaves the curve as it was, poses and lengths alike, rather than half read.
     if (std::ranges::any_of(points, [](Ref<Node> point) { return !point; })) {
         engine::Log::Warning("Some Error in points!");
         return;
@@ -34,6 +35,11 @@ void SRSampledSpline::GetPointAtDistance(float distance, Vec3& pos, Quat& rot) c
     if (PointCount() <= FirstSegment()) {
         pos = Vec3::Zero();
         rot = Quat::Identity();
+        return;
+    }
+    if (distance < 0) {
+        pos = GetPoint(FirstSegment(), 0);
+        rot = GetPointRotation(FirstSegment(), 0);
         return;
     }
     const CurvePlace end{EndSegment(), 1};

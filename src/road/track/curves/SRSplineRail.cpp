@@ -70,15 +70,26 @@ void SRSplineRail::UpdateSpline() {
 
 void SRSplineRail::InitRail() {
     if (points.empty()) return;
-    UpdateSpline();
+    if (!spline) {
+        spline = SRSplineFactory::Instance().GetInstance(splineType, node);
+        curSplineType = splineType;
+    }
+    spline->UpdatePoints(points);
+    GetMesh(SplineStep, mesh);
+
+    // A rail enabled again keeps its one renderer and collider instead of stacking another of each.
     const Ref<engine::MeshRenderer> renderer = node->GetOrAdd<engine::MeshRenderer>();
     renderer->SetSharedMaterial(mat);
-    renderer->mesh = GetMesh(SplineStep, mesh);
+    renderer->mesh = mesh;
 
     const Ref<engine::MeshCollider> collider = node->GetOrAdd<engine::MeshCollider>();
     collider->SetTrigger(false);
-    collider->SetMesh(
-        GetMesh(static_cast<int>(static_cast<float>(SplineStep) * QUALITY_LOD_FOR_COLLIDER), colliderMesh));
+    if constexpr (QUALITY_LOD_FOR_COLLIDER == 1) {
+        collider->SetMesh(mesh);
+    } else {
+        collider->SetMesh(
+            GetMesh(static_cast<int>(static_cast<float>(SplineStep) * QUALITY_LOD_FOR_COLLIDER), colliderMesh));
+    }
 }
 
 void SRSplineRail::GetPositionAtDistance(float dis, Vec3& pos, Quat& rot) const {
@@ -88,16 +99,18 @@ void SRSplineRail::GetPositionAtDistance(float dis, Vec3& pos, Quat& rot) const 
 
 const std::shared_ptr<engine::Mesh>& SRSplineRail::GetMesh(int splineStep,
                                                            std::shared_ptr<engine::Mesh>& newMesh) const {
-    const int steps = std::max(splineStep, 1);
-    const float length = spline ? spline->TotalLength() : 0;
+    // A negative count would leave the caps pointing at rings that were never made.
+    const int steps = std::max(splineStep, 0);
+    const float step = spline ? spline->TotalLength() / static_cast<float>(steps) : 0;
     const float half = Width / 2;
     const std::array<Vec3, kRing> profile{{{-half, 0, 0}, {half, 0, 0}, {half, -Height, 0}, {-half, -Height, 0}}};
 
     std::vector<Vec3> vertices;
-    for (int ring = 0; ring <= steps; ++ring) {
+    float distance = 0;
+    for (int ring = 0; ring <= steps; ++ring, distance += step) {
         Vec3 position;
         Quat rotation;
-        GetPositionAtDistance(length * (static_cast<float>(ring) / static_cast<float>(steps)), position, rotation);
+        GetPositionAtDistance(distance, position, rotation);
         for (const Vec3 corner : profile) vertices.push_back(position + rotation * corner);
     }
 

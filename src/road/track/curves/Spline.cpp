@@ -28,7 +28,9 @@ void Spline::Reset(std::vector<Vec3> pnts) {
     point = std::move(pnts);
     length.assign(point.size(), 0);
     lengthTotal = 0;
+    if (point.size() < 2) return;
     for (std::size_t i = 1; i < point.size(); ++i) lengthTotal += length[i] = Distance(point[i - 1], point[i]);
+    prevCount = static_cast<int>(point.size());
 }
 
 SplineTrackInfo Spline::GetPointAtDistance(float distance) const {
@@ -53,6 +55,7 @@ Quat Spline::GetQuaternionAtDistance(float distance) const {
     float covered = 0;
     while (covered < distance && ahead + 1 < point.size()) covered += length[ahead++];
 
+    // Two nodes on top of each other make a span of no length; its far node answers rather than not a number.
     const float blend = length[ahead] > 0 ? 1 - (covered - distance) / length[ahead] : 1;
     return Lerp(nodes.at(ahead - 1)->Rotation(), nodes.at(ahead)->Rotation(), blend);
 }
@@ -60,7 +63,7 @@ Quat Spline::GetQuaternionAtDistance(float distance) const {
 Vec3 Spline::GetForward(float distance, float totalLen) const {
     const Vec3 here = GetPointAtDistance(distance).position;
     const Vec3 ahead = GetPointAtDistance(std::min(distance * kLookAheadFactor, totalLen)).position;
-    return (ahead - here).Normalized();
+    return ahead == here ? Vec3::Zero() : (ahead - here).Normalized();
 }
 
 Vec3 Spline::GetPoint(int i, float t) const { return BSplinePoint(point, i, t); }
@@ -79,6 +82,7 @@ float Spline::CalculateLengthInSegment(int index) {
     return measured;
 }
 
+// A distance past the measured segments answers with the curve's end rather than with nothing.
 Vec3 Spline::GetPointAtCurveDistance(float distance, float& val) const {
     val = distance < 0 ? 0 : -1;
     if (std::ssize(point) <= kFirstBSplineSegment) return Vec3::Zero();

@@ -44,6 +44,7 @@ public:
 private:
     std::vector<Vec3> point;
     std::vector<float> length;  ///< of the span that ends at each point
+    int prevCount = -1;         ///< the point count of the last Reset with a span
 };
 
 }  // namespace lumenar

@@ -15,13 +15,13 @@ constexpr const char* kTooFewPoints = "Invalid number of points";
 
 void SplineObstacleInterpolator::Reset() {
     mNodes.clear();
-    mState = State::Reset;
+    mState = "Reset";
     mRotations = false;
     mEndPointsMode = ObstacleEndPointsMode::AUTO;
 }
 
 void SplineObstacleInterpolator::RequireReset(const char* message) const {
-    if (mState != State::Reset) throw std::logic_error(message);
+    if (mState != "Reset") throw std::logic_error(message);
 }
 
 void SplineObstacleInterpolator::AddPoint(Vec3 pos, Quat quat, float timeInSeconds, Vec2 easeInOut) {
@@ -31,6 +31,7 @@ void SplineObstacleInterpolator::AddPoint(Vec3 pos, Quat quat, float timeInSecon
 
 void SplineObstacleInterpolator::SetAutoCloseMode(float joiningPointTime) {
     RequireReset(kModeAfterStart);
+    // The closing node copies the first, so there must be one.
     if (mNodes.empty()) throw std::logic_error(kTooFewPoints);
     mEndPointsMode = ObstacleEndPointsMode::AUTOCLOSED;
 
@@ -54,20 +55,22 @@ void SplineObstacleInterpolator::SetExplicitMode() {
 
 void SplineObstacleInterpolator::StartInterpolation(bool bRotations, ObstacleWrapMode mode, bool lineForward) {
     RequireReset("First reset, add points and then call here");
-    mState = mode == ObstacleWrapMode::ONCE ? State::Once : State::Loop;
+    mState = mode == ObstacleWrapMode::ONCE ? "Once" : "Loop";
     mRotations = bRotations;
     mLineForward = lineForward;
     SetInput();
 }
 
 void SplineObstacleInterpolator::SetInput() {
-    const std::size_t needed = mEndPointsMode == ObstacleEndPointsMode::EXPLICIT ? 4 : 2;
-    if (mNodes.size() < needed) throw std::logic_error(kTooFewPoints);
+    if (mNodes.size() < 2) throw std::logic_error(kTooFewPoints);
 
     // Neighbours in one hemisphere turn the short way round.
     for (std::size_t i = 1; mRotations && i < mNodes.size(); ++i) {
         Quat& rotation = mNodes[i].Rot;
         if (Dot(rotation, mNodes[i - 1].Rot) < 0) rotation = {-rotation.x, -rotation.y, -rotation.z, -rotation.w};
+    }
+    if (mEndPointsMode == ObstacleEndPointsMode::EXPLICIT && mNodes.size() <= 3) {
+        throw std::logic_error(kTooFewPoints);
     }
     if (mEndPointsMode == ObstacleEndPointsMode::AUTO) {
         mNodes.insert(mNodes.begin(), SplineNode(mNodes.front()));

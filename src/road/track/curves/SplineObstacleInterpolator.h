@@ -23,8 +23,6 @@ public:
     void AddPoint(Vec3 pos, Quat quat, float timeInSeconds, Vec2 easeInOut);
     /// Leads the path back to its first node, which it reaches at `joiningPointTime`.
     void SetAutoCloseMode(float joiningPointTime);
-    /// The first and the last node added only steer the curve.
-    void SetExplicitMode();
     void StartInterpolation(bool bRotations, ObstacleWrapMode mode, bool lineForward);
     bool IsInit() const { return !mNodes.empty(); }
 
@@ -35,13 +33,14 @@ public:
     Vec3 GetHermiteInternal(int idxFirstPoint, float t) const;
 
 private:
-    enum class State { New, Reset, Once, Loop };
     struct Place {
         int firstNode;
         float eased;
     };
 
     void RequireReset(const char* message) const;
+    /// The first and the last node added only steer the curve.
+    void SetExplicitMode();
     void SetInput();
     const SplineNode& EndNode() const { return mNodes.at(mNodes.size() - 2); }
     Place PlaceAt(float time) const;
@@ -49,7 +48,7 @@ private:
 
     ObstacleEndPointsMode mEndPointsMode = ObstacleEndPointsMode::AUTO;
     std::vector<SplineNode> mNodes;  ///< once started, with one control node beyond each end
-    State mState = State::New;
+    std::string mState;  ///< "Reset" while it is filled, then "Once" or "Loop"
     bool mRotations = false;
     bool mLineForward = false;
 };
