@@ -1,4 +1,5 @@
 #include "game/monsters/MonsterTest.h"
+#include "game/monsters/control/MonsterFieldInfo.h"
 #include "game/monsters/control/MonsterMoveComponents.h"
 #include "game/monsters/waves/BaseMonsterGenerator.h"
 #include "game/obstacles/motion/MonsterMovePathConfig.h"
@@ -106,6 +107,53 @@ TEST_F(MonsterTest, AMonsterLeavingAtItsPathsEndLowersAKillGoalButNotABossGoal) 
         EXPECT_EQ(goal.targetNum, target) << static_cast<int>(type);
         EXPECT_EQ(Registry().monsterRemovedNum, 1);
     }
+}
+
+TEST_F(MonsterTest, APlacedMonstersRecordGivesAFreshMonsterItsPoseSettingsAndIdlePath) {
+    StartStanding();
+    const Ref<MonsterControl> original = Take("Beetle", {0, 0, 20});
+    original->node->SetLocalPose({1, 2, 3}, Quat::Euler(0, 90, 0), {2, 2, 2});
+    original->health = 70;
+    original->attackforce = 6;
+    original->showDis = 45;
+    original->attackDis = 12;
+    original->AwakeDistance = 90;
+    original->walkAwakeDistance = 4;
+    original->isNeedAwake = true;
+    original->dropType = static_cast<DropType>(2);
+    original->dropItemNum = 3;
+    BaseMovePathInfo idle;
+    idle.MoveType = 两点移动;
+    idle.activeType = ActiveType::主角距离;
+    idle.ActiveDistance = 33;
+    idle.Speed = 4;
+    ASSERT_TRUE(original->idleMoveComponent);
+    original->idleMoveComponent->DeSerialize(idle);
+
+    const MonsterFieldInfo record = MonsterFieldInfo::CreateMonsterFieldInfo(original);
+    const Ref<MonsterControl> copy = Take("Beetle", {0, 0, 40});
+    record.SetMonsterFileInfo(copy);
+    EXPECT_EQ(copy->node->LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_TRUE(Near(copy->node->Forward(), Vec3::Right()));
+    EXPECT_EQ(copy->node->LocalScale(), Vec3(2, 2, 2));
+    EXPECT_EQ(copy->health, 70);
+    EXPECT_EQ(copy->attackforce, 6);
+    EXPECT_EQ(copy->showDis, 45);
+    EXPECT_EQ(copy->attackDis, 12);
+    EXPECT_EQ(copy->AwakeDistance, 90);
+    EXPECT_EQ(copy->walkAwakeDistance, 4);
+    EXPECT_TRUE(copy->isNeedAwake);
+    EXPECT_EQ(copy->dropType, static_cast<DropType>(2));
+    EXPECT_EQ(copy->dropItemNum, 3);
+    EXPECT_EQ(copy->idleMoveComponent->type, 两点移动);
+    EXPECT_EQ(copy->idleMoveComponent->activeType, ActiveType::主角距离);
+    EXPECT_EQ(copy->idleMoveComponent->GetActiveDistance(), 33);
+
+    MonsterFieldInfo().SetMonsterFileInfo(copy);
+    EXPECT_EQ(copy->health, 0) << "a new record leaves the plan to give the stats";
+    EXPECT_EQ(copy->attackforce, 0);
+    EXPECT_EQ(copy->showDis, 0);
+    EXPECT_EQ(copy->hurtDistance, 1000);
 }
 
 }  // namespace

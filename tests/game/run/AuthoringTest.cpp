@@ -53,6 +53,13 @@ TEST_F(Authoring, TheCensusKeepsTheMostOfOnePieceAndNotTheSum) {
     EXPECT_TRUE(levels->InitLevelConfig(1));
     EXPECT_FALSE(levels->InitLevelConfig(2));
     EXPECT_TRUE(Logged("关卡数据丢失！：2"));
+
+    for (int pass = 0; pass < 2; ++pass) levels->InitRoadAssetInfo();
+    const Ref<Node> level = levels->node->Child(0);
+    ASSERT_EQ(level->GetAll<RoadAssetInfo>().size(), 1u) << "a count replaces the one before";
+    ASSERT_EQ(levels->roadAssetInfos.size(), 1u);
+    EXPECT_EQ(levels->roadAssetInfos[0], level->Get<RoadAssetInfo>());
+    EXPECT_EQ(levels->roadAssetInfos[0]->spawnObstacleNum.size(), SpawnManager::Instance()->prefabs.size());
 }
 
 TEST_F(Authoring, ThePreloadingListCountsWhatIsOnShowAtOneTime) {

@@ -211,6 +211,31 @@ TEST_F(StreamingTest, ALevelStepThatTakesTheOtherWayOfAPartingRoadLeadsOnToTheNe
     EXPECT_TRUE(IsOn("Road_1_1")) << "past the siding's end";
 }
 
+TEST_F(StreamingTest, ASceneChangeFiresAtTheFirstContactOfAnythingAndAgainOnlyOnceReEnabled) {
+    StartSequence(R"(<Node><MapRandom><mapContentArrList>
+        <theme><mapContents><e mapID="900" speed="25"/><e mapID="900" speed="25"/></mapContents></theme>
+        <theme><mapContents><e mapID="1" speed="25"/><e mapID="2" speed="25"/><e mapID="3" speed="25"/></mapContents></theme>
+    </mapContentArrList></MapRandom></Node>)");
+    ASSERT_TRUE(Reaches("Road_1_900"));
+    const Vec3 ahead = HeroPosition() + Vec3(0, 0, 200);
+    const Ref<Node> gate = Spawn(R"(<Node layer="Trigger"><BoxCollider size="4" isTrigger="true"/>
+        <ChangeSceneAndMap sceneId="2" mapId="1"/></Node>)");
+    gate->SetPosition(ahead);
+    Spawn(R"(<Node layer="Default"><BoxCollider size="1"/></Node>)")->SetPosition(ahead);
+    RunFrames(2);
+    ASSERT_TRUE(IsOn("Road_1_1")) << "a contact that is not the hero's fires it too";
+
+    const Ref<Ground> jumpedTo = Road().curGround;
+    gate->SetPosition(HeroPosition());
+    RunFrames(2);
+    EXPECT_EQ(Road().curGround, jumpedTo) << "the hero's contact comes after it has fired";
+    gate->SetActive(false);
+    gate->SetActive(true);
+    RunFrames(2);
+    EXPECT_NE(Road().curGround, jumpedTo) << "enabled again, it fires again";
+    EXPECT_TRUE(IsOn("Road_1_1"));
+}
+
 TEST_F(StreamingTest, AJumpInTheSequenceReplacesThePieceUnderTheHero) {
     StartSequence(R"(<Node><MapRandom><mapContentArrList>
         <theme><mapContents><e mapID="900" speed="25"/><e mapID="900" speed="25"/></mapContents></theme>

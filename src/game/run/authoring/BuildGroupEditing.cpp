@@ -38,9 +38,14 @@ std::vector<Record> Store(const std::vector<Ref<Object>>& objects, void (*store)
     return records;
 }
 
+Ref<Node> CreateLayered(std::string_view name, Ref<Node> parent, std::string_view layer) {
+    const Ref<Node> object = Node::Create(name, parent);
+    object->SetLayer(Layers::Index(layer));
+    return object;
+}
+
 Ref<Node> CreateBox(std::string_view name, Ref<Node> parent, std::string_view layer, bool isTrigger) {
-    const Ref<Node> box = Node::Create(name, parent);
-    box->SetLayer(Layers::Index(layer));
+    const Ref<Node> box = CreateLayered(name, parent, layer);
     box->Add<engine::BoxCollider>()->SetTrigger(isTrigger);
     return box;
 }
@@ -127,8 +132,9 @@ void BuildGroup::DeserializeBulids() {
 }
 
 void BuildGroup::CreateDeadZone() {
-    const Ref<Node> zone = CreateBox("死亡陷阱", node, "Obstacle", true);
+    const Ref<Node> zone = CreateLayered("死亡陷阱", node, "Obstacle");
     deadZone.emplace_back(zone->Add<DeadTrigger>())->rescurrectPoint = Node::Create("复活点", zone);
+    zone->Add<engine::BoxCollider>()->SetTrigger(true);
 }
 
 void BuildGroup::CreateCollision() { boxCollider.push_back(CreateBox("阻挡框", node, "Ground", false)); }

@@ -86,12 +86,15 @@ Ref<MapRandom> LevelConfigManager::SequenceOf(int levelID) const {
 
 void LevelConfigManager::InitRoadAssetInfo() {
     roadAssetInfos.assign(node->ChildCount(), nullptr);
-    for (int i = 0; i < node->ChildCount(); ++i) {
-        const Ref<MapRandom> sequence = SequenceOf(i + 1);
-        if (!sequence) continue;
-        for (const auto& old : sequence->node->GetAll<RoadAssetInfo>()) old->DestroyComponentNow();
-        roadAssetInfos[i] = sequence->node->Add<RoadAssetInfo>();
-        GroundManager::Instance()->GetMapAssetInfo(*sequence, roadAssetInfos[i]->spawnObstacleNum);
+    for (int i = 1; i <= node->ChildCount(); ++i) {
+        const Ref<Node> level = node->FindChild(fmt::format("Level{}", i));
+        if (!level) continue;
+        for (const auto& old : level->GetAll<RoadAssetInfo>()) old->DestroyComponentNow();
+        roadAssetInfos[i - 1] = level->Add<RoadAssetInfo>();
+        // A level without a sequence keeps an empty table rather than stopping the count of the others.
+        if (const Ref<MapRandom> sequence = level->Get<MapRandom>()) {
+            GroundManager::Instance()->GetMapAssetInfo(*sequence, roadAssetInfos[i - 1]->spawnObstacleNum);
+        }
     }
 }
 

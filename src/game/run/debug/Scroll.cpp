@@ -18,30 +18,41 @@ void Scroll::Describe(Type<Scroll>& type) {
 }
 
 int Scroll::GetScrollResult() {
-    if (Input::TouchCount() == 0) {
+    touchCount = Input::TouchCount();
+    if (touchCount == 0) {
         mouse = {};
         touchActive = true;
+        return None;
     }
-    if (Input::TouchCount() != 1 || !touchActive) return None;
-    v = Input::GetTouch(0).position;
-    if (mouse == Vec2::Zero()) mouse = v;
-    const Result result = Classify(v - mouse);
-    touchActive = result == None;
-    return result;
-}
+    if (touchCount > 1 || !touchActive) return None;
+    touch = Input::GetTouch(0);
+    if (mouse == Vec2::Zero()) {
+        mouse = touch.position;
+        return None;
+    }
 
-Scroll::Result Scroll::Classify(Vec2 way) const {
-    const float point = way.Normalized().y;
-    if (point > angleValue) return way.y >= length ? Up : None;
-    if (point <= -angleValue) return -way.y >= length ? Down : None;
-    if (point == angleValue || std::abs(way.x) < length) return None;
-    return way.x < 0 ? Left : Right;
+    v = touch.position;
+    point = (v - mouse).Normalized().y;
+    Result result = None;
+    if (-angleValue < point && point < angleValue) {
+        if (mouse.x - v.x >= length) {
+            result = Left;
+        } else if (v.x - mouse.x >= length) {
+            result = Right;
+        }
+    } else if (point <= -angleValue) {
+        if (mouse.y - v.y >= length) result = Down;
+    } else if (point > angleValue) {
+        if (v.y - mouse.y >= length) result = Up;
+    }
+    if (result != None) touchActive = false;
+    return result;
 }
 
 Routine Scroll::doSlide() {
     touchActive = false;
     co_await Seconds(0.2f);
-    mouse = v;
+    mouse = touch.position;
     touchActive = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Vocabulary.h"
+#include "engine/input/Input.h"
 
 namespace lumenar {
 
@@ -10,20 +11,21 @@ public:
 
     static void Describe(Type<Scroll>& type);
 
-    float angleValue = 0.7f;  ///< the vertical share of its direction from which a swipe goes up or down
-    float length = 15;        ///< pixels
-
     /// Ask once a frame.
     int GetScrollResult();
+
+private:
     /// Rests for a moment, and then reads on from where the finger was.
     Routine doSlide();
 
-private:
-    Result Classify(Vec2 way) const;
-
     Vec2 mouse;  ///< where the swipe began; zero before that
-    Vec2 v;      ///< where the finger was last
     bool touchActive = false;
+    float angleValue = 0.7f;  ///< the vertical share of its direction from which a swipe goes up or down
+    int touchCount = 0;
+    engine::Touch touch;
+    float point = 0;  ///< the vertical share of the last swipe's direction
+    Vec2 v;           ///< where the finger was last
+    float length = 15;  ///< pixels
 };
 
 /// A list for trying out scrolling with inertia.

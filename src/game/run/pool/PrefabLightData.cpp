@@ -40,6 +40,8 @@ void LightTable::ApplyTo(const Node& object, engine::LogLevel level) const {
 
     const auto renderers = object.GetAllInChildren<engine::Renderer>(Inactive::Include);
     if (renderers.empty()) return;
+    // An entry with fewer scale-offsets than pages is as wrong as one with the wrong count, and must not be read
+    // past its end.
     if (renderers.size() != light.lightmapIndex.size() || renderers.size() > light.lightmapScaleOffset.size()) {
         return VelkoLog::PrintLog(level, light.prefabName + "灯光数据错误");
     }
