@@ -434,7 +434,14 @@ TEST_F(SdkTest, AScoreComesBackInTheRankListAndTheArena) {
     EXPECT_EQ(answers, 1) << "an empty answer is no answer";
 
     GameDataManager::setVal(G_DataType::Score_Game, 1000);
+    std::string arenaUpload;
+    JavaBridge::Observe([&](std::string_view, std::string_view method, auto arguments) {
+        if (method == "addScoreT") arenaUpload = std::get<std::string>(arguments[0]);
+    });
     CompetitionManager::Instance()->addCompetitionData(nullptr, 0.5f, 0.2f, 0);
+    JavaBridge::Observe({});
+    EXPECT_EQ(arenaUpload, R"({"baseScore":1000.0,"expAdd":0.5,"petAdd":0.2,"vipAdd":0.0,"distance":0.0,)"
+                           R"("totalScore":1700,"totalTime":0})");
     std::optional<CompetitionData> arena;
     CompetitionManager::Instance()->getCompetitionData([&](const auto& answer) { arena = answer; });
     RunFrames();
