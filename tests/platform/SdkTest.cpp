@@ -64,6 +64,7 @@ TEST_F(SdkTest, StartUpFetchesTheShippedPackageForBothFacades) {
     EXPECT_EQ(QVLSDK::GetServerParamS("ShowBtUI", "none"), "0");
     EXPECT_FALSE(TarnvikSDK::isOperators());
     EXPECT_EQ(GameDataManager::getValstr(G_DataType::Channel_ID).size(), 7u);
+    EXPECT_THAT(Sdk().chanelId, IsEmpty()) << "the editor's channel is cleared on a device";
     EXPECT_THAT(PaymentSDK::getHelp(), HasSubstr("跳跃"));
     engine::Preferences::SetString("probe", "kept");
     SDKManager::Instance()->sdkInstance->ExitGame();
