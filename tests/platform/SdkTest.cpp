@@ -2,6 +2,7 @@
 
 #include "core/blackboard/GameDataManager.h"
 #include "core/config/FileUtil.h"
+#include "core/log/Log.h"
 #include "engine/app/Platform.h"
 #include "engine/net/Network.h"
 #include "engine/render/Image.h"
@@ -63,6 +64,7 @@ TEST_F(SdkTest, StartUpFetchesTheShippedPackageForBothFacades) {
     EXPECT_EQ(QVLSDK::GetServerParamS("ShowBtUI", "none"), "0");
     EXPECT_FALSE(TarnvikSDK::isOperators());
     EXPECT_EQ(GameDataManager::getValstr(G_DataType::Channel_ID).size(), 7u);
+    EXPECT_THAT(Sdk().chanelId, IsEmpty()) << "the editor's channel is cleared on a device";
     EXPECT_THAT(PaymentSDK::getHelp(), HasSubstr("跳跃"));
     engine::Preferences::SetString("probe", "kept");
     SDKManager::Instance()->sdkInstance->ExitGame();
@@ -74,6 +76,7 @@ TEST_F(SdkTest, StartUpFetchesTheShippedPackageForBothFacades) {
 
 TEST_F(SdkTest, TheChannelPicksTheCarrierAndMayForceTheStandardLayout) {
     UseChannel("0002160");
+    EXPECT_FALSE(TarnvikSDK::IsCX()) << "a channel before the SDK is bound";
     Start();
     EXPECT_EQ(GameDataManager::getCurrentChannel(), GameChannel::CX);
     UseChannel("0000699");
@@ -107,11 +110,86 @@ TEST_F(SdkTest, TheChannelPicksTheCarrierAndMayForceTheStandardLayout) {
     UseChannel("00015820");
     for (const auto& [predicate, _] : predicates) EXPECT_FALSE(predicate());
 
+    std::vector<std::string> checks;
+    const int listener = engine::Log::AddListener([&checks](auto, std::string_view line) {
+        if (line.find(" : ") != std::string_view::npos) checks.emplace_back(line);
+    });
+    Log::SetPrintLogTypes(PrintLogLevel::Debug);
+    for (const char* id : {"1000000", "2000000"}) {
+        UseChannel(id);
+        EXPECT_TRUE(TarnvikSDK::isOperators());
+    }
+    Log::SetPrintLogTypes(PrintLogLevel::NONE);
+    engine::Log::RemoveListener(listener);
+    EXPECT_THAT(checks, ElementsAre("CX : 1000000", "CM : 1000000", "CX : 2000000", "CM : 2000000", "MM : 2000000",
+                                    "CU : 2000000"));
+
     std::vector<bool> logins;
     TarnvikSDK::OnChannelLoginListener.Add([&](bool isLoginSuccess) { logins.push_back(isLoginSuccess); });
     for (const char* status : {"1", "0", "", "1x"}) FromJava("LeShiLoginStatus", status);
     FromJava("LoginQHSuccess", "");
     EXPECT_THAT(logins, ElementsAre(true, false, false, false, true));
+}
+
+TEST_F(SdkTest, AJavaFaultWhileTheSdkStartsEndsTheStartThereAndIsNotTriedAgain) {
+    UseChannel("0002160");
+    int starts = 0;
+    JavaBridge::Define(java::kSdkApi).Method("initAPIT", [&starts](engine::JavaActivity, int appId, Text) {
+        if (appId == 1) ++starts;
+        throw engine::JavaException("no activity");
+    });
+    std::vector<std::string> calls;
+    JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto) {
+        if (className == java::kSdkApi) calls.emplace_back(method);
+    });
+    Start();
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("TarnvikManager::OnCreated")));
+    EXPECT_NE(GameDataManager::getCurrentChannel(), GameChannel::CX);
+    EXPECT_THAT(GameDataManager::getValstr(G_DataType::Channel_ID), IsEmpty());
+    EXPECT_THAT(calls, Not(testing::Contains("getPacksListT")));
+    EXPECT_FALSE(Sdk().isSDKInitialized);
+    ServerLibControl::getTav().doInitTav(1);
+    EXPECT_EQ(starts, 1) << "the class stays bound";
+    JavaBridge::Observe({});
+}
+
+TEST_F(SdkTest, ADialogCountsOpensLessClosesAndIsToldWithTheCountFirst) {
+    Start();
+    std::vector<std::string> heard;
+    TarnvikManager::OnSDKDialogShowEvent2.Add(
+        [&heard](bool isOpen, int count) { heard.push_back(fmt::format("{} {}", isOpen, count)); });
+    TarnvikManager::OnSDKDialogShowEvent.Add([&heard](bool isOpen) { heard.push_back(fmt::format("{}", isOpen)); });
+    for (const char* message : {"1", "1", "0", "open", "", "0"}) FromJava("SDKDialogShow", message);
+    EXPECT_THAT(heard, ElementsAre("true 1", "true", "true 2", "true", "false 1", "false", "false 0", "false",
+                                   "false -1", "false", "false -2", "false"));
+}
+
+TEST_F(SdkTest, AnUnboundSdkAnswersNeutrallyAndCallsNothingButTheShare) {
+    ITav& tav = ServerLibControl::getTav();
+    EXPECT_EQ(&tav, &ServerLibControl::getTav());
+    std::vector<std::string> calls;
+    JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto) {
+        calls.push_back(fmt::format("{}.{}", className.substr(className.rfind('.') + 1), method));
+    });
+    EXPECT_EQ(tav.getNickName(), std::nullopt);
+    EXPECT_EQ(tav.getUid(), "");
+    EXPECT_EQ(tav.getChannelID(), "");
+    EXPECT_EQ(tav.getUnReadMailNum(), 0);
+    EXPECT_FALSE(tav.showActivityPage());
+    EXPECT_FALSE(tav.IsCanShareWX());
+    bool isAnswered = false;
+    EXPECT_FALSE(tav.UpdateNickName("a", "", [&isAnswered](Text) { isAnswered = true; }));
+    tav.getGameRank([&isAnswered](Text) { isAnswered = true; });
+    tav.getBeatRat(5, [&isAnswered](Text) { isAnswered = true; });
+    tav.getPackageListData();
+    tav.SetParamJson(1, 2, "");
+    tav.openOldRank("", "role", "");
+    tav.ShowLotteryPage();
+    tav.showMailDialogT();
+    tav.shareWeiXin(7, nullptr);
+    EXPECT_THAT(calls, ElementsAre("WXApi.shareWeiXin"));
+    EXPECT_FALSE(isAnswered);
+    JavaBridge::Observe({});
 }
 
 TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneStopsAtAKeyItRepeats) {
@@ -357,7 +435,14 @@ TEST_F(SdkTest, AScoreComesBackInTheRankListAndTheArena) {
     EXPECT_EQ(answers, 1) << "an empty answer is no answer";
 
     GameDataManager::setVal(G_DataType::Score_Game, 1000);
+    std::string arenaUpload;
+    JavaBridge::Observe([&](std::string_view, std::string_view method, auto arguments) {
+        if (method == "addScoreT") arenaUpload = std::get<std::string>(arguments[0]);
+    });
     CompetitionManager::Instance()->addCompetitionData(nullptr, 0.5f, 0.2f, 0);
+    JavaBridge::Observe({});
+    EXPECT_EQ(arenaUpload, R"({"baseScore":1000.0,"expAdd":0.5,"petAdd":0.2,"vipAdd":0.0,"distance":0.0,)"
+                           R"("totalScore":1700,"totalTime":0})");
     std::optional<CompetitionData> arena;
     CompetitionManager::Instance()->getCompetitionData([&](const auto& answer) { arena = answer; });
     RunFrames();
@@ -596,6 +681,9 @@ TEST_F(SdkTest, TheEditorPostsItsFormsToTheServersOfTheSettings) {
     Spawn("<Node><UServerTest/></Node>");
 
     ASSERT_TRUE(engine::RunUntilAnswered([] { return Sdk().isSDKInitialized; }));
+    std::string beat;
+    ServerLibControl::getTav().getBeatRat(1, [&beat](Text answer) { beat = answer; });
+    EXPECT_EQ(beat, "43%_124123") << "before the request returns";
     RankManager::instance->GetGameRank(nullptr);
     ASSERT_TRUE(engine::RunUntilAnswered([] { return RankManager::instance->overTime == "1天1时1分"; }));
     bool isRenamed = false;

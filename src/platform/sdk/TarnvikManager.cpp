@@ -27,7 +27,7 @@ Ref<TarnvikManager> TarnvikManager::Instance() {
 
 void TarnvikManager::RegisterLanguageInf(std::shared_ptr<LanguageInf> inf) {
     engine::Log::Error(fmt::format("RegisterLanguageInf:{}", std::hash<LanguageInf*>()(inf.get())));
-    // A null provider would leave every tip without texts.
+    // A null provider would crash the first tip that asks it for a text.
     if (inf) mLanguageInf = std::move(inf);
 }
 

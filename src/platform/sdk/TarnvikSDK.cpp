@@ -23,12 +23,13 @@ bool IsChannel(std::initializer_list<std::string_view> ids, std::string_view log
     return std::ranges::find(ids, channel) != ids.end();
 }
 
-GameChannel CarrierChannel() {
+/// The carrier's channel; none for any other, which leaves the channel as it is.
+std::optional<GameChannel> CarrierChannel() {
     if (TarnvikSDK::IsCMMM()) return GameChannel::CMMM;
     if (TarnvikSDK::IsCM()) return GameChannel::CM;
     if (TarnvikSDK::IsCU()) return GameChannel::CU;
     if (TarnvikSDK::IsCX()) return GameChannel::CX;
-    return GameChannel::NORMAL;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -67,8 +68,9 @@ void TarnvikSDK::initAPI() {
     engine::Log::Error("TarnvitSDK InitAPI");
     if (!engine::Platform::IsEditor()) chanelId.clear();
     ServerLibControl::getTav().doInitTav(appId);
+    // A scene without the node "SDKManager" goes on with the channel as it is, rather than failing here.
     if (const Ref<SDKManager> manager = SDKManager::Instance()) manager->Initialize();
-    GameDataManager::setCurrentChannel(CarrierChannel());
+    if (const std::optional<GameChannel> carrier = CarrierChannel()) GameDataManager::setCurrentChannel(*carrier);
     GameDataManager::setVal(G_DataType::Channel_ID, getChannelID());
 }
 

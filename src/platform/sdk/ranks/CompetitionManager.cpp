@@ -14,6 +14,27 @@ namespace {
 
 const Register<CompetitionManager> kRegistered;
 
+/// The ranking under "rank", up to its first bad entry: the entries after it are left out rather than kept as empty
+/// places, which every reader would trip on.
+std::vector<TarnvikUserInfo> ReadRanking(const Json& data) {
+    std::vector<TarnvikUserInfo> ranking;
+    const Json* list = SDKUtils::GetList(data, "rank");
+    if (!list) return ranking;
+    try {
+        for (const Json& entry : *list) {
+            TarnvikUserInfo& user = ranking.emplace_back();
+            user.userId = SDKUtils::RequireText(entry, "uid");
+            user.nickName = SDKUtils::RequireText(entry, "nickname");
+            user.score = SDKUtils::RequireText(entry, "score");
+            user.rank = SDKUtils::RequireInt(entry, "rank");
+        }
+    } catch (const std::exception&) {
+        ranking.pop_back();
+        Log::d("allRankJson error.");
+    }
+    return ranking;
+}
+
 CompetitionData ReadContest(const Json& data, bool isOnlyRank) {
     CompetitionData contest;
     if (!isOnlyRank) {
@@ -29,7 +50,7 @@ CompetitionData ReadContest(const Json& data, bool isOnlyRank) {
         player.score = SDKUtils::RequireText(*own, "score");
         player.rank = SDKUtils::RequireInt(*own, "rank");
     }
-    contest.otherRankInfos = TarnvikUserInfo::ReadRanks(data);
+    contest.otherRankInfos = ReadRanking(data);
     Log::d(contest.otherRankInfos.empty()
                ? "competitionData.otherRankInfos null"
                : fmt::format("competitionData.otherRankInfos : {}", contest.otherRankInfos.size()));

@@ -20,6 +20,7 @@ void StringCallback::OnResult(const std::string& data) {
     if (callback) {
         callback(data);
     } else {
+        // A receiver made without a callback is its creator's mistake: it is told, not run.
         engine::Log::Warning(node->Name() + " has no callback for its answer");
     }
     if (!autoDestroy) return;

@@ -12,7 +12,7 @@ void Tav_CN::doInitTav(int appId) {
     mJavaClass.Bind(java::kSdkApi);
     Log::d("mJavaClass:{}", mJavaClass.Name());
     engine::Log::Info("initAPIT start--V2");
-    CallMethod("initAPIT", engine::JavaActivity(), appId, "");
+    mJavaClass.Call("initAPIT", engine::JavaActivity(), appId, "");
     engine::Log::Info("InitSDK Successed-V2");
     QVLSDK::Init();
 }
@@ -23,7 +23,7 @@ std::optional<std::string> Tav_CN::getNickName() {
 }
 
 bool Tav_CN::UpdateNickName(const std::string& nickName, const std::string& phoneNum, CallBack_Void_S) {
-    CallMethod("updateUserT", nickName, phoneNum, "IsNameOK");
+    mJavaClass.Call("updateUserT", nickName, phoneNum, "IsNameOK");
     return static_cast<bool>(mJavaClass);
 }
 
@@ -49,7 +49,7 @@ void Tav_CN::openOldRank(const std::string& data, const std::string& linkType, c
 void Tav_CN::ShowLotteryPage() {
     if (!mJavaClass) return;
     ItemManager& items = *ItemManager::instance;
-    CallMethod("showLotteryPage", items.GetItem(ItemID::Coin).Count(), items.GetItem(ItemID::Diamond).Count());
+    mJavaClass.Call("showLotteryPage", items.GetItem(ItemID::Coin).Count(), items.GetItem(ItemID::Diamond).Count());
 }
 
 }  // namespace lumenar

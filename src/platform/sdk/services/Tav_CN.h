@@ -9,13 +9,13 @@ class Tav_CN : public ITav {
 public:
     void doInitTav(int appId) override;
     const engine::JavaClass* GetSDKJavaClass() override { return mJavaClass.Get(); }
-    void getPackageListData() override { CallMethod("getPacksListT", "onGotPackageListData"); }
-    void openKefu() override { CallMethod("showKefu"); }
+    void getPackageListData() override { mJavaClass.Call("getPacksListT", "onGotPackageListData"); }
+    void openKefu() override { mJavaClass.Call("showKefu"); }
     std::string getUid() override { return mJavaClass.Call<std::string>("getUid"); }
-    void getGameRank(CallBack_Void_S) override { CallMethod("getAddRankT", "0", "onGotRankInfo"); }
-    void addRankData(const std::string& data) override { CallMethod("addRankDataT", data, ""); }
+    void getGameRank(CallBack_Void_S) override { mJavaClass.Call("getAddRankT", "0", "onGotRankInfo"); }
+    void addRankData(const std::string& data) override { mJavaClass.Call("addRankDataT", data, ""); }
     void getBeatRat(int score, CallBack_Void_S) override {
-        CallMethod("getRateT", std::to_string(score), "onGotBeatRat");
+        mJavaClass.Call("getRateT", std::to_string(score), "onGotBeatRat");
     }
     std::string getChannelID() override { return mJavaClass.Call<std::string>("getChannelId"); }
     std::optional<std::string> getNickName() override;
@@ -29,14 +29,14 @@ public:
     void showMailDialogT() override { CallMethod("getMailPage"); }
     bool showActivityPage() override { return mJavaClass.Call<bool>("getActivityPage"); }
     void ShowLotteryPage() override;
-    void jumpUserServerPage() override { CallMethod("jumpUserServerPage"); }
-    void jumpUserprivacyPage() override { CallMethod("jumpUserprivacyPage"); }
+    void jumpUserServerPage() override { mJavaClass.Call("jumpUserServerPage"); }
+    void jumpUserprivacyPage() override { mJavaClass.Call("jumpUserprivacyPage"); }
 
-    /// Does nothing until `doInitTav` has bound the class.
-    template <class... Args>
-    void CallMethod(std::string_view method, const Args&... params) {
-        mJavaClass.Call(method, params...);
-    }
+    /// Calls with no or one argument. They do nothing until `doInitTav` has bound the class.
+    void CallMethod(std::string_view method) { mJavaClass.Call(method); }
+    void CallMethod(std::string_view method, const std::string& param) { mJavaClass.Call(method, param); }
+    void CallMethod(std::string_view method, int param) { mJavaClass.Call(method, param); }
+    void CallMethod(std::string_view method, float param) { mJavaClass.Call(method, param); }
 
 private:
     JavaBinding mJavaClass;
