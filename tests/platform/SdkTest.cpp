@@ -621,6 +621,19 @@ TEST_F(SdkTest, PagesStackUpAndStepsAreRememberedPerVersion) {
     EXPECT_THAT(tops, ElementsAre(5, 7, 7, 0, 4, 4, 4));
     EXPECT_EQ(LogPageManager::Instance()->TopPageId(), -1);
 
+    std::vector<std::string> errors;
+    const int listener = engine::Log::AddListener([&](auto level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    const Ref<Node> shop = Spawn(R"(<Node name="Shop"><ULogPage pageId="6"/></Node>)");
+    EXPECT_EQ(pages.TopPageId(), 6) << "an open panel stands on top";
+    Spawn(R"(<Node name="Blank"><ULogPage pageId="0"/></Node>)");
+    EXPECT_EQ(pages.TopPageId(), 6);
+    shop->SetActive(false);
+    EXPECT_EQ(pages.TopPageId(), 4);
+    engine::Log::RemoveListener(listener);
+    EXPECT_THAT(errors, ElementsAre("Blank 的界面ID设置为非正数，请检查预制体脚本设置"));
+
     StepLoggerManager& steps = *StepLoggerManager::Instance();
     EXPECT_FALSE(steps.IsStepSend(3));
     steps.SaveStepSaved(3);
