@@ -2,10 +2,13 @@
 
 #include "core/blackboard/GameDataManager.h"
 #include "core/config/FileUtil.h"
+#include "core/events/GameEventDispatcher.h"
+#include "core/items/ItemEvents.h"
 #include "core/log/Log.h"
 #include "engine/app/Platform.h"
 #include "engine/net/Network.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Hooks.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/Settings.h"
@@ -24,9 +27,11 @@
 #include "platform/sdk/qvl/Receivers.h"
 #include "platform/sdk/ranks/CompetitionManager.h"
 #include "platform/sdk/ranks/RankManager.h"
-#include "platform/sdk/services/ServerLibControl.h"
+#include "platform/sdk/services/ILog.h"
 #include "platform/sdk/services/ITav.h"
+#include "platform/sdk/services/ServerLibControl.h"
 #include "platform/sdk/services/StringCallback.h"
+#include "platform/sdk/services/UServerTest.h"
 #include "platform/sdk/text/LocalizeManager.h"
 #include "platform/sdk/tools/UDataSupport.h"
 #include "platform/sdk/tools/USDKUtils.h"
@@ -544,6 +549,116 @@ TEST_F(SdkTest, EachRecordSetsItsFieldsByTheirSettersInOrder) {
     JavaBridge::Observe({});
 }
 
+TEST_F(SdkTest, RecordsCarryTheLoadoutThePurposeAndOnlySpendsOfCurrency) {
+    Start();
+    std::map<std::string, engine::JavaValue> fields;
+    int records = 0;
+    JavaBridge::Observe([&](std::string_view className, std::string_view method, auto arguments) {
+        if (className != java::kLogApi) return;
+        if (method == "initLogT") fields.clear();
+        if (method == "sendLogT") ++records;
+        if (!arguments.empty()) fields.insert_or_assign(std::string(method), arguments[0]);
+    });
+    const auto number = [&fields](const std::string& setter) { return std::get<int>(fields.at(setter)); };
+    const auto text = [&fields](const std::string& setter) { return std::get<std::string>(fields.at(setter)); };
+    std::vector<std::string> warnings;
+    const int listener = engine::Log::AddListener([&](auto level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+
+    GameDataManager::setVal(G_DataType::Role_Id, -ItemID::Role1);
+    GameDataManager::setVal(G_DataType::Rider_ID, -1);
+    GameDataManager::setVal(G_DataType::Snow_Board_Index, ItemID::Snow_Board);
+    for (const auto& [send, result] : std::initializer_list<std::pair<void (*)(), int>>{
+             {[] { LogSender::sendPlayLog(true); }, 1},
+             {[] { LogSender::sendPlayLog(false); }, 0},
+             {LogSender::SendStartGameLog, -100}}) {
+        send();
+        EXPECT_EQ(number("setDeathResult"), result);
+    }
+    EXPECT_THAT(text("setDeathHeroId"), testing::StartsWith("0_-1_"));
+    EXPECT_THAT(text("setDeathHeroId"), HasSubstr(fmt::format("_{}_", static_cast<int>(ItemID::Snow_Board))))
+        << "without a rider the board takes the mount's place";
+    EXPECT_EQ(text("setDeathItemCosts"), "[]");
+    EXPECT_THAT(warnings, testing::Contains("roleId < 0 ? 0"));
+    engine::Log::RemoveListener(listener);
+
+    const auto spend = [](int itemId, int nums, bool isConsume, bool needSendLog = true) {
+        ItemCountChangeEvent event(static_cast<ItemID>(itemId), nums, isConsume);
+        event.needSendLog = needSendLog;
+        GameEventDispatcher::dispatcherEvent(event);
+    };
+    LogSender::SaveIntentPayInfo(PayReason::Upgrade_Role, 101, 2, 0, PayPos::选人界面);
+    records = 0;
+    spend(ItemID::Coin, 30, false);
+    spend(ItemID::Shield, -1, true);
+    spend(ItemID::Coin, -30, true, false);
+    EXPECT_EQ(records, 0) << "a gain, a spend of another item or an unlogged spend sends nothing";
+    spend(ItemID::Diamond, -50, true);
+    EXPECT_EQ(records, 1);
+    EXPECT_EQ(number("setConsumeDiamondNum"), 50);
+    EXPECT_EQ(number("setConsumeCardNum"), 1);
+    EXPECT_EQ(number("setConsumeItemId"), 101);
+    EXPECT_EQ(text("setConsumeHeroId"), fmt::format("4_101_2_0_0_{}", GameDataManager::GetCurrentGameMode()));
+    EXPECT_EQ(number("setConsumeDistance"), -9999) << "outside a run";
+    EXPECT_EQ(number("setConsumePath"), static_cast<int>(PayPos::选人界面));
+    ASSERT_TRUE(ItemManager::instance->HasItem(ItemID::GameLevel));
+    EXPECT_EQ(number("setConsumeMaxLevel"), 0) << "the level mode has not been entered";
+    GameDataManager::SetHasEnterLevelMode(true);
+    EXPECT_EQ(LogSender::MaxLevel(), Owned(ItemID::GameLevel) + 1);
+    JavaBridge::Observe({});
+}
+
+TEST_F(SdkTest, InTheEditorTheCarrierAnswersPlaceholdersAndARecordKeepsEachFieldOnce) {
+    engine::Platform::SetKind(engine::PlatformKind::Editor);
+    Log::SetPrintLogTypes(PrintLogLevel::ALL);
+    std::vector<std::string> warnings;
+    const int listener = engine::Log::AddListener([&](auto level, std::string_view line) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    ILog& log = ServerLibControl::getLog();
+    log.CallMethod("setPageFrom", "早");
+    log.SendLog(LogType::页面跳转日志);
+    EXPECT_THAT(warnings, ElementsAre("日志信息为空?"));
+
+    Start();
+    EXPECT_FALSE(PaymentSDK::instance && PaymentSDK::haveMoreGame());
+    EXPECT_EQ(PaymentSDK::getAbout(), "关于文本--PC");
+    EXPECT_EQ(PaymentSDK::getHelp(), "帮助文本--PC");
+    warnings.clear();
+    log.InitLog(LogType::页面跳转日志);
+    log.CallMethod("setPageFrom", "主界面");
+    log.CallMethod("setPageFrom", "武器界面");
+    log.CallMethod("setPageType", 2);
+    log.SendLog(LogType::页面跳转日志);
+    engine::Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, ElementsAre(R"(sendLog : {"setPageFrom":"武器界面","setPageType":"2"})"));
+}
+
+TEST_F(SdkTest, OnADeviceTheServerHarnessIsAbsentAndOnlyAPauseWritesTheSave) {
+    engine::LoopbackServer server;
+    engine::Settings::Set("api-server", server.Url());
+    Start();
+    const Ref<UServerTest> harness = Spawn("<Node><UServerTest/></Node>")->Get<UServerTest>();
+    EXPECT_FALSE(UServerTest::Instance());
+    int answers = 0;
+    harness->getFromServer_("user/updateUser", {}, [&answers](Text) { ++answers; });
+    RunFrames(3);
+    EXPECT_EQ(answers, 0);
+    EXPECT_THAT(server.Requests(), IsEmpty());
+
+    const auto isSaved = [](const char* key) {
+        const auto saved = engine::SaveFile::Decode(Saved(engine::SaveFile::kCurrentName));
+        return saved && saved->values.contains(key);
+    };
+    engine::Preferences::SetString("before", "1");
+    engine::Hooks::ApplicationPaused(true);
+    EXPECT_TRUE(isSaved("before"));
+    engine::Preferences::SetString("after", "1");
+    engine::Hooks::ApplicationPaused(false);
+    EXPECT_FALSE(isSaved("after"));
+}
+
 TEST_F(SdkTest, TheErrorLogRotatesOnceAndSurvivesAnUnwritableFile) {
     UseChannel("9999999");
     Files::Write(InSave("vxeLog/1/log.txt"), "old");
@@ -589,6 +704,19 @@ TEST_F(SdkTest, PagesStackUpAndStepsAreRememberedPerVersion) {
     }
     EXPECT_THAT(tops, ElementsAre(5, 7, 7, 0, 4, 4, 4));
     EXPECT_EQ(LogPageManager::Instance()->TopPageId(), -1);
+
+    std::vector<std::string> errors;
+    const int listener = engine::Log::AddListener([&](auto level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    const Ref<Node> shop = Spawn(R"(<Node name="Shop"><ULogPage pageId="6"/></Node>)");
+    EXPECT_EQ(pages.TopPageId(), 6) << "an open panel stands on top";
+    Spawn(R"(<Node name="Blank"><ULogPage pageId="0"/></Node>)");
+    EXPECT_EQ(pages.TopPageId(), 6);
+    shop->SetActive(false);
+    EXPECT_EQ(pages.TopPageId(), 4);
+    engine::Log::RemoveListener(listener);
+    EXPECT_THAT(errors, ElementsAre("Blank 的界面ID设置为非正数，请检查预制体脚本设置"));
 
     StepLoggerManager& steps = *StepLoggerManager::Instance();
     EXPECT_FALSE(steps.IsStepSend(3));
@@ -689,9 +817,15 @@ TEST_F(SdkTest, TheEditorPostsItsFormsToTheServersOfTheSettings) {
     bool isRenamed = false;
     Sdk().UpdateNickName("小 狐&", "123", [&](bool isOk) { isRenamed = isOk; });
     ASSERT_TRUE(engine::RunUntilAnswered([&] { return isRenamed; }));
+    const Ref<UServerTest> harness = UServerTest::Instance();
+    harness->getFromServer_("user/updateUser", {{"uid", "9"}}, nullptr);
+    bool isAnswered = false;
+    harness->getFromServer_("user/updateUser", {{"uid", "9"}}, [&](Text) { isAnswered = true; });
+    ASSERT_TRUE(engine::RunUntilAnswered([&] { return isAnswered; }));
 
     const auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 3u);
+    ASSERT_EQ(requests.size(), 4u) << "a request without a callback is not sent";
+    EXPECT_THAT(requests[3].body, testing::EndsWith("&uid=1&version=1&unlock=1&uid=9"));
     EXPECT_THAT(requests[0].fields,
                 UnorderedElementsAre(Pair("app_id", "1"), Pair("channel_id", "7000001"), Pair("uid", "1"),
                                      Pair("data", ItemManager::instance->GetItemDataString())));

@@ -86,11 +86,11 @@ void LogSender::sendPlayLog(int code) {
     const int time = static_cast<int>(DynamicData::RunTime());
     const int path = Cell(G_DataType::游戏难度);
     const std::string items = ItemManager::instance->GetItemDataString();
-    const std::string loadout = ParseHeroId(true);
     const std::string cost = CostText();
 
     ILog& record = Service();
     InitLog(LogType::死亡日志);
+    const std::string loadout = ParseHeroId(true);
     record.sendPlayLog(loadout, score, star, coins, distance, level, revives, cost, diamonds, code, items, time, path);
     Log::d("游戏星级：{}", star);
     record.CallMethod("setDeathHeroId", loadout);

@@ -5,6 +5,7 @@
 #include "core/log/Log.h"
 #include "platform/sdk/JavaNames.h"
 #include "platform/sdk/SDKUtils.h"
+#include "platform/sdk/TarnvikManager.h"
 #include "platform/sdk/TarnvikSDK.h"
 
 namespace lumenar {
@@ -20,7 +21,10 @@ void ILog::WritePageRecord(bool isPage, std::string_view from, std::string_view 
 }
 
 void Log_CN::doInitLog() {
-    if (TarnvikSDK::GetSDKJavaClass()) BindLogClass();
+    const Ref<TarnvikManager> manager = TarnvikManager::instance;
+    if (!manager || !manager->tarnvikSDK) return;
+    mJavaClass = TarnvikSDK::GetSDKJavaClass();
+    if (mJavaClass) BindLogClass();
 }
 
 void Log_CN::BindLogClass() {
@@ -38,7 +42,7 @@ void Log_CN::Set(std::string_view method, const engine::JavaValue& param, std::s
 }
 
 void Log_Editor::CallMethod(std::string_view method, std::string_view param) {
-    if (logData) logData->emplace_back(method, param);
+    if (logData) logData->insert_or_assign(std::string(method), std::string(param));
 }
 
 void Log_Editor::SendLog(LogType) {

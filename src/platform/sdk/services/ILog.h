@@ -1,6 +1,6 @@
 #pragma once
+#include <map>
 #include <optional>
-#include <vector>
 
 #include "platform/sdk/JavaBinding.h"
 #include "platform/sdk/logs/LogSender.h"
@@ -54,6 +54,7 @@ public:
 private:
     void Set(std::string_view method, const engine::JavaValue& param, std::string_view kind);
 
+    const engine::JavaClass* mJavaClass = nullptr;  ///< the SDK's main class, which must be bound first
     JavaBinding mLogJavaCls;
 };
 
@@ -67,7 +68,7 @@ public:
     void CallMethod(std::string_view method, std::string_view param) override;
 
 private:
-    std::optional<std::vector<std::pair<std::string, std::string>>> logData;
+    std::optional<std::map<std::string, std::string, std::less<>>> logData;  ///< by setter
 };
 
 }  // namespace lumenar
