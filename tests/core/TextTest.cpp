@@ -115,6 +115,15 @@ TEST_F(Text, TheLogsJoinValuesAndObeyTheirSwitches) {
     const char* const noText = nullptr;
     VelkoLog::Error(noText);
     EXPECT_TRUE(Logged(" [Null] [时间: 12:34.5670]"));
+    std::vector<engine::LogLevel> levels;
+    const int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
+        if (line.starts_with(" [level]")) levels.push_back(level);
+    });
+    VelkoLog::Log("level");
+    VelkoLog::Warning("level");
+    VelkoLog::Error("level");
+    engine::Log::RemoveListener(listener);
+    EXPECT_THAT(levels, testing::ElementsAre(engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error));
 
     VelkoLog::Close();
     VelkoLog::Error("hidden");

@@ -84,5 +84,24 @@ TEST_F(Toolkit, ATipRisesTwoEighthsThenThreeEighthsOfTheScreenAndGoesHalfASecond
     EXPECT_FALSE(tip);
 }
 
+TEST_F(Toolkit, AButtonSwellsWhilePressedAndPulsesAgainOnceBackAtRest) {
+    const Ref<UButton> button =
+        Spawn("<Node scale='2'><UButton needChangeScaleOnClick='true' needChangeScale='true'/></Node>")->Get<UButton>();
+    const auto size = [&] { return button->node->LocalScale().x; };
+    RunSeconds(0.5f);
+    EXPECT_GT(size(), 2.05f) << "the idle pulse";
+    button->OnPointerDown({});
+    EXPECT_EQ(size(), 2) << "a press starts from the size it was made with";
+    RunSeconds(0.35f);
+    EXPECT_NEAR(size(), 2.4f, 1e-3f);
+    button->OnPointerUp({});
+    RunSeconds(0.3f + kFrame);
+    EXPECT_NEAR(size(), 2, 0.02f);
+    RunSeconds(0.5f);
+    EXPECT_GT(size(), 2.05f) << "pulsing again";
+    button->node->SetActive(false);
+    EXPECT_EQ(size(), 2);
+}
+
 }  // namespace
 }  // namespace lumenar
