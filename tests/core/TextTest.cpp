@@ -3,10 +3,12 @@
 #include "core/log/VelkoLog.h"
 #include "core/preferences/ConfigParams.h"
 #include "core/preferences/MD5Code.h"
+#include "core/preferences/PlayerPrefsWrapper.h"
 #include "core/preferences/PlayerUtils.h"
 #include "core/text/DateUtil.h"
 #include "core/text/LanguageManager.h"
 #include "core/text/StringUtil.h"
+#include "engine/app/Platform.h"
 #include "engine/ui/Label.h"
 #include "engine/resources/BuildPaths.h"
 #include "engine/storage/Preferences.h"
@@ -106,8 +108,22 @@ TEST_F(Text, WithoutItsTableEveryTextIsEmpty) {
 
 TEST_F(Text, TheLogsJoinValuesAndObeyTheirSwitches) {
     engine::WallClock::Set(DateTime(2020, 1, 1, 0, 12, 34, 567));
+    VelkoLog::Log();
+    EXPECT_FALSE(Logged("时间")) << "no values, no line";
     VelkoLog::Log("abc", 5, nullptr, std::array{std::vector{1, 2}});
     EXPECT_TRUE(Logged(" [abc]  [5]  [Null]  [Array: [List: [1] , [2] ] ] [时间: 12:34.5670]"));
+    const char* const noText = nullptr;
+    VelkoLog::Error(noText);
+    EXPECT_TRUE(Logged(" [Null] [时间: 12:34.5670]"));
+    std::vector<engine::LogLevel> levels;
+    const int listener = engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
+        if (line.starts_with(" [level]")) levels.push_back(level);
+    });
+    VelkoLog::Log("level");
+    VelkoLog::Warning("level");
+    VelkoLog::Error("level");
+    engine::Log::RemoveListener(listener);
+    EXPECT_THAT(levels, testing::ElementsAre(engine::LogLevel::Info, engine::LogLevel::Warning, engine::LogLevel::Error));
 
     VelkoLog::Close();
     VelkoLog::Error("hidden");
@@ -118,6 +134,26 @@ TEST_F(Text, TheLogsJoinValuesAndObeyTheirSwitches) {
     EXPECT_FALSE(Logged("hidden"));
     EXPECT_TRUE(Logged("shown 1"));
     EXPECT_TRUE(Logged("failed too"));
+}
+
+TEST_F(Text, TheSettingsGuessAQualityByTheGraphicsChipAndKeepBytesAsText) {
+    using enum ConfigParams::Quality;
+    const std::pair<const char*, ConfigParams::Quality> chips[] = {
+        {"NVIDIA Tegra 3", Med}, {"Adreno (TM) 320", High}, {"Mali-400 MP", High},
+        {"Tegra 2", Low},        {"PowerVR SGX 540", Low},
+    };
+    for (const auto& [chip, quality] : chips) {
+        engine::Platform::SetGraphicsDeviceName(chip);
+        EXPECT_EQ(ConfigParams::Instance().GetQualitySettings(), quality) << chip;
+    }
+    engine::Platform::Reset();
+
+    const std::vector<std::uint8_t> bytes{0, 7, 255}, fallback{9};
+    PlayerPrefsWrapper::SetByteArray("Bytes", bytes);
+    EXPECT_EQ(PlayerPrefsWrapper::GetByteArray("Bytes"), bytes);
+    PlayerPrefsWrapper::SetByteArray("Bytes", {});
+    EXPECT_EQ(PlayerPrefsWrapper::GetByteArray("Bytes", fallback), fallback) << "nothing stored reads as the default";
+    EXPECT_EQ(PlayerPrefsWrapper::GetString("Bytes", "unset"), "");
 }
 
 TEST_F(Text, SettingsCountSessionsAndDaysFromStoredDates) {

@@ -1,9 +1,16 @@
 #include "core/CoreTest.h"
 #include "core/log/VelkoLog.h"
+#include "core/singletons/MonoBehaviorSingleton.h"
+#include "core/singletons/VelkoInstance.h"
 #include "core/velko/VelkoCameraFade.h"
 #include "core/velko/VelkoFPS.h"
 #include "core/velko/VelkoToolView.h"
+#include "core/velko/VelkoRendering.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Immediate.h"
 
@@ -11,6 +18,29 @@ namespace lumenar {
 namespace {
 
 using engine::Immediate;
+
+class Lamp : public SingletonComponent<Lamp> {
+public:
+    static inline int initializations = 0;
+
+protected:
+    void Initialize() override { ++initializations; }
+};
+
+class Beacon : public VelkoInstanceMono<Beacon> {
+public:
+    int calls = 0;
+
+protected:
+    void OnInstance() override { ++calls; }
+};
+
+struct Tally : VelkoInstanceEasy<Tally> {
+    int calls = 0;
+    void OnInstance() override { ++calls; }
+};
+
+const Register<Lamp, Beacon> kRegistered;
 
 class Velko : public CoreTest {
 protected:
@@ -43,6 +73,84 @@ TEST_F(Velko, TheConsoleChangesTheTimeScaleAndMeasuresFrames) {
     for (int tap = 0; tap < 4; ++tap) Tap({200, 1190});
     Press("3");
     EXPECT_EQ(Time::Scale(), 3);
+}
+
+TEST_F(Velko, OnALandscapeScreenTheToolsSizeThemselvesAndASlowTapKeepsTheCount) {
+    engine::Screen::Resize(1920, 1080);
+    VelkoToolView::Show();
+    const VelkoToolView& console = *VelkoToolView::instance;
+    EXPECT_EQ(std::pair(console.btnW, console.btnH), std::pair(120, 135));
+    Press("FPS");
+    Press("ADD");
+    VelkoFPS& meter = *console.fpsObj;
+    const Rect label = meter.labRec;
+    for (const auto& [value, expected] : {std::pair(label.x, 21.6f), {label.y, 21.6f}, {label.width, 345.6f},
+                                          {label.height, 86.4f}}) {
+        EXPECT_NEAR(value, expected, 1e-3f);
+    }
+
+    // A tap after a pause only starts a new series: the count of the one before it stands.
+    RunSeconds(1);
+    Tap({100, 1000});
+    Tap({100, 1000});
+    RunSeconds(1);
+    for (const bool shown : {false, false, true}) {
+        Tap({100, 1000});
+        EXPECT_EQ(meter.speedBln, shown);
+    }
+    engine::Screen::Resize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
+}
+
+TEST_F(Velko, ATextureScrollsByOneStepAndRenderQueuesReachEveryMaterial) {
+    const auto texture = std::make_shared<engine::Material>();
+    texture->mainTexture = engine::Texture::Solid(Color::White());
+    texture->textureOffset = {1, 0.5f};
+    const Ref<Node> scroller = Spawn(R"(<Node><MeshRenderer mesh="Quad"/></Node>)");
+    scroller->Get<engine::Renderer>()->SetSharedMaterial(texture);
+    const Ref<VelkoUVAnim> uv = scroller->Add<VelkoUVAnim>();
+    uv->offsetSpeed = {1, 0};
+    RunFrames();
+    EXPECT_NEAR(texture->textureOffset.x, kFrame, 1e-5f) << "past its top by a frame, it steps down by 1";
+    EXPECT_EQ(texture->textureOffset.y, 0.5f) << "an axis without speed stays";
+    uv->DestroyComponentNow();
+    EXPECT_EQ(texture->textureOffset, Vec2(1, 0.5f));
+
+    const auto second = std::make_shared<engine::Material>();
+    const Ref<Node> layered = Spawn(R"(<Node><MeshRenderer mesh="Quad"/></Node>)");
+    layered->Get<engine::Renderer>()->SetSharedMaterial(texture);
+    layered->Get<engine::Renderer>()->SetSharedMaterial(second, 1);
+    const Ref<Node> bare = Spawn("<Node/>");
+    for (const Ref<Node>& node : {layered, bare}) node->Add<VelkoRenderQueue>()->renderQueueBase = 3100;
+    RunFrames();
+    EXPECT_EQ(std::pair(texture->renderQueue, second->renderQueue), std::pair(3100, 3100));
+    EXPECT_TRUE(Logged("当前对象找不到 渲染对象"));
+    EXPECT_FALSE(layered->Get<VelkoRenderQueue>()->IsEnabled());
+}
+
+TEST_F(Velko, ASingletonIsFoundAgainAfterADuplicateGoesAndInstancesAreMadeOnDemand) {
+    EXPECT_FALSE(Lamp::Instance());
+    EXPECT_TRUE(Logged("Missing Singleton 'Lamp'"));
+    const Ref<Lamp> first = Spawn("<Node name='First'><Lamp/></Node>")->Get<Lamp>();
+    const Ref<Node> second = Spawn("<Node name='Second'><Lamp/></Node>");
+    EXPECT_TRUE(Logged("Two instances of the same singleton 'Second (Lamp)'"));
+    EXPECT_TRUE(Lamp::Instance() == first);
+    EXPECT_EQ(Lamp::initializations, 1);
+    // The duplicate takes the registration with it; the live one is found again and initialised anew.
+    second->DestroyNow();
+    EXPECT_FALSE(Lamp::IsInitialized());
+    EXPECT_TRUE(Lamp::IsAvailable());
+    EXPECT_TRUE(Lamp::Instance() == first);
+    EXPECT_EQ(Lamp::initializations, 2);
+    Lamp::Dispose();
+    RunFrames();
+    EXPECT_FALSE(first || Lamp::IsAvailable());
+
+    const Ref<Beacon> beacon = Beacon::Instance();
+    EXPECT_EQ(beacon->node->Name(), "Beacon");
+    EXPECT_TRUE(Beacon::Instance() == beacon);
+    EXPECT_EQ(beacon->calls, 2) << "once as it was made, once as it was handed out";
+    EXPECT_EQ(&Tally::Instance(), &Tally::Instance());
+    EXPECT_EQ(Tally::Instance().calls, 1);
 }
 
 TEST_F(Velko, TheConsoleFiltersAndTrimsItsLog) {

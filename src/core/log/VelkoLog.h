@@ -46,6 +46,9 @@ private:
     static void AddValue(const T& value) {
         if constexpr (std::is_null_pointer_v<T>) {
             AddObject(nullptr);
+        } else if constexpr (std::is_convertible_v<T, const char*> && std::is_pointer_v<T>) {
+            // A null text is a null value like any other; appending it as text would read through no memory.
+            value ? void(strBuild += value) : AddObject(nullptr);
         } else if constexpr (std::is_convertible_v<T, std::string_view>) {
             strBuild += value;
         } else if constexpr (std::is_convertible_v<T, const engine::Object*>) {

@@ -61,6 +61,8 @@ void VelkoLookAt::OnStarted() {
 
 void VelkoLookAt::Step() {
     if (target) return node->LookAt(target->Position());
+    // The target went with its scene object after the start: there is nothing to turn to, so say so once and stop
+    // rather than fail in every frame.
     VelkoLog::Error(node, "has nothing to look at");
     SetEnabled(false);
 }

@@ -61,7 +61,7 @@ std::vector<PushShowPage> NXUIInterface::AnalysePageData(std::string_view text) 
 
 void NXUIInterface::ShowFragGifPanel() {
     VelkoLog::Log("ShowFragGifPanel  ");
-    UIManager::instance->ShowPanel(PanelNames::FragGifPanel_, 0);
+    UIManager::instance->ShowPanel(PanelNames::FragGifPanel, 0);
 }
 
 int NXUIInterface::GetItemTotalCount() const {

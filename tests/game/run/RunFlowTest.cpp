@@ -255,7 +255,7 @@ TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOther
     const Vec2 point = engine::Camera::Main()->WorldToScreen(box->Get<engine::Collider>()->WorldBounds().center).XY();
     engine::Input::Push(engine::InputEvent::TouchDown(point));
     engine::Input::Push(engine::InputEvent::TouchUp(point));
-    const auto gift = [] { return UIManager::instance->GetPanel(PanelNames::FragGifPanel_); };
+    const auto gift = [] { return UIManager::instance->GetPanel(PanelNames::FragGifPanel); };
     ASSERT_TRUE(RunUntil([&] { return gift() && gift()->IsActive(); }, 2));
     EXPECT_FALSE(box) << "an opened box is gone";
     EXPECT_FALSE(goal->isComplete) << "the gift is still to be taken";

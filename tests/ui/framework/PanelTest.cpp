@@ -8,6 +8,7 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
+#include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFolder.h"
@@ -19,6 +20,7 @@
 #include "support/Recording.h"
 #include "support/SceneTest.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
 #include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/panels/AlertTips.h"
 #include "ui/framework/panels/IptvManager.h"
@@ -196,6 +198,25 @@ TEST_F(Panels, ATipsPillFollowsItsTextUpToTheTemplatesWidth) {
     EXPECT_LT(shortPill->Width(), widest / 2);
     EXPECT_EQ(longPill->Width(), widest);
     EXPECT_GT(longPill->Height(), shortPill->Height());
+}
+
+TEST_F(Panels, TheTvEditionNamesItsOwnTemplatesSaveForTheAgreementAndTheAdDetails) {
+    for (const bool isTv : {false, true}) {
+        engine::Platform::SetTv(isTv);
+        const std::string prefix = isTv ? "IPTV/" : "";
+        EXPECT_EQ(PanelNames::GameRun(), prefix + "GameRunPanel");
+        EXPECT_EQ(PanelNames::DemoRolesPanel(), prefix + "DemoRolesPanel1");
+        EXPECT_EQ(PanelNames::DemoWeaponPanel(), prefix + "DemoWeaponPanel1");
+        EXPECT_EQ(PanelNames::LoadGameScene(), prefix + "LoadGameScenePanel");
+        EXPECT_EQ(PanelNames::LoadGameScenePanel(), PanelNames::LoadGameScene());
+        EXPECT_EQ(PanelNames::UserAgreement(), "UserAgreementPanel");
+        EXPECT_EQ(PanelNames::NXAdDetilUI(), "NXAdDetilUI");
+        for (const std::string& name : {PanelNames::MainPanel(), PanelNames::GameRun(), PanelNames::GamePausePanel(),
+                                        PanelNames::DemoRolesPanel(), PanelNames::UserAgreement()}) {
+            EXPECT_TRUE(engine::Assets::Find(std::string(UIManager::UIPrefabPath) + name, {".xml"})) << name;
+        }
+    }
+    engine::Platform::Reset();
 }
 
 TEST_F(Panels, TheRemoteControlMovesAVisibleFingerAndConfirms) {

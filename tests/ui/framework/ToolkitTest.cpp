@@ -9,6 +9,12 @@ namespace {
 
 using Toolkit = engine::SceneTest;
 
+class PlainTip : public UAlertTipItem {
+public:
+    void SetText(const std::string&) override {}
+};
+const Register<PlainTip> kRegistered;
+
 TEST_F(Toolkit, PanelsSortAboveEachOtherAndTheBackActionWalksDownTheStack) {
     const Ref<UPanelManager> panels = Spawn("<Node><UPanelManager/></Node>")->Get<UPanelManager>();
     const auto orderOf = [&](const char* name) { return panels->GetShownPanel(name)->Get<engine::Canvas>()->order; };
@@ -50,6 +56,51 @@ TEST_F(Toolkit, AGuardedButtonDropsAClickThatFollowsAnotherTooSoon) {
         second->OnPointerClick({});
         EXPECT_TRUE(UButton::current == expected);
     }
+}
+
+TEST_F(Toolkit, APageLogWithoutItsNamesIsNotSentButTheClickStillWorks) {
+    const Ref<UButton> button = Spawn("<Node name='Go'><UButton needSendPageLog='true' toName='Map'/></Node>")->Get<UButton>();
+    int clicks = 0;
+    button->onClick.Add(button, [&] { ++clicks; });
+    button->OnPointerClick({});
+    button->pagePage = "Title";
+    button->toName.clear();
+    button->OnPointerClick({});
+    EXPECT_TRUE(Logged("Go 需要发送界面跳转日志，但是没有设置界面名称,发送失败！"));
+    EXPECT_TRUE(Logged("Go 需要发送界面跳转日志，但是没有按钮/跳往的界面名称,发送失败！"));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Toolkit, ATipRisesTwoEighthsThenThreeEighthsOfTheScreenAndGoesHalfASecondLater) {
+    const Ref<Node> tip = Spawn("<Node position='0 10 0'><PlainTip/></Node>");
+    tip->Get<PlainTip>()->startMove();
+    RunSeconds(1 + kFrame);
+    EXPECT_NEAR(tip->LocalPosition().y, 10 + 320, 8);
+    RunSeconds(1);
+    EXPECT_EQ(tip->LocalPosition().y, 10 + 480);
+    RunSeconds(0.4f);
+    ASSERT_TRUE(tip);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(tip);
+}
+
+TEST_F(Toolkit, AButtonSwellsWhilePressedAndPulsesAgainOnceBackAtRest) {
+    const Ref<UButton> button =
+        Spawn("<Node scale='2'><UButton needChangeScaleOnClick='true' needChangeScale='true'/></Node>")->Get<UButton>();
+    const auto size = [&] { return button->node->LocalScale().x; };
+    RunSeconds(0.5f);
+    EXPECT_GT(size(), 2.05f) << "the idle pulse";
+    button->OnPointerDown({});
+    EXPECT_EQ(size(), 2) << "a press starts from the size it was made with";
+    RunSeconds(0.35f);
+    EXPECT_NEAR(size(), 2.4f, 1e-3f);
+    button->OnPointerUp({});
+    RunSeconds(0.3f + kFrame);
+    EXPECT_NEAR(size(), 2, 0.02f);
+    RunSeconds(0.5f);
+    EXPECT_GT(size(), 2.05f) << "pulsing again";
+    button->node->SetActive(false);
+    EXPECT_EQ(size(), 2);
 }
 
 }  // namespace

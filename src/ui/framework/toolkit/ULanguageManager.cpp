@@ -31,7 +31,9 @@ const std::string& ULanguageManager::GetLang() {
 }
 
 void ULanguageManager::LoadLocalConfig() {
-    const std::optional<std::string> data = engine::Assets::ReadText("Language/" + GetLang());
+    // Called before anything else, it first learns the device's language, which loads the file.
+    if (languageCode.empty()) return Initialize();
+    const std::optional<std::string> data = engine::Assets::ReadText("Language/" + languageCode);
     lanDic.clear();
     if (!data) return engine::Log::Error(fmt::format("Resources/Language/{}配置文件加载失败！", languageCode));
     for (const std::string_view line : engine::Words(*data, "\r\n")) {

@@ -49,7 +49,7 @@ void FragGifPanel::OnConfirm() {
 
 void FragGifPanel::OnClose() {
     NXUIInterface::instance->mInf->DoLevelComplete();
-    UIManager::instance->HidePanel(PanelNames::FragGifPanel_);
+    UIManager::instance->HidePanel(PanelNames::FragGifPanel);
 }
 
 }  // namespace lumenar
