@@ -318,6 +318,15 @@ TEST_F(AdsTest, QueuedActionsRunOneAFrameAndAnAnswerObjectServesOnce) {
     }
     EXPECT_THAT(steps, ElementsAre("a", "ab", "abc", "abc"));
 
+    std::string fired;
+    GHandler::WaitForMillSeconds(12, [&fired] { fired += 'l'; });
+    GHandler::WaitForMillSeconds(10, [&fired] { fired += 'e'; });
+    GHandler::WaitForMillSeconds(5, [&fired] { fired += 's'; })->Stop();
+    RunFrames();
+    EXPECT_EQ(fired, "e") << "timers that elapse together run in the order they fell due, one a frame";
+    RunFrames(3);
+    EXPECT_EQ(fired, "el");
+
     int answers = 0;
     const std::string name =
         ADStringCallback::newInstance("getADConfig", [&answers](Text) { ++answers; })->node->Name();

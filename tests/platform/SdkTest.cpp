@@ -35,6 +35,7 @@
 #include "platform/sdk/text/LocalizeManager.h"
 #include "platform/sdk/tools/UDataSupport.h"
 #include "platform/sdk/tools/USDKUtils.h"
+#include "platform/sdk/tools/UTarnvik.h"
 #include "support/LoopbackServer.h"
 #include "support/Mutation.h"
 #include "systems/spending/PayConfigManager.h"
@@ -678,6 +679,60 @@ TEST_F(SdkTest, TheErrorLogRotatesOnceAndSurvivesAnUnwritableFile) {
     engine::Log::Error("dropped");
 }
 
+TEST_F(SdkTest, OnlyErrorsAndTracedFaultsAreCollectedAndOnlyOnTheTestChannel) {
+    UseChannel("9999999");
+    Start();
+    std::vector<std::string> fatal;
+    UILogCollect::Instance->SetSender([&](Text line) { fatal.push_back(line); });
+    using enum ErrorLogCollector::LogType;
+    const struct {
+        const char* condition;
+        const char* stackTrace;
+        ErrorLogCollector::LogType type;
+        bool isWritten;
+    } lines[] = {
+        {"traced", "at Hero.Step NullReferenceException", Warning, true},
+        {"thrown", "", Exception, true},
+        {"missed", "Missing", Assert, true},
+        {"untraced Exception", "", Warning, false},
+        {"lower case", "null", Log, false},
+        {"overflow", "a StackOverflowException in an OutOfMemoryException", Log, true},
+    };
+    for (const auto& line : lines) UILogCollect::Instance->ParseLog(line.condition, line.stackTrace, line.type);
+    const std::string written = Saved("vxeLog/1/log.txt");
+    for (const auto& line : lines) {
+        EXPECT_EQ(engine::Contains(written, fmt::format("{}--------------{}--------------", line.condition, line.stackTrace)),
+                  line.isWritten)
+            << line.condition;
+    }
+    EXPECT_THAT(fatal, ElementsAre("overflow=>a StackOverflowException in an OutOfMemoryException"));
+
+    engine::Platform::SetKind(engine::PlatformKind::Ios);
+    engine::Log::Error("elsewhere");
+    EXPECT_THAT(Saved("1/log.txt"), HasSubstr("elsewhere--------------"));
+}
+
+TEST_F(SdkTest, TheToolLibrarysCollectorWritesOnItsTestChannelAndSendsOnlyForTheNewSdk) {
+    UseChannel("8000010");
+    std::vector<std::string> sent;
+    JavaBridge::Observe([&sent](auto, std::string_view method, auto arguments) {
+        if (method == "recordErrorLog") sent.push_back(std::get<std::string>(arguments[0]));
+    });
+    Start();
+    Spawn(R"(<Node><USDKLinker appId="2"/></Node>)");
+    Spawn("<Node><UUILogCollect/></Node>");
+    RunFrames(2);
+    engine::Log::Error("an OutOfMemoryException");
+    EXPECT_THAT(Saved("vxeLog/2/log.txt"), HasSubstr("an OutOfMemoryException--------------"));
+    EXPECT_FALSE(Files::Exists(InSave("vxeLog/1/log.txt"))) << "the game's own collector keeps to 9999999";
+    EXPECT_THAT(sent, IsEmpty());
+    ULogPageManager::isNewSDK = true;
+    engine::Log::Error("a StackOverflowException");
+    ULogPageManager::isNewSDK = false;
+    JavaBridge::Observe({});
+    EXPECT_THAT(sent, ElementsAre("a StackOverflowException=>"));
+}
+
 TEST_F(SdkTest, TextsFallBackToTheDefaultChannel) {
     EXPECT_EQ(FileUtil::loadTable<Localize>("localize").at(0).items.at(0).key, "GameName");
     LocalizeManager::CreateDefault();
@@ -794,6 +849,46 @@ TEST_F(SdkTest, TheToolLibraryAnswersDefaultsUntilItsLinkerExists) {
         EXPECT_EQ(USDKUtils::UServerData::GetServerParamB("missing", defaultVal), defaultVal);
     }
     EXPECT_THAT(Saved("platform/analytics.jsonl"), HasSubstr(R"("PageType":2,"PageFrom":"late")"));
+}
+
+TEST_F(SdkTest, TheLinkerBuildsItsLayoutOnceAndTheToolLibraryForwardsToItsHost) {
+    Start();
+    const Ref<Node> linker = Spawn("<Node><USDKLinker/></Node>");
+    RunFrames();
+    USDKLinker::Instance()->CreateLayout();
+    EXPECT_TRUE(Logged("CreateLayout: True, True"));
+    EXPECT_EQ(std::ranges::count_if(linker->Children(), [](const Ref<Node>& child) { return child->Name() == java::kLinkNode; }), 1);
+    EXPECT_EQ(UTarnvik::Instance()->node->Parent(), linker);
+    EXPECT_TRUE(Node::Find("JavaInterface")->Get<UJavaInterface>());
+
+    for (const auto& [channel, isTest] : {std::pair{"9999999", true}, {"8000010", true}, {"7000001", false}, {"", false}}) {
+        UseChannel(channel);
+        EXPECT_EQ(USDKUtils::UChannelID::IsTestChannel(), isTest) << channel;
+    }
+
+    struct Host : UDataSupport {
+        void OpenLevel(int) override {}
+        int PassedGameLevel() override { return 0; }
+        int CurrentGameLevel() override { return 0; }
+        bool IsGaming() override { return false; }
+        std::string GetPakcageData() override { return {}; }
+        int GetItemLevel(int) override { return 0; }
+        void UpgradeItemLevel(int itemId, int levelUp) override { calls.push_back(fmt::format("up {} {}", itemId, levelUp)); }
+        int GetItemCount(int) override { return 0; }
+        void AddItemCount(int itemId, int count) override { calls.push_back(fmt::format("add {} {}", itemId, count)); }
+        bool UseItemCount(int itemId, int count) override {
+            calls.push_back(fmt::format("use {} {}", itemId, count));
+            return count < 5;
+        }
+        std::string GetItemName(int itemId) override { return fmt::format("item {}", itemId); }
+        std::vector<std::string> calls;
+    } host;
+    EXPECT_TRUE(UInnerDataManager::ChangeItemCount(5, -3));
+    EXPECT_FALSE(UInnerDataManager::ChangeItemCount(5, -7));
+    EXPECT_TRUE(UInnerDataManager::ChangeItemCount(5, 0));
+    UInnerDataManager::UpgradeItemLevel(4, 2);
+    EXPECT_EQ(UInnerDataManager::GetItemName(9), "item 9");
+    EXPECT_THAT(host.calls, ElementsAre("use 5 3", "use 5 7", "add 5 0", "up 4 2"));
 }
 
 TEST_F(SdkTest, TheEditorPostsItsFormsToTheServersOfTheSettings) {

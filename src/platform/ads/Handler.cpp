@@ -1,5 +1,7 @@
 #include "platform/ads/Handler.h"
 
+#include <algorithm>
+
 #include "platform/ads/DataHelper.h"
 #include "platform/ads/LogHelper.h"
 
@@ -27,6 +29,8 @@ void Handler::Step() {
 }
 
 void Handler::QueueElapsedTimers() {
+    // Timers that elapsed since the last frame are queued in the order in which they fell due.
+    std::ranges::stable_sort(timers, std::less(), &Timer::dueTime);
     for (const auto& timer : timers) {
         if (timer->action && timer->dueTime <= Time::PreciseRealNow()) ExecuteOnMainThread(std::exchange(timer->action, {}));
     }
@@ -41,6 +45,7 @@ CallBack_Void Handler::TakeOldestAction() {
     return action;
 }
 
+// The counter store writes at most once a second; what it holds back would be lost if the application ended first.
 void Handler::OnApplicationPaused(bool paused) {
     if (paused) DataHelper::SaveNow();
 }
@@ -53,8 +58,10 @@ std::shared_ptr<Timer> GHandler::WaitForMillSeconds(std::int64_t timeDelay, Call
 }
 
 void ADStringCallback::OnResult(const std::string& data) {
-    StringCallback::OnResult(data);
+    if (callback) callback(data);
+    // The configuration carries the networks' app keys, which no log may hold.
     LogHelper::logI("ADStringCallback OnResult: {}", LogHelper::MaskConfig(data));
+    if (autoDestroy) node->Destroy();
 }
 
 }  // namespace lumenar::ads

@@ -30,7 +30,8 @@ public:
         Write(engine::LogLevel::Error, fmt::format(format, first, rest...));
     }
 
-    /// A unit string, and a whole configuration text, with "***" for every app key.
+    /// A unit string, and a whole configuration text, with "***" for every app key: the keys are the networks'
+    /// credentials, and a log may be read by anyone who holds the device.
     static std::string MaskUnit(std::string_view unit);
     static std::string MaskConfig(std::string_view config);
 

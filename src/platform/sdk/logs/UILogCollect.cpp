@@ -38,9 +38,12 @@ ErrorLogCollector::LogType KindOf(engine::LogLevel level) {
     return level == engine::LogLevel::Error ? Error : level == engine::LogLevel::Warning ? Warning : Log;
 }
 
+// The save folder stands in for the device's storage: Android keeps the log below "vxeLog", other devices in the
+// folder itself.
 Files::Path LogRoot() {
     if (engine::Platform::IsEditor()) return PathConfig::getDirPath(ConfigType::IMAGE);
-    return engine::SaveFolder::Path() / "vxeLog";
+    if (engine::Platform::IsAndroid()) return engine::SaveFolder::Path() / "vxeLog";
+    return engine::SaveFolder::Path();
 }
 
 void MoveAside(const Files::Path& file) {
@@ -53,10 +56,13 @@ void MoveAside(const Files::Path& file) {
 }
 
 template <class Store>
-bool ClaimRotationIn() {
-    if (Store::GetInt(kRotatedKey, 0) != 0) return false;
+bool IsRotatedIn() {
+    return Store::GetInt(kRotatedKey, 0) != 0;
+}
+
+template <class Store>
+void MarkRotatedIn() {
     Store::Save(kRotatedKey, 1);
-    return true;
 }
 
 }  // namespace
@@ -84,7 +90,11 @@ void ErrorLogCollector::WriteToFile(std::string_view message) {
     const std::optional<int> appId = AppId();
     if (message.empty() || !appId) return;
     const Files::Path file = LogRoot() / std::to_string(*appId) / "log.txt";
-    if (ClaimRotation()) MoveAside(file);
+    if (!IsRotated()) {
+        MoveAside(file);
+        MarkRotated();
+    }
+    // A failed write is not logged: the line would come straight back here and fail again.
     Files::Append(file, fmt::format("{}{}\n\n", message, engine::DateTime::Now().ToString()));
 }
 
@@ -100,7 +110,9 @@ void UILogCollect::ReportFatal(const std::string& line) {
 
 std::optional<int> UILogCollect::AppId() const { return GameDataManager::getVali(G_DataType::GAME_APP_ID); }
 
-bool UILogCollect::ClaimRotation() { return ClaimRotationIn<PlayerUtils>(); }
+bool UILogCollect::IsRotated() const { return IsRotatedIn<PlayerUtils>(); }
+
+void UILogCollect::MarkRotated() { MarkRotatedIn<PlayerUtils>(); }
 
 void UUILogCollect::Describe(Type<UUILogCollect>& type) {
     type.Field("NeedSendToServer", &UUILogCollect::NeedSendToServer);
@@ -116,6 +128,8 @@ std::optional<int> UUILogCollect::AppId() const {
     return UTarnvik::Instance() ? std::optional(UTarnvik::appId()) : std::nullopt;
 }
 
-bool UUILogCollect::ClaimRotation() { return ClaimRotationIn<UPlayerUtils>(); }
+bool UUILogCollect::IsRotated() const { return IsRotatedIn<UPlayerUtils>(); }
+
+void UUILogCollect::MarkRotated() { MarkRotatedIn<UPlayerUtils>(); }
 
 }  // namespace lumenar

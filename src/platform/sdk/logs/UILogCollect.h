@@ -27,8 +27,9 @@ private:
     virtual bool IsCollecting() const = 0;
     /// Names the log's folder; without one nothing is written.
     virtual std::optional<int> AppId() const = 0;
-    /// True only the first time for an installation.
-    virtual bool ClaimRotation() = 0;
+    /// Whether an installation's first write has moved an older log aside.
+    virtual bool IsRotated() const = 0;
+    virtual void MarkRotated() = 0;
 
     std::optional<int> subscription;
 };
@@ -45,7 +46,8 @@ private:
     void ReportFatal(const std::string& line) override;
     bool IsCollecting() const override { return needCollect; }
     std::optional<int> AppId() const override;
-    bool ClaimRotation() override;
+    bool IsRotated() const override;
+    void MarkRotated() override;
 
     std::string channel;
     bool needCollect = false;
@@ -66,7 +68,8 @@ private:
     void ReportFatal(const std::string& line) override;
     bool IsCollecting() const override;
     std::optional<int> AppId() const override;
-    bool ClaimRotation() override;
+    bool IsRotated() const override;
+    void MarkRotated() override;
 };
 
 }  // namespace lumenar

@@ -20,6 +20,7 @@ void UInnerDataManager::UpgradeItemLevel(int itemId, int levelUp) {
 
 bool UInnerDataManager::ChangeItemCount(int itemId, int changedCount) {
     UDataSupport* host = Host();
+    // The lowest count has no positive counterpart to spend.
     if (!host || changedCount == INT_MIN) return false;
     if (changedCount < 0) return host->UseItemCount(itemId, -changedCount);
     host->AddItemCount(itemId, changedCount);
