@@ -1,3 +1,4 @@
+#include <numbers>
 #include <set>
 
 #include "engine/animation/Animator.h"
@@ -294,6 +295,21 @@ TEST_F(PoolTest, TheCurvedViewBendsItsMaterialsAFrameBehindAndFogsThemOnlyWithFo
         EXPECT_EQ(material->GetVector("_QOffset").y, -3);
         EXPECT_EQ(material->GetFloat("_Dist"), 50);
         EXPECT_EQ(material->GetFloat("_FogFar"), showFog ? 100 : 0);
+    }
+
+    // A quarter turn of the sway a second: after two seconds the bend leans its full range along x.
+    for (const float range : {2.f, -2.f}) {
+        const auto material = std::make_shared<engine::Material>();
+        const Ref<CurveViewManager> view = Node::Create()->Add<CurveViewManager>();
+        view->materials = {material};
+        view->range = range;
+        view->damp = std::numbers::pi_v<float> / 4;
+        view->showFog = true;
+        view->node->SetActive(false);
+        view->node->SetActive(true);
+        RunSeconds(2);
+        EXPECT_NEAR(view->curOffset.x, range > 0 ? 2 : 0, 0.01f) << range;
+        EXPECT_NEAR(material->GetVector("_QOffset").x, range > 0 ? 2 : 0, 0.01f) << "a negative range does not sway";
     }
 }
 
