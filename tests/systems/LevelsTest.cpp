@@ -83,6 +83,15 @@ TEST_F(Levels, DrawsOfOneMomentDiffer) {
     EXPECT_NEAR(hits, 500, 100);
 }
 
+TEST_F(Levels, AChanceOfIComesIPlusOneTimesInAHundred) {
+    for (const auto& [chance, least, most] : {std::tuple{-1, 0, 0}, {0, 1, 25}, {99, 1000, 1000}, {100, 1000, 1000}}) {
+        int hits = 0;
+        for (int draw = 0; draw < 1000; ++draw) hits += ConfigAnalyse::Probability(chance);
+        EXPECT_GE(hits, least) << chance;
+        EXPECT_LE(hits, most) << chance;
+    }
+}
+
 TEST_F(Levels, ChallengePlaysComeOnceADayAndTheSettingsKeepTheirKeys) {
     EXPECT_EQ(Map().SpecialLvChCount(), 1);
     Map().SetSpecialLvChCount(0);

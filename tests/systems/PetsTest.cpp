@@ -40,6 +40,17 @@ protected:
         BundleArchive::Pack({{"Fetched/Pet_UI_2.xml", "<Node/>"}, {"Fetched/Pet_Game_2.xml", "<Node/>"}});
 };
 
+TEST_F(Pets, WithoutAHostThePetsStandByOnADefaultThatOnlyWarns) {
+    PetManager& pets = *PetManager::SharedPetManager();
+    pets.Initialize(nullptr);
+    EXPECT_TRUE(Logged("需要提供一个实现接口(PetInf)来完成必要的特殊操作"));
+    ASSERT_TRUE(pets.mPetInf);
+    EXPECT_FALSE(Logged("默认实现"));
+    EXPECT_EQ(pets.mPetInf->GetSkillName(3), "");
+    EXPECT_TRUE(Logged("默认实现"));
+    EXPECT_EQ(pets.mPetInf->GetSkillCDTime(3, 2), 0);
+}
+
 TEST_F(Pets, TableRowsReadTheirNamedFieldsAndKeepTheirDefaults) {
     const auto row = [](std::string_view xml) {
         return engine::FromXml<PetConfig>(engine::XmlElement::Parse(xml, "row"));

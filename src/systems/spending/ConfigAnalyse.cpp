@@ -74,6 +74,8 @@ void ConfigAnalyse::StrToStringArry(std::string_view data, std::vector<std::stri
     if (!data.empty()) res = engine::Split(data, ',');
 }
 
+// From the game's one generator rather than a fresh one on the clock: the draws are as even, and a run with a given
+// seed plays the same each time.
 bool ConfigAnalyse::Probability(int i) { return Random::Int(0, 100) <= i; }
 
 engine::DateTime ConfigAnalyse::GetNowTime() {

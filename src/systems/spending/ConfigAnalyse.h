@@ -15,7 +15,8 @@ public:
     static std::vector<Item> ChangeStringToItems(std::string_view str);
     /// Item lists joined by "#".
     static std::vector<std::vector<Item>> ChangeStringToItemListArray(std::string_view str);
-    /// "2_100_3": items with a level. A missing or malformed count or level is 0; an entry without an id is left out.
+    /// "2_100_3": items with a level, as the egg packs write their contents. A missing or malformed count or level is
+    /// 0; an entry without an id is left out.
     static std::vector<Item> ChangeStringToLeveledItems(std::string_view str);
     /// The first item of a list, or an empty item.
     static Item FirstItem(std::string_view str);

@@ -179,5 +179,40 @@ TEST_F(Authoring, AHandLaidPieceTakesItsPathsFromItsLinesAndCanBeReversed) {
     EXPECT_TRUE(engine::Near(ground->StartPoint()->Forward(), Vec3::Back()));
 }
 
+TEST_F(Authoring, ThePathGuidesAreDrawnOnlyWhenAskedForAndAShortPathIsNamedInstead) {
+    struct Lines : EditorView {
+        std::vector<Color> colors;
+        void DrawLine(const engine::Mat4&, Vec3, Vec3, Color color) override { colors.push_back(color); }
+        void DrawBox(const engine::Mat4&, Vec3, Vec3, Color) override {}
+        void DrawSphere(const engine::Mat4&, Vec3, float, Color) override {}
+        void DrawMesh(const engine::Mat4&, std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>) override {}
+    };
+    StartRoad("1_1");
+    const Ref<Ground> bare = Spawn("<Node><Ground/></Node>")->Get<Ground>();
+    bare->trackNodes.resize(1);
+    bare->InitRoadLine();
+    EXPECT_TRUE(Logged("请将路线点发于 ”Lines“ 下！！"));
+    EXPECT_EQ(bare->trackNodes.size(), 1u) << "a piece without its lines keeps its paths";
+
+    const Ref<Node> piece = Spawn(R"(<Node name="Crag"><Ground/><Node name="Lines"><Node name="Line1"><Node name="Point1"/>
+        </Node><Node name="Line2"><Node name="Point1"/><Node name="Point2" position="0 0 7"/></Node></Node></Node>)");
+    const Ref<Ground> ground = piece->Get<Ground>();
+    ground->InitRoadLine();
+    Lines view;
+    ground->DrawEditorGuides(view);
+    EXPECT_TRUE(view.colors.empty());
+    EXPECT_FALSE(Logged("路径点未设置"));
+
+    Road().ShowTrackNodes = true;
+    ground->DrawEditorGuides(view);
+    EXPECT_TRUE(Logged("Crag路径1 路径点未设置！"));
+    const auto drawn = [&](Color color) { return std::ranges::count(view.colors, color); };
+    EXPECT_EQ(drawn({1, 0.5f, 0.5f}), 1) << "the last path's segment in its own colour";
+    EXPECT_EQ(drawn({1, 1, 0}), 1);
+    EXPECT_EQ(drawn({0, 1, 1}), 4);
+    EXPECT_EQ(drawn(EditorView::kMagenta), 8);
+    Road().ShowTrackNodes = false;
+}
+
 }  // namespace
 }  // namespace lumenar

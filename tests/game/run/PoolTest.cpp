@@ -1,6 +1,11 @@
+#include <numbers>
 #include <set>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorChart.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/app/Platform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,15 +13,20 @@
 #include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
+#include "core/log/Log.h"
+#include "core/log/VelkoLog.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/run/buildings/BuildComponent.h"
 #include "game/run/buildings/BuildGroup.h"
+#include "game/run/debug/Scroll.h"
 #include "game/run/effects/Facing.h"
 #include "game/run/effects/MaterialEffects.h"
 #include "game/run/effects/PropAnimation.h"
 #include "game/run/effects/Sky.h"
 #include "game/run/flow/GameControl.h"
+#include "game/run/flow/LevelCGCtrl.h"
 #include "game/run/flow/Master.h"
+#include "game/run/flow/QualityManager.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/pool/AssetManager.h"
 #include "game/run/pool/PrefabLightData.h"
@@ -286,6 +296,118 @@ TEST_F(PoolTest, TheCurvedViewBendsItsMaterialsAFrameBehindAndFogsThemOnlyWithFo
         EXPECT_EQ(material->GetFloat("_Dist"), 50);
         EXPECT_EQ(material->GetFloat("_FogFar"), showFog ? 100 : 0);
     }
+
+    // A quarter turn of the sway a second: after two seconds the bend leans its full range along x.
+    for (const float range : {2.f, -2.f}) {
+        const auto material = std::make_shared<engine::Material>();
+        const Ref<CurveViewManager> view = Node::Create()->Add<CurveViewManager>();
+        view->materials = {material};
+        view->range = range;
+        view->damp = std::numbers::pi_v<float> / 4;
+        view->showFog = true;
+        view->node->SetActive(false);
+        view->node->SetActive(true);
+        RunSeconds(2);
+        EXPECT_NEAR(view->curOffset.x, range > 0 ? 2 : 0, 0.01f) << range;
+        EXPECT_NEAR(material->GetVector("_QOffset").x, range > 0 ? 2 : 0, 0.01f) << "a negative range does not sway";
+    }
+}
+
+TEST_F(PoolTest, ACutSceneSwitchesItsObjectsOnAndCallsBackOnceItsEndStateHasPlayedThrough) {
+    constexpr auto kToEnd = R"(<Animator clips="Models/Figure"><State name="Intro" clip="Walk" loop="false"
+        next="Finale"/><State name="Finale" clip="Walk" tag="End"/></Animator>)";
+    const struct {
+        const char* chart;
+        bool withCallback;
+        bool ends;
+    } cases[] = {{kToEnd, true, true}, {kToEnd, false, true}, {R"(<Animator clips="Models/Figure"><State
+        name="Loop" clip="Walk" tag="Loop"/></Animator>)", true, false}};
+    for (const auto& scene : cases) {
+        const Ref<Node> node = Spawn(R"(<Node><Animator/><LevelCGCtrl mainAnim="." objects="Flash, -"/>
+            <Node name="Flash" active="false"/></Node>)");
+        node->Get<engine::Animator>()->chart = engine::AnimatorChart::Parse(scene.chart);
+        const Ref<LevelCGCtrl> cutScene = node->Get<LevelCGCtrl>();
+        int calls = 0;
+        cutScene->Play(scene.withCallback ? LevelCGCtrl::OnLevelCGEnd([&] { ++calls; }) : nullptr);
+        EXPECT_TRUE(node->Child(0)->IsActiveSelf());
+
+        RunSeconds(1.9f);
+        EXPECT_EQ(calls, 0) << "the end state has begun but not played through";
+        RunSeconds(0.2f);
+        EXPECT_EQ(calls, scene.withCallback && scene.ends ? 1 : 0);
+        EXPECT_EQ(cutScene->IsEnabled(), !scene.ends);
+        RunSeconds(3);
+        EXPECT_EQ(calls, scene.withCallback && scene.ends ? 1 : 0) << "a looping end state calls back once";
+    }
+}
+
+TEST_F(PoolTest, TheQualityFlagsFollowTheDebugSwitchTheEditorAndTheGraphicsMemory) {
+    using engine::Platform, engine::PlatformKind;
+    const bool littleMemory = Platform::GraphicsMemoryMegabytes() < 512;
+    const struct {
+        bool isDebug;
+        PlatformKind kind;
+        bool isLow, lowGraphics;
+        int quality;
+    } cases[] = {{true, PlatformKind::Editor, true, false, 1},
+                 {false, PlatformKind::Editor, false, littleMemory, 3},
+                 {false, PlatformKind::Android, true, littleMemory, 1}};
+    for (const auto& start : cases) {
+        QualityManager::isLow = true;
+        QualityManager::lowGraphicsLevel = false;
+        Platform::SetKind(start.kind);
+        Platform::SetQualityLevel(1);
+        Spawn(fmt::format(R"(<Node><QualityManager isDebug="{}" frameRate="30"/></Node>)", start.isDebug));
+        RunFrames(1);
+        EXPECT_EQ(QualityManager::isLow, start.isLow) << start.isDebug;
+        EXPECT_EQ(QualityManager::lowGraphicsLevel, start.lowGraphics) << start.isDebug;
+        EXPECT_EQ(Platform::QualityLevel(), start.quality) << start.isDebug;
+        EXPECT_EQ(Platform::TargetFrameRate(), 30);
+        EXPECT_EQ(Logged("graphicsMemorySize:"), !start.isDebug);
+    }
+    QualityManager::isLow = QualityManager::lowGraphicsLevel = false;
+
+    const Ref<Node> shown = Spawn(R"(<Node><EnableByQualityLevel enableLevels="true, false"/></Node>)");
+    EXPECT_FALSE(shown->IsActiveSelf()) << "level 1 is off";
+    Platform::SetQualityLevel(0);
+    shown->SetActive(true);
+    EXPECT_TRUE(shown->IsActiveSelf());
+
+    const Ref<Node> logs = Spawn(R"(<Node><DebugLogClose showLog="false" ShowSDKLog="false"/></Node>)");
+    VelkoLog::Log("closed game log");
+    Log::e("closed service log");
+    logs->SetActive(false);
+    logs->Get<DebugLogClose>()->showLog = logs->Get<DebugLogClose>()->ShowSDKLog = true;
+    logs->SetActive(true);
+    VelkoLog::Log("open game log");
+    Log::d("open service log");
+    EXPECT_FALSE(Logged("closed"));
+    EXPECT_TRUE(Logged("open game log") && Logged("open service log"));
+    Log::SetPrintLogTypes(PrintLogLevel::NONE);
+}
+
+TEST_F(PoolTest, ATestListCoastsAQuarterSecondAfterAFlickOfMoreThanTwentyPixelsAndStopsDeadAfterLess) {
+    using engine::Input, engine::InputEvent;
+    for (const auto& [flick, coast] : {std::pair{20.f, 0.f}, {30.f, 167.f}}) {
+        const Ref<UIScrollViewTest> list = Spawn("<Node><UIScrollViewTest/></Node>")->Get<UIScrollViewTest>();
+        for (const InputEvent event :
+             {InputEvent::TouchDown({300, 200}), InputEvent::TouchMove({300, 200 + flick}),
+              InputEvent::TouchUp({300, 200 + flick})}) {
+            Input::Push(event);
+            RunFrames(1);
+        }
+        EXPECT_EQ(list->scrollPosition.y, flick);
+        RunSeconds(0.2f);
+        const float early = list->scrollPosition.y;
+        RunSeconds(0.1f);
+        const float late = list->scrollPosition.y;
+        RunSeconds(1);
+        EXPECT_EQ(list->scrollPosition.y, late) << flick << ": coasting ends 0.25 s after the release";
+        EXPECT_NEAR(late - flick, coast, 8) << flick;
+        EXPECT_EQ(early < late, coast > 0) << flick;
+        list->node->Destroy();
+    }
+    EXPECT_TRUE(Logged("End:30|"));
 }
 
 TEST_F(PoolTest, ADelayedEffectWaitsAgainAtEachUse) {

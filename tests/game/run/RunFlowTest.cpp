@@ -12,6 +12,7 @@
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
 #include "game/run/flow/StartCGCtrl.h"
+#include "game/run/goals/ActivityManager.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/goals/LevelRewardBoxControl.h"
 #include "game/run/ground/Ground.h"
@@ -344,9 +345,14 @@ TEST_F(RunFlowTest, InAnEndlessRunTheSpeedNeverDrops) {
 }
 
 TEST_F(RunFlowTest, AnActivityIsWonWhenTheScorePassesTheRivals) {
-    GameDataManager::SetGameMode(static_cast<int>(GameModel::活动));
     GameDataManager::setVal(G_DataType::挑战分数, 150);
+    GameDataManager::SetGameMode(static_cast<int>(GameModel::NormalType));
     StartEndless();
+    EXPECT_FALSE(ActivityManager::Instance()->IsEnabled()) << "an endless run has no rival to catch";
+
+    GameDataManager::SetGameMode(static_cast<int>(GameModel::活动));
+    StartEndless();
+    EXPECT_TRUE(ActivityManager::Instance()->IsEnabled());
     ASSERT_TRUE(RunUntil([] { return !Master::IsGameRun(); }));
     EXPECT_GT(DynamicData::RunScore(), 150);
     EXPECT_LT(DynamicData::RunScore(), 200);

@@ -60,7 +60,9 @@ void Ground::DrawTrackNode(EditorView& view, std::span<const Ref<Node>> points, 
     constexpr float kPostHeight = 4;
     if (points.size() < 2) return VelkoLog::Log(fmt::format("{}路径{} 路径点未设置！", node->Name(), trackId));
 
-    const Color color{HasPath(trackId + 1) ? 0.0f : 1.0f, 0.5f, 0.5f};
+    // Rows drawn for a piece that has no paths of its own count as one, so the quotient has a divisor.
+    const int pathCount = std::max(1, static_cast<int>(trackNodes.size()));
+    const Color color{static_cast<float>(trackId / pathCount), 0.5f, 0.5f};
     GroundUtil::DrawQuad(view, points.front()->Position(), points.front()->Rotation(), 2 * RoadWidth, EditorView::kMagenta);
     GroundUtil::DrawQuad(view, points.back()->Position(), points.back()->Rotation(), 2 * RoadWidth, kCyan);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {

@@ -80,6 +80,7 @@ void UIScrollViewTest::Step() {
         lastDeltaPos = touch.delta;
     } else if (touch.phase == engine::TouchPhase::Ended) {
         engine::Log::Info(fmt::format("End:{}|{}", lastDeltaPos.y, touch.deltaTime));
+        // A release without a time step has nothing to divide by, and would fling the list away.
         if (std::abs(lastDeltaPos.y) > kLeastFlick && touch.deltaTime > 0) {
             scrollVelocity = std::trunc(lastDeltaPos.y * 0.5f / touch.deltaTime);
             engine::Log::Info(engine::ToText(scrollVelocity));
@@ -89,6 +90,7 @@ void UIScrollViewTest::Step() {
 }
 
 void UIScrollViewTest::Coast() {
+    // Without a duration there is no coasting: dividing by it would put the list nowhere.
     if (scrollVelocity == 0 || inertiaDuration <= 0) return;
     const float t = (Time::Now() - timeTouchPhaseEnded) / inertiaDuration;
     scrollPosition.y += Lerp(scrollVelocity, 0, t) * Time::Delta();

@@ -72,9 +72,15 @@ void CurveViewManager::Describe(Type<CurveViewManager>& type) {
 
 void CurveViewManager::OnEnabled() {
     for (const auto& material : materials) {
-        if (material) material->SetShader(showFog ? "Custom/Curve" : "Unlit/Texture");
+        if (!material) continue;
+        if (!showFog) {
+            material->SetShader("Unlit/Texture");
+            continue;
+        }
+        material->SetShader("Custom/Curve");
+        material->SetVector("_QOffset", {curOffset.x, curOffset.y, curOffset.z, 0});
+        material->SetFloat("_Dist", distance);
     }
-    if (showFog) WriteBend();
 }
 
 void CurveViewManager::Step() {

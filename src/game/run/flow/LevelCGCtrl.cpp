@@ -28,8 +28,8 @@ void LevelCGCtrl::Step() {
     if (!mainAnim) return;
     const engine::AnimatorStatus state = mainAnim->Current();
     if (!state.IsTag("End") || state.normalizedTime <= 1) return;
-    SetEnabled(false);
     if (const OnLevelCGEnd onEnd = OnCGEnd) onEnd();
+    SetEnabled(false);
 }
 
 }  // namespace lumenar

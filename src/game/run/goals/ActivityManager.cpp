@@ -34,6 +34,8 @@ void ActivityManager::Initialize() {
 }
 
 void ActivityManager::Step() {
+    // A level run never calls Initialize, so the component is still on there: without the mode test the catch rule
+    // would mark a level's rival as shown once the score passed his, and he would never come.
     if (Master::IsGameRun() && IsGameMode(GameModel::活动)) NPCManager::Instance()->ActivityLogic();
 }
 
