@@ -45,10 +45,8 @@ void PetModelManager::Describe(Type<PetModelManager>& type) {
         .Method("CancelDownLoadPetAsset", &PetModelManager::CancelDownLoadPetAsset);
 }
 
-void PetModelManager::OnCreated() {
-    m_Instance = this;
-    node->KeepAcrossScenes();
-}
+void PetModelManager::OnCreated() { m_Instance = this; }
+void PetModelManager::OnStarted() { node->KeepAcrossScenes(); }
 
 void PetModelManager::Initialize() {
     const PetConfigs& configs = PetManager::SharedPetManager()->m_PetConfigs;
@@ -57,7 +55,10 @@ void PetModelManager::Initialize() {
         for (auto* slots : {&m_PetModels, &m_PetGameModels, &m_PetPrefabs, &gamePetPrefabs})
             slots->resize(configs.m_TotalPetCount());
     }
-    if (!isLoadLocal) return (void)StartRoutine(InitPetPrefab_Cor());
+    if (!isLoadLocal) {
+        StartRoutine(InitPetPrefab_Cor());
+        return;
+    }
     for (int index = 0; HasSlot(index); ++index) {
         LoadShells(index);
         LoadLocalModels(index);

@@ -77,6 +77,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnStarted() override;
     bool HasSlot(int index) const { return index >= 0 && index < std::ssize(m_PetModels); }
     void LoadShells(int index);
     void LoadLocalModels(int index);
