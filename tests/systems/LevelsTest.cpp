@@ -1,6 +1,13 @@
 #include "SystemsTest.h"
 
 #include "core/preferences/PlayerUtils.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
+#include "systems/levels/LevelListTools.h"
+#include "systems/levels/LevelSymbolItem.h"
 #include "systems/levels/ModelLevelCompleteManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/levels/StoryManager.h"
@@ -156,6 +163,68 @@ TEST_F(Levels, TheStaminaPlusGoesOnceStaminaIsPermanent) {
     plus->SetActive(true);
     widget->SetActive(true);
     EXPECT_FALSE(plus->IsActiveSelf());
+}
+
+TEST_F(Levels, AMarkerShowsItsEarnedStarsItsStateAndTheNewestLevel) {
+    const Ref<Node> node = Spawn(R"(<Node><LevelSymbolItem/><Node name="N"><Label/></Node><Node name="B"><MeshRenderer/></Node>
+        <Node name="G"/><Node name="S1"><SpriteRenderer/></Node><Node name="S2"><SpriteRenderer/></Node>
+        <Node name="S3"><SpriteRenderer/></Node></Node>)");
+    LevelSymbolItem& marker = *node->Get<LevelSymbolItem>();
+    marker.num = node->FindChild("N")->Get<engine::Label>();
+    marker.body = node->FindChild("B")->Get<engine::MeshRenderer>();
+    marker.guidParticle = node->FindChild("G");
+    for (const char* name : {"S1", "S2", "S3"}) marker.stars.push_back(node->FindChild(name)->Get<engine::SpriteRenderer>());
+    marker.lightSprite = std::make_shared<engine::Sprite>();
+    marker.darkSprite = std::make_shared<engine::Sprite>();
+    marker.lightBody = std::make_shared<engine::Material>();
+    marker.darkBody = std::make_shared<engine::Material>();
+    const int newest = Map().getNextChanllegeLevel();
+
+    marker.bindMessage({.id = newest, .starNumber = 2, .isOpen = true});
+    EXPECT_EQ(marker.num->PlainText(), std::to_string(newest));
+    EXPECT_EQ(marker.body->SharedMaterials(), std::vector{marker.lightBody});
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    for (const auto& star : marker.stars) {
+        EXPECT_TRUE(star->node->IsActive());
+        sprites.push_back(star->sprite);
+    }
+    EXPECT_EQ(sprites, (std::vector{marker.lightSprite, marker.lightSprite, marker.darkSprite}));
+    EXPECT_TRUE(marker.guidParticle->IsActive());
+
+    marker.bindMessage({.id = newest + 1, .starNumber = 0, .isOpen = false});
+    EXPECT_EQ(marker.body->SharedMaterials(), std::vector{marker.darkBody});
+    for (const auto& star : marker.stars) EXPECT_FALSE(star->node->IsActive());
+    EXPECT_FALSE(marker.guidParticle->IsActive());
+
+    marker.OnClickButton();
+    EXPECT_EQ(Map().CurLevelID(), newest + 1);
+}
+
+TEST_F(Levels, ArrowsTurnTowardsTheNextNodeAndGridsLineUpTheirCopies) {
+    std::string arrows;
+    for (int i = 0; i < 8; ++i) arrows += fmt::format(R"(<Node name="A{}"><Node name="Sprite"/></Node>)", i);
+    const Ref<Node> map = Spawn(fmt::format(R"(<Node><ModelLevelPosition/><Node name="Arrows">{}</Node></Node>)", arrows));
+    ModelLevelPosition& position = *map->Get<ModelLevelPosition>();
+    position.lparent = map->FindChild("Arrows");
+    // The steps: up right, down right, up, up left, down left, left, right; the last arrow has no step.
+    position.levelNodesPos = {{0, 0}, {1, 1}, {2, 0}, {2, 1}, {1, 2}, {0, 1}, {-1, 1}, {0, 1}};
+    const Ref<Node> untouched = position.lparent->Child(7)->FindChild("Sprite");
+    untouched->SetLocalEuler({0, 0, 10});
+    position.refreshLine();
+    const float angles[] = {-135, 135, -90, -45, 45, -90, -180, 10};
+    for (int i = 0; i < 8; ++i) {
+        const Quat turned = position.lparent->Child(i)->FindChild("Sprite")->LocalRotation();
+        EXPECT_GT(std::abs(Dot(turned, Quat::Euler({0, 0, angles[i]}))), 0.9999f) << i;
+    }
+
+    const Ref<Template> cell = Templates::Parse("<Node/>");
+    const std::vector<Item> items(3);
+    Extensions::AddItemToGridSetPosition(map, cell, items, true, 120);
+    ASSERT_EQ(map->ChildCount(), 4);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(map->Child(k + 1)->LocalPosition(), Vec3(120.0f * k, 0, 0));
+        EXPECT_EQ(map->Child(k + 1)->LocalScale(), Vec3());
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "systems/pets/PetConfig.h"
 #include "systems/pets/PetEvents.h"
 #include "systems/pets/PetManager.h"
+#include "systems/pets/PetModelCtrl.h"
 #include "systems/pets/PetModelManager.h"
 #include "systems/pets/PetRewardManager.h"
 
@@ -104,6 +105,9 @@ TEST_F(Pets, ABundleIsFetchedOnceAndLoads) {
     EXPECT_EQ(Models().GetPetModelInLevel(32, ModelType::UI)->Name(), "PetEgg");
     OpenSecondEgg();
     EXPECT_TRUE(Models().GetUIPetModel(32));
+    bool isOpen = false;
+    EXPECT_TRUE(PetRewardManager::SharedPetRewardManager()->OpenEgg(1, [&] { isOpen = true; }));
+    EXPECT_TRUE(isOpen) << "a pet that is there is reported before the answer";
 
     FetchFrom(server);
     EXPECT_TRUE(RunUntil([] { return Models().IsLoadPetModel(32); }));
@@ -163,6 +167,35 @@ TEST_F(Pets, EveryShippedPetShowsItsGradeAndItsSkill) {
     }
     EXPECT_FALSE(Models().getPetSpine(31)) << "the download panel asks for it";
     EXPECT_TRUE(Models().getPetSpine(0));
+}
+
+TEST_F(Pets, ARunsPetShowsOnlyTheStageOfItsEvolution) {
+    PetManager::SharedPetManager()->GetPetAttribute(32)->m_EvoLevel = 2;
+    const Ref<Node> shell = Models().GetPetModel(32, ModelType::GAME);
+    const auto shown = [&shell] {
+        std::vector<int> stages;
+        for (int stage = 1; stage <= PetModelCtrl::MaxPetLevel; ++stage) {
+            if (shell->FindDescendant(fmt::format("level{}", stage))->IsActive()) stages.push_back(stage);
+        }
+        return stages;
+    };
+    EXPECT_EQ(shown(), std::vector{2}) << "set as the shell is made";
+    const auto stages = shell->Get<PetModelCtrl>();
+    stages->ShowNextModel();
+    EXPECT_EQ(shown(), std::vector{3});
+    stages->UpdateToLevel(5, false);
+    RunSeconds(1);
+    EXPECT_EQ(shown(), std::vector{5});
+    EXPECT_EQ(shell->LocalScale(), Vec3::One()) << "the stages are modelled at their sizes";
+}
+
+TEST_F(Pets, TheDownloadPanelsFigureComesFromItsSlotElseFromTheResources) {
+    Models().m_PetSpines = {nullptr, Templates::Parse(R"(<Node><Node name="authored"/></Node>)")};
+    const Ref<Node> third = Models().getPetSpine(33);
+    EXPECT_TRUE(third->FindChild("authored"));
+    EXPECT_EQ(third->Name(), "PetSpine");
+    const Ref<Node> second = Models().getPetSpine(32);
+    EXPECT_TRUE(second && !second->FindChild("authored"));
 }
 
 TEST_F(Pets, AtItsGateAPetMustEvolveBeforeItEats) {

@@ -21,6 +21,7 @@ void PetModelCtrl::Describe(Type<PetModelCtrl>& type) {
 }
 
 void PetModelCtrl::AutoFit() {
+    // A template that lists fewer stages than there are gets room for all of them.
     if (LevelModels.size() < MaxPetLevel) LevelModels.resize(MaxPetLevel);
     if (const Ref<Node> model = node->Child(0)) {
         for (int stage = 1; stage <= MaxPetLevel; ++stage) LevelModels[stage - 1] = model->FindChild(fmt::format("pet/level{}", stage));
@@ -28,10 +29,12 @@ void PetModelCtrl::AutoFit() {
     UpdatePetModel(true);
 }
 
-int PetModelCtrl::EvoLevel() const {
-    const Ref<PetManager> manager = PetManager::SharedPetManager();
-    const auto pet = manager ? manager->GetPetAttribute(petID) : nullptr;
-    return pet ? pet->m_EvoLevel : 1;
+void PetModelCtrl::UpdatePetModel(bool quick) { UpdateToLevel(EvoLevel(), quick); }
+
+int PetModelCtrl::EvoLevel() {
+    petManager = PetManager::SharedPetManager();
+    petAttr = petManager ? petManager->GetPetAttribute(petID) : nullptr;
+    return petAttr ? petAttr->m_EvoLevel : 1;
 }
 
 void PetModelCtrl::ShowNextModel() {
@@ -48,13 +51,15 @@ void PetModelCtrl::ShowStage(int stage, int stepsBelowFullSize, bool quick) {
     }
     destScale = 1 - kGrowthPerStage * static_cast<float>(stepsBelowFullSize);
     if (quick) curScale = destScale;
+    update = !quick;
 }
 
 void PetModelCtrl::Step() {
-    if (curScale == destScale) return;
+    if (!update) return;
     curScale = MoveTowards(curScale, destScale, Time::Delta() * growTime);
+    update = curScale != destScale;
     // The stages are modelled at their sizes, so the shell keeps its own.
-    node->SetLocalScale(Vec3::One());
+    mTrans->SetLocalScale(Vec3::One());
 }
 
 }  // namespace lumenar

@@ -3,6 +3,9 @@
 
 namespace lumenar {
 
+class PetAttribute;
+class PetManager;
+
 /// On a pet's shell: shows the one stage of the model that fits its evolution.
 class PetModelCtrl : public Component {
 public:
@@ -17,18 +20,25 @@ public:
 
     /// Finds the stages, "pet/level1" and on, below the first child.
     void AutoFit();
-    void UpdatePetModel(bool quick = true) { UpdateToLevel(EvoLevel(), quick); }
+    void UpdatePetModel() { UpdatePetModel(true); }
+    void UpdatePetModel(bool quick);
     void ShowNextModel();
     void UpdatePetModelNext(bool quick);
     void UpdateToLevel(int level, bool quick);
 
 private:
+    void OnCreated() override { mTrans = node; }
     void Step() override;
-    int EvoLevel() const;
+    /// Looks the pet up again; 1 for an id that names none.
+    int EvoLevel();
     void ShowStage(int stage, int stepsBelowFullSize, bool quick);
 
+    Ref<PetManager> petManager;
+    std::shared_ptr<PetAttribute> petAttr;
+    Ref<Node> mTrans;
     float curScale = 1;
     float destScale = 1;
+    bool update = false;
 };
 
 }  // namespace lumenar

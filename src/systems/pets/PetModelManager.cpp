@@ -2,6 +2,7 @@
 
 #include "engine/net/Bundle.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Settings.h"
 #include "systems/common/Models.h"
 #include "systems/pets/PetAnimsCtrl.h"
@@ -14,6 +15,7 @@ namespace {
 const Register<PetModelManager> kRegistered;
 
 constexpr std::string_view kLoadOne = "LoadPetAsset", kLoadAll = "InitAllPetPrefab_Cor";
+constexpr int kLoadingOne = 1, kLoadingAll = 2;
 
 int IndexOf(int id) { return PetManager::GetPetItemId(id) - ItemID::Pet1; }
 
@@ -27,6 +29,13 @@ Ref<Node> Named(Ref<Node> figure, std::string_view name) {
     return figure;
 }
 
+/// A new egg from a loaded template; what loading it left unused is let go.
+Ref<Node> Hatch(Ref<Template> egg) {
+    const Ref<Node> copy = Named(PlaceModel(egg), "PetEgg");
+    engine::Resources::ReleaseUnused();
+    return copy;
+}
+
 }  // namespace
 
 void PetModelManager::Describe(Type<PetModelManager>& type) {
@@ -36,39 +45,48 @@ void PetModelManager::Describe(Type<PetModelManager>& type) {
         .Method("CancelDownLoadPetAsset", &PetModelManager::CancelDownLoadPetAsset);
 }
 
-void PetModelManager::OnCreated() {
-    m_Instance = this;
-    node->KeepAcrossScenes();
-}
+void PetModelManager::OnCreated() { m_Instance = this; }
+void PetModelManager::OnStarted() { node->KeepAcrossScenes(); }
 
 void PetModelManager::Initialize() {
     const PetConfigs& configs = PetManager::SharedPetManager()->m_PetConfigs;
     m_ServerURL = engine::Settings::Get("pet-server", configs.ServerURL) + VERSION + "/";
-    if (pets.empty()) pets.resize(configs.m_TotalPetCount());
-    StartRoutine(InitPetPrefab_Cor());
+    if (m_PetModels.empty()) {
+        for (auto* slots : {&m_PetModels, &m_PetGameModels, &m_PetPrefabs, &gamePetPrefabs})
+            slots->resize(configs.m_TotalPetCount());
+    }
+    if (!isLoadLocal) {
+        StartRoutine(InitPetPrefab_Cor());
+        return;
+    }
+    for (int index = 0; HasSlot(index); ++index) {
+        LoadShells(index);
+        LoadLocalModels(index);
+    }
 }
 
 Routine PetModelManager::InitPetPrefab_Cor() {
     const Ref<PetManager> manager = PetManager::SharedPetManager();
     for (int index = 0; HasSlot(index); ++index) {
+        curLoadId = index + ItemID::Pet1;
         LoadShells(index);
-        if (!isLoadLocal) curLoadId = index + ItemID::Pet1;
         const auto pet = manager->GetPetAttribute(index);
-        if (isLoadLocal || index == 0) {
+        if (index == 0) {
             LoadLocalModels(index);
-        } else if (manager->IsPetAtlasLoad() || (pet && pet->m_Age > 0)) {
+            engine::Resources::ReleaseUnused();
+        } else if ((pet && pet->m_Age > 0) || manager->IsPetAtlasLoad()) {
             co_await Download(index);
         }
     }
 }
 
 void PetModelManager::LoadShells(int index) {
-    pets[index].uiShell = Templates::Load(Numbered(Pet_PREFAB_PATH, "Pet_UI_", index));
-    pets[index].gameShell = Templates::Load(Numbered(Pet_PREFAB_PATH, "Pet_Game_", index));
+    m_PetPrefabs[index] = Templates::Load(Numbered(Pet_PREFAB_PATH, "Pet_UI_", index));
+    gamePetPrefabs[index] = Templates::Load(Numbered(Pet_PREFAB_PATH, "Pet_Game_", index));
 }
 
 void PetModelManager::LoadLocalModels(int index) {
-    pets[index].uiModel = pets[index].gameModel = Templates::Load(Numbered(Model_PATH, "Pet_Game_", index));
+    m_PetModels[index] = m_PetGameModels[index] = Templates::Load(Numbered(Model_PATH, "Pet_Game_", index));
 }
 
 std::string PetModelManager::GetPetAssetBundleFileName(int petId) {
@@ -84,8 +102,8 @@ Routine PetModelManager::Download(int index) {
     if (bundle->Failed()) {
         engine::Log::Error(fmt::format("LoadFromCache ----->{} Error. {}", address, bundle->Error()));
     } else {
-        pets[index].uiModel = bundle->LoadTemplate(Numbered("", "Pet_UI_", index));
-        pets[index].gameModel = bundle->LoadTemplate(Numbered("", "Pet_Game_", index));
+        m_PetModels[index] = bundle->LoadTemplate(Numbered("", "Pet_UI_", index));
+        m_PetGameModels[index] = bundle->LoadTemplate(Numbered("", "Pet_Game_", index));
     }
     // Whoever waits on the download finds the models in place.
     if (bundle == m_PetAssetFromWWW) settledDownload = bundle;
@@ -94,7 +112,7 @@ Routine PetModelManager::Download(int index) {
 RoutineHandle PetModelManager::StartLoadPetAsset(int petID) { return StartRoutine(kLoadOne, LoadPetAsset(petID)); }
 
 Routine PetModelManager::LoadPetAsset(int petID) {
-    cancellableRoutine = kLoadOne;
+    coroutineId = kLoadingOne;
     co_await Download(IndexOf(petID));
 }
 
@@ -106,8 +124,8 @@ void PetModelManager::InitAllPetPrefabs(LoadModelCallBack callBack) {
 Routine PetModelManager::InitAllPetPrefab_Cor() {
     loadIndex = 0;
     for (int index = 0; HasSlot(index); ++index) {
-        if (pets[index].uiModel) continue;
-        cancellableRoutine = kLoadAll;
+        if (m_PetModels[index]) continue;
+        coroutineId = kLoadingAll;
         co_await Download(index);
         ++loadIndex;
     }
@@ -117,24 +135,31 @@ Routine PetModelManager::InitAllPetPrefab_Cor() {
 void PetModelManager::CancelDownLoadPetAsset() {
     if (m_PetAssetFromWWW) m_PetAssetFromWWW->Cancel();
     settledDownload = m_PetAssetFromWWW;
-    if (!cancellableRoutine.empty()) StopRoutine(std::exchange(cancellableRoutine, {}));
+    if (coroutineId == kLoadingAll || coroutineId == kLoadingOne) {
+        StopRoutine(coroutineId == kLoadingAll ? kLoadAll : kLoadOne);
+        coroutineId = 0;
+    }
 }
 
 bool PetModelManager::IsLoadPetModel(int petId) const {
     const int index = petId - ItemID::Pet1;
-    return HasSlot(index) && pets[index].gameModel;
+    return HasSlot(index) && m_PetGameModels[index];
 }
 
 int PetModelManager::GetNullModelCount() const {
-    return static_cast<int>(std::ranges::count_if(pets, [](const PetTemplates& pet) { return !pet.uiModel; }));
+    return static_cast<int>(std::ranges::count(m_PetModels, nullptr));
 }
 
 Ref<Node> PetModelManager::GetPetModel(int id, ModelType type) {
     const int index = IndexOf(id);
-    if (!HasSlot(index) || !pets[index].uiModel || !pets[index].gameModel) return nullptr;
-    const Ref<Node> shell = PlaceModel(type == ModelType::UI ? pets[index].uiShell : pets[index].gameShell);
+    // A bundle may lack its game model, or the pet its shell; there is then nothing to build.
+    if (!HasSlot(index) || !m_PetModels[index] || !m_PetGameModels[index]) return nullptr;
+    const Ref<Node> shell = PlaceModel(type == ModelType::UI ? m_PetPrefabs[index] : gamePetPrefabs[index]);
     if (!shell) return nullptr;
-    InitChildModelTransform(Instantiate(pets[index].gameModel, shell));
+    const Ref<Node> model = Instantiate(m_PetGameModels[index], shell);
+    // Whatever works on the model looks for it as the shell's first child, and the run's shell has trails of its own.
+    model->SetAsFirstSibling();
+    InitChildModelTransform(model);
     if (type == ModelType::GAME) {
         shell->Send("AutoFit");
         return shell;
@@ -161,17 +186,22 @@ void PetModelManager::InitUIModel(Ref<Node> model) {
     model->SetLayerWithChildren(Layers::Index("UI"));
 }
 
-Ref<Node> PetModelManager::MakeEgg(std::string_view name) {
-    return Named(PlaceModel(fmt::format("{}{}", PREFAB_PATH, name)), "PetEgg");
+Ref<Node> PetModelManager::MakeEgg(Ref<Template>& held, std::string_view name) {
+    if (!held) held = Templates::Load(fmt::format("{}{}", PREFAB_PATH, name));
+    return Hatch(held);
 }
+
+Ref<Node> PetModelManager::MakeEgg(std::string_view name) { return Hatch(Templates::Load(fmt::format("{}{}", PREFAB_PATH, name))); }
 
 Ref<Node> PetModelManager::GetPetShadowModel(int id) { return MakeEgg(Numbered("", "PetEgg", IndexOf(id))); }
 Ref<Node> PetModelManager::GetUIPetShadow(int id) { return MakeEgg(Numbered("", "Pet_UI_Egg_", IndexOf(id))); }
 
 Ref<Node> PetModelManager::getPetSpine(int id) {
     const int index = id > ItemID::Pet1 ? id - ItemID::Pet1 : id;
-    const Ref<Template> authored = EntryOr(m_PetSpines, index, {});
-    return Named(authored ? PlaceModel(authored) : PlaceModel(Numbered(PetSpine_PATH, "pet", index)), "PetSpine");
+    if (const Ref<Template> authored = EntryOr(m_PetSpines, index, {})) return Named(PlaceModel(authored), "PetSpine");
+    const Ref<Node> figure = PlaceModel(Numbered(PetSpine_PATH, "pet", index));
+    engine::Resources::ReleaseUnused();
+    return Named(figure, "PetSpine");
 }
 
 }  // namespace lumenar

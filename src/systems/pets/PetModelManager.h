@@ -29,7 +29,15 @@ public:
     bool isLoadLocal = false;                ///< every pet comes with the game
     std::vector<Ref<Template>> m_PetSpines;  ///< the download panel's figures, from the second pet on
     int curLoadId = 0;
+    /// The download that may be cancelled: 0 none, 1 `LoadPetAsset`, 2 `InitAllPetPrefab_Cor`.
+    int coroutineId = 0;
     std::shared_ptr<engine::Bundle> m_PetAssetFromWWW;  ///< the latest download, or null
+
+    // One slot per pet. A filled UI model slot means that the pet's models are there.
+    std::vector<Ref<Template>> m_PetModels;      ///< the UI model
+    std::vector<Ref<Template>> m_PetGameModels;  ///< the model put inside either shell
+    std::vector<Ref<Template>> m_PetPrefabs;     ///< the menu's shell
+    std::vector<Ref<Template>> gamePetPrefabs;   ///< the run's shell
 
     void Initialize();
 
@@ -43,9 +51,9 @@ public:
     static void InitChildModelTransform(Ref<Node> model);
     static void InitUIModel(Ref<Node> model);
 
-    Ref<Node> GetPetEggModel(int /*id*/) { return MakeEgg("PetEgg"); }
-    Ref<Node> GetSuperPetEggModel(int /*id*/) { return MakeEgg("SuperEgg"); }
-    Ref<Node> GetPetEggShadowModel(int /*id*/) { return MakeEgg("PetEggShadow"); }
+    Ref<Node> GetPetEggModel(int /*id*/) { return MakeEgg(m_EggPrefab, "PetEgg"); }
+    Ref<Node> GetSuperPetEggModel(int /*id*/) { return MakeEgg(m_SuperEggPrefab, "SuperEgg"); }
+    Ref<Node> GetPetEggShadowModel(int /*id*/) { return MakeEgg(m_EggShadowPrefab, "PetEggShadow"); }
     Ref<Node> GetPetShadowModel(int id);
     Ref<Node> GetUIPetShadow(int id);
     Ref<Node> getPetSpine(int id);
@@ -68,25 +76,25 @@ public:
     int GetNullModelCount() const;
 
 private:
-    struct PetTemplates {
-        Ref<Template> uiShell, gameShell, uiModel, gameModel;
-    };
-
     void OnCreated() override;
-    bool HasSlot(int index) const { return index >= 0 && index < std::ssize(pets); }
+    void OnStarted() override;
+    bool HasSlot(int index) const { return index >= 0 && index < std::ssize(m_PetModels); }
     void LoadShells(int index);
     void LoadLocalModels(int index);
     Routine InitPetPrefab_Cor();
     Routine InitAllPetPrefab_Cor();
     Routine Download(int index);
+    /// The egg kept in `held`, loaded on first use.
+    static Ref<Node> MakeEgg(Ref<Template>& held, std::string_view name);
     static Ref<Node> MakeEgg(std::string_view name);
 
     static inline Ref<PetModelManager> m_Instance;
 
-    std::vector<PetTemplates> pets;
+    Ref<Template> m_EggPrefab, m_SuperEggPrefab, m_EggShadowPrefab;
+    /// The download panel closes on this rather than on the bundle's done flag, which comes before the models are in
+    /// place.
     std::shared_ptr<engine::Bundle> settledDownload;
     std::string m_ServerURL;
-    std::string_view cancellableRoutine;
     LoadModelCallBack m_LoadModelcb;
     int loadIndex = 0;
 };

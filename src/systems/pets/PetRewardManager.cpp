@@ -114,7 +114,10 @@ bool PetRewardManager::OpenEgg(int petId, OpenEggCallback callBack) {
     const Ref<PetManager> pets = PetManager::SharedPetManager();
     const auto pet = pets->GetPetAttribute(petId);
     if (pet) pets->UpdatePetAge(*pet);
-    if (pet && !PetModelManager::SharedPetModelManager()->IsLoadPetModel(PetManager::GetPetItemId(petId))) {
+    const std::vector<Ref<Template>>& models = PetModelManager::SharedPetModelManager()->m_PetModels;
+    const int index = PetManager::GetPetItemId(petId) - ItemID::Pet1;
+    // An id that names no pet has nothing to open or fetch.
+    if (pet && index < std::ssize(models) && !models[index]) {
         StartRoutine(LoadPet(petId));
         return false;
     }

@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "core/items/Item.h"
 #include "systems/common/Rows.h"
 
@@ -53,7 +51,7 @@ public:
 
     static Ref<PetRewardManager> SharedPetRewardManager() { return m_Instance; }
 
-    std::optional<Item> m_MostRecentRewardItem;
+    Item m_MostRecentRewardItem;
 
     void Initialize();
     void InitOpenEggConfig();
@@ -64,7 +62,7 @@ public:
     void CreateDefaultEggRewardPack();
 
     OpenEggData& GetOpenEggData() { return m_OpenEggData; }
-    const std::optional<Item>& GetMostRecentRewardItem() const { return m_MostRecentRewardItem; }
+    const Item& GetMostRecentRewardItem() const { return m_MostRecentRewardItem; }
     /// True when the callback has run already; otherwise it runs after the pet's download, whatever came of it.
     bool OpenEgg(int petId, OpenEggCallback callBack);
 
