@@ -106,6 +106,26 @@ TEST_F(StreamingTest, TenMinutesOnALoopingRoadLeaveNodesAndMemoryFlat) {
     EXPECT_LE(laterBytes, bytes * 1.03);
 }
 
+TEST_F(StreamingTest, ThePieceAfterTheNewestComesOnlyWhenTheHeroIsNearerThanTheLimitToItsEnd) {
+    StartRoad("1_1");
+    Master::SetState(GameState::Pause);
+    const auto addsAt = [](float distance) {
+        const Ref<Ground> newest = Road().newMapGround;
+        const Ref<Node> end = Road().isReverse ? newest->StartPoint() : newest->EndPoint();
+        Hero().node->SetPosition(end->Position() + Vec3(0, distance, 0));
+        RunFrames();
+        return Road().newMapGround != newest;
+    };
+    EXPECT_FALSE(addsAt(350));
+    EXPECT_TRUE(addsAt(349.9f));
+
+    // Backwards the limit is its own, whatever the forward one is.
+    Road().RoadAddDistance = 1000;
+    Road().ReverseMoveDirection(true);
+    EXPECT_FALSE(addsAt(70.72f));
+    EXPECT_TRUE(addsAt(70.7f));
+}
+
 TEST_F(StreamingTest, AForkLeadsOnWhicheverWayIsChosen) {
     for (const auto& [caption, piece] : {std::pair{"<--", "Road_1_3"}, {"-->", "Road_1_2"}, {"^", "Road_1_1"}}) {
         SCOPED_TRACE(caption);
