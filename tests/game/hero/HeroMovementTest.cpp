@@ -102,6 +102,46 @@ TEST_F(HeroMovement, TheCameraKeepsItsPlaceOnTheHeroThroughJumpsAndLaneChanges) 
     EXPECT_TRUE(Near(offset(), running, 0.1f));
 }
 
+TEST_F(HeroMovement, AJumpEndsARollAndARollInAJumpDrivesHimDown) {
+    StartRoad("910_1");
+    Running& running = *Hero().running;
+    const float takeOff = Hero().verticalSpeed;
+    running.Roll();
+    running.Jump();
+    EXPECT_TRUE(Flags().isJump);
+    EXPECT_FALSE(Flags().isRoll);
+    EXPECT_EQ(running.speedY, takeOff);
+
+    running.Roll();
+    EXPECT_TRUE(Flags().isRoll);
+    EXPECT_TRUE(Flags().isJump);
+    EXPECT_EQ(running.speedY, -takeOff);
+}
+
+TEST_F(HeroMovement, ALowWallBlocksAChangeToTheRightButNotToTheLeft) {
+    StartRoad("910_1");
+    const struct {
+        float height;
+        bool left, right;
+    } walls[] = {{0, true, true}, {0.7f, true, false}, {1.3f, false, false}};
+    for (const auto& wall : walls) {
+        SCOPED_TRACE(wall.height);
+        std::vector<Ref<Node>> sides;
+        if (wall.height > 0) {
+            for (const float x : {-2.0f, 2.0f}) {
+                sides.push_back(Spawn(fmt::format(
+                    R"(<Node layer="Ground" position="{} {} {}"><BoxCollider size="0.2 {} 20"/></Node>)",
+                    HeroPosition().x + x, HeroPosition().y + wall.height / 2, HeroPosition().z, wall.height)));
+            }
+        }
+        RunFrames();
+        EXPECT_EQ(Hero().running->CanTurnLeft(), wall.left);
+        EXPECT_EQ(Hero().running->CanTurnRight(), wall.right);
+        for (const Ref<Node>& side : sides) side->Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(HeroMovement, ALaneChangeInAJumpIsNotPlayedAfterTheLanding) {
     StartRoad("910_1");
     Press(Key::W);

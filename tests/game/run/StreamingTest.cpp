@@ -106,6 +106,26 @@ TEST_F(StreamingTest, TenMinutesOnALoopingRoadLeaveNodesAndMemoryFlat) {
     EXPECT_LE(laterBytes, bytes * 1.03);
 }
 
+TEST_F(StreamingTest, ThePieceAfterTheNewestComesOnlyWhenTheHeroIsNearerThanTheLimitToItsEnd) {
+    StartRoad("1_1");
+    Master::SetState(GameState::Pause);
+    const auto addsAt = [](float distance) {
+        const Ref<Ground> newest = Road().newMapGround;
+        const Ref<Node> end = Road().isReverse ? newest->StartPoint() : newest->EndPoint();
+        Hero().node->SetPosition(end->Position() + Vec3(0, distance, 0));
+        RunFrames();
+        return Road().newMapGround != newest;
+    };
+    EXPECT_FALSE(addsAt(350));
+    EXPECT_TRUE(addsAt(349.9f));
+
+    // Backwards the limit is its own, whatever the forward one is.
+    Road().RoadAddDistance = 1000;
+    Road().ReverseMoveDirection(true);
+    EXPECT_FALSE(addsAt(70.72f));
+    EXPECT_TRUE(addsAt(70.7f));
+}
+
 TEST_F(StreamingTest, AForkLeadsOnWhicheverWayIsChosen) {
     for (const auto& [caption, piece] : {std::pair{"<--", "Road_1_3"}, {"-->", "Road_1_2"}, {"^", "Road_1_1"}}) {
         SCOPED_TRACE(caption);
@@ -236,16 +256,25 @@ TEST_F(StreamingTest, ASceneChangeFiresAtTheFirstContactOfAnythingAndAgainOnlyOn
     EXPECT_TRUE(IsOn("Road_1_1"));
 }
 
-TEST_F(StreamingTest, AJumpInTheSequenceReplacesThePieceUnderTheHero) {
-    StartSequence(R"(<Node><MapRandom><mapContentArrList>
+TEST_F(StreamingTest, AJumpInTheSequenceReplacesThePieceUnderTheHeroOrLaysTheEntryAfterIt) {
+    constexpr std::string_view kTwoThemes = R"(<Node><MapRandom><mapContentArrList>
         <theme><mapContents><e mapID="900" speed="25"/><e mapID="900" speed="25"/></mapContents></theme>
         <theme><mapContents><e mapID="1" speed="25"/><e mapID="2" speed="25"/><e mapID="3" speed="25"/></mapContents></theme>
-    </mapContentArrList></MapRandom></Node>)");
+    </mapContentArrList></MapRandom></Node>)";
+    StartSequence(kTwoThemes);
     ASSERT_TRUE(Reaches("Road_1_900"));
     Road().ChangeCurGroundByConfig(2, 1, true);
     EXPECT_TRUE(IsOn("Road_1_1"));
     ExpectSteadyRun(10);
     EXPECT_TRUE(IsOn("Road_1_2"));
+
+    StartSequence(kTwoThemes);
+    ASSERT_TRUE(Reaches("Road_1_900"));
+    const Ref<Ground> under = Road().curGround;
+    Road().ChangeCurGroundByConfig(2, 1, false);
+    EXPECT_EQ(Road().curGround, under);
+    ASSERT_TRUE(Road().curGround->nextGround);
+    EXPECT_EQ(Road().curGround->nextGround->node->Name(), "Road_1_2") << "the entry jumped to is never laid";
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ void GroundManager::Initialize() {
     OpenFirstGround();
     ShowStartRoad();
     AddNextRoad();
+    // A sequence that opens with a fork lays nothing for it; without the piece after it the first piece would have
+    // no pace to take, and the road would stop there.
     if (newMapGround == curGround && curforkMapConfig) AddNextRoad();
     // The scene's first piece serves every level, and takes the pace of the level's own first piece.
     if (curGround->moveSpeed == 0) curGround->moveSpeed = newMapGround->moveSpeed;
@@ -147,10 +149,15 @@ Ref<Ground> GroundManager::TakeEntry() {
 
 Ref<Ground> GroundManager::AddSpecialRoad() {
     if (mapConfig->mapID != Special_Type_Tutorial) return nullptr;
-    const int skipped = std::exchange(isTutorial, false) ? 0 : static_cast<int>(mapConfig->speed);
-    mapConfig = mapRandom->SkipMap(skipped);
-    // A loop of nothing but markers must not search for ever; the next frame takes the next one.
-    return mapConfig && mapConfig->type == MapType::特殊 && mapRandom->useLoop ? nullptr : TakeEntry();
+    if (isTutorial) {
+        // Cleared before the entry behind the marker is taken: a marker right behind it is then skipped, and a loop
+        // of nothing but markers cannot pass them over without end.
+        isTutorial = false;
+        return TakeNextPiece();
+    }
+    // The entry that the skip lands on is laid as it stands, whatever its kind.
+    mapConfig = mapRandom->SkipMap(static_cast<int>(mapConfig->speed));
+    return mapConfig ? TakePiece(*mapConfig) : nullptr;
 }
 
 Ref<Ground> GroundManager::TakeRainbowPiece() {
@@ -229,6 +236,8 @@ void GroundManager::ChangeCurGroundByConfig(int sceneId, int mapId, bool changeC
     if (!entry) return;
     RemoveNextGround();
     if (changeCurGround) ReplaceCurGround(*entry);
+    // The per-frame test goes on measuring against the piece under the hero: an entry that lays nothing, a fork,
+    // would otherwise end the road there for good.
     EndRoadAtCurGround();
     AddNextRoad();
 }
