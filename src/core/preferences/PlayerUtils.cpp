@@ -36,10 +36,9 @@ std::string PlayerUtils::GetKey(std::string_view key) { return MD5Code::Encode(s
 
 const std::string& PlayerUtils::imei() {
     // The id belongs to the save: it is read once for each save folder that is opened.
-    static std::filesystem::path save;
-    static std::string id;
-    if (engine::SaveFolder::Path() == save) return id;
-    save = engine::SaveFolder::Path();
+    static std::string save, id;
+    if (engine::SaveFolder::Path().native() == save) return id;
+    save = engine::SaveFolder::Path().native();
     id = Preferences::GetString("imei");
     if (id.empty()) {
         id = Preferences::DeviceId();

@@ -41,7 +41,7 @@ template <class Service, class InEditor, class OnDevice>
 Service& ServiceForPlatform() {
     static std::unique_ptr<Service> service;
     if (!service) {
-        if (static bool isForgotten = false; !std::exchange(isForgotten, true)) {
+        if (static bool isRegistered = false; !std::exchange(isRegistered, true)) {
             detail::ForgetWithTheLaunch([] { service.reset(); });
         }
         service = engine::Platform::IsEditor() ? std::unique_ptr<Service>(std::make_unique<InEditor>())
