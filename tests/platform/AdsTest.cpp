@@ -33,7 +33,7 @@ protected:
     void StartUnanswered(Text pool) {
         Configure(R"({"status": 1, "data": [)" + pool + "]}");
         AdSdk().Method("LoadAd", [](int, Text) {});
-        LoaderManager::LoadAdEvent.Add([this](AdType, const AdDetail& unit) { loads += unit.mAdUnitID; });
+        Listen(LoaderManager::LoadAdEvent, [this](AdType, const AdDetail& unit) { loads += unit.mAdUnitID; });
         Start();
     }
 

@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
+
 #include "core/items/ItemManager.h"
 #include "engine/base/DateTime.h"
 #include "engine/bridge/JavaBridge.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
+#include "platform/local/LocalPlatform.h"
 #include "platform/sdk/JavaNames.h"
+#include "platform/sdk/Listeners.h"
 #include "platform/sdk/TarnvikManager.h"
 #include "platform/sdk/TarnvikSDK.h"
 #include "support/SceneTest.h"
@@ -16,7 +20,22 @@ class PlatformTest : public engine::SceneTest, public UIInf {
 public:
     using Text = const std::string&;
 
-    PlatformTest() { engine::WallClock::Set({2024, 3, 5, 12}); }
+    PlatformTest() {
+        // The Java side as the program starts it, without the methods that a test before put in.
+        engine::JavaBridge::Reset();
+        local::DefineStandIns();
+        engine::WallClock::Set({2024, 3, 5, 12});
+    }
+    ~PlatformTest() override {
+        for (const auto& leave : leaving) leave();
+    }
+
+    /// Listens to one of the platform's events, which outlive the test, until the test ends.
+    template <class... Args, class Listener>
+    void Listen(Listeners<Args...>& event, Listener listener) {
+        const int id = event.Add(std::move(listener));
+        leaving.emplace_back([&event, id] { event.Remove(id); });
+    }
 
     /// As the launch scene does, and until the first answers have arrived.
     void Start() {
@@ -43,6 +62,9 @@ public:
 
     std::vector<std::string> tips;
     std::vector<std::string> panels;
+
+private:
+    std::vector<std::function<void()>> leaving;
 };
 
 }  // namespace lumenar

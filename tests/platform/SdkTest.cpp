@@ -56,7 +56,7 @@ protected:
     void StartWithoutPackage() {
         JavaBridge::Define(java::kSdkApi).Method("getPacksListT", [](Text) {});
         Start();
-        TarnvikSDK::OnGotPackageListData.Add([this] { ++packagesApplied; });
+        Listen(TarnvikSDK::OnGotPackageListData, [this] { ++packagesApplied; });
     }
 
     int packagesApplied = 0;
@@ -131,7 +131,7 @@ TEST_F(SdkTest, TheChannelPicksTheCarrierAndMayForceTheStandardLayout) {
                                     "CU : 2000000"));
 
     std::vector<bool> logins;
-    TarnvikSDK::OnChannelLoginListener.Add([&](bool isLoginSuccess) { logins.push_back(isLoginSuccess); });
+    Listen(TarnvikSDK::OnChannelLoginListener, [&](bool isLoginSuccess) { logins.push_back(isLoginSuccess); });
     for (const char* status : {"1", "0", "", "1x"}) FromJava("LeShiLoginStatus", status);
     FromJava("LoginQHSuccess", "");
     EXPECT_THAT(logins, ElementsAre(true, false, false, false, true));
@@ -328,7 +328,7 @@ TEST_F(SdkTest, EachRewardRowChangesItsItemAndTipsOnlyWhatChanged) {
 TEST_F(SdkTest, AnSdkPageIsACardThatHoldsTheGameUntilItCloses) {
     Start();
     std::vector<int> openDialogs;
-    TarnvikManager::OnSDKDialogShowEvent2.Add([&](bool, int count) { openDialogs.push_back(count); });
+    Listen(TarnvikManager::OnSDKDialogShowEvent2, [&](bool, int count) { openDialogs.push_back(count); });
     UserJumpAPI::jumpUserprivacyPage();
     RunSeconds(5);
     const auto card = FindInScene<local::LocalCard>();
@@ -338,6 +338,10 @@ TEST_F(SdkTest, AnSdkPageIsACardThatHoldsTheGameUntilItCloses) {
     RunFrames(2);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(openDialogs, ElementsAre(1, 0));
+
+    openDialogs.clear();
+    for (const char* shown : {"0", "0", "1", "0"}) FromJava("SDKDialogShow", shown);
+    EXPECT_THAT(openDialogs, ElementsAre(0, 0, 1, 0)) << "a close without an open leaves none open";
 }
 
 TEST_F(SdkTest, TheSdkIsBoundOnceAndItsPagesGetTheStatisticsFirst) {

@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
+#include "game/hero/movement/CharacterState.h"
 #include "game/run/flow/Master.h"
 #include "game/run/streaming/GroundManager.h"
 
@@ -13,6 +14,8 @@ namespace lumenar {
 using drive::LevelStart;
 
 RunTest::RunTest() {
+    // The runners' pace is kept for as long as the program runs; each test starts as a fresh program does.
+    CharacterState::speedMultiplier = 0;
     engine::Scenes::Open("Scenes/Launch");
     LevelStart::StayOutOfMenu();
     RunFrames();

@@ -30,6 +30,8 @@ SceneTest::SceneTest()
 
 SceneTest::~SceneTest() {
     World::Reset();
+    // What the test mounted from its save folder goes with it.
+    Assets::UnmountWithin(SaveFolder::Path());
     SaveFolder::Close();
     Settings::ClearOverrides();
     WallClock::Reset();

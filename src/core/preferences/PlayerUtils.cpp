@@ -3,6 +3,7 @@
 #include "core/preferences/MD5Code.h"
 #include "engine/base/Strings.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFolder.h"
 
 namespace lumenar {
 
@@ -34,17 +35,18 @@ bool PlayerUtils::HasKey(std::string_view key) { return Preferences::HasKey(GetK
 std::string PlayerUtils::GetKey(std::string_view key) { return MD5Code::Encode(std::string(key) + imei()); }
 
 const std::string& PlayerUtils::imei() {
-    static const std::string id = [] {
-        std::string stored = Preferences::GetString("imei");
-        if (stored.empty()) {
-            stored = Preferences::DeviceId();
-            Preferences::SetString("imei", stored);
-            Preferences::Flush();
-        }
-        Preferences::SetString("old_imei", stored);
-        Preferences::SetString("new_imei", Preferences::DeviceId());
-        return stored;
-    }();
+    // The id belongs to the save: it is read once for each save folder that is opened.
+    static std::string save, id;
+    if (engine::SaveFolder::Path().native() == save) return id;
+    save = engine::SaveFolder::Path().native();
+    id = Preferences::GetString("imei");
+    if (id.empty()) {
+        id = Preferences::DeviceId();
+        Preferences::SetString("imei", id);
+        Preferences::Flush();
+    }
+    Preferences::SetString("old_imei", id);
+    Preferences::SetString("new_imei", Preferences::DeviceId());
     return id;
 }
 

@@ -72,6 +72,13 @@ void Assets::Unmount(const fs::path& folder) {
     std::erase_if(Mounts(), [&](const Mounted& mounted) { return mounted.folder == folder; });
 }
 
+void Assets::UnmountWithin(const fs::path& folder) {
+    std::erase_if(Mounts(), [&](const Mounted& mounted) {
+        const auto [inner, outer] = std::ranges::mismatch(mounted.folder, folder);
+        return outer == folder.end();
+    });
+}
+
 std::optional<fs::path> Assets::Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
     for (const Mounted& mounted : Mounts()) {
         for (const std::string_view extension : extensions) {

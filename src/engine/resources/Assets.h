@@ -23,6 +23,8 @@ public:
     /// Lays a folder under what is mounted: it can add files, but replace none.
     static void MountBeneath(const std::filesystem::path& folder);
     static void Unmount(const std::filesystem::path& folder);
+    /// Unmounts every folder inside `folder`, such as one that is about to be deleted.
+    static void UnmountWithin(const std::filesystem::path& folder);
 
     /// The topmost file with one of the extensions (written with their dot).
     static std::optional<std::filesystem::path> Find(std::string_view path,

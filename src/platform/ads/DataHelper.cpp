@@ -111,6 +111,15 @@ void DataHelper::SaveNow() {
     hasUnsavedChanges = !engine::Files::WritePrivate(SAVER_PATH(), SDKUtils::Serialize(Json(*configMap)));
 }
 
+void DataHelper::Forget() {
+    SaveNow();
+    configMap.reset();
+    LastSaveTime = 0;
+    hasUnsavedChanges = false;
+    if (autosave) autosave->Stop();
+    autosave.reset();
+}
+
 void DataHelper::WaitForSave() {
     if (!pendingSave.valid()) return;
     if (!pendingSave.get()) hasUnsavedChanges = true;

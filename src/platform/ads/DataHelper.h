@@ -36,6 +36,8 @@ public:
     /// milliseconds. This waits for the one under way, if any.
     static void WaitForSave();
     static std::filesystem::path SAVER_PATH();
+    /// Saves what is unsaved, then forgets the store and stops the autosave; the next use loads it again.
+    static void Forget();
 
 private:
     /// False when there is no file, or it holds no JSON object.

@@ -23,6 +23,11 @@ void Handler::ExecuteOnMainThread(CallBack_Void action) {
     executeOnMainThreadQueue.push_back(std::move(action));
 }
 
+void Handler::Forget() {
+    const std::scoped_lock lock(queueLock);
+    executeOnMainThreadQueue.clear();
+}
+
 void Handler::Step() {
     QueueElapsedTimers();
     if (const CallBack_Void action = TakeOldestAction()) action();

@@ -23,6 +23,8 @@ public:
     static Ref<Handler> Instance();
     /// From any thread.
     static void ExecuteOnMainThread(CallBack_Void action);
+    /// Drops the queued actions, which belong to the world that is set back.
+    static void Forget();
 
 private:
     friend class GHandler;

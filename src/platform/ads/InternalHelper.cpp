@@ -144,6 +144,14 @@ std::string __InternalHelper::getAdName(AdType pool) {
     return index < std::size(kNames) ? kNames[index] : "unkown";
 }
 
+void __InternalHelper::Forget() {
+    callMap.clear();
+    playStatusMap.clear();
+    playResultLogMap.clear();
+    PosMap.clear();
+    lastSendAction.clear();
+}
+
 bool __InternalHelper::VIP() { return engine::Preferences::GetInt(kVipKey) == 1; }
 
 void __InternalHelper::SetVIP(bool isVip) {

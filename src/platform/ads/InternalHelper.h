@@ -28,6 +28,8 @@ public:
     /// A VIP sees no interstitials.
     static bool VIP();
     static void SetVIP(bool isVip);
+    /// Forgets the waiting callbacks and the shows in progress, whose timers went with the world.
+    static void Forget();
 
 private:
     struct Verdict {

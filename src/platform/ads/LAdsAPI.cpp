@@ -1,10 +1,13 @@
 #include "platform/ads/LAdsAPI.h"
 
 #include "engine/app/Platform.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
+#include "platform/ads/AdHelper.h"
 #include "platform/ads/DataHelper.h"
 #include "platform/ads/Handler.h"
 #include "platform/ads/InternalHelper.h"
+#include "platform/ads/LoaderManager.h"
 #include "platform/ads/LogHelper.h"
 #include "platform/ads/PushDataManager.h"
 
@@ -15,6 +18,10 @@ using engine::DateTime, engine::Platform, engine::Preferences;
 
 constexpr std::string_view kFirstDayKey = "firstEnterGameTime";
 
+// The module lives as long as a launch, and its timers on a node of the world: a world that is set back is launched
+// again.
+const engine::FrameSystem kForget(engine::Phase::Reset, &LAdsAPI::Forget);
+
 }  // namespace
 
 void LAdsAPI::InitSDK() {
@@ -24,6 +31,16 @@ void LAdsAPI::InitSDK() {
     if (Preferences::GetString(kFirstDayKey).empty()) SetFirstInitTime(DateTime::Now());
     Handler::Instance();
     __InternalHelper::init();
+}
+
+void LAdsAPI::Forget() {
+    DataHelper::Forget();
+    PushDataManager::Forget();
+    __InternalHelper::Forget();
+    LoaderManager::Forget();
+    Handler::Forget();
+    AdHelper::Instance() = AdHelper();
+    BannerController::Forget();
 }
 
 AdStatus LAdsAPI::ShowAd(int position, const CallBack_Void_B& callback) {
@@ -57,6 +74,16 @@ bool LAdsAPI::checkCanShowEnter(AdType type, int pos) {
 DateTime LAdsAPI::FirstInitTime() { return DateTime::Parse(Preferences::GetString(kFirstDayKey)).value_or(DateTime::Now()); }
 
 void LAdsAPI::SetFirstInitTime(DateTime date) { Preferences::SetString(kFirstDayKey, date.ToString("yyyy-MM-dd")); }
+
+void BannerController::Forget() {
+    isBannerShowRequest = false;
+    autoShowWhenLoaded = true;
+    mCurrentPosition = 0;
+    bgColor.clear();
+    bottom = false;
+    mCallback = {};
+    mCurrentBannerItem = nullptr;
+}
 
 void BannerController::onBannerLoaded() {
     if (isBannerShowRequest && autoShowWhenLoaded) LAdsAPI::ShowBanner(mCurrentPosition, bgColor, bottom, mCallback);

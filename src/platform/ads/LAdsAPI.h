@@ -12,6 +12,9 @@ public:
     static inline bool closeAds = false;
 
     static void InitSDK();
+    /// Forgets the configuration, the stock of units and the store, as the end of a launch does; `InitSDK` reads them
+    /// again. What the store has not written yet is written first.
+    static void Forget();
 
     /// A rewarded video for a negative position, else an interstitial. `callback` learns whether it was played: at once
     /// when it is refused.
@@ -38,6 +41,7 @@ public:
     static inline AdUnit mCurrentBannerItem;
 
     static void onBannerLoaded();
+    static void Forget();
     static void doCheckReplace(const AdUnit& unit) { mCurrentBannerItem = unit; }
 };
 

@@ -24,6 +24,11 @@ ILoader& LoaderManager::mLoader() {
     return loader;
 }
 
+void LoaderManager::Forget() {
+    static_cast<Loader_ECPM&>(mLoader()) = Loader_ECPM();
+    loadTimeoutTimers.clear();
+}
+
 void LoaderManager::notifyLog(std::string_view message) {
     LogEvent(message);
     LogHelper::logI(message);

@@ -18,6 +18,8 @@ public:
     static ILoader& mLoader();
 
     static void startInit();
+    /// Forgets the stock of every pool and the load timeouts.
+    static void Forget();
     /// `tag` tells the log why.
     static void startLoad(AdType pool, std::string_view tag);
     static AdUnit getReadyAd(AdType pool) { return mLoader().getNextReadyAd(pool); }

@@ -51,6 +51,12 @@ int PushDataManager::findAdDetailIndex(AdType pool, const AdUnit& unit) {
     return found == units.end() ? -1 : static_cast<int>(found - units.begin());
 }
 
+void PushDataManager::Forget() {
+    mConvertParams.clear();
+    mAdMap.clear();
+    mPosControl.clear();
+}
+
 bool PushDataManager::checkCanPlayToday(int pos, AdType pool) {
     if (pool == AdType::AD) {
         const std::optional<AdCoverParam> cover = findConvertParam(pos);

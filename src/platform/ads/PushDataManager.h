@@ -23,6 +23,7 @@ public:
     static int findAdDetailIndex(AdType pool, const AdUnit& unit);
     static Pools copyAds() { return mAdMap; }
     static bool checkCanPlayToday(int pos, AdType pool);
+    static void Forget();
 
 private:
     static const AdUnits& UnitsOf(AdType pool);

@@ -8,15 +8,17 @@ namespace lumenar::local {
 namespace {
 
 const struct StandIns {
-    StandIns() {
-        DefineSdkApi();
-        DefineLogApi();
-        DefineAdApi();
-        DefineStoreApis();
-    }
+    StandIns() { DefineStandIns(); }
 } kDefined;
 
 }  // namespace
+
+void DefineStandIns() {
+    DefineSdkApi();
+    DefineLogApi();
+    DefineAdApi();
+    DefineStoreApis();
+}
 
 std::string ReadContent(std::string_view name) {
     return std::string(engine::Trim(engine::Assets::ReadText("Platform/" + std::string(name)).value_or("")));

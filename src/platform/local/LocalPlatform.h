@@ -12,6 +12,8 @@ void DefineSdkApi();
 void DefineLogApi();
 void DefineAdApi();
 void DefineStoreApis();
+/// All of the above.
+void DefineStandIns();
 
 /// A file of content/Platform, without its last line break; empty when there is none.
 std::string ReadContent(std::string_view name);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/app/Platform.h"
 #include "engine/bridge/JavaBridge.h"
@@ -30,13 +31,22 @@ private:
     std::optional<engine::JavaClass> handle;
 };
 
-/// The first of two implementations inside the editor, the second on a device; made once, at first use.
+namespace detail {
+/// Has `forget` called when the world is set back, which is launched again then.
+void ForgetWithTheLaunch(void (*forget)());
+}  // namespace detail
+
+/// The first of two implementations inside the editor, the second on a device; made once a launch, at first use.
 template <class Service, class InEditor, class OnDevice>
 Service& ServiceForPlatform() {
-    static const std::unique_ptr<Service> service = []() -> std::unique_ptr<Service> {
-        if (engine::Platform::IsEditor()) return std::make_unique<InEditor>();
-        return std::make_unique<OnDevice>();
-    }();
+    static std::unique_ptr<Service> service;
+    if (!service) {
+        if (static bool isRegistered = false; !std::exchange(isRegistered, true)) {
+            detail::ForgetWithTheLaunch([] { service.reset(); });
+        }
+        service = engine::Platform::IsEditor() ? std::unique_ptr<Service>(std::make_unique<InEditor>())
+                                               : std::unique_ptr<Service>(std::make_unique<OnDevice>());
+    }
     return *service;
 }
 

@@ -53,7 +53,8 @@ void TarnvikManager::InitTarnvikManager(UIInf& inf) {
 void TarnvikManager::SDKDialogShow(const std::string& s) {
     engine::Log::Info("SDKDialogShow >> " + s);
     const bool hasOpened = s == "1";
-    _dialogCount += hasOpened ? 1 : -1;
+    // A close that no open came before, as a stray or repeated message is, leaves none open rather than fewer.
+    _dialogCount = std::max(_dialogCount + (hasOpened ? 1 : -1), 0);
     OnSDKDialogShowEvent2(hasOpened, _dialogCount);
     OnSDKDialogShowEvent(hasOpened);
 }

@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventDispatcher.h"
 #include "core/preferences/PlayerUtils.h"
+#include "engine/scene/World.h"
 #include "systems/common/Holdings.h"
 #include "systems/levels/ModelLevelManager.h"
 
@@ -10,6 +11,10 @@ namespace lumenar {
 namespace {
 
 int UnlockCounter() { return Holdings::Of(ItemID::GameLevel).Count(); }
+
+// The records are the save's: a world that is set back reads them again when its level map starts.
+const engine::FrameSystem kForget(engine::Phase::Reset,
+                                  [] { ModelLevelCompleteManager::instance().completeMessages.clear(); });
 
 }  // namespace
 

@@ -102,5 +102,30 @@ TEST_F(QueryTest, CollidersThatComeAndGoKeepNothingForThePlacesThatTheirNodesHel
     EXPECT_LT(playRound(), settled + kNodes);
 }
 
+TEST_F(QueryTest, FloorsAtOneHeightGiveTheSameWinnersEachTimeTheSceneIsBuilt) {
+    // Two floors that overlap, as a start road does under a piece that the road lays over it, meet a ray at the same
+    // distance; which wins must not hang on the colliders that came and went before.
+    const auto winners = [] {
+        const Ref<MeshCollider> a = LayFloor({{0, 0, -20}, {0, 0, 48}}), b = LayFloor({{0, 0, -352}, {0, 0, 48}});
+        a->node->SetName("A");
+        b->node->SetName("B");
+        std::string names;
+        for (float z = -19.5f; z < 48; z += 0.5f) {
+            names += Physics::Raycast({{0, 2.01f, z}, Vec3::Down()}).value().node->Name();
+        }
+        a->node->DestroyNow();
+        b->node->DestroyNow();
+        return names;
+    };
+    const std::string first = winners();
+    for (int others = 1; others <= 3; ++others) {
+        std::vector<Ref<Node>> passing;
+        for (int i = 0; i < others; ++i) passing.push_back(Spawn(R"(<Node layer="Ground"><BoxCollider/></Node>)"));
+        RunFrames();
+        for (const Ref<Node>& node : passing) node->DestroyNow();
+        EXPECT_EQ(winners(), first) << others;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre, testing::HasSubstr;
-using LifeCycle = SceneTest;
-using Routines = SceneTest;
+using LifeCycle = RecordingTest;
+using Routines = RecordingTest;
 
 TEST_F(LifeCycle, HooksRunInOrderAndAgainAtEachReuse) {
     const Ref<Node> a = Spawn(R"(<Node name="A"><Recorder/><Node name="B"><EarlyRecorder/></Node>

@@ -66,4 +66,13 @@ public:
 
 inline const Register<Recorder, EarlyRecorder> kRecordersRegistered;
 
+/// A test whose recorders start with no notes: the world of the test before wrote some down as it was cleared away.
+class RecordingTest : public SceneTest {
+protected:
+    RecordingTest() {
+        Recorder::TakeNotes();
+        Recorder::meddle = {};
+    }
+};
+
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 using testing::AllOf, testing::ElementsAre, testing::HasSubstr;
-using TemplateFiles = SceneTest;
+using TemplateFiles = RecordingTest;
 
 TEST_F(TemplateFiles, ACopyRepointsReferencesInsideItAndKeepsTheOthers) {
     const Ref<Template> original = Templates::Parse(R"x(

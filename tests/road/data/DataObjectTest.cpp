@@ -8,7 +8,11 @@
 namespace lumenar {
 namespace {
 
-using DataObjectTest = engine::SceneTest;
+/// Starts with empty pools: what an earlier test read straight from bytes is still handed out.
+class DataObjectTest : public engine::SceneTest {
+protected:
+    DataObjectTest() { DataSerializerPool::EmptyAllPools(); }
+};
 using testing::ElementsAre;
 
 std::string Hex(std::string_view digits) {

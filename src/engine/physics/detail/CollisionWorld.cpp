@@ -158,7 +158,12 @@ void CollisionWorld::Refresh(Proxy& proxy) {
 }
 
 void CollisionWorld::RemoveLeaf(Proxy& proxy) {
-    if (proxy.leaf) trees->byLayer[proxy.layer].remove(std::exchange(proxy.leaf, nullptr));
+    if (!proxy.leaf) return;
+    btDbvt& tree = trees->byLayer[proxy.layer];
+    tree.remove(std::exchange(proxy.leaf, nullptr));
+    // A tree keeps where its incremental balancing stopped. An emptied layer starts afresh, so that a scene built again
+    // gets the same tree, and the same winner between hits at one distance, as the first time.
+    if (!tree.m_root) tree.clear();
 }
 
 }  // namespace engine

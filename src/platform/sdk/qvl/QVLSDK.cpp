@@ -2,6 +2,7 @@
 
 #include "core/Vocabulary.h"
 #include "engine/base/DateTime.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "platform/sdk/qvl/Modules.h"
 
@@ -14,6 +15,13 @@ void NoteFirstDay() {
     engine::Preferences::SetString(kKey, engine::DateTime::Now().ToString("yyyy_M_d"));
     engine::Preferences::Flush();
 }
+
+// The modules start once a launch; a world that is set back is launched again, and starts them anew.
+const engine::FrameSystem kRelaunch(engine::Phase::Reset, [] {
+    QVLSDK::mInf.reset();
+    QVLSDK::serverControlData.clear();
+    QVLSDK::serverDynamicData.clear();
+});
 
 }  // namespace
 

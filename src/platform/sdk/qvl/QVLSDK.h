@@ -52,7 +52,7 @@ public:
     static inline std::string serverControlData;
     static inline engine::StringMap<std::string> serverDynamicData;
 
-    /// Only the first call counts.
+    /// Only the first call of a launch counts.
     static void Init(std::shared_ptr<SDKCallback> callback = nullptr);
     static void tryInit();
     static void SendStartGameLog();

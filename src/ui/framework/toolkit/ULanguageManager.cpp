@@ -1,12 +1,16 @@
 #include "ui/framework/toolkit/ULanguageManager.h"
 
 #include "engine/resources/Assets.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 
 namespace lumenar {
 namespace {
 
 const Register<ULanguageItem> kRegistered;
+
+// A world that is set back starts as a launch does: the texts are read again, in the device's language of then.
+const engine::FrameSystem kForget(engine::Phase::Reset, &ULanguageManager::Forget);
 
 }  // namespace
 
@@ -23,6 +27,11 @@ std::string ULanguageUtil::SystemLanguageToCode(engine::SystemLanguage language)
 void ULanguageManager::Initialize() {
     languageCode = ULanguageUtil::SystemLanguageToCode(engine::DeviceLanguage());
     LoadLocalConfig();
+}
+
+void ULanguageManager::Forget() {
+    languageCode.clear();
+    lanDic.clear();
 }
 
 const std::string& ULanguageManager::GetLang() {

@@ -24,6 +24,8 @@ public:
     /// A key keeps its first value.
     static void AddString(std::string_view key, std::string_view value);
     static const std::string& GetLang();
+    /// Forgets the language and its texts; the next use reads them again.
+    static void Forget();
 
 private:
     static inline std::string languageCode;

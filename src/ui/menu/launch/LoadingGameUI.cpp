@@ -3,6 +3,7 @@
 #include "core/preferences/MD5Code.h"
 #include "core/text/LanguageManager.h"
 #include "engine/base/DateTime.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
@@ -18,6 +19,9 @@ namespace lumenar {
 namespace {
 
 const Register<LoadingGameUI, DontDestroy> kRegistered;
+
+// A world that is set back is launched again, and its panels are pooled again while the launch screen loads them.
+const engine::FrameSystem kRelaunch(engine::Phase::Reset, [] { LoadingGameUI::Is_Preload = true; });
 
 constexpr int kMenuScene = 1;
 
