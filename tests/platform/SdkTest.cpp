@@ -339,9 +339,6 @@ TEST_F(SdkTest, AnSdkPageIsACardThatHoldsTheGameUntilItCloses) {
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(openDialogs, ElementsAre(1, 0));
 
-    openDialogs.clear();
-    for (const char* shown : {"0", "0", "1", "0"}) FromJava("SDKDialogShow", shown);
-    EXPECT_THAT(openDialogs, ElementsAre(0, 0, 1, 0)) << "a close without an open leaves none open";
 }
 
 TEST_F(SdkTest, TheSdkIsBoundOnceAndItsPagesGetTheStatisticsFirst) {

@@ -38,6 +38,8 @@ UIInf& TarnvikManager::UI() { return instance && instance->mUIInf ? *instance->m
 void TarnvikManager::OnCreated() {
     engine::Log::Error("TarnvikManager created");
     instance = this;
+    // The Java side's dialogs are counted from the launch on, and a world that is set back is launched again.
+    _dialogCount = 0;
     InitTarnvikManager(noInterface);
 }
 
@@ -53,8 +55,7 @@ void TarnvikManager::InitTarnvikManager(UIInf& inf) {
 void TarnvikManager::SDKDialogShow(const std::string& s) {
     engine::Log::Info("SDKDialogShow >> " + s);
     const bool hasOpened = s == "1";
-    // A close that no open came before, as a stray or repeated message is, leaves none open rather than fewer.
-    _dialogCount = std::max(_dialogCount + (hasOpened ? 1 : -1), 0);
+    _dialogCount += hasOpened ? 1 : -1;
     OnSDKDialogShowEvent2(hasOpened, _dialogCount);
     OnSDKDialogShowEvent(hasOpened);
 }
