@@ -49,21 +49,31 @@ private:
 
     void Step() override {
         if (!pathConfig || pathConfig != movePath.Get()) InitPathConfig();
-        if (path) DoMove(path, [this] { path->UpdateMove(speedToward.Get(), false); });
+        if (!path) return;
+        const auto step = [this] { path->UpdateMove(speedToward.Get(), false); };
+        listens ? DoMove(path, step) : step();
     }
 
     void InitPathConfig() {
         pathConfig = movePath.Get();
         path = pathConfig ? pathConfig->ChangePointAttribute() : nullptr;
         if (!path) return;
+        listens = true;
         path->Init(selfObj, selfObj);
         path->Reset();
+    }
+
+    /// A two-point move lets go of its listeners at its end, and this path is not taken up again.
+    void OnMoveFinish() override {
+        if (pathConfig && pathConfig->type == ObstacleMoveType::两点移动) listens = false;
+        PathAction::OnMoveFinish();
     }
 
     Var<Ref<MonsterMovePathConfig>> movePath;
     Ref<Node> selfObj;
     Ref<MonsterMovePathConfig> pathConfig;
     std::shared_ptr<PathMoveAttribute> path;  ///< its two-point or spline move; null for the other kinds
+    bool listens = false;
 };
 
 /// Steps a mover. A static one reports its end at every step.
