@@ -51,5 +51,31 @@ TEST_F(GraphActionsTest, ADistanceCheckMeasuresToTheTargetItTookOnEntry) {
     EXPECT_EQ(graph->StateName(), "Near");
 }
 
+TEST_F(GraphActionsTest, AttacksCountTheirCyclesAcrossEntriesAndEndAfterTheLast) {
+    const struct {
+        const char* attackTimes;
+        const char* again;  ///< where the event after a cycle leads
+        bool ends;
+    } cases[] = {{"1", "<State name=\"Again\"/>", true},
+                 {"2", "<State name=\"Again\" next=\"Attack\"/>", true},
+                 {"0", "<State name=\"Again\" next=\"Attack\"/>", false}};
+    for (const auto& [attackTimes, again, ends] : cases) {
+        SCOPED_TRACE(attackTimes);
+        const Ref<Node> target = Spawn(R"(<Node position="0 0 3"/>)");
+        const Ref<Node> attacker = Spawn(R"(<Node><ClipPlayer model="Models/Monsters/Beetle" defaultClip="idle"/></Node>)");
+        const Ref<engine::BehaviourGraph> graph = attacker->Add<engine::BehaviourGraph>();
+        graph->chart = engine::GraphChart::Parse(fmt::format(R"(<Graph nodes="target">
+            <State name="Attack"><AttackLogic targetObject="$target" attackAnimName="attack" attackTimes="{}"
+                AfterAttackEvent="Again" AfterAllAttackEvent="Done"/>
+              <On event="Again" to="Again"/><On event="Done" to="Done"/></State>
+            {}<State name="Done"/></Graph>)",
+                                                             attackTimes, again));
+        graph->SetNode("target", target);
+        EXPECT_EQ(RunUntil([&] { return graph->StateName() == "Done"; }, 8), ends);
+        attacker->DestroyNow();
+        target->DestroyNow();
+    }
+}
+
 }  // namespace
 }  // namespace lumenar

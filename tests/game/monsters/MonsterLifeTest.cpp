@@ -17,6 +17,7 @@
 #include "game/monsters/control/MonsterObstacleControl.h"
 #include "game/monsters/drops/MonsterDrops.h"
 #include "game/monsters/health/HPBarCtrl.h"
+#include "game/monsters/waves/BaseMonsterGenerator.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/run/GameRunUI.h"
@@ -145,22 +146,65 @@ TEST_F(MonsterTest, ABarShowsItsBandTrailsEachHitAndFadesUnlessItGuards) {
     EXPECT_EQ(material->GetFloat("_Alpha"), 1);
 }
 
-TEST_F(MonsterTest, ASleeperWakesWithinItsRadiusInEveryLife) {
+TEST_F(MonsterTest, ASleeperWakesWithinItsRadiusAndStaysAwakeInItsNextLife) {
     StartStanding();
-    for (int life = 0; life < 2; ++life) {
-        const Ref<MonsterControl> sleeper = Take("Sleeper", {0, 0, 30});
-        sleeper->isNeedAwake = true;
-        sleeper->AwakeDistance = 29;
-        sleeper->Init();
-        GameEventDispatcher::dispatcherEvent(Hero().node, MonsterAwakeEvent());
-        RunSeconds(0.5f);
-        EXPECT_EQ(StateOf(sleeper), "Sleep");
+    const Ref<MonsterControl> sleeper = Take("Sleeper", {0, 0, 30});
+    sleeper->isNeedAwake = true;
+    sleeper->AwakeDistance = 29;
+    sleeper->Init();
+    GameEventDispatcher::dispatcherEvent(Hero().node, MonsterAwakeEvent());
+    RunSeconds(0.5f);
+    EXPECT_EQ(StateOf(sleeper), "Sleep");
 
-        sleeper->AwakeDistance = 31;
-        GameEventDispatcher::dispatcherEvent(Hero().node, MonsterAwakeEvent());
-        RunFrames(2);
-        EXPECT_EQ(StateOf(sleeper), "Wake");
-        sleeper->Retire();
+    sleeper->AwakeDistance = 31;
+    GameEventDispatcher::dispatcherEvent(Hero().node, MonsterAwakeEvent());
+    RunFrames(2);
+    EXPECT_EQ(StateOf(sleeper), "Wake");
+    sleeper->Retire();
+
+    ASSERT_EQ(Take("Sleeper", {0, 0, 30}), sleeper);
+    sleeper->Init();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(sleeper->isAwaked);
+    EXPECT_NE(StateOf(sleeper), "Sleep");
+}
+
+TEST_F(MonsterTest, InitFeedsEachGraphWhatItDeclaresAndAStayPlaceOnlyWhenTheHeroHasIt) {
+    StartStanding();
+    const Ref<Node> node = Spawn(R"(<Node><MonsterControl monsterTrans="Model" health="3" attackDis="12" flyPosId="2"/>
+        <BehaviourGraph/><BehaviourGraph/><Node name="Model"/></Node>)");
+    const Ref<MonsterControl> monster = node->Get<MonsterControl>();
+    const auto graphs = node->GetAll<engine::BehaviourGraph>();
+    graphs[0]->chart = engine::GraphChart::Parse(
+        R"(<Graph floats="血量, 最大血量" nodes="目标, 飞行停留位置"><State name="Idle"/></Graph>)");
+    graphs[1]->chart = engine::GraphChart::Parse(
+        R"(<Graph floats="最大血量, 攻击力, 攻击距离" nodes="飞行停留位置"><State name="Idle"/></Graph>)");
+    const auto nodeOf = [](Ref<engine::BehaviourGraph> graph, std::string_view name) {
+        return graph->FindVariable(name)->value.To<Ref<Node>>().value_or(nullptr);
+    };
+
+    BaseMonsterGenerator generator;
+    generator.health = 10;
+    generator.attackforce = 4;
+    generator.speed = 6;
+    monster->Init(&generator);
+    EXPECT_EQ(graphs[0]->GetFloat("血量"), 10);
+    EXPECT_EQ(graphs[1]->GetFloat("血量"), std::nullopt);
+    for (const auto& graph : graphs) EXPECT_EQ(graph->GetFloat("最大血量"), 10);
+    EXPECT_EQ(graphs[1]->GetFloat("攻击力"), 4);
+    EXPECT_EQ(graphs[1]->GetFloat("攻击距离"), 12);
+    EXPECT_EQ(std::tuple(monster->health, monster->curHealth, monster->movespeed), std::tuple(10.0f, 10.0f, 6.0f));
+    EXPECT_EQ(nodeOf(graphs[0], "目标"), Hero().node);
+    for (const auto& graph : graphs) EXPECT_EQ(nodeOf(graph, "飞行停留位置"), Hero().FlyMonsterStayPoses.at(1));
+
+    const Ref<Node> left = Spawn("<Node/>");
+    for (const int place : {0, 99}) {
+        SCOPED_TRACE(place);
+        graphs[1]->SetNode("飞行停留位置", left);
+        monster->flyPosId = place;
+        monster->Init();
+        EXPECT_EQ(nodeOf(graphs[1], "飞行停留位置"), left);
+        EXPECT_EQ(graphs[0]->GetFloat("血量"), 10);
     }
 }
 
@@ -200,8 +244,19 @@ TEST_F(MonsterTest, TheClockFreezesMonstersAndTheirGraphs) {
     StartStanding();
     const Ref<MonsterControl> beetle = Place("Beetle", {0, 0, 30});
     RunSeconds(1.5f);
+    const auto graphsPaused = [&] {
+        return std::ranges::all_of(beetle->aiFSMs, [](const auto& config) { return config.aiFSM->paused; });
+    };
+    // The game state alone does not hold them.
+    Master::SetState(GameState::Pause);
+    RunFrames(2);
+    EXPECT_FALSE(std::ranges::any_of(beetle->aiFSMs, [](const auto& config) { return config.aiFSM->paused; }));
     engine::Clock::Named("Root").paused = true;
     RunFrames(1);
+    EXPECT_TRUE(graphsPaused());
+    Master::SetState(GameState::Running);
+    RunFrames(1);
+    EXPECT_TRUE(graphsPaused());
     const Ref<Node> leg = beetle->node->FindDescendant("Leg1_R");
     const Vec3 position = leg->TransformPoint(Vec3::One());
     RunSeconds(5);

@@ -36,7 +36,7 @@ private:
     void CreateBullet();
     void Load(Bullet& bullet, float range) const;
     void EndCycle();
-    bool HasAttackedEnough() const { return attackTimes.Get() != 0 && attackCount >= attackTimes.Get(); }
+    bool HasAttackedEnough() const { return attackTimes.Get() != 0 && attackCount == attackTimes.Get(); }
 
     Var<Ref<Node>> targetObject;  ///< none for the hero
     Var<std::string> attackAnimName;
@@ -63,7 +63,9 @@ private:
     bool bulletCanBeAttacked = false;
     float bulletHP = 0;
 
+    Ref<Node> firePoint;
     Ref<Node> targetTrans;
+    Ref<MonsterControl> mc;  ///< found at the first shot
     int attackCount = 0;  ///< outlasts a state that is left early
     bool attacked = false;
 };
@@ -102,12 +104,14 @@ void AttackLogic::Describe(Type<AttackLogic>& type) {
 }
 
 void AttackLogic::OnEnter() {
+    if (attackType == MonsterAttakType::远程) firePoint = firePos.Get();
     attacked = false;
     targetTrans = targetObject.Get() ? targetObject.Get() : PlayerControl::Instance()->node;
-    if (DoPlayAnimation(attackAnimName.Get(), kFade)) anim->time = 0;
+    DoPlayAnimation(attackAnimName.Get(), kFade);
 }
 
 void AttackLogic::Step() {
+    // A target that is gone ends the attacks as if they were done: there is nothing left to turn to or aim at.
     if (HasAttackedEnough() || !targetTrans) {
         attackCount = 0;
         return Send(AfterAllAttackEvent);
@@ -162,7 +166,6 @@ void AttackLogic::ShowClawEffect() const {
 }
 
 void AttackLogic::CreateBullet() {
-    const Ref<Node> firePoint = NodeOrOwner(firePos);
     if (!firePoint || !bulletPrefab.Get()) return;
     monster_shot::ShowMuzzleFlash(fireParticle.Get(), firePoint);
     const Vec3 from = firePoint->Position();
@@ -172,7 +175,7 @@ void AttackLogic::CreateBullet() {
 
     const Ref<Node> shot = Instantiate(bulletPrefab.Get(), from, Quat::LookRotation(aim - from));
     bulletInstanceObj.Set(shot);
-    const Ref<MonsterControl> mc = self->GetInParents<MonsterControl>();
+    if (!mc) mc = self->GetInParents<MonsterControl>();
     if (mc) shot->SetLocalScale(mc->node->LocalScale() * fixBulletScale.Get());
     if (bulletParent.Get()) shot->SetParent(bulletParent.Get());
     const Ref<Bullet> bullet = shot->Get<Bullet>();

@@ -29,7 +29,7 @@ protected:
         path->SetMoveFinishCallBack({});
         path->SetMoveChangeCallBack({});
     }
-    void OnMoveFinish() const { Send(moveFinishEvent); }
+    virtual void OnMoveFinish() { Send(moveFinishEvent); }
     void OnMoveChange() const { Send(moveChangeEvent); }
 
     Var<Ref<Node>> gameObject;
@@ -45,22 +45,35 @@ public:
     static void Describe(Type<MonsterMoveAction>& type) { DescribePath(type).Field("movePath", &MonsterMoveAction::movePath); }
 
 private:
+    void OnEnter() override { selfObj = NodeOrOwner(gameObject); }
+
     void Step() override {
-        const Ref<MonsterMovePathConfig> config = movePath.Get();
-        const std::shared_ptr<PathMoveAttribute> current = config ? config->ChangePointAttribute() : nullptr;
-        if (!current) return;
-        if (std::exchange(path, current) != current) InitPathConfig();
-        DoMove(path, [this] { path->UpdateMove(speedToward.Get(), false); });
+        if (!pathConfig || pathConfig != movePath.Get()) InitPathConfig();
+        if (!path) return;
+        const auto step = [this] { path->UpdateMove(speedToward.Get(), false); };
+        listens ? DoMove(path, step) : step();
     }
 
     void InitPathConfig() {
-        const Ref<Node> mover = NodeOrOwner(gameObject);
-        path->Init(mover, mover);
+        pathConfig = movePath.Get();
+        path = pathConfig ? pathConfig->ChangePointAttribute() : nullptr;
+        if (!path) return;
+        listens = true;
+        path->Init(selfObj, selfObj);
         path->Reset();
     }
 
+    /// A two-point move lets go of its listeners at its end, and this path is not taken up again.
+    void OnMoveFinish() override {
+        if (pathConfig && pathConfig->type == ObstacleMoveType::两点移动) listens = false;
+        PathAction::OnMoveFinish();
+    }
+
     Var<Ref<MonsterMovePathConfig>> movePath;
-    std::shared_ptr<PathMoveAttribute> path;
+    Ref<Node> selfObj;
+    Ref<MonsterMovePathConfig> pathConfig;
+    std::shared_ptr<PathMoveAttribute> path;  ///< its two-point or spline move; null for the other kinds
+    bool listens = false;
 };
 
 /// Steps a mover. A static one reports its end at every step.
@@ -75,15 +88,15 @@ public:
 
 private:
     void OnEnter() override {
-        const Ref<MonsterIdleMoveComponent> mover = movePath.Get();
-        if (!mover) return;
-        if (mover->moveObstacleAttribute) mover->moveObstacleAttribute->GetTotalDis();
-        if (needRest) mover->EnableActive();
+        selfObj = NodeOrOwner(gameObject);
+        InitPathConfig();
+        if (pathConfig && needRest) pathConfig->EnableActive();
     }
 
     void Step() override {
-        const Ref<MonsterIdleMoveComponent> mover = movePath.Get();
-        if (!mover) return;
+        if (!pathConfig || pathConfig != movePath.Get()) InitPathConfig();
+        if (!pathConfig) return;
+        const Ref<MonsterIdleMoveComponent> mover = pathConfig;
         const auto step = [&] { mover->UpdateMove(speedToward.Get(), isMoveBack); };
         if (const std::shared_ptr<PathMoveAttribute> path = mover->PathAttribute()) return DoMove(path, step);
         mover->SetMoveFinishCallBack([this] { OnMoveFinish(); });
@@ -91,9 +104,25 @@ private:
         mover->SetMoveFinishCallBack({});
     }
 
+    /// A two-point move measures its way anew each time it is taken up, and after each end.
+    void InitPathConfig() {
+        pathConfig = movePath.Get();
+        if (pathConfig && pathConfig->type == ObstacleMoveType::两点移动 && pathConfig->moveObstacleAttribute) {
+            pathConfig->moveObstacleAttribute->GetTotalDis();
+        }
+    }
+
+    /// The next step takes the path up again.
+    void OnMoveFinish() override {
+        pathConfig = nullptr;
+        PathAction::OnMoveFinish();
+    }
+
     Var<Ref<MonsterIdleMoveComponent>> movePath;
     bool isMoveBack = false;
     bool needRest = false;  ///< each entry starts the path anew
+    Ref<Node> selfObj;
+    Ref<MonsterIdleMoveComponent> pathConfig;
 };
 
 /// Sends an event while the target is nearer than `distance`.

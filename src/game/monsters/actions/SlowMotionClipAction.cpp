@@ -5,7 +5,7 @@ namespace lumenar {
 bool SlowMotionClipAction::DoPlayAnimation(const std::string& clipName, float fade) {
     slowStep = Window::Before;
     timer = 0;
-    self = NodeOrOwner(gameObject);
+    if (!self) self = NodeOrOwner(gameObject);
     player = self ? self->Get<engine::ClipPlayer>() : nullptr;
     anim = player && !clipName.empty() ? player->State(clipName) : nullptr;
     if (!anim) {

@@ -139,8 +139,8 @@ void MonsterControl::Describe(Type<MonsterControl>& type) {
 void MonsterControl::OnCreated() {
     self = node;
     curHealth = health;
-    if (isBoss && !QualityManager::lowGraphicsLevel) {
-        for (Ref<engine::Renderer> renderer : renders) hos.push_back(renderer->node->GetOrAdd<engine::OutlineFlash>());
+    if (!renders.empty() && isBoss && !QualityManager::lowGraphicsLevel) {
+        for (Ref<engine::Renderer> renderer : renders) hos.push_back(renderer->node->Add<engine::OutlineFlash>());
     }
     if (!anim && (anim = monsterTrans->Get<engine::ClipPlayer>())) {
         timeline = monsterTrans->Get<engine::Timeline>();
@@ -181,41 +181,47 @@ void MonsterControl::Unregister() {
 
 void MonsterControl::Init(const BaseMonsterGenerator* monsterGenerator, Ref<Node> target, int /*looptimes*/) {
     if (const Ref<MonsterManager> registry = MonsterManager::Instance()) registry->RegMonster(this);
-    // A monster that went back to the pool without dying (its piece was put back) must still start afresh:
-    // graphs from their first state, no weak points or screen place of its last life, and asleep again when it
-    // sleeps, since an awake flag kept from that life would let nothing wake it now.
+    // A monster that went back to the pool without dying (its piece was put back) must still start afresh: graphs
+    // from their first state, and no weak points or screen place of its last life.
     StopGraphs();
     HideWeakPoints();
     RemoveMonsterPosFix();
     skillHurtProtectedTime = 0;
+    hadPaused = false;
     enemyTrackInfo.reset();
-    hadRunAfteredInCurFrame = false;
-    isAwaked = false;
+    ResetAnimationSpeed(1);
+    // Its placement may ask for sleep only after the pool switched it on, when it did not listen yet.
     ListenForWaking();
 
     monsterTrans->SetLocalPose({}, Quat::Identity(), monsterTrans->LocalScale());
     monsterTrans->SetActive(false);
-    if (attackTip) attackTip->SetActive(false);
-    ResetAnimationSpeed(1);
-    if (anim) {
-        for (const auto& state : anim->States()) state->time = 0;
-    }
+    InitTarget(target);
 
     if (monsterGenerator) {
         health = monsterGenerator->health;
+        curHealth = monsterGenerator->health;
         attackforce = monsterGenerator->attackforce;
-        movespeed = monsterGenerator->speed;
+    } else {
+        curHealth = health;
     }
-    curHealth = health;
-    InitTarget(target);
     FeedGraphs();
+    if (attackTip) attackTip->SetActive(false);
 
     if (idleMoveComponent) {
         Rewind(*idleMoveComponent);
         if (monsterGenerator) idleMoveComponent->SetMoveSpeed(monsterGenerator->speed);
     }
+    if (monsterGenerator) movespeed = monsterGenerator->speed;
+    if (anim) {
+        for (const auto& state : anim->States()) {
+            state->speed = 1;
+            state->time = 0;
+        }
+    }
     InitHealthBar();
     ResetAiFSMsEnable();
+    needResumeTargetProgress = false;
+    hadRunAfteredInCurFrame = false;
     if (isBoss) ShowBossHealth();
 }
 
@@ -224,12 +230,12 @@ void MonsterControl::InitTarget(Ref<Node> target) {
     targetTrans = target ? target : hero->node;
     SetFsmGameObject(monster_graph::kTarget, targetTrans);
 
-    // A pooled monster must not fly to the place of its last life.
-    const bool stays = flyPosId > 0 && flyPosId <= std::ssize(hero->FlyMonsterStayPoses);
-    const Ref<Node> place = stays ? hero->FlyMonsterStayPoses[flyPosId - 1] : nullptr;
-    const Ref<MonsterIdleMoveComponent> circuit = place ? place->Get<MonsterIdleMoveComponent>() : nullptr;
-    if (circuit) Rewind(*circuit);
+    if (flyPosId <= 0 || flyPosId > std::ssize(hero->FlyMonsterStayPoses)) return;
+    const Ref<Node> place = hero->FlyMonsterStayPoses[flyPosId - 1];
     SetFsmGameObject(monster_graph::kStayPosition, place);
+    const Ref<MonsterIdleMoveComponent> circuit = place ? place->Get<MonsterIdleMoveComponent>() : nullptr;
+    if (!circuit) return;
+    Rewind(*circuit);
     SetFsmObject("围绕路径", circuit);
 }
 
@@ -247,7 +253,6 @@ void MonsterControl::FeedGraphs() {
     SetFsmBool("是否出场", isShowAni);
     SetFsmFloat("僵直时间", freezTime);
     SetFsmBool("要不要被惊醒", isNeedAwake);
-    SetFsmBool(monster_graph::kAwoken, false);
     SetFsmFloat("行走惊醒距离", walkAwakeDistance);
     SetFsmFloat("走完路线后等待时间", afterMoveEndWaitTime);
     SetFsmBool("受伤继续移动", HurtStillMove);
@@ -255,27 +260,48 @@ void MonsterControl::FeedGraphs() {
 }
 
 void MonsterControl::InitHealthBar() {
-    if (!HPBar) {
+    if (HPBar) {
+        HPBar->Init();
+        HPBar->SetHPLevels(health);
+        HPBar->SetInitValue(1, 1);
+    } else {
         const Ref<PlayerAttackCtrl> source = PlayerAttackCtrl::Instance();
         const Ref<Node> bar = source ? source->GetHpBar() : nullptr;
         if (!bar) return;
-        bar->Get<HPBarCtrl>()->SetMaster(this, 1);
+        HPBar = bar->Get<HPBarCtrl>();
+        HPBar->Init();
+        HPBar->SetHPLevels(health);
+        HPBar->SetMaster(this, 1);
     }
-    HPBar->Init();
-    HPBar->SetHPLevels(health);
-    HPBar->SetInitValue(1, 1);
+    HPBar->node->SetActive(false);
 }
 
 void MonsterControl::StepFrame() {
     if (Master::IsGameRun() && skillHurtProtectedTime > 0) skillHurtProtectedTime -= Time::Delta();
     hadRunAfteredInCurFrame = false;
 
-    // Only the clock holds the graphs: through a cut-scene or the hero's death they go on.
-    const bool isPaused = engine::Clock::Named(kClock).Scale() == 0;
-    for (const AiFSMConfig& config : aiFSMs) config.aiFSM->paused = isPaused;
+    // Out of the run the graphs are held, and the running clock lets them go again at once: only the clock holds
+    // them, and through a cut-scene or the hero's death they go on.
+    const bool isRunning = Master::IsGameRun();
+    if (!isRunning && !hadPaused && !aiFSMs.empty()) {
+        SetGraphsPaused(true);
+    } else if (isRunning && hadPaused) {
+        SetGraphsPaused(false);
+    }
+    const bool isStopped = engine::Clock::Named(kClock).Scale() == 0;
+    if (isStopped && !hadPaused) {
+        SetGraphsPaused(true);
+    } else if (!isStopped && hadPaused) {
+        SetGraphsPaused(false);
+    }
 
     // The first shot of a fire wave is what wakes sleepers.
     if (isNeedAwake && !isAwaked) PlayerControl::Instance()->ResetFireWave();
+}
+
+void MonsterControl::SetGraphsPaused(bool isPaused) {
+    for (const AiFSMConfig& config : aiFSMs) config.aiFSM->paused = isPaused;
+    hadPaused = isPaused;
 }
 
 void MonsterControl::ListenForWaking() {
@@ -283,9 +309,13 @@ void MonsterControl::ListenForWaking() {
 }
 
 void MonsterControl::OnFindPlayer(const EventSender& sender, const GameEvent&) {
+    if (!monsterTrans && !self) {
+        GameEventDispatcher::removeListener(MonsterAwakeEvent::name, {this, &MonsterControl::OnFindPlayer});
+        return;
+    }
     const Ref<Node> source = sender.To<Ref<Node>>().value_or(nullptr);
-    if (isAwaked || !source || !monsterTrans) return;
-    if (Distance(source->Position(), monsterTrans->Position()) > AwakeDistance) return;
+    if (!source || !monsterTrans) return;
+    if (Distance(source->Position(), monsterTrans->Position()) > AwakeDistance || isAwaked) return;
     isAwaked = true;
     SetFsmBool(monster_graph::kAwoken, true);
     if (idleMoveComponent) idleMoveComponent->enabled = true;
@@ -312,7 +342,9 @@ void MonsterControl::SetFsmVector3(std::string_view valueName, Vec3 value) {
 }
 
 void MonsterControl::SendEventByName(const std::string& eventname) {
-    for (const AiFSMConfig& config : aiFSMs) config.aiFSM->SendEvent(eventname);
+    for (const AiFSMConfig& config : aiFSMs) {
+        if (config.aiFSM->IsEnabled()) config.aiFSM->SendEvent(eventname);
+    }
 }
 
 void MonsterControl::ResetAiFSMsEnable() {

@@ -231,6 +231,7 @@ private:
     void InitHealthBar();
     void ShowBossHealth();
     void ListenForWaking();
+    void SetGraphsPaused(bool isPaused);
     void StopGraphs();
     void ReportDeath();
     void Unregister();
@@ -255,6 +256,7 @@ private:
     float targetHurtHp = 0;
     bool needResumeTargetProgress = false;
     bool hadRunAfteredInCurFrame = false;
+    bool hadPaused = false;  ///< by the step, not by anyone else
     bool isShowingBossHealth = false;
 };
 

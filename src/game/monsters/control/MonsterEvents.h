@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Vocabulary.h"
 #include "core/events/GameEvent.h"
+#include "game/obstacles/components/ObstacleTypes.h"
 
 namespace lumenar {
 
@@ -16,6 +17,7 @@ struct MonsterDieEvent : GameEvent {
 
     Ref<MonsterControl> monsterCtrl;
     Ref<ObstacleComponent> obstacleComp;
+    StatisticsType type = StatisticsType::障碍;  ///< set by neither constructor
 };
 
 /// Wakes the sleeping monsters around its sender, which is a node.
