@@ -1,11 +1,14 @@
 #include "core/blackboard/GameDataManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
 #include "systems/pets/PetManager.h"
 #include "systems/roles/RolePropertyManager.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/collection/heroes/UIFightValuePanel.h"
+#include "systems/spending/PriceItem.h"
 #include "ui/framework/panels/UIManager.h"
 
 namespace lumenar {
@@ -54,9 +57,16 @@ TEST_F(FightValueTest, TheShortCutsFillTheDialAndThenCostNothing) {
         RunSeconds(4);
     };
 
+    const auto badges = [&] { return std::pair{page.QIconPet->sprite->name, page.QIconWeapon->sprite->name}; };
+
     pressAll();
     EXPECT_TRUE(page.BtnOneKeyEvoPet->IsActive()) << "one grade at a time";
+    EXPECT_EQ(badges(), (std::pair<std::string, std::string>{"jl_A", "jl_A"}));
+    EXPECT_FALSE(page.MaxIconPet->IsActive());
     pressAll();
+    EXPECT_EQ(badges(), (std::pair<std::string, std::string>{"jl_S", "jl_S"}));
+    for (const Ref<Node> top : {page.MaxIconPet, page.MaxIconWeapon, page.MaxIconDevice, page.MaxIconWing}) EXPECT_TRUE(top->IsActive());
+    EXPECT_FALSE(page.EvoWingPrice->node->IsActive()) << "the wings' price goes at the top";
     EXPECT_EQ(page.PercentLbl->text, "100%");
     EXPECT_EQ(page.curFightValue, page.FConfig->GetTotalValue());
     for (const Ref<Node> button : {page.BtnOneKeyMax, page.BtnOneKeyEvoPet, page.BtnOneKeyEvoWeapon, page.BtnOneKeyMaxDevice, page.BtnOneKeyMaxWing}) {

@@ -147,6 +147,50 @@ TEST_F(SideGamesTest, TheBeastRollsItsCoinsInStepsAndCountsCombos) {
     EXPECT_LT(engine::Distance(beast->ChestObj->node->LocalScale(), chest[1]->from), 1e-3f);
 }
 
+/// The countdown after a chest starts again from the whole cycle when the clock goes back; a page opened again
+/// counts on from the opening of the chest, and once the cycle has passed it brings the next beast at once.
+TEST_F(SideGamesTest, TheBeastsCountdownSurvivesAClockSetBackAndCatchesUpAtTheNextOpening) {
+    WallClock::Set({2030, 6, 1});
+    const Ref<KillBeastManager> beasts = KillBeastManager::instance;
+    beasts->SetCurBeastHealth(1);
+    KillBeastPanel::Show(0);
+    const auto beast = KillBeastPanel::instance;
+    RunFrames();
+    beast->OnRedBtnClick();
+    ASSERT_TRUE(RunUntil([&] {
+        if (BeastRewardPanel::instance && BeastRewardPanel::instance->node->IsActive()) BeastRewardPanel::instance->OnClose();
+        return beasts->HasGotCurReward();
+    }, 10));
+    RunFrames();
+    ASSERT_EQ(beast->MidTimeLab->text, "01:00:00") << "the clock stands still";
+
+    WallClock::Advance(engine::TimeSpan::FromMinutes(20));
+    RunFrames();
+    EXPECT_EQ(beast->MidTimeLab->text, "00:40:00");
+    WallClock::Advance(engine::TimeSpan::FromMinutes(-30));
+    RunFrames(2);
+    EXPECT_EQ(beast->MidTimeLab->text, "01:00:00") << "set back, it counts the whole cycle again";
+
+    beast->OnClose();
+    WallClock::Advance(engine::TimeSpan::FromMinutes(15));
+    KillBeastPanel::Show(0);
+    RunFrames();
+    EXPECT_EQ(beast->MidTimeLab->text, "00:55:00") << "counted from the chest, not from the display";
+    EXPECT_TRUE(beasts->HasGotCurReward());
+
+    beast->OnClose();
+    WallClock::Advance(engine::TimeSpan::FromHours(2));
+    const int index = beasts->CurBeastIndex();
+    KillBeastPanel::Show(0);
+    RunFrames();
+    EXPECT_EQ(beasts->CurBeastIndex(), index + 1);
+    EXPECT_FALSE(beasts->HasGotCurReward());
+    EXPECT_EQ(beasts->CurBeastHealth(), beasts->GetBeastConfig()->BeastHealth);
+    EXPECT_FALSE(beast->MidText->IsActive());
+    EXPECT_TRUE(beast->RightPart->IsActive());
+    WallClock::Reset();
+}
+
 TEST_F(SideGamesTest, AShortTenDrawShowsWhatItHas) {
     LotteryResultPanel::Show(LotteryType::十连抽, OpenEggFrom::NONE, {1, -1, 1, false, {}});
     const auto panel = LotteryResultPanel::instance;

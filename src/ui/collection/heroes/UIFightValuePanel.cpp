@@ -78,14 +78,12 @@ struct Slot {
         placeholder->SetActive(true);
         for (const Ref<Node> part : {stand, button, maxMark}) part->SetActive(false);
     }
-    void ShowOwned(bool isAtTop, int priceId) const {
-        placeholder->SetActive(false);
-        maxMark->SetActive(isAtTop);
-        button->SetActive(!isAtTop);
-        if (!isAtTop) price->Refresh(priceId);
-    }
-    void ShowOwned(const EvolvingItem& piece) const {
-        ShowOwned(piece.m_EvoLevel >= piece.GetMaxEvoLevel(), piece.GetOneKeyEvoPrice());
+    /// A pet or a weapon: the short cut leads to the next grade, and its price is read only below the top.
+    void ShowGrades(const EvolvingItem& piece) const {
+        const int grade = piece.m_EvoLevel, top = piece.GetMaxEvoLevel();
+        button->SetActive(grade < top);
+        if (grade < top) price->Refresh(piece.GetOneKeyEvoPrice());
+        maxMark->SetActive(grade == top);
     }
 };
 
@@ -189,6 +187,8 @@ void UIFightValuePanel::initPage() {
     for (const Ref<SimpleTweenAni> entrance : BtnAnis) entrance->PlayForward();
     ShowShare(0);
     ShowValue(0);
+    MoveTrans->SetLocalEuler({});
+    MoveTrans->Child(0)->SetLocalEuler({});
     RefreshCurrency();
     RefreshPage();
     StartRoutine(showBtnDelay());
@@ -217,9 +217,14 @@ void UIFightValuePanel::RefreshCurrency() {
 void UIFightValuePanel::RefreshPage() {
     FConfig = RolePropertyManager::instance->GetFightValueConfig(roleId);
     if (!FConfig) return;
-    targetFightValue = FConfig->GetBaseValue(Holdings::LevelOf(roleId)) + RefreshPet() + RefreshWeapon() +
-                       RefreshDevice() + RefreshWings();
-    targetPercentValue = targetFightValue / FConfig->GetTotalValue();
+    const float total = FConfig->GetTotalValue();
+    float value = FConfig->GetBaseValue(Holdings::LevelOf(roleId));
+    value += RefreshPet();
+    value += RefreshWeapon();
+    value += RefreshDevice();
+    value += RefreshWings();
+    targetPercentValue = value / total;
+    targetFightValue = value;
     RefreshHero();
     checkGifts();
 }
@@ -241,6 +246,7 @@ float UIFightValuePanel::RefreshPet() {
         slot.ShowMissing();
         return 0;
     }
+    LackPet->SetActive(false);
     if (PetModelManager::SharedPetModelManager()->IsLoadPetModel(PetManager::GetPetItemId(*pet))) {
         createModel(PetPos, CreateType::PetModel);
     } else {
@@ -248,7 +254,7 @@ float UIFightValuePanel::RefreshPet() {
         PetImg->node->SetActive(true);
         ImageUtil::SetSprite(PetImg, PetManager::GetPetItem(*pet).spriteName);
     }
-    slot.ShowOwned(*pet);
+    slot.ShowGrades(*pet);
     refreshQuality(QIconPet, pet->m_EvoLevel);
     return FConfig->GetPetAddition(pet->m_EvoLevel);
 }
@@ -261,8 +267,9 @@ float UIFightValuePanel::RefreshWeapon() {
         slot.ShowMissing();
         return 0;
     }
+    LackWeapon->SetActive(false);
     createModel(WeaponPos, CreateType::WeaponModel);
-    slot.ShowOwned(*weapon);
+    slot.ShowGrades(*weapon);
     refreshQuality(QIconWeapon, weapon->m_EvoLevel);
     return FConfig->GetWeaponAddition(weapon->m_EvoLevel);
 }
@@ -276,9 +283,14 @@ float UIFightValuePanel::RefreshDevice() {
         slot.ShowMissing();
         return 0;
     }
+    const float addition = FConfig->GetDeviceAddition(Holdings::LevelOf(deviceId));
+    LackDevice->SetActive(false);
     createModel(DevicePos, CreateType::DeviceModel);
-    slot.ShowOwned(devices->IsDeviceMaxLevel(deviceId), device->OneKeyPriceID);
-    return FConfig->GetDeviceAddition(Holdings::LevelOf(deviceId));
+    const bool isAtTop = devices->IsDeviceMaxLevel(deviceId);
+    BtnOneKeyMaxDevice->SetActive(!isAtTop);
+    MaxDevicePrice->Refresh(device->OneKeyPriceID);
+    MaxIconDevice->SetActive(isAtTop);
+    return addition;
 }
 
 float UIFightValuePanel::RefreshWings() {
@@ -290,13 +302,21 @@ float UIFightValuePanel::RefreshWings() {
         slot.ShowMissing();
         return 0;
     }
+    // The short cut itself is left as the page was built: at the top only its price display goes, and the template
+    // decides how much of the offer that takes with it.
+    const float addition = FConfig->GetWingAddition(Holdings::LevelOf(wingsId));
+    LackWing->SetActive(false);
     createModel(WingPos, CreateType::WingModel);
-    slot.ShowOwned(allWings->IsWingsMaxLevel(wingsId), wings->OneKeyPriceId);
-    return FConfig->GetWingAddition(Holdings::LevelOf(wingsId));
+    EvoWingPrice->Refresh(wings->OneKeyPriceId);
+    const bool isAtTop = allWings->IsWingsMaxLevel(wingsId);
+    MaxIconWing->SetActive(isAtTop);
+    EvoWingPrice->node->SetActive(!isAtTop);
+    return addition;
 }
 
 void UIFightValuePanel::refreshQuality(Ref<engine::Picture> image, int evoLevel) {
     static constexpr std::array kBadges{"jl_B", "jl_A", "jl_S"};
+    // A grade past the badges hides the picture: without a sprite it would paint a blank square.
     const bool hasBadge = evoLevel >= 1 && evoLevel <= std::ssize(kBadges);
     image->node->SetActive(hasBadge);
     if (hasBadge) ImageUtil::SetSprite(image, kBadges[evoLevel - 1]);
@@ -325,6 +345,7 @@ void UIFightValuePanel::createModel(Ref<Node> pos, CreateType type) {
 void UIFightValuePanel::CreatePet(Ref<Node> pos) {
     const int petId = PetManager::SharedPetManager()->GetSelectedPetId();
     const Ref<Node> model = PetModelManager::SharedPetModelManager()->GetPetModel(petId, ModelType::UI);
+    petAniCtr = nullptr;
     if (!model) return;
     UI_TransformExtension::SetParentAndInit(model, pos);
     petAniCtr = model->Get<PetAnimsCtrl>();
@@ -335,8 +356,10 @@ void UIFightValuePanel::CreatePet(Ref<Node> pos) {
 }
 
 void UIFightValuePanel::CreateWeapon(Ref<Node> pos) {
-    const Ref<Node> model = EquipManagerV2::instance->GetEquipModel(EquipManagerV2::GetEquipidByRole(roleId), pos);
+    const Ref<Node> model = EquipManagerV2::instance->GetEquipModel(EquipManagerV2::GetEquipidByRole(roleId), {});
+    weaponAniCtr = nullptr;
     if (!model) return;
+    UI_TransformExtension::SetParentAndInit(model, pos);
     MoveToInterfaceLayer(model);
     weaponAniCtr = model->Get<UIWeaponModelController>();
     if (!weaponAniCtr) return;
@@ -362,7 +385,6 @@ void UIFightValuePanel::Step() {
 void UIFightValuePanel::ShowShare(float fill) {
     CirclePercent->SetFillAmount(fill);
     PercentLbl->SetText(fmt::format("{}%", static_cast<int>(CirclePercent->fillAmount * 100)));
-    setPointAngle(CirclePercent->fillAmount);
 }
 
 void UIFightValuePanel::ShowValue(float value) {
@@ -377,10 +399,15 @@ void UIFightValuePanel::setPointAngle(float fill) {
 
 void UIFightValuePanel::OnClose() {
     MusicManager::PlayBtnClick();
-    Hide();
+    UIManager::instance->HidePanel(PanelNames::UIFightValuePanel(), true);
     DemoSceneManager::instance->ToggleCameraAni(false, true);
     RolesPanel::Show(GameDataManager::getCurrentRoleId(), true);
     if (RolesPanel::instance()) RolesPanel::instance()->ShowMidBtnDelay();
+    Is_CanClick = true;
+}
+
+bool UIFightValuePanel::IsShown() {
+    return UIManager::instance->GetPanel(PanelNames::UIFightValuePanel()) && instance && instance->IsActiveAndEnabled();
 }
 
 void UIFightValuePanel::StartGame() {
@@ -487,22 +514,23 @@ void UIFightValuePanel::OnRotateBtnDown(bool isRight) {
 void UIFightValuePanel::OnRotateBtnUp() { DemoSceneManager::instance->isRotateAlways = false; }
 
 void UIFightValuePanel::OnItemCountChange() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsShown()) return;
     RefreshPage();
     RefreshCurrency();
 }
 
 void UIFightValuePanel::OnItemUpgrade(const ItemUpgradeEvent& event) {
+    if (!IsShown()) return;
     const std::string& tag = Holdings::Of(event.itemId).tag;
     const bool isHero = tag == "role";
-    if (!IsActiveAndEnabled() || (!isHero && tag != "device")) return;
+    if (!isHero && tag != "device") return;
     if (isHero) DemoSceneManager::instance->ShowRoleUpgrade(roleId);
     UIManagerExtension::showMyTips(UIManager::instance, isHero ? "人物已满级！" : "已满级！");
     RefreshPage();
 }
 
 void UIFightValuePanel::OnPetUpgrade() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsShown()) return;
     if (petAniCtr) {
         UIManager::instance->showAlertTip(LanguageManager::GetString("宠物已进化！"));
         petAniCtr->PlayEvo(PetManager::SharedPetManager()->GetSelectedPetId());
@@ -511,7 +539,7 @@ void UIFightValuePanel::OnPetUpgrade() {
 }
 
 void UIFightValuePanel::OnWeaponUpgrade() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsShown()) return;
     if (weaponAniCtr) {
         UIManager::instance->showAlertTip(LanguageManager::GetString("武器已进化！"));
         weaponAniCtr->PlayEvo(EquipManagerV2::GetEquipidByRole(roleId));

@@ -94,6 +94,8 @@ private:
     Routine showBtnDelay();
     /// False while the links wait.
     bool LeaveForPiece();
+    /// Whether the page is up to take the news of the item store.
+    static bool IsShown();
 
     // Each fills its slot and gives what the piece adds to the fight value.
     float RefreshPet();

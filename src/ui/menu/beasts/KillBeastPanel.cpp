@@ -127,6 +127,7 @@ void KillBeastPanel::Describe(Type<KillBeastPanel>& type) {
 }
 
 void KillBeastPanel::Show(int depth) {
+    // A beast index without a row would leave the page nothing to show.
     if (!KillBeastManager::instance->GetBeastConfig()) return VelkoLog::Error("The current beast has no row");
     UIManager::instance->ShowPanel(PanelNames::KillBeastPanel(), depth);
     instance->initPage();
@@ -157,52 +158,80 @@ void KillBeastPanel::initPage() {
     tempTextTime = TextChangeTime;
     if (!BeastText.empty()) BeastTextLbl->text = BeastText.front();
     TsCurveTextBoxAtFirst->PlayForward();
-    CallAfter(WordChangeTime, [this] { ShowRandomLine(); });
+    StartRoutine(SayFirstWords());
     ResetCombo();
+    ComboTips->SetActive(false);
     initBeastAttr();
     if (beastMgr->IsFirstEnterBeastToday()) beastMgr->SetLastEnterBeastGame(DateTime::Now());
-    // The hint on the page is all the tutorial there is.
+    // Swipes count only once the beast hunt's tutorial is over, and the hint on this page is the only tutorial the
+    // game has for it: without this the swipes would never hit.
     beastMgr->SetBeastTutorialEnd(true);
     chestIsOpening = false;
 }
 
+Routine KillBeastPanel::SayFirstWords() {
+    co_await Seconds(WordChangeTime);
+    ShowRandomLine();
+}
+
 void KillBeastPanel::initRefreshTime() {
-    if (MillisecondsSince(beastMgr->LastRecoverTime()) <= CYCLE_TIME) {
+    const int elapsed = MillisecondsSince(beastMgr->LastRecoverTime());
+    if (elapsed <= CYCLE_TIME) {
         beastMgr->SetStartRefreshTimeCount(true);
-        beastMgr->SetLastRecoverTime(beastMgr->LastRecoverTime());
+        beastMgr->SetLastRecoverTime(DateTime::Now().AddMilliseconds(-elapsed));
     } else if (beastMgr->HasGotCurReward()) {
         refreshPage();
+        beastMgr->SetLastRecoverTime(DateTime::Now());
+        beastMgr->SetStartRefreshTimeCount(false);
     }
 }
 
 void KillBeastPanel::initBeastAttr() {
     if (const auto row = beastMgr->GetBeastConfig()) beastCfg = row;
+    InitCoinsNum(Holdings::Of(ItemID::Coin).Count());
     lastCoinNum = curCoinNum = Holdings::Of(ItemID::Coin).Count();
-    InitCoinsNum(curCoinNum);
 
-    const bool isAlive = IsAlive();
-    const bool isWaiting = !isAlive && beastMgr->HasGotCurReward();
-    for (const Ref<Node>& part : {TsCurveTextBox->node, RightPart, HammerIdle}) part->SetActive(isAlive);
-    for (const Ref<Node>& part : {QuestionLab, MidText}) part->SetActive(isWaiting);
-    HammerAttack->SetActive(false);
-    RedBtnAni->SetEnabled(isAlive);
-    showTextFlag = isAlive;
-    clickDisable = !isAlive;
-    isHammerAttack = false;
-    timeFlag = isWaiting;
-    beastMgr->SetStartRefreshTimeCount(isWaiting);
-
-    tempHammerTime = HammerBackTime;
-    // A picture without a sprite paints a plain quad here: the pending chest's beast is hidden by its colour instead.
-    ImageUtil::SetSprite(BIcon, beastCfg->BeastIcon);
-    BIcon->color = isAlive ? Color::White() : Color{0, 0, 0, 0};
-    if (isWaiting) ShowNextSilhouette();
-    isAlive ? TpCurveBeastIcon->PlayForward() : TpCurveBeastIcon->StopAni();
-    BeastName->text = beastCfg->BeastName;
-    const std::string& quality = beastCfg->BeastQuality;
-    const bool hasQuality = quality == "B" || quality == "A" || quality == "S";
-    BeastQuality->SetEnabled(hasQuality);
-    if (hasQuality) ImageUtil::SetSprite(BeastQuality, "jl_" + quality);
+    if (!IsAlive()) {
+        showTextFlag = false;
+        for (const Ref<Node>& part : {TsCurveTextBox->node, RightPart, HammerIdle, HammerAttack}) part->SetActive(false);
+        RedBtnAni->SetEnabled(false);
+        TpCurveBeastIcon->StopAni();
+        clickDisable = true;
+        if (beastMgr->HasGotCurReward()) {
+            ShowNextSilhouette();
+            TopText->SetActive(false);
+            beastMgr->SetStartRefreshTimeCount(true);
+        } else {
+            // A picture without a sprite paints a plain quad here: the pending chest's beast is hidden by its colour.
+            BIcon->color = Color{0, 0, 0, 0};
+            QuestionLab->SetActive(false);
+            MidText->SetActive(false);
+            TopText->SetActive(true);
+            beastMgr->SetStartRefreshTimeCount(false);
+        }
+    } else {
+        showTextFlag = true;
+        TsCurveTextBox->node->SetActive(true);
+        RightPart->SetActive(true);
+        ImageUtil::SetSprite(BIcon, beastCfg->BeastIcon);
+        BIcon->color = Color::White();
+        BeastName->text = beastCfg->BeastName;
+        const std::string& quality = beastCfg->BeastQuality;
+        const bool hasQuality = quality == "B" || quality == "A" || quality == "S";
+        // Without a sprite the picture would paint a plain quad, so an unknown grade shows no picture at all.
+        BeastQuality->SetEnabled(hasQuality);
+        if (hasQuality) ImageUtil::SetSprite(BeastQuality, "jl_" + quality);
+        RedBtnAni->SetEnabled(true);
+        for (const Ref<Node>& part : {QuestionLab, TopText, MidText}) part->SetActive(false);
+        HammerIdle->SetActive(true);
+        HammerAttack->SetActive(false);
+        isHammerAttack = false;
+        tempHammerTime = HammerBackTime;
+        clickDisable = false;
+        beastMgr->SetStartRefreshTimeCount(false);
+        TpCurveBeastIcon->PlayForward();
+    }
+    timeFlag = beastMgr->StartRefreshTimeCount();
     refreshBeast();
 }
 
@@ -221,14 +250,13 @@ void KillBeastPanel::ShowHealth() {
 
 void KillBeastPanel::refreshBeast() {
     ShowHealth();
-    TopText->SetActive(!IsAlive() && !beastMgr->HasGotCurReward());
-    if (IsAlive()) return;
+    if (beastMgr->CurBeastHealth() > 0) return;
     RightPart->SetActive(false);
     RedBtnAni->SetEnabled(false);
+    TopText->SetActive(!beastMgr->HasGotCurReward());
 }
 
 void KillBeastPanel::refreshPage() {
-    beastMgr->SetLastRecoverTime(DateTime::Now());
     beastMgr->SetCurBeastIndex(beastMgr->CurBeastIndex() + 1);
     beastMgr->SetHasGotCurReward(false);
     if (const auto row = beastMgr->GetBeastConfig()) {
@@ -250,23 +278,31 @@ void KillBeastPanel::Step() {
     ReadTouch();
     if (isComboing && RunsOut(tempComboTime)) {
         ResetCombo();
+        ComboTips->SetActive(false);
         ImageUtil::SetSprite(BIcon, beastCfg->BeastIcon);
     }
     if (isHammerAttack && RunsOut(tempHammerTime)) {
+        if (IsAlive()) {
+            HammerAttack->SetActive(false);
+            HammerIdle->SetActive(true);
+        }
         isHammerAttack = false;
-        HammerAttack->SetActive(false);
-        HammerIdle->SetActive(IsAlive());
     }
     if (lastCoinNum < curCoinNum) RollCoins();
     if (isTest && engine::Input::PointerWentDown()) appearKniefLight();
 }
 
 void KillBeastPanel::timeCount() {
-    if (DateTime::Now() < beginTime) beginTime = DateTime::Now();
-    const int remainTime = CYCLE_TIME - MillisecondsSince(beginTime);
-    if (remainTime <= 0) return refreshPage();
-    const int seconds = remainTime / 1000;
-    MidTimeLab->text = fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    const int past = MillisecondsSince(beginTime);
+    if (past < 0 || past > CYCLE_TIME) beginTime = DateTime::Now();
+    remainTime = CYCLE_TIME - past;
+    if (remainTime <= 0) {
+        beastMgr->SetLastRecoverTime(DateTime::Now());
+        beastMgr->SetStartRefreshTimeCount(false);
+        timeFlag = false;
+        refreshPage();
+    }
+    MidTimeLab->text = fmt::format("{:02}:{:02}:{:02}", remainTime / 3'600'000, remainTime / 60'000 % 60, remainTime / 1000 % 60);
 }
 
 void KillBeastPanel::ChangeRereshTime() { beginTime = DateTime::Now().AddMilliseconds(2000 - CYCLE_TIME); }
@@ -314,6 +350,8 @@ void KillBeastPanel::attackBeast(int damage) {
     Play(BeastSound::Hit);
     Shake(ShakeTime, ShakePos);
     stayFlag = true;
+    // A delayed call rather than a routine, so that closing the page inside the lock cannot leave the swipes locked
+    // for good.
     CallAfter(attackInterval, [this] { stayFlag = clickDisable = false; });
     ShowHealth();
     IsAlive() ? SwingHammer() : showBeastDie();
@@ -353,11 +391,12 @@ void KillBeastPanel::CountCombo() {
 void KillBeastPanel::ResetCombo() {
     comboCount = 0;
     isComboing = false;
-    ComboTips->SetActive(false);
+    tempComboTime = ComboTime;
 }
 
 void KillBeastPanel::OnTipsAniEnd() {
     Star_Bomb->SetActive(true);
+    // Also when the page closes meanwhile, or the praise would still stand on it at the next opening.
     CallAfter(GreatTipsShowTime, [this] {
         for (const Ref<Node>& praise : {GreatTips, PerfectTips, Star_Bomb}) praise->SetActive(false);
     });
@@ -385,16 +424,18 @@ void KillBeastPanel::showBeastDie() {
 }
 
 Routine KillBeastPanel::Blink() {
-    for (int left = BlinkCount; left > 0; --left) {
-        for (int half = 0; half < 2; ++half) {
-            co_await Seconds(left == 1 ? lastBinkInterval : BlinkInterval);
-            BeastGameObj->SetActive(half == 1);
-        }
+    for (tempBlinkCount = BlinkCount; tempBlinkCount > 0; --tempBlinkCount) {
+        const float halfBlink = tempBlinkCount == 1 ? lastBinkInterval : BlinkInterval;
+        co_await Seconds(halfBlink);
+        BeastGameObj->SetActive(false);
+        co_await Seconds(halfBlink);
+        BeastGameObj->SetActive(true);
     }
 }
 
 void KillBeastPanel::OnBeastDisappear() {
     refreshBeast();
+    TpCurveBeastIcon->StopAni();
     for (const auto& tween : ChestObj->node->GetAll<SimpleTweenAni>()) tween->PlayForward();
 }
 

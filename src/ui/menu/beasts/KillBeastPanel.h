@@ -102,6 +102,7 @@ private:
     void ResetCombo();
     void showBeastText();
     void ShowRandomLine();
+    Routine SayFirstWords();
 
     void showBeastDie();
     Routine Blink();
@@ -117,6 +118,7 @@ private:
     std::shared_ptr<KillBeastConfig> beastCfg;
     int CYCLE_TIME = 0;  ///< milliseconds
     engine::DateTime beginTime;
+    int remainTime = 0;  ///< milliseconds
     bool timeFlag = false;
     bool showTextFlag = false;
     float tempTextTime = 0;
@@ -128,6 +130,7 @@ private:
     float tempComboTime = 0;
     bool isHammerAttack = false;
     float tempHammerTime = 0;
+    int tempBlinkCount = 0;
     int lastCoinNum = 0, curCoinNum = 0;  ///< what the counter shows, and what it rolls to
     bool chestIsOpening = false;
     std::vector<Ref<BeastCoinTips>> coinTipsLit;
