@@ -166,6 +166,39 @@ TEST_F(BulletTest, APauseHoldsBulletsButNotTheirClearing) {
     EXPECT_FALSE(bullet);
 }
 
+TEST_F(BulletTest, TheLevelsEndTakesEveryShotButAPreviewShotFliesOnAndHurtsNothing) {
+    const Ref<Dummy> aside = Dummy::At({10, 0, 0});
+    for (const GameState state : {GameState::LevelComplete, GameState::Pause, GameState::Running}) {
+        SCOPED_TRACE(engine::EnumName(state));
+        Master::SetState(state);
+        const Ref<Bullet> shot = Make("Bullets/Needle"), preview = Make("Bullets/Needle");
+        preview->isPreView = true;
+        preview->range = 20;
+        shot->Init({0, 0, 20}, 0, nullptr);
+        preview->Init({10, 0, 0}, 90, nullptr);
+        RunFrames();
+        EXPECT_EQ(!shot, state == GameState::LevelComplete);
+        EXPECT_GT(preview->node->Position().x, 0);
+        RunSeconds(1);
+        EXPECT_FALSE(preview) << "at the end of its range";
+    }
+    EXPECT_EQ(aside->bulletHurt, 0);
+}
+
+TEST_F(BulletTest, AHitRollsItsDamageBetweenTheBulletsFactors) {
+    for (const float factor : {0.0f, 0.5f, 1.5f}) {
+        SCOPED_TRACE(factor);
+        const Ref<Dummy> dummy = Dummy::At({0, 0, 10});
+        const Ref<Bullet> bullet = Make("Bullets/Needle");
+        bullet->damageRangeLow = bullet->damageRangeHigh = factor;
+        bullet->Init({0, 0, 20}, 0, nullptr);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(bullet) << "it ends at the first hit";
+        EXPECT_FLOAT_EQ(dummy->bulletHurt, 10 * factor);
+        dummy->node->DestroyNow();
+    }
+}
+
 TEST_F(BulletTest, AHomingShotVeersLevelOntoItsMarkAndOneWithoutAMarkFliesOn) {
     const Ref<Node> mark = Dummy::At({-1.4f, 3, 60})->node;
     const Ref<BulletMove> homing = Spawn(R"(<Node rotation="0 10 0"><BulletMove/></Node>)")->Get<BulletMove>();

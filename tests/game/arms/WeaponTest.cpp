@@ -1,5 +1,7 @@
 #include "Dummy.h"
 #include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemManager.h"
+#include "game/hero/events/CharacterEvents.h"
 #include "engine/clocks/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -206,6 +208,76 @@ TEST_F(WeaponTest, BadOffsetsAreSkipped) {
     }
 }
 
+TEST_F(WeaponTest, TheGunTakesTheRowOfTheHerosLevelAndATemporaryRowWhileItLasts) {
+    const int role = GameDataManager::getCurrentRoleIndex();
+    const auto tableRow = [role](int level) {
+        const auto row = RoleBulletPropertyManager::instance->GetBulletPropertyConfig(role + 1, level);
+        EXPECT_TRUE(row) << level;
+        return row.value_or(BulletLevelPropertyConfig{});
+    };
+    ItemManager::instance->UpgradeItemTo(role + 100, 4);
+    GameEventDispatcher::dispatcherEvent(FirePointUpdateEvent());
+    EXPECT_EQ(Gun().level, 4);
+    EXPECT_EQ(Gun().roleBulletProCfg->bulletDamage, tableRow(4).bulletDamage);
+    EXPECT_EQ(Gun().CdTime, tableRow(4).cdTime);
+    EXPECT_NE(tableRow(4).bulletDamage, tableRow(1).bulletDamage) << "the levels must differ for this to show";
+
+    const auto temporary = std::make_shared<BulletLevelPropertyConfig>();
+    temporary->bulletOffsets = "2,1,0,-1,-2,0";
+    temporary->cdTime = 0.5f;
+    temporary->bulletDamage = 77;
+    Hero().UseTempBullet(temporary, Templates::Require("Bullets/Shell"), true);
+    // A level's change in the middle of it keeps the temporary row.
+    GameEventDispatcher::dispatcherEvent(FirePointUpdateEvent());
+    EXPECT_EQ(Gun().angleoffsetList, (std::vector<float>{2, 1, 0, -1, -2, 0}));
+    EXPECT_EQ(Gun().CdTime, 0.5f);
+    EXPECT_EQ(Gun().roleBulletProCfg->bulletDamage, 77);
+
+    Hero().UseTempBullet({}, {}, false);
+    EXPECT_EQ(Gun().roleBulletProCfg->bulletDamage, tableRow(4).bulletDamage);
+    EXPECT_EQ(Gun().CdTime, tableRow(4).cdTime);
+}
+
+TEST_F(WeaponTest, OnlyASweepChangesItsBulletChoice) {
+    Gun().clicDamageLow = 3;
+    Gun().clickDamageHigh = 4;
+    Gun().tarDamageLow = 5;
+    Gun().traDamageHeigh = 6;
+    const struct {
+        BulletEmitterType kind;
+        int choice;
+        ShootBulletType chosen;
+        float low, high;
+    } cases[] = {
+        {BulletEmitterType::水平旋转弹幕, 2, ShootBulletType::点击, 3, 4},
+        {BulletEmitterType::水平旋转弹幕, 1, ShootBulletType::跟踪, 3, 4},  // a homing shot keeps the range it found
+        {BulletEmitterType::水平旋转弹幕, 0, ShootBulletType::传统, 5, 6},
+        {BulletEmitterType::自由方向弹幕, 2, ShootBulletType::传统, 5, 6},
+    };
+    for (const auto& [kind, choice, chosen, low, high] : cases) {
+        SCOPED_TRACE(choice);
+        Gun().type = kind;
+        Gun().ChangeShootBulletType(choice);
+        EXPECT_EQ(Gun().shootBulletType, chosen);
+        EXPECT_EQ(Gun().damageRangeLow, low);
+        EXPECT_EQ(Gun().damageRangeHigh, high);
+    }
+}
+
+TEST_F(WeaponTest, AShotThatKeepsPaceWithTheHeroHurtsHimOnlyWhenAimedAtHim) {
+    RunSeconds(4);
+    for (const auto& [offset, isHurt] : {std::pair{0.0f, true}, std::pair{3.0f, false}}) {
+        SCOPED_TRACE(offset);
+        const int before = Healthy::instance->HealthyValue();
+        const Ref<Bullet> shot =
+            Instantiate(Templates::Require("Bullets/Enemy/Bolt"), HeroPosition() + Vec3{0, 2, 20}, Quat{})->Get<Bullet>();
+        shot->InitLocal(offset);
+        RunSeconds(1);
+        EXPECT_FALSE(shot);
+        EXPECT_EQ(Healthy::instance->HealthyValue() < before, isHurt);
+    }
+}
+
 TEST_F(WeaponTest, TheShieldStopsMonsterShotsUntilItRunsOut) {
     const auto isHurtByShot = [] {
         const int before = Healthy::instance->HealthyValue();
@@ -330,6 +402,43 @@ TEST_F(WeaponTest, OnlyTheHerosModelTurnsAboutTheUpAxis) {
 }
 
 class MechPreviewTest : public engine::SceneTest {};
+
+TEST_F(MechPreviewTest, AGunsLevelsLeadItsFirePointsAndNeverFallOnUpgrade) {
+    const Ref<Node> gun = Spawn(R"(<Node><Node name="A"/><Node name="B"/><Node name="C"/></Node>)");
+    BulletEmitterConfig config;
+    config.firePoints = {gun->FindChild("A"), gun->FindChild("B"), gun->FindChild("C")};
+    config.showRates = {1, 2, 3};
+    const auto active = [&] {
+        std::string names;
+        for (const Ref<Node>& point : config.firePoints) names += point->IsActiveSelf() ? point->Name() : "";
+        return names;
+    };
+    config.Init(2);
+    EXPECT_EQ(active(), "B");
+    EXPECT_EQ(config.curShowRate, 2);
+    config.Upgrade(1);
+    EXPECT_EQ(config.curLevel, 2);
+    config.Upgrade();
+    config.Upgrade();
+    EXPECT_EQ(config.curLevel, 3);
+    EXPECT_EQ(active(), "C");
+    // The weapons give one fire point for all the levels that a hero reaches.
+    config.Init(9);
+    EXPECT_EQ(active(), "C");
+    EXPECT_EQ(config.showRate(), 3);
+}
+
+TEST_F(MechPreviewTest, TheArmoursThreeStagesShowItsLevelsOneSixAndEleven) {
+    const Ref<Node> stage =
+        Spawn(R"(<Node><MechPreViewController MechContainerCenter="C" MechContainerLeft="L" MechContainerRight="R"/>
+                                     <Node name="C"/><Node name="L"/><Node name="R"/></Node>)");
+    stage->Get<MechPreViewController>()->ShowMechPreView(1, 1);
+    const Ref<BulletEmitter> emitter = FindAllInScene<BulletEmitter>().at(0);
+    for (const auto& [stageOfArmour, level] : {std::pair{1, 1}, std::pair{2, 6}, std::pair{3, 11}, std::pair{4, 11}}) {
+        emitter->StartMechPreView(1, stageOfArmour);
+        EXPECT_EQ(emitter->level, level) << stageOfArmour;
+    }
+}
 
 TEST_F(MechPreviewTest, FiresWithoutARunAndReusesItsShots) {
     Master::SetState(GameState::LevelComplete);

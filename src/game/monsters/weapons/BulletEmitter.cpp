@@ -153,6 +153,7 @@ void BulletEmitter::OnEnabled() {
 }
 
 void BulletEmitter::OnDisabled() {
+    // Put away while aiming, the gun would come back turned to where the finger was: a single shot never lets go.
     needRotUpBody = false;
     if (node->IsActive()) return;
     // The routines that would have done this have ended with the node.
@@ -215,11 +216,13 @@ void BulletEmitter::EnableEmitter(int newLevel) {
 void BulletEmitter::TakeStatistics() {
     if (shooterType == ShooterType::机甲 && !mechProCfg) mechProCfg = MechRow(ChosenId(), MechLevel());
     if (shooterType == ShooterType::主角 && !roleBulletProCfg) roleBulletProCfg = RoleRow(ChosenId(), RoleLevel());
-    WithStatistics([this](const auto& row) {
-        angleoffsetList = ParseOffsets(row.bulletOffsets);
-        CdTime = row.cdTime;
-        MinCdTime = row.minCdTime;
-    });
+    WithStatistics([this](const auto& row) { TakePacing(row); });
+}
+
+void BulletEmitter::TakePacing(const BulletLevelPropertyConfig& row) {
+    angleoffsetList = ParseOffsets(row.bulletOffsets);
+    CdTime = row.cdTime;
+    MinCdTime = row.minCdTime;
 }
 
 void BulletEmitter::StartMechPreView(int mechIndex, int lev) {
@@ -227,6 +230,8 @@ void BulletEmitter::StartMechPreView(int mechIndex, int lev) {
     if (lev >= 1 && lev <= std::ssize(kPreviewLevels)) level = kPreviewLevels[lev - 1];
     mechProCfg = MechRow(mechIndex, level);
     EnableEmitter(level);
+    // The armour's row paces the preview, whoever holds the gun.
+    TakePacing(*mechProCfg);
     ResetVolley();
 }
 

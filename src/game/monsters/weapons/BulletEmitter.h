@@ -152,6 +152,8 @@ private:
     void InitFirePoint();
     void OnFirePointUpdate();
     void TakeStatistics();
+    /// The offsets and cool-downs of a row.
+    void TakePacing(const BulletLevelPropertyConfig& row);
     void ResetVolley();
     void FinishSetUp();
 
