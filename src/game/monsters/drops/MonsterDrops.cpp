@@ -50,24 +50,25 @@ void MonsterDropSpawn::Describe(Type<MonsterDropSpawn>& type) {
 }
 
 void MonsterDropSpawn::OnEnabled() {
+    if (Random::Float() > showRatex) DestroySelf();
     startMagnet = HasHit = false;
     speed = startSpeed;
     velocity = 0;
-    if (Random::Float() > showRatex) DestroySelf();
+    if (!playerTransform) playerTransform = Collector();
+    maxDistance = Distance(node->Position(), playerTransform->Position());
+    startY = node->Position().y;
+    yOffset = playerTransform->Position().y - startY;
 }
 
 void MonsterDropSpawn::NormalMove() {
-    // Measured only now: a drop from the pool is placed after it is shown.
-    playerTransform = Collector();
-    const Vec3 way = playerTransform->Position() - node->Position();
+    if (!playerTransform) playerTransform = Collector();
     startMagnet = true;
-    maxDistance = distance = way.Length();
-    moveDirect = way.Normalized();
-    startY = node->Position().y;
-    yOffset = way.y;
+    distance = Distance(node->Position(), playerTransform->Position());
+    moveDirect = (playerTransform->Position() - node->Position()).Normalized();
 }
 
 void MonsterDropSpawn::MagnetMove() {
+    // The pet it flew to may have been put away on the way.
     if (!playerTransform) return NormalMove();
     const float flown = maxDistance > 0 ? 1 - distance / maxDistance : 1;
     speed = engine::SmoothDamp(speed, maxSpeed, velocity, kSpeedUpTime, Time::Delta());
@@ -110,6 +111,7 @@ void MonsterDropSpawn::TellPanel() const {
 void MonsterDropSpawn::DestroySelf() {
     if (!QualityManager::isLow) ShowBriefEffect(particle, node->Position(), node->Rotation(), playerTransform);
     playerTransform = nullptr;
+    SetEnabled(false);
     SpawnManager::Instance()->AddObjectToPool(node);
 }
 

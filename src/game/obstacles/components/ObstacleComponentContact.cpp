@@ -129,6 +129,7 @@ bool ObstacleComponent::IsCarrying() const {
 }
 
 void ObstacleComponent::OnFollowMove(Vec3 pos) {
+    // The mover keeps this callback through later uses of the pooled obstacle, which may not carry anyone.
     if (!IsCarrying()) return;
     PlayerControl::Instance()->node->SetPosition(pos);
     endPos = pos;
@@ -147,17 +148,20 @@ void ObstacleComponent::OnFollowEnd() {
         log();
     }
     hero->character->isAutoMove = false;
+    // The animator takes a rate, 1 at the hero's start speed, as everywhere else the road's speed reaches it: the
+    // piece's speed itself would spin the legs many times too fast.
     const auto streamer = GroundManager::Instance();
-    if (!streamer || !streamer->curGround) return;
-    if (hero->playerAnimCtrl) hero->playerAnimCtrl->SetRunSpeed(streamer->curGround->Speed() / hero->startSpeed);
+    if (streamer && streamer->curGround && hero->playerAnimCtrl) {
+        hero->playerAnimCtrl->SetRunSpeed(streamer->curGround->Speed() / hero->startSpeed);
+    }
     hero->characterState->ResetTrackId(node->Position());
 }
 
 void ObstacleComponent::OnTriggerEntered(Ref<engine::Collider> other) {
     if (triggerResult != TriggerResult::生成物体 || isTriggered || !other->node->HasTag("Obstacle")) return;
     if (other->node->Layer() == Layers::Index("Trigger")) return;
-    FireOnce();
     StartRoutine(OnCreateObjByObstacle(triggerData.delyTime));
+    FireOnce();
 }
 
 void ObstacleComponent::FireOnce() {

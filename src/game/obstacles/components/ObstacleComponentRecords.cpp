@@ -24,6 +24,7 @@ void ObstacleComponent::Deserialize(const ObstacleComponentFieldInfo& obsInfo) {
         moveComponent->NeedReInit();
         moveComponent->Deserialize(obsInfo);
         if (const Ref<Node> part = moveComponent->movableTrans) part->SetLocalPosition({});
+        // A flight or a skill left the part at identity, and a mover puts back only its position.
         if (obstacleTrans) obstacleTrans->SetLocalRotation(obsTempRot);
     }
     if (aiComponent) aiComponent->Deserialize(obsInfo);

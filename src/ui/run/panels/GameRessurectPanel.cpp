@@ -24,6 +24,8 @@
 #include "ui/framework/sound/MusicManager.h"
 #include "ui/menu/challenges/ChallengeResultPanel.h"
 #include "ui/menu/unlocks/AchievementManager.h"
+#include "ui/menu/videos/IosFreeVideoManager.h"
+#include "ui/menu/videos/QVLSDKAssist.h"
 #include "ui/run/CommonDefine.h"
 #include "ui/run/GuidUI.h"
 #include "ui/run/RunPanelTools.h"
@@ -38,11 +40,12 @@ constexpr std::string_view kPage = "复活界面";
 constexpr int kReviveVideo = -1;
 constexpr float kVideoButtonDelay = 0.5f;
 constexpr int kLastHintLevel = 3;
+constexpr Vec3 kHintPosition{0, 0, -400};
 
 constexpr const char* kGiftPanel = "RessurectGiftPanel";
 constexpr int kGiftDepth = 1000;
 constexpr int kGiftDiamonds = 10, kGiftCoins = 1000;
-constexpr int kGiftsEver = 6, kGiftsInARun = 2;
+constexpr int kMostGiftsEver = 5, kMostGiftsInARun = 1;
 
 bool IsFreeForAnyone() { return ModelLevelManager::instance()->CurLevelID() == 1 || NXUIInterface::instance->IsFirstResurrect() == 0; }
 
@@ -80,8 +83,7 @@ void GameRessurectPanel::Describe(Type<GameRessurectPanel>& type) {
         .Method("OnResurrectionByPlayAdVideo", &GameRessurectPanel::OnResurrectionByPlayAdVideo)
         .Method("OnVipResClick", &GameRessurectPanel::OnVipResClick)
         .Method("OnUpgradeRole", &GameRessurectPanel::OnUpgradeRole)
-        .Method("OnClose", &GameRessurectPanel::OnClose)
-        .Method("GainFocus", &GameRessurectPanel::GainFocus);
+        .Method("OnClose", &GameRessurectPanel::OnClose);
 }
 
 void GameRessurectPanel::OnCreated() {
@@ -103,7 +105,6 @@ void GameRessurectPanel::RefreshOffer() {
     if (last.DayOfYear() < now.DayOfYear() || last.Year() < now.Year()) vip.SetTodayFreeResurrectCount(0);
 
     BlackMask->SetActive(false);
-    fingerObj->SetActive(false);
     ShowPrice();
     if (ModelLevelUIController::ModelLevelImpl->shouldShowHelp()) ShowUpgradeHint();
 
@@ -118,21 +119,25 @@ void GameRessurectPanel::CreateRoleModel() {
 
 void GameRessurectPanel::ShowPrice() {
     const bool isFree = IsFreeForAnyone() || HasVipRevive();
-    btnText->text = LanguageManager::GetString(isFree ? "免费复活" : "复活");
-    // Only iOS charges, and no price is shown that is not taken.
-    const bool isCharged = !isFree && DataController::TakesIosPaths();
-    currency->node->SetActive(isCharged);
-    if (!isCharged) return;
+    currency->node->SetActive(!isFree);
+    if (isFree) {
+        btnText->text = LanguageManager::GetString("免费复活");
+        return;
+    }
     const PayPrice price = PayTools::GetPrice(ItemManager::instance->GetItem(ItemID::Resurrect).price);
     currency->Refresh(price, DataController::instance->AddButtonWord(false));
+    btnText->text = LanguageManager::GetString("复活");
+    fingerObj->SetActive(false);
 }
 
 void GameRessurectPanel::ShowUpgradeHint() {
     RaiseWithParents(UpLevelBtn->Parent());
     BlackMask->SetActive(true);
     UI_TransformExtension::SetParentAndInit(BlackMask, UpLevelBtn->Parent());
+    BlackMask->SetLocalPosition(kHintPosition);
     BlackMask->SetAsLastSibling();
     UpLevelBtn->SetAsLastSibling();
+    node->SetAsLastSibling();
     fingerObj->SetActive(true);
     PointAt(UpLevelBtn, {94, -36, 0});
 }
@@ -168,7 +173,7 @@ void GameRessurectPanel::OnResurrection() {
 }
 
 void GameRessurectPanel::AndroidRessuect() {
-    PlayAdvert(kReviveVideo, [self = Ref<GameRessurectPanel>(this)](bool wasWatched) {
+    QVLSDKAssist::AndroidPlayVideo(kReviveVideo, 0, 0, [self = Ref<GameRessurectPanel>(this)](bool wasWatched) {
         // The player may have given up meanwhile.
         if (wasWatched && self && self->node->IsActive()) ReviveForVideo();
     });
@@ -191,8 +196,8 @@ void GameRessurectPanel::OnUpgradeRole() {
 
 void GameRessurectPanel::OnClose() {
     MusicManager::PlayBtnClick();
-    const bool hasGift = DataController::IsIos() && CommonDefine::CurrentResurrectionGiftCount.Get() < kGiftsEver &&
-                         CommonDefine::FreeResurrectionGiftInaGameCount.Get() < kGiftsInARun && AchievementManager::GetVideoPos(kReviveVideo);
+    const bool hasGift = DataController::IsIos() && CommonDefine::CurrentResurrectionGiftCount.Get() <= kMostGiftsEver &&
+                         CommonDefine::FreeResurrectionGiftInaGameCount.Get() <= kMostGiftsInARun && AchievementManager::GetVideoPos(kReviveVideo);
     hasGift ? ResurrenctionGiftPanel::Show() : ClosePanelLogic();
 }
 
@@ -214,13 +219,15 @@ void ResurrenctionGiftPanel::OnFreeVideoClick() {
     MusicManager::PlayBtnClick();
     CommonDefine::CurrentResurrectionGiftCount.Increment();
     CommonDefine::FreeResurrectionGiftInaGameCount.Increment();
-    if (!engine::Platform::IsEditor()) return PlayAdvert(kReviveVideo, FreeVideoResult);
+    if (engine::Platform::IsIos()) return IosFreeVideoManager::PlayVideo(kReviveVideo, 0, 0, FreeVideoResult);
+    if (engine::Platform::IsAndroid()) return QVLSDKAssist::AndroidPlayVideo(kReviveVideo, 0, 0, FreeVideoResult);
     if (!DataController::TakesIosPaths()) return;
     NXUIInterface::instance->PlayerResurrection();
     GiveReviveGift();
 }
 
 void ResurrenctionGiftPanel::FreeVideoResult(bool wasWatched) {
+    // A video that ends after the panel was closed would revive a hero whose run has gone on to its result.
     if (!wasWatched || !instance) return;
     ReviveForVideo();
     GiveReviveGift();

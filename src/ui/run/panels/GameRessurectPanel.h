@@ -45,7 +45,6 @@ private:
     void OnCreated() override;
     void OnEnabled() override { RefreshOffer(); }
     void OnItemCountChange(const ItemCountChangeEvent& event);
-    void GainFocus() { rolePos->SetActive(true); }
     void ShowPrice();
     void ShowUpgradeHint();
     void PointAt(Ref<Node> button, Vec3 offset);

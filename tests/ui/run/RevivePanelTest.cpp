@@ -1,0 +1,154 @@
+#include "core/items/ItemManager.h"
+#include "core/text/LanguageManager.h"
+#include "engine/app/Platform.h"
+#include "engine/ui/Label.h"
+#include "game/run/flow/Master.h"
+#include "support/RunTest.h"
+#include "systems/levels/LevelType.h"
+#include "systems/spending/PriceItem.h"
+#include "systems/vip/VipManager.h"
+#include "ui/bridge/DataController.h"
+#include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/menu/challenges/ChallengeResultPanel.h"
+#include "ui/menu/unlocks/AchievementManager.h"
+#include "ui/run/CommonDefine.h"
+#include "ui/run/panels/GameRessurectPanel.h"
+#include "ui/run/panels/GameResultUI.h"
+
+namespace lumenar {
+namespace {
+
+/// While it lasts, the game runs on an iPhone.
+struct OnIos {
+    OnIos() { engine::Platform::SetKind(engine::PlatformKind::Ios); }
+    ~OnIos() { engine::Platform::SetKind(engine::PlatformKind::Android); }
+};
+
+/// The revive panel over a run, as a death brings it up.
+class RevivePanelTest : public RunTest {
+protected:
+    static GameRessurectPanel& Show() {
+        UIManager::instance->HidePanel(PanelNames::GameResurrectPanel());
+        NXUIInterface::instance->ShowResurrect();
+        RunFrames();
+        return *GameRessurectPanel::instance;
+    }
+    static bool IsFree(const GameRessurectPanel& panel) {
+        const bool free = panel.btnText->text == LanguageManager::GetString("免费复活");
+        EXPECT_NE(free, panel.currency->node->IsActiveSelf()) << "a price is shown exactly when the revive has one";
+        return free;
+    }
+    static Vec3 Local(Ref<Node> node) { return node->LocalPosition(); }
+    static VipManager& Vip() { return *VipManager::instance; }
+};
+
+TEST_F(RevivePanelTest, ItIsFreeOnTheFirstLevelTheFirstTimeAndForAVipsDailyRevivesWhichComeBackTheNextDay) {
+    NXUIInterface& facade = *NXUIInterface::instance;
+    StartRoad("970_1_1", 25, 1);
+    facade.SetIsFirstResurrect(4);
+    EXPECT_TRUE(IsFree(Show())) << "the first level";
+
+    StartRoad("970_1_1", 25, 2);
+    facade.SetIsFirstResurrect(0);
+    EXPECT_TRUE(IsFree(Show())) << "the first revive";
+    facade.SetIsFirstResurrect(1);
+    EXPECT_FALSE(IsFree(Show()));
+
+    ItemManager::instance->AddItem(ItemID::VIP, 1);
+    const int daily = Vip().GetVipRessurectCount();
+    ASSERT_GT(daily, 0);
+    Vip().SetTodayFreeResurrectCount(daily - 1);
+    Vip().SetLastFreeResurrectTime(engine::DateTime::Now());
+    EXPECT_TRUE(IsFree(Show())) << "one left today";
+    Vip().SetTodayFreeResurrectCount(daily);
+    EXPECT_FALSE(IsFree(Show())) << "none left today";
+    for (const double daysAgo : {1.0, 364.0}) {
+        Vip().SetTodayFreeResurrectCount(daily);
+        Vip().SetLastFreeResurrectTime(engine::DateTime::Now().AddDays(-daysAgo));
+        EXPECT_TRUE(IsFree(Show())) << daysAgo << " days after the last";
+        EXPECT_EQ(Vip().TodayFreeResurrectCount(), 0);
+    }
+}
+
+TEST_F(RevivePanelTest, AVipsFreeReviveIsSpentOnlyOnceTheFirstReviveIsUsed) {
+    NXUIInterface& facade = *NXUIInterface::instance;
+    StartRoad("970_1_1", 25, 2);
+    ItemManager::instance->AddItem(ItemID::VIP, 1);
+    Vip().SetTodayFreeResurrectCount(0);
+    facade.SetIsFirstResurrect(0);
+
+    Show().OnResurrection();
+    EXPECT_TRUE(Master::IsGameRun());
+    EXPECT_EQ(facade.IsFirstResurrect(), 1) << "the facade granted it";
+    EXPECT_EQ(Vip().TodayFreeResurrectCount(), 0);
+
+    Show().OnResurrection();
+    EXPECT_TRUE(Master::IsGameRun());
+    EXPECT_EQ(facade.IsFirstResurrect(), 1);
+    EXPECT_EQ(Vip().TodayFreeResurrectCount(), 1) << "the VIP's own";
+    EXPECT_LT(std::abs((engine::DateTime::Now() - Vip().LastFreeResurrectTime()).TotalSeconds()), 5);
+}
+
+TEST_F(RevivePanelTest, ABeginnerIsPointedToTheUpgradeAndAfterItToTheReviveButton) {
+    NXUIInterface& facade = *NXUIInterface::instance;
+    ASSERT_EQ(ItemManager::instance->GetItem(ItemID::Role1).Level(), 1);
+    for (const int level : {2, 4}) {
+        SCOPED_TRACE(level);
+        StartRoad("970_1_1", 25, level);
+        facade.SetIsFirstResurrect(1);
+        GameRessurectPanel& panel = Show();
+        ASSERT_TRUE(panel.BlackMask->IsActiveSelf());
+        EXPECT_EQ(panel.BlackMask->Parent(), panel.UpLevelBtn->Parent());
+        EXPECT_TRUE(engine::Near(Local(panel.BlackMask), {0, 0, -400}));
+        EXPECT_TRUE(panel.fingerObj->IsActiveSelf());
+        EXPECT_TRUE(engine::Near(Local(panel.fingerObj), Local(panel.UpLevelBtn) + Vec3{94, -36, 0}));
+
+        panel.ResetMaskAndFinger();
+        EXPECT_FALSE(panel.BlackMask->IsActiveSelf());
+        EXPECT_EQ(panel.fingerObj->Parent(), panel.FuHuoBtn->Parent());
+        EXPECT_TRUE(engine::Near(Local(panel.fingerObj), Local(panel.FuHuoBtn) + Vec3{110, -36, 0}));
+        EXPECT_EQ(panel.fingerObj->IsActiveSelf(), level > 3) << "beside a price, only past the third level";
+    }
+
+    facade.SetIsFirstResurrect(0);
+    EXPECT_TRUE(Show().fingerObj->IsActiveSelf()) << "a free revive leaves it where it points";
+    ItemManager::instance->UpgradeItemTo(ItemID::Role1, 2);
+    facade.SetIsFirstResurrect(1);
+    GameRessurectPanel& panel = Show();
+    EXPECT_FALSE(panel.BlackMask->IsActiveSelf() || panel.fingerObj->IsActiveSelf()) << "no hint once upgraded";
+}
+
+TEST_F(RevivePanelTest, GivingUpOffersTheIosGiftAWhileAndThenLeadsToTheResultOrTheChallengesResult) {
+    NXUIInterface& facade = *NXUIInterface::instance;
+    StartRoad("970_1_1", 25, 2);
+    ASSERT_EQ(engine::Platform::Kind(), engine::PlatformKind::Android);
+    {
+        const OnIos ios;
+        ASSERT_TRUE(AchievementManager::GetVideoPos(-1));
+        const auto offersGift = [&](int ever, int inThisGame) {
+            CommonDefine::CurrentResurrectionGiftCount.Set(ever);
+            CommonDefine::FreeResurrectionGiftInaGameCount.Set(inThisGame);
+            Show().OnClose();
+            RunFrames();
+            const Ref<Node> gift = UIManager::instance->GetPanel("RessurectGiftPanel");
+            const bool isOffered = gift && gift->IsActive();
+            if (isOffered) UIManager::instance->HidePanel("RessurectGiftPanel", true);
+            return isOffered;
+        };
+        EXPECT_TRUE(offersGift(5, 1));
+        EXPECT_FALSE(offersGift(6, 0));
+        EXPECT_FALSE(offersGift(0, 2));
+    }
+    UIManager::instance->HidePanel(PanelNames::GameResultPanel());
+
+    facade.curLvType = LevelType::ChallengLv;
+    Show().OnClose();
+    RunFrames();
+    EXPECT_TRUE(ChallengeResultPanel::instance && ChallengeResultPanel::instance->node->IsActive());
+    EXPECT_FALSE(GameResultUI::instance && GameResultUI::instance->node->IsActive());
+}
+
+}  // namespace
+}  // namespace lumenar
