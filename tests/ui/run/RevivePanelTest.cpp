@@ -37,7 +37,8 @@ protected:
     }
     static bool IsFree(const GameRessurectPanel& panel) {
         const bool free = panel.btnText->text == LanguageManager::GetString("免费复活");
-        EXPECT_NE(free, panel.currency->node->IsActiveSelf()) << "a price is shown exactly when the revive has one";
+        EXPECT_EQ(!free && DataController::TakesIosPaths(), panel.currency->node->IsActiveSelf())
+            << "a price is shown exactly when the revive is charged, which only the iOS paths do";
         return free;
     }
     static Vec3 Local(Ref<Node> node) { return node->LocalPosition(); }
@@ -55,6 +56,10 @@ TEST_F(RevivePanelTest, ItIsFreeOnTheFirstLevelTheFirstTimeAndForAVipsDailyReviv
     EXPECT_TRUE(IsFree(Show())) << "the first revive";
     facade.SetIsFirstResurrect(1);
     EXPECT_FALSE(IsFree(Show()));
+    {
+        const OnIos ios;
+        EXPECT_FALSE(IsFree(Show()));
+    }
 
     ItemManager::instance->AddItem(ItemID::VIP, 1);
     const int daily = Vip().GetVipRessurectCount();
@@ -92,6 +97,7 @@ TEST_F(RevivePanelTest, AVipsFreeReviveIsSpentOnlyOnceTheFirstReviveIsUsed) {
 }
 
 TEST_F(RevivePanelTest, ABeginnerIsPointedToTheUpgradeAndAfterItToTheReviveButton) {
+    const OnIos ios;  // where a paid revive shows its price
     NXUIInterface& facade = *NXUIInterface::instance;
     ASSERT_EQ(ItemManager::instance->GetItem(ItemID::Role1).Level(), 1);
     for (const int level : {2, 4}) {

@@ -119,13 +119,17 @@ void GameRessurectPanel::CreateRoleModel() {
 
 void GameRessurectPanel::ShowPrice() {
     const bool isFree = IsFreeForAnyone() || HasVipRevive();
-    currency->node->SetActive(!isFree);
+    // Only the iOS paths charge for a revive, and no price is shown that is not taken.
+    const bool isCharged = !isFree && DataController::TakesIosPaths();
+    currency->node->SetActive(isCharged);
     if (isFree) {
         btnText->text = LanguageManager::GetString("免费复活");
         return;
     }
-    const PayPrice price = PayTools::GetPrice(ItemManager::instance->GetItem(ItemID::Resurrect).price);
-    currency->Refresh(price, DataController::instance->AddButtonWord(false));
+    if (isCharged) {
+        const PayPrice price = PayTools::GetPrice(ItemManager::instance->GetItem(ItemID::Resurrect).price);
+        currency->Refresh(price, DataController::instance->AddButtonWord(false));
+    }
     btnText->text = LanguageManager::GetString("复活");
     fingerObj->SetActive(false);
 }
