@@ -75,6 +75,27 @@ TEST_F(CompanionsTest, ASecondCopyOfTheRidingPetKeepsItAndItsSkillsGrowInTurn) {
     }
 }
 
+TEST_F(CompanionsTest, PagingJoinsTheEndsAndASharedSkillShowsItsWholePercent) {
+    PetChooseUI& page = OpenPets(31);
+    const int last = 30 + PetManager::SharedPetManager()->GetPetCount();
+    page.OnPreClick();
+    EXPECT_EQ(page.petId, last);
+    page.OnNextClick();
+    EXPECT_EQ(page.petId, 31);
+
+    ItemManager::instance->AddItem(31, 1);
+    ItemManager::instance->UpgradeItemTo(31, 3);
+    // The treasure skill grows 0.1 by 0.07 a level: 12.1 % at level 3. The first skill shows its plain value.
+    const struct {
+        int skill;
+        const char* shown;
+    } cases[] = {{1, " <color=#FFFF00>12%</color> "}, {0, " <color=#FFFF00>130</color> "}};
+    for (const auto& [skill, shown] : cases) {
+        page.setCurSkillIndex(skill);
+        EXPECT_NE(page.SkillDes->text.find(shown), std::string::npos) << page.SkillDes->text;
+    }
+}
+
 TEST_F(CompanionsTest, ThePetThatRidesAlongAddsItsScoreBuffUntilItIsLetGo) {
     const float without = AdditionManager::GetScorePercentAddition();
     PetChooseUI& page = OpenPets(32);
