@@ -16,6 +16,7 @@
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/pets/DownloadPetPanel.h"
 #include "ui/collection/pets/PetChooseUI.h"
+#include "ui/collection/pets/PetWidgets.h"
 #include "ui/collection/wings/WingsGiftUI.h"
 #include "ui/collection/wings/WingsPanel.h"
 #include "ui/menu/dialogs/NoticeUI.h"
@@ -94,6 +95,24 @@ TEST_F(CompanionsTest, PagingJoinsTheEndsAndASharedSkillShowsItsWholePercent) {
         page.setCurSkillIndex(skill);
         EXPECT_NE(page.SkillDes->text.find(shown), std::string::npos) << page.SkillDes->text;
     }
+}
+
+TEST_F(CompanionsTest, TheSkillThatALevelGrowsIsSelectedAndFlashesOnceItsStarLands) {
+    PetChooseUI& page = OpenPets(31);
+    ItemManager::instance->AddItem(31, 1);
+    ItemManager::instance->AddItem(ItemID::Coin, 1000);
+    RunFrames(2);
+    // Level 2 grows the first skill, level 3 the second.
+    for (const int grown : {0, 1}) {
+        page.setCurSkillIndex(3);
+        page.OnUpgradeClick();
+        ASSERT_TRUE(page.isStarAni) << grown;
+        EXPECT_EQ(page.selectSkillIndex, 3) << "the page waits for the star";
+        ASSERT_TRUE(RunUntil([&] { return !page.isStarAni; }, 3));
+        EXPECT_EQ(page.selectSkillIndex, grown);
+        EXPECT_TRUE(page.SkillItems[grown]->isShow) << grown;
+    }
+    EXPECT_EQ(Holdings::LevelOf(31), 3);
 }
 
 TEST_F(CompanionsTest, ThePetThatRidesAlongAddsItsScoreBuffUntilItIsLetGo) {
