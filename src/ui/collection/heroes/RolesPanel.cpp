@@ -560,7 +560,8 @@ void RolesPanel::OnLittleSliderListener(const UILittleSliderEvent& event) {
 
 void RolesPanel::OnRoleUnlockEvent(const ItemCountChangeEvent& event) {
     if (!IsActiveAndEnabled()) return;
-    if (UIManager::instance->GetTopPanel() == UIManager::instance->GetPanel(PanelNames::PreviewPanel())) return;
+    const Ref<Node> top = UIManager::instance->GetTopPanel();
+    if (top && top == UIManager::instance->GetPanel(PanelNames::PreviewPanel())) return;
     if (event.itemId == roleId) RefreshPage();
     if (event.itemId == ItemID::Diamond || event.itemId == ItemID::Coin) RefreshCurrency();
 }
