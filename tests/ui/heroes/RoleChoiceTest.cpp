@@ -3,6 +3,7 @@
 #include "core/blackboard/GameDataManager.h"
 #include "engine/app/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Atlases.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Button.h"
@@ -185,6 +186,29 @@ TEST_F(RolesHubTest, TheHubPagesRoundItsHeroesAfterItsLockAndSetsOutWithTheHeros
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Role_Id), ItemID::Role1);
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), ItemID::Role1 + 200) << "the hero's device";
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Pet_ID), PetManager::SharedPetManager()->GetSelectedPetId());
+}
+
+TEST_F(RolesHubTest, WithoutAPetThePetLinkCyclesThreePetsAndTheWalletFollowsItsItems) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    PetManager::SharedPetManager()->SetSelectedPetId(-1);
+    RolesPanel::Show(ItemID::Role1, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    RunSeconds(0.5f);
+    for (const char* shown : {"PET2", "PET3", "PET1", "PET2"}) {
+        RunSeconds(hub.PetIconTime);
+        EXPECT_EQ(hub.PetImg->sprite, engine::Atlases::Find(shown)) << shown;
+    }
+
+    ItemManager::instance->AddItem(ItemID::Coin, 7);
+    EXPECT_EQ(hub.coinText->text, engine::ToText(Holdings::Of(ItemID::Coin).Count()));
+    ItemManager::instance->AddItem(ItemID::Diamond, 3);
+    EXPECT_EQ(hub.diamondText->text, engine::ToText(Holdings::Of(ItemID::Diamond).Count()));
+
+    PetManager::SharedPetManager()->SetSelectedPetId(33);
+    RolesPanel::Show(ItemID::Role1, false);
+    RunSeconds(hub.PetIconTime * 2);
+    EXPECT_EQ(hub.PetImg->sprite, engine::Atlases::Find("PET3")) << "the chosen pet, and no cycle";
 }
 
 TEST_F(RolesHubTest, TheBuyButtonWaitsOpensTheUpgradeViewOfAnOwnedHeroAndThenUpgrades) {

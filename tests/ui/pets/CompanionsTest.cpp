@@ -16,6 +16,7 @@
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/pets/DownloadPetPanel.h"
 #include "ui/collection/pets/PetChooseUI.h"
+#include "ui/collection/pets/PetWidgets.h"
 #include "ui/collection/wings/WingsGiftUI.h"
 #include "ui/collection/wings/WingsPanel.h"
 #include "ui/menu/dialogs/NoticeUI.h"
@@ -73,6 +74,45 @@ TEST_F(CompanionsTest, ASecondCopyOfTheRidingPetKeepsItAndItsSkillsGrowInTurn) {
         page.setCurSkillIndex(skill);
         EXPECT_EQ(page.SkillLevel->text, shown) << level << " " << skill;
     }
+}
+
+TEST_F(CompanionsTest, PagingJoinsTheEndsAndASharedSkillShowsItsWholePercent) {
+    PetChooseUI& page = OpenPets(31);
+    const int last = 30 + PetManager::SharedPetManager()->GetPetCount();
+    page.OnPreClick();
+    EXPECT_EQ(page.petId, last);
+    page.OnNextClick();
+    EXPECT_EQ(page.petId, 31);
+
+    ItemManager::instance->AddItem(31, 1);
+    ItemManager::instance->UpgradeItemTo(31, 3);
+    // The treasure skill grows 0.1 by 0.07 a level: 12.1 % at level 3. The first skill shows its plain value.
+    const struct {
+        int skill;
+        const char* shown;
+    } cases[] = {{1, " <color=#FFFF00>12%</color> "}, {0, " <color=#FFFF00>130</color> "}};
+    for (const auto& [skill, shown] : cases) {
+        page.setCurSkillIndex(skill);
+        EXPECT_NE(page.SkillDes->text.find(shown), std::string::npos) << page.SkillDes->text;
+    }
+}
+
+TEST_F(CompanionsTest, TheSkillThatALevelGrowsIsSelectedAndFlashesOnceItsStarLands) {
+    PetChooseUI& page = OpenPets(31);
+    ItemManager::instance->AddItem(31, 1);
+    ItemManager::instance->AddItem(ItemID::Coin, 1000);
+    RunFrames(2);
+    // Level 2 grows the first skill, level 3 the second.
+    for (const int grown : {0, 1}) {
+        page.setCurSkillIndex(3);
+        page.OnUpgradeClick();
+        ASSERT_TRUE(page.isStarAni) << grown;
+        EXPECT_EQ(page.selectSkillIndex, 3) << "the page waits for the star";
+        ASSERT_TRUE(RunUntil([&] { return !page.isStarAni; }, 3));
+        EXPECT_EQ(page.selectSkillIndex, grown);
+        EXPECT_TRUE(page.SkillItems[grown]->isShow) << grown;
+    }
+    EXPECT_EQ(Holdings::LevelOf(31), 3);
 }
 
 TEST_F(CompanionsTest, ThePetThatRidesAlongAddsItsScoreBuffUntilItIsLetGo) {

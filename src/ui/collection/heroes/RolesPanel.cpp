@@ -103,8 +103,6 @@ void RolesPanel::Describe(Type<RolesPanel>& type) {
         .Field("BottomPart", &RolesPanel::BottomPart)
         .Field("DeviceImg", &RolesPanel::DeviceImg)
         .Field("WeaponImg", &RolesPanel::WeaponImg)
-        .Field("WingsImg", &RolesPanel::WingsImg)
-        .Field("MechImg", &RolesPanel::MechImg)
         .Field("PetImg", &RolesPanel::PetImg)
         .Field("PetIconTime", &RolesPanel::PetIconTime)
         .Field("textBuyBtn", &RolesPanel::textBuyBtn)
@@ -255,10 +253,6 @@ void RolesPanel::RefreshPage() {
     RefreshNodels();
     ImageUtil::SetSprite(DeviceImg, DeviceManager::GetDeviceItem(DeviceManager::GetDeviceIdByRole(roleId)).spriteName);
     ImageUtil::SetSprite(WeaponImg, EquipManagerV2::GetEquipItem(EquipManagerV2::GetEquipidByRole(roleId)).spriteName);
-    // The wings and the mech are the hero's own; a hero who rides no mech shows the mark of mechs.
-    ImageUtil::SetSprite(WingsImg, Holdings::Of(roleId + kWingsOffset).spriteName);
-    ImageUtil::SetSprite(MechImg, roleId < ItemID::Role1 + kHeroesWithMech ? Holdings::Of(roleId + kMechOffset).spriteName
-                                                                            : std::string_view("icon_mech"));
 }
 
 void RolesPanel::RefreshCurrency() {
@@ -566,7 +560,8 @@ void RolesPanel::OnLittleSliderListener(const UILittleSliderEvent& event) {
 
 void RolesPanel::OnRoleUnlockEvent(const ItemCountChangeEvent& event) {
     if (!IsActiveAndEnabled()) return;
-    if (UIManager::instance->GetTopPanel() == UIManager::instance->GetPanel(PanelNames::PreviewPanel())) return;
+    const Ref<Node> top = UIManager::instance->GetTopPanel();
+    if (top && top == UIManager::instance->GetPanel(PanelNames::PreviewPanel())) return;
     if (event.itemId == roleId) RefreshPage();
     if (event.itemId == ItemID::Diamond || event.itemId == ItemID::Coin) RefreshCurrency();
 }

@@ -55,7 +55,8 @@ public:
     Ref<DemoSceneManager> sceneManager;
     float startGameDely = 0.5f;
     Ref<Node> UpObj, BottBtns;  ///< each has two tweens: out, for the upgrade view, and back
-    Ref<Node> upgradeCard;      ///< takes the place of `BottBtns` in the upgrade view
+    /// Holds the upgrade view's levels and prices, in the place of `BottBtns` while that bar is slid out.
+    Ref<Node> upgradeCard;
     Ref<Hearts> Lifes, Hurts;
     Ref<engine::Label> NameLbl, DesLbl;
     Ref<engine::Picture> RoleQualityIcon;
@@ -67,7 +68,7 @@ public:
     Ref<Node> MidBtns;
     float BtnsAppearDelay = 0.5f;
     Ref<Node> RolesInfo, CenterPart, BottomPart;
-    Ref<engine::Picture> DeviceImg, WeaponImg, PetImg, WingsImg, MechImg;
+    Ref<engine::Picture> DeviceImg, WeaponImg, PetImg;
     float PetIconTime = 3;
     Ref<engine::Label> textBuyBtn;
     bool isShowUpgrade = false;
@@ -116,7 +117,8 @@ public:
     void StartGame();
     void StartGameDely() { CallAfter("StartGame", startGameDely); }
     void UnlockRoleResult(bool result);
-    /// Straight on to the map, with the hero of the last run.
+    /// Straight on to the map, with the hero of the last run: the result panel's play-on button leads here once the
+    /// menu has loaded.
     void OpenLevelMap();
 
     void OnBuyRole();

@@ -6,7 +6,6 @@
 #include "core/text/LanguageManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
-#include "engine/ui/controls/Slider.h"
 #include "platform/sdk/logs/LogSender.h"
 #include "systems/common/Holdings.h"
 #include "systems/pets/PetAnimsCtrl.h"
@@ -87,7 +86,6 @@ void PetChooseUI::Describe(Type<PetChooseUI>& type) {
         .Field("SkillLevel", &PetChooseUI::SkillLevel)
         .Field("BottomBtnLbl", &PetChooseUI::BottomBtnLbl)
         .Field("LevelStarts", &PetChooseUI::LevelStarts)
-        .Field("stepsBar", &PetChooseUI::stepsBar)
         .Field("CurQuality", &PetChooseUI::CurQuality)
         .Field("NextQuality", &PetChooseUI::NextQuality)
         .Field("BtnBottom", &PetChooseUI::BtnBottom)
@@ -100,7 +98,6 @@ void PetChooseUI::Describe(Type<PetChooseUI>& type) {
         .Field("UpEffect", &PetChooseUI::UpEffect)
         .Field("UpgradeEffect", &PetChooseUI::UpgradeEffect)
         .Field("MaxIcon", &PetChooseUI::MaxIcon)
-        .Field("TopMark", &PetChooseUI::TopMark)
         .Field("DownloadPart", &PetChooseUI::DownloadPart)
         .Field("PetModelImg", &PetChooseUI::PetModelImg)
         .Field("curQuad", &PetChooseUI::curQuad)
@@ -174,7 +171,7 @@ int PetChooseUI::PriceId() const { return petAttribute ? petAttribute->m_Config-
 void PetChooseUI::initPage() {
     prePetId = -1;
     isStarAni = isEvolving = isUpgrade = isFirstUpToMax = false;
-    for (const Ref<Node>& effect : {UpEffect, UpgradeEffect, MoveStar}) effect->SetActive(false);
+    for (const Ref<Node>& effect : {UpEffect, UpgradeEffect}) effect->SetActive(false);
     buyInfoAni = BuyInfo->Get<SimpleTweenAni>();
     upInfoAni = UpInfo->Get<SimpleTweenAni>();
     playTopPartAni(false, OwnsPet());
@@ -194,8 +191,11 @@ void PetChooseUI::OnSliderListener(const UISliderEvent& event) {
 
 void PetChooseUI::ShowPet() {
     const bool hasModel = HasModel();
-    // Without a model this only clears the stand, of the hero too.
-    if (DemoSceneManager::instance) DemoSceneManager::instance->SetChoicePet(petId);
+    if (!hasModel) {
+        EmptyPetSlot();
+    } else if (DemoSceneManager::instance) {
+        DemoSceneManager::instance->SetChoicePet(petId);
+    }
     PetModelImg->node->SetActive(!hasModel);
     if (!hasModel) ImageUtil::SetSprite(PetModelImg, Holdings::Of(petId).spriteName);
     DownloadPart->SetActive(!hasModel);
@@ -228,7 +228,8 @@ void PetChooseUI::RefreshPage() {
         selectSkillIndex = 0;
     }
     RefreshPetInfo();
-    // While the page is hidden the stage is someone else's.
+    // A pet obtained while the page is hidden refreshes it too, and the comparison stage then belongs to the panel
+    // that is open: building pets on it would replace that panel's models.
     if (IsActiveAndEnabled()) RefreshComparison();
     RefreshSkillItem();
     ShowPageDots(Nodes, ItemID::Pet1, petManager->GetPetCount(), petId, DotSize::Kept);
@@ -242,15 +243,13 @@ void PetChooseUI::SelectGrownSkill() {
 
 void PetChooseUI::RefreshPetInfo() {
     for (const Ref<Node>& part :
-         {BtnUnLock, BtnBuy, BtnUpgrade, BtnEvo, BtnOneKeyEvo, BtnBottom, MaxAttribute, MaxIcon, TopMark})
+         {BtnUnLock, BtnBuy, BtnUpgrade, BtnEvo, BtnOneKeyEvo, BtnBottom, MaxAttribute, MaxIcon})
         part->SetActive(false);
     if (achieveItem) achieveItem->node->SetActive(false);
-    stepsBar->node->SetActive(false);
     ModelShow->SetActive(true);
     RefreshCommonPart();
     if (!OwnsPet()) return RefreshBuyAttribute();
     if (petManager->IsPetMaxLevel(petId)) return RefreshMaxView();
-    BottomBtnLbl->SetText(LanguageManager::GetString("一键进化"));
     petManager->IsPetEvolvable(petId) ? RefreshEvolveView() : RefreshUpgradeView();
 }
 
@@ -312,7 +311,8 @@ void PetChooseUI::RefreshBuyAttribute() {
     BtnUnLock->SetActive(isEarned);
     BtnBuy->SetActive(!isEarned);
     if (achieveItem) achieveItem->node->SetActive(false);
-    // The bottom button buys the pet in either case.
+    // The bottom button buys a missing pet in either case, so it shows the price that it charges, never the one-key
+    // price that the common part put there.
     for (const Ref<PriceItem>& price : {BuyPrice, PriceBtnBott}) price->Refresh(PriceId());
     for (const Ref<engine::Label>& caption : {BottomBtnLbl, textBuyBtn})
         caption->SetText(DataController::instance->GetButtonWord(false));
@@ -321,8 +321,8 @@ void PetChooseUI::RefreshBuyAttribute() {
 void PetChooseUI::RefreshMaxView() {
     LevelStarts->UpdateHearts(kStageLevels);
     for (const Ref<Node>& part : {BtnBottom, ModelShow, UpgradePrice->node}) part->SetActive(false);
-    // At the top the row shows the same crowned mark as every other collection page, not a button.
-    TopMark->SetActive(true);
+    BtnUpgrade->SetActive(true);
+    UpBtnLbl->SetText(LanguageManager::GetString("已满级"));
     if (!std::exchange(isFirstUpToMax, false)) return;
     MaxAttribute->SetActive(true);
     if (const Ref<PreviewBox> stage = Stage()) {
@@ -335,18 +335,16 @@ void PetChooseUI::RefreshEvolveView() {
     LevelStarts->UpdateHearts(kStageLevels);
     BtnEvo->SetActive(true);
     EvoPrice->Refresh(petAttribute->GetEvoPriceId(), DataController::instance->AddButtonWord(false));
+    BottomBtnLbl->SetText(LanguageManager::GetString("一键进化"));
 }
 
 void PetChooseUI::RefreshUpgradeView() {
-    LevelStarts->UpdateHearts(petItem->Level() % kStageLevels);
-    if (const auto level = petAttribute->GetNowPetLevel(); level && level->upgradeCount > 1) {
-        stepsBar->node->SetActive(true);
-        stepsBar->SetValue(static_cast<float>(petAttribute->UpgradeCount()) / static_cast<float>(level->upgradeCount));
-    }
     BtnUpgrade->SetActive(true);
     UpBtnLbl->SetText(LanguageManager::GetString("升 级"));
     UpgradePrice->node->SetActive(true);
     UpgradePrice->Refresh(PayPrice(petAttribute->GetPetUpgradeItem()), DataController::instance->AddButtonWord(false));
+    BottomBtnLbl->SetText(LanguageManager::GetString("一键进化"));
+    LevelStarts->UpdateHearts(petItem->Level() % kStageLevels);
 }
 
 void PetChooseUI::RefreshComparison() {
@@ -382,10 +380,10 @@ void PetChooseUI::RefreshSkillItem() {
             i < kFirstTintedSkill ? slot.RefreshIcon(skill->skillSpriteName)
                                   : slot.RefreshIcon(skill->skillSpriteName, skill->skillColor);
     }
+    SkillType->SetText(LanguageManager::GetString(selectSkillIndex == 0 ? "【主动】" : "【被动】"));
     const auto skill = petAttribute->GetSkill(selectSkillIndex);
     if (!skill) return;
     const bool hasGrown = selectSkillIndex <= SkillImprovedAt(petItem->Level()).value_or(-1);
-    SkillType->SetText(LanguageManager::GetString(selectSkillIndex == 0 ? "【主动】" : "【被动】"));
     SkillName->SetText(skill->m_Name);
     SkillDes->SetText(DescribeSkill(*skill, selectSkillIndex, petItem->Level()));
     SkillLevel->SetText(LanguageManager::GetString("等级") +
@@ -419,7 +417,6 @@ void PetChooseUI::OnRotateBtnUp() {
 void PetChooseUI::OnClose() {
     UIManager::instance->HidePanel(PanelNames::PetChoosePanel(), false);
     EmptyPetSlot();
-    if (const Ref<PreviewBox> stage = Stage()) stage->Reset();
     if (enterFrom == OpenUIFrom::UISelectRole) {
         RolesPanel::Show(ItemID::Role1, true);
     } else if (enterFrom == OpenUIFrom::GameRun) {

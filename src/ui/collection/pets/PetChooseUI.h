@@ -10,7 +10,6 @@
 namespace engine {
 class Label;
 class Picture;
-class Slider;
 }  // namespace engine
 
 namespace lumenar {
@@ -58,13 +57,12 @@ public:
     std::vector<Ref<SkillDisplayItem>> SkillItems;
     Ref<engine::Label> SkillName, SkillDes, SkillType, SkillLevel, BottomBtnLbl;
     Ref<Hearts> LevelStarts;
-    Ref<engine::Slider> stepsBar;  ///< shown for a level that takes several payments
     Ref<engine::Picture> CurQuality, NextQuality;
     Ref<Node> BtnBottom, MaxAttribute, ModelShow, MoveStar;
     std::vector<Vec3> StarTargetPos;            ///< by skill
     std::vector<Ref<SplineMoveAni>> StarPaths;  ///< by skill; each ends in OnStarMoveEnd
     Ref<engine::Picture> BoatImg;
-    Ref<Node> UpEffect, UpgradeEffect, MaxIcon, TopMark, DownloadPart;
+    Ref<Node> UpEffect, UpgradeEffect, MaxIcon, DownloadPart;
     Ref<Node> curQuad, nextQuad, maxQuad;
     /// These stand in for a model that is not downloaded.
     Ref<engine::Picture> PetModelImg, curPetImg, nextPetImg, maxPetImg;
@@ -125,7 +123,8 @@ private:
     bool OwnsPet() const;
     bool HasModel() const;
     int PriceId() const;
-    /// Whether the prices on display are out of date until an animation ends.
+    /// Whether a growth is still being shown. Until the page refreshes after an evolution its evolve button stays up,
+    /// and a second press would buy another evolution at a level that is not the end of a stage.
     bool IsBusy() const { return isStarAni || isEvolving; }
 
     void initPage();

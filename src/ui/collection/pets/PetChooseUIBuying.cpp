@@ -36,7 +36,7 @@ void Replay(Ref<Node> effect) {
 }  // namespace
 
 void PetChooseUI::OnUnLockPetClick() {
-    if (!petAttribute || OwnsPet()) return;
+    if (!petAttribute) return;
     if (achieveItem && !AchieveItem::IsCanBuy(achieveBuy)) return WatchVideoUnLockPet();
     LogButton("解锁按钮", fmt::format(" 宠物ID{}", petId));
     PayTools::UnLockItem(petId, PriceId(), 1, PayPos::选人界面, [name = petItem->name](bool isGranted) {
@@ -59,6 +59,7 @@ void PetChooseUI::WatchVideoUnLockPet() {
 
 void PetChooseUI::OnBuyPetClick(const std::string& _Pos) {
     LogButton("购买按钮", fmt::format("位置：{} 宠物ID{}", _Pos, petId));
+    // A purchase confirmed after the pet came by other means would be paid for and add nothing.
     if (!OwnsPet()) PayTools::BuyItem(petId, PriceId(), 1, PayPos::宠物界面, {});
 }
 
@@ -85,8 +86,8 @@ void PetChooseUI::OnPetUpCountChange(const PetUpgradeChangeEvent& event) {
     const std::optional<int> skill = SkillImprovedAt(PetManager::GetPetItem(event.petId).Level());
     isUpgrade = skill.has_value();
     if (skill) {
-        PlayGrowth(&PetAnimsCtrl::PlayUpgrade);
         if (!isStarAni) FlyStar(*skill);
+        PlayGrowth(&PetAnimsCtrl::PlayUpgrade);
     } else if (petAnisCtrl && !SkillImprovedAt(Holdings::LevelOf(petId))) {
         PlayGrowth(&PetAnimsCtrl::PlayEvo);
         StartRoutine(RefreshAfterEvolution());
@@ -112,7 +113,6 @@ Routine PetChooseUI::RefreshAfterEvolution() {
 
 void PetChooseUI::FlyStar(int skill) {
     isStarAni = true;
-    UpEffect->SetActive(false);
     UpEffect->SetLocalPosition(EntryOr(StarTargetPos, skill + 1, UpEffect->LocalPosition()));
     MoveStar->SetActive(true);
     const Ref<SplineMoveAni> path = EntryOr(StarPaths, skill + 1, {});
@@ -120,21 +120,23 @@ void PetChooseUI::FlyStar(int skill) {
 }
 
 void PetChooseUI::OnStarMoveEnd() {
-    // A flight that closing the panel cut short runs out, unseen, when it opens again.
-    if (!std::exchange(isStarAni, false)) return;
     UIManager::instance->showAlertTip(LanguageManager::GetString("升级成功"));
     MoveStar->SetActive(false);
     Replay(UpEffect);
+    isStarAni = false;
     RefreshPage();
 }
 
 void PetChooseUI::OnItemCoutEvent(const ItemCountChangeEvent& event) {
     const Item& item = Holdings::Of(event.itemId);
+    if (item.tag == "pet" && petId != -1) {
+        UIManagerExtension::showMyTips(UIManager::instance, "恭喜你获得" + item.name);
+        RefreshPage();
+        // Only the pet that has just arrived is sent along: the ride-along button would let a second copy of the
+        // riding pet go, and would offer a pet that was taken away for sale.
+        if (item.itemId == petId && OwnsPet() && petManager->GetSelectedPetId() != petId) RideAlong();
+    }
     if (item.itemId == ItemID::Diamond || item.itemId == ItemID::Coin) RefreshCurrency();
-    if (item.tag != "pet" || petId == -1) return;
-    UIManagerExtension::showMyTips(UIManager::instance, "恭喜你获得" + item.name);
-    RefreshPage();
-    if (item.itemId == petId && OwnsPet() && petManager->GetSelectedPetId() != petId) RideAlong();
 }
 
 void PetChooseUI::OnBoatClick() {
