@@ -6,6 +6,7 @@
 #include "core/text/LanguageManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/controls/Slider.h"
 #include "platform/sdk/logs/LogSender.h"
 #include "systems/common/Holdings.h"
 #include "systems/pets/PetAnimsCtrl.h"
@@ -86,6 +87,7 @@ void PetChooseUI::Describe(Type<PetChooseUI>& type) {
         .Field("SkillLevel", &PetChooseUI::SkillLevel)
         .Field("BottomBtnLbl", &PetChooseUI::BottomBtnLbl)
         .Field("LevelStarts", &PetChooseUI::LevelStarts)
+        .Field("stepsBar", &PetChooseUI::stepsBar)
         .Field("CurQuality", &PetChooseUI::CurQuality)
         .Field("NextQuality", &PetChooseUI::NextQuality)
         .Field("BtnBottom", &PetChooseUI::BtnBottom)
@@ -246,6 +248,7 @@ void PetChooseUI::RefreshPetInfo() {
          {BtnUnLock, BtnBuy, BtnUpgrade, BtnEvo, BtnOneKeyEvo, BtnBottom, MaxAttribute, MaxIcon})
         part->SetActive(false);
     if (achieveItem) achieveItem->node->SetActive(false);
+    stepsBar->node->SetActive(false);
     ModelShow->SetActive(true);
     RefreshCommonPart();
     if (!OwnsPet()) return RefreshBuyAttribute();
@@ -345,6 +348,11 @@ void PetChooseUI::RefreshUpgradeView() {
     UpgradePrice->Refresh(PayPrice(petAttribute->GetPetUpgradeItem()), DataController::instance->AddButtonWord(false));
     BottomBtnLbl->SetText(LanguageManager::GetString("一键进化"));
     LevelStarts->UpdateHearts(petItem->Level() % kStageLevels);
+    // A star that takes several payments shows how far they have come, or a payment would change nothing on the page.
+    if (const auto level = petAttribute->GetNowPetLevel(); level && level->upgradeCount > 1) {
+        stepsBar->node->SetActive(true);
+        stepsBar->SetValue(static_cast<float>(petAttribute->UpgradeCount()) / static_cast<float>(level->upgradeCount));
+    }
 }
 
 void PetChooseUI::RefreshComparison() {

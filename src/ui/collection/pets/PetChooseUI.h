@@ -10,6 +10,7 @@
 namespace engine {
 class Label;
 class Picture;
+class Slider;
 }  // namespace engine
 
 namespace lumenar {
@@ -57,6 +58,7 @@ public:
     std::vector<Ref<SkillDisplayItem>> SkillItems;
     Ref<engine::Label> SkillName, SkillDes, SkillType, SkillLevel, BottomBtnLbl;
     Ref<Hearts> LevelStarts;
+    Ref<engine::Slider> stepsBar;  ///< shown for a level that takes several payments, as their progress
     Ref<engine::Picture> CurQuality, NextQuality;
     Ref<Node> BtnBottom, MaxAttribute, ModelShow, MoveStar;
     std::vector<Vec3> StarTargetPos;            ///< by skill
