@@ -3,6 +3,7 @@
 #include "core/events/GameEventDispatcher.h"
 #include "core/preferences/PlayerUtils.h"
 #include "engine/base/DateTime.h"
+#include "engine/scene/World.h"
 
 namespace lumenar {
 namespace {
@@ -83,6 +84,18 @@ TEST_F(Events, ARunStartClearsTheCountersAndKeepsTheChoices) {
     EXPECT_EQ(Board::getCurrentPetId(), -1);
     EXPECT_EQ(PlayerUtils::GetInt("last_game_level__"), 7);
     EXPECT_TRUE(Board::HasEnterLevelMode() && Board::CurrentGaming());
+}
+
+TEST_F(Events, AWorldThatIsSetBackStartsTheBoardAnew) {
+    Board::setCurrentChannel(GameChannel::CX);
+    Board::setVal(Cell::Channel_ID, "0002160");
+    Board::setVal(Cell::Pet_ID, 32);
+    Board::addVal(Cell::Score_Game, 40);
+    engine::World::Reset();
+    EXPECT_EQ(Board::getCurrentChannel(), GameChannel::NORMAL);
+    EXPECT_EQ(Board::getValstr(Cell::Channel_ID), "");
+    EXPECT_EQ(Board::getCurrentPetId(), -1);
+    EXPECT_EQ(Board::getVali(Cell::Score_Highest), 0);
 }
 
 TEST_F(Events, ACellAnnouncesItsNewValue) {

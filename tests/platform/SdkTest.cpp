@@ -162,9 +162,9 @@ TEST_F(SdkTest, AJavaFaultWhileTheSdkStartsEndsTheStartThereAndIsNotTriedAgain) 
 TEST_F(SdkTest, ADialogCountsOpensLessClosesAndIsToldWithTheCountFirst) {
     Start();
     std::vector<std::string> heard;
-    TarnvikManager::OnSDKDialogShowEvent2.Add(
-        [&heard](bool isOpen, int count) { heard.push_back(fmt::format("{} {}", isOpen, count)); });
-    TarnvikManager::OnSDKDialogShowEvent.Add([&heard](bool isOpen) { heard.push_back(fmt::format("{}", isOpen)); });
+    Listen(TarnvikManager::OnSDKDialogShowEvent2,
+           [&heard](bool isOpen, int count) { heard.push_back(fmt::format("{} {}", isOpen, count)); });
+    Listen(TarnvikManager::OnSDKDialogShowEvent, [&heard](bool isOpen) { heard.push_back(fmt::format("{}", isOpen)); });
     for (const char* message : {"1", "1", "0", "open", "", "0"}) FromJava("SDKDialogShow", message);
     EXPECT_THAT(heard, ElementsAre("true 1", "true", "true 2", "true", "false 1", "false", "false 0", "false",
                                    "false -1", "false", "false -2", "false"));

@@ -8,6 +8,7 @@
 #include "core/log/Log.h"
 #include "core/preferences/PlayerUtils.h"
 #include "engine/base/DateTime.h"
+#include "engine/scene/World.h"
 
 namespace lumenar {
 namespace {
@@ -27,6 +28,14 @@ std::optional<G_DataInfo> mData;
 std::map<int, Item> costItems;
 /// Raised at every run start, the same object each time.
 G_StartGameEvent mStartGameEvent(-999);
+
+// The cells are made once a launch, with the channel the SDK finds as it starts; a world that is set back is launched
+// again and makes them anew.
+const engine::FrameSystem kForget(engine::Phase::Reset, [] {
+    mData.reset();
+    costItems.clear();
+    DynamicData::Clear();
+});
 
 template <class Event, auto... Arguments>
 const GameEvent* Kept() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/World.h"
 #include "platform/sdk/JavaNames.h"
 #include "platform/sdk/SDKUtils.h"
 #include "platform/sdk/services/StringCallback.h"
@@ -14,6 +15,14 @@ using engine::Platform;
 using UServerData = USDKUtils::UServerData;
 
 const Register<USDKLinker, UJavaInterface, UTarnvik> kRegistered;
+
+// The package is the launch's; a world that is set back is launched again and answers the defaults until its own.
+const engine::FrameSystem kForget(engine::Phase::Reset, [] {
+    UServerData::isNeedCurrencyConfirm = false;
+    UServerData::isOpenChannelIcon = false;
+    UServerData::serverControlData.clear();
+    UServerData::serverDynamicData.clear();
+});
 
 void StorePackage(const std::string& text) {
     const Json package = SDKUtils::ParseObject(text);
