@@ -83,6 +83,9 @@ public:
     float disMulti = 1, targetDisMulti = 1;
     float heightMulti = 1, targetHeightMulti = 1;
     CallBack_Bool_V cameraSplineEvt;  ///< a camera path: runs after the follow, and so overrides it
+    bool needChangeOrthographic = false;  ///< waits for the camera to settle
+    bool needUseOrthographic = false;
+    float OrthographicSize = 0;
 
     bool isFocus = false;
     bool stopCameraFocus = false;  ///< forbids the zoom
@@ -119,9 +122,6 @@ public:
     void EndForceLookAt() { useForceLookAt = false; }
     /// Takes effect once the camera has nearly settled.
     void NeedChangeOrthographic(bool useOrthographic, float size);
-    bool needChangeOrthographic = false;
-    bool needUseOrthographic = false;
-    float OrthographicSize = 0;
     void Disable() { Enable = false; }
     void PlayAnimation(const std::shared_ptr<engine::Clip>& /*anim*/) { Disable(); }
     /// Hands the rig to one of `levelCompleteAnims` until that ends.

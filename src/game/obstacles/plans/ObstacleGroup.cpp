@@ -257,8 +257,8 @@ void ObstacleGroup::PutbackObstacleObjects() {
     // What has left the plan was picked up or has died, and may be someone else's by now.
     const auto isStillHere = [this](Ref<Node> object) { return object && object->Parent() == node; };
 
-    for (Ref<Node>& shown : obstacleObjs | std::views::reverse) {
-        if (shown) pool->PutbackSpawnObject(std::exchange(shown, nullptr));
+    for (const Ref<Node>& shown : obstacleObjs | std::views::reverse) {
+        if (shown) pool->PutbackSpawnObject(shown);
     }
     for (const auto* list : {&props, &buffProps}) {
         for (const Ref<Node>& prop : *list) {
