@@ -6,6 +6,7 @@
 #include "game/hero/camera/CameraFadeControl.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/camera/CameraParameterRecorder.h"
+#include "game/run/flow/Master.h"
 #include "support/SceneTest.h"
 
 namespace lumenar {
@@ -59,6 +60,79 @@ TEST_F(CameraRig, HeldToItsTurnItKeepsTheHeroAheadAsHeGoesAcross) {
         EXPECT_LT(engine::Angle(rig->node->Rotation(), turn), 0.1f);
         EXPECT_NEAR(rig->cam->WorldToViewport(place).x, 0.5f, 0.02f) << "at " << place.z;
     }
+}
+
+TEST_F(CameraRig, BlendsBackIntoTheFollowAtItsSpeedAndTurnsOrthographicOnlyOnceSettled) {
+    ChangeCameraAttri still(rig->targetparam);
+    still.isFollowTarget = false;
+    rig->ChanageCameraAttri(still);
+    hero->SetPosition({0, 0, 30});
+    RunSeconds(1);
+    const Vec3 left = rig->node->Position();
+
+    rig->replaceCameraParam(rig->initParam, false, 0);
+    rig->RestoreCameraParam(rig->initParam, true);
+    RunFrames();
+    EXPECT_EQ(rig->node->Position(), left) << "neither of these changes the set in force";
+
+    ChangeCameraAttri follow(rig->targetparam);
+    follow.isFollowTarget = true;
+    follow.distance = 20;
+    follow.aniSpeed = 2;
+    rig->ChanageCameraAttri(follow);
+    rig->NeedChangeOrthographic(true, 7);
+    RunFrames();
+    EXPECT_FALSE(rig->cam->orthographic) << "still on its way";
+    RunSeconds(0.25f);
+    EXPECT_NEAR(rig->followPercent, 0.5f, 0.05f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(rig->followPercent, 1);
+    RunSeconds(3);
+    EXPECT_TRUE(rig->cam->orthographic);
+    EXPECT_EQ(rig->cam->orthographicSize, 7);
+}
+
+TEST_F(CameraRig, AForcedLookTurnsToItsPointUntilItEnds) {
+    const Vec3 point{8, -4, 6};
+    rig->StartForceLookAt(point);
+    RunSeconds(2);
+    // Near the middle rather than on it: standing the look upright turns it a little.
+    const Vec3 seen = rig->cam->WorldToViewport(point);
+    EXPECT_GT(seen.z, 0);
+    EXPECT_TRUE(Near(seen.WithZ(0), {0.5f, 0.5f, 0}, 0.2f));
+    EXPECT_GT(Distance(rig->cam->WorldToViewport(rig->target->Position()).WithZ(0), seen.WithZ(0)), 0.3f);
+    EXPECT_TRUE(rig->node->FindDescendant("helpFixRotObj"));
+
+    rig->EndForceLookAt();
+    RunSeconds(2);
+    EXPECT_NEAR(rig->cam->WorldToViewport(rig->target->Position()).x, 0.5f, 0.01f);
+}
+
+TEST_F(CameraRig, FlightSwellsTheDistanceOnceAndADeadHerosCameraStandsStill) {
+    struct Sample {
+        float seconds, disMulti;
+    };
+    Master::SetGameMode(GameMode::Fly);
+    float elapsed = 0;
+    for (const Sample& sample : {Sample{1, 0.8236f}, Sample{2.5f, 0.9828f}, Sample{5, 1.1f}}) {
+        RunSeconds(sample.seconds - std::exchange(elapsed, sample.seconds));
+        EXPECT_NEAR(rig->disMulti, sample.disMulti, 0.01f) << "after " << sample.seconds << " s";
+        EXPECT_EQ(rig->heightMulti, 0.7f);
+    }
+    Master::SetGameMode(GameMode::NormalRun);
+    RunSeconds(1);
+    Master::SetGameMode(GameMode::Fly);
+    RunFrames();
+    EXPECT_NEAR(rig->disMulti, 1.1f, 1e-4f) << "a later flight starts swollen";
+    Master::SetGameMode(GameMode::NormalRun);
+
+    const Vec3 home = rig->node->Position();
+    Master::SetState(GameState::Die);
+    rig->ShakeCamera();
+    hero->SetPosition({0, 0, 10});
+    RunSeconds(0.5f);
+    Master::SetState(GameState::None);
+    EXPECT_EQ(rig->node->Position(), home);
 }
 
 TEST_F(CameraRig, ZoomsOnceAndIgnoresAStopWithoutAZoom) {

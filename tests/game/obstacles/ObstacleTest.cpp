@@ -129,6 +129,58 @@ TEST_F(ObstacleTest, AnObstacleComesAndGoesByDistance) {
     EXPECT_NEAR(HeroPosition().z, 48 + 694 - 300, 3);
 }
 
+TEST_F(ObstacleTest, APlanShowsByItsRecordsOwnDistanceAndOnAReversedRoadByWhereTheHeroFaces) {
+    StartRoad("1_1");
+    int id = 0;
+    for (const Ref<Template>& entry : SpawnManager::Instance()->prefabs) {
+        ++id;
+        if (entry->Get<ObstacleComponent>()) break;
+    }
+    struct Case {
+        float z;
+        float ownShowDistance;  ///< 0: the plan's 300
+        bool shown, shownReversed, hiddenReversed;
+    };
+    // Along the hero's facing, from where he stands.
+    const std::vector<Case> cases{
+        {100, 0, true, true, false},      {100, 50, false, true, false}, {350, 0, false, true, true},
+        {-30, 0, true, true, false},      {-50, 0, true, false, false},
+    };
+    const auto start = [&](bool isReverse) {
+        const Ref<ObstacleGroup> plan = Node::Create("plan")->Add<ObstacleGroup>();
+        plan->node->SetPosition(HeroPosition());
+        plan->node->SetRotation(Hero().node->Rotation());
+        for (const Case& test : cases) {
+            ObstacleComponentFieldInfo& info = plan->obstacleInfoList.emplace_back();
+            info.obstacleID = id;
+            info.localPosition = {0, 0, test.z};
+            info.localScale = {1, 1, 1};
+            info.useOwnShowDistance = test.ownShowDistance > 0;
+            info.showDistance = test.ownShowDistance;
+        }
+        Road().isReverse = isReverse;
+        plan->ShowObstacles();
+        RunFrames();
+        return plan;
+    };
+
+    const Ref<ObstacleGroup> ahead = start(false);
+    const std::vector<Ref<Node>> shown = ahead->obstacleObjs;
+    ahead->StopCheckShow();
+    const Ref<ObstacleGroup> reversed = start(true);
+    const std::vector<Ref<Node>> firstShown = reversed->obstacleObjs;
+    RunFrames();
+    Road().isReverse = false;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(bool(shown[i]), cases[i].shown) << "at " << cases[i].z;
+        EXPECT_EQ(bool(firstShown[i]), cases[i].shownReversed) << "reversed, at " << cases[i].z;
+        EXPECT_EQ(reversed->obstacleInfoList[i].isHide, cases[i].hiddenReversed) << "reversed, at " << cases[i].z;
+    }
+    ahead->PutbackObstacles();
+    reversed->PutbackObstacles();
+    EXPECT_TRUE(std::ranges::none_of(ahead->obstacleInfoList, &ObstacleComponentFieldInfo::isSpawned));
+}
+
 TEST_F(ObstacleTest, AReusedPieceIsAsGoodAsNew) {
     Enter(932, 1);
     const Ref<Obstacles> piece = group->GetInParents<Obstacles>();

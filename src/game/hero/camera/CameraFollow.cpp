@@ -116,16 +116,18 @@ void CameraFollow::Init() {
 
 void CameraFollow::FollowStep() {
     if (!Enable || !target || needStopCameraChange || Master::GameState() == GameState::Die) return;
+    if (!player) player = PlayerControl::Instance();
     const float time = Time::Delta() * aniSpeed;
     EaseParameters(time);
+    AimAtGoal();
     if (isFollowTarget) MoveToGoal(time);
     Orient(time);
     UpdateMultiper();
     FollowRoll(time);
-    if (pendingProjection && CameraWillStopMove()) {
-        cam->orthographic = pendingProjection->isOrthographic;
-        cam->orthographicSize = pendingProjection->size;
-        pendingProjection.reset();
+    if (needChangeOrthographic && CameraWillStopMove()) {
+        cam->orthographic = needUseOrthographic;
+        cam->orthographicSize = OrthographicSize;
+        needChangeOrthographic = false;
     }
     RunCameraPath();
 }
@@ -155,35 +157,42 @@ void CameraFollow::MeasureOffset() {
     currentShift = -Dot(target->Right(), toTarget);
 }
 
-void CameraFollow::MoveToGoal(float time) {
+void CameraFollow::AimAtGoal() {
     const Vec3 forward = target->Forward(), up = target->Up(), right = target->Right();
     const Vec3 yawed = Quat::AngleAxis(currentYRotationAngle, up) * forward;
     const Vec3 pitched = Quat::AngleAxis(currentXRotationAngle, right) * forward;
+    pos = target->Position();
     // The distance counts twice, once for each angle; every camera record is tuned to that.
-    const Vec3 goal = target->Position() - (yawed + pitched) * currentDistance + up * currentHeight + right * currentShift;
-    tr->SetPosition(Lerp(tr->Position(), goal, followPercent) + shakeOffset);
+    temptargetPos = pos - (yawed + pitched) * currentDistance + up * currentHeight + right * currentShift;
+}
+
+void CameraFollow::MoveToGoal(float time) {
+    tr->SetPosition(Lerp(tr->Position(), temptargetPos, followPercent) + shakeOffset);
     followPercent = std::min(followPercent + time, 1.0f);
 }
 
 void CameraFollow::Orient(float time) {
     if (isAutoRotate) {
         const Vec3 up = isFollowTarget ? target->Up() : Vec3::Up();
-        const Quat goal = useForceLookAt ? ForcedLookRotation() : Quat::LookRotation(target->Position() - tr->Position(), up);
+        const Quat goal = useForceLookAt ? ForcedLookRotation() : Quat::LookRotation(pos - tr->Position(), up);
         tr->SetRotation(Lerp(tr->Rotation(), goal, kTurnDamp * time));
     } else if (isFollowTarget) {
         // Held to its turn, the rig slides along its own right until the hero is straight ahead of it. Taken as points
         // of the rig's own space, world places sent the camera far off the road.
-        const float across = tr->InverseTransformPoint(target->Position()).x;
+        const float across = tr->InverseTransformPoint(pos).x;
         tr->SetPosition(tr->TransformPoint({across, 0, 0}));
     }
 }
 
-Quat CameraFollow::ForcedLookRotation() const {
-    const Ref<PlayerControl> hero = PlayerControl::Instance();
+Quat CameraFollow::ForcedLookRotation() {
     const Vec3 point = forceLookAtObj ? forceLookAtObj->Position() : forceLookAtPos;
-    const Quat look = Quat::LookRotation(point - tr->Position(), hero ? hero->node->Up() : Vec3::Up());
-    const Vec3 up = look * Vec3::Up();
-    return look * Quat::FromTo(up, up.WithX(0));
+    const Quat look = Quat::LookRotation(point - tr->Position(), player ? player->node->Up() : Vec3::Up());
+    if (!helpFixRotObj) helpFixRotObj = Node::Create("helpFixRotObj", node);
+    helpFixRotObj->SetRotation(look);
+    const Vec3 up = helpFixRotObj->Up();
+    // Upright: the look keeps no sideways lean.
+    helpFixRotUp = up.WithX(0);
+    return look * Quat::FromTo(up, helpFixRotUp);
 }
 
 void CameraFollow::UpdateMultiper() {
@@ -225,11 +234,15 @@ void CameraFollow::ChanageCameraAttri(const ChangeCameraAttri& cameraAttri) {
     preAniSpeed = std::exchange(aniSpeed, cameraAttri.aniSpeed);
 }
 
-void CameraFollow::replaceCameraParam(CameraParam param, bool isReplace, float /*keepTime*/) {
+void CameraFollow::replaceCameraParam(const CameraParam& param, bool isReplace, float /*keepTime*/) {
     VelkoLog::Log("replaceCameraParam");
     if (!isReplace) return;
-    if (!isFollowTarget && param.isFollowTarget) isResetPos = true;
-    tempParam = std::exchange(targetparam, param);
+    if (&param != &tempParam) tempParam = targetparam;
+    if (!isFollowTarget && param.isFollowTarget) {
+        isResetPos = true;
+        followPercent = 0;
+    }
+    targetparam = param;
     RefreshAttris(targetparam);
 }
 
@@ -291,7 +304,11 @@ void CameraFollow::StartForceLookAt(Vec3 pos) {
     forceLookAtPos = pos;
 }
 
-void CameraFollow::NeedChangeOrthographic(bool useOrthographic, float size) { pendingProjection = Projection{useOrthographic, size}; }
+void CameraFollow::NeedChangeOrthographic(bool useOrthographic, float size) {
+    needChangeOrthographic = true;
+    needUseOrthographic = useOrthographic;
+    OrthographicSize = size;
+}
 
 void CameraFollow::PlayAnim(int id) {
     if (!Holds(levelCompleteAnims, id) || !levelCompleteAnims[id]) return;

@@ -14,6 +14,7 @@ struct Clip;
 namespace lumenar {
 
 class CameraEffects;
+class PlayerControl;
 
 /// The rig that carries the game's camera behind a target on the hero. It moves in the late step, by one set of
 /// parameters that others replace; it also zooms, shakes, and fades between sky and fog.
@@ -45,6 +46,7 @@ public:
     Ref<CameraEffects> cameraEffect;
     Ref<engine::OutlineEffect> highlightEffect;
     bool useHighlight = false;
+    Ref<PlayerControl> player;  ///< taken on the first step that needs it
 
     // The parameters in force; see CameraParam.
     float distance = 10;
@@ -75,10 +77,15 @@ public:
     bool Enable = true;
     float followPercent = 0;  ///< blends the position in
     bool isResetPos = false;  ///< ease from where the rig actually is
+    Vec3 pos;            ///< the target's place in this step
+    Vec3 temptargetPos;  ///< where the rig goes in this step
     Vec3 shakeOffset;
     float disMulti = 1, targetDisMulti = 1;
     float heightMulti = 1, targetHeightMulti = 1;
     CallBack_Bool_V cameraSplineEvt;  ///< a camera path: runs after the follow, and so overrides it
+    bool needChangeOrthographic = false;  ///< waits for the camera to settle
+    bool needUseOrthographic = false;
+    float OrthographicSize = 0;
 
     bool isFocus = false;
     bool stopCameraFocus = false;  ///< forbids the zoom
@@ -99,7 +106,7 @@ public:
     bool CameraHasStopMove() const { return IsSettledWithin(0.2f); }
 
     void ChanageCameraAttri(const ChangeCameraAttri& cameraAttri);
-    void replaceCameraParam(CameraParam param, bool isReplace, float keepTime);
+    void replaceCameraParam(const CameraParam& param, bool isReplace, float keepTime);
     void RefreshAttris(const CameraParam& param);
     /// Back to the scene's own set, however many changes came since.
     void RestoreCameraAttri();
@@ -145,20 +152,16 @@ public:
     void SetShowMonsterIntro(Vec3 /*introCameraPos*/, Quat /*introCameraRot*/, bool /*isBack*/) {}
 
 private:
-    struct Projection {
-        bool isOrthographic;
-        float size;
-    };
-
     void OnCreated() override;
     void OnStarted() override;
     void LateStep() override { FollowStep(); }
 
     void EaseParameters(float time);
     void MeasureOffset();
+    void AimAtGoal();
     void MoveToGoal(float time);
     void Orient(float time);
-    Quat ForcedLookRotation() const;
+    Quat ForcedLookRotation();
     void UpdateMultiper();
     void FollowRoll(float time);
     void RunCameraPath();
@@ -178,7 +181,8 @@ private:
     bool useForceLookAt = false;
     Ref<Node> forceLookAtObj;
     Vec3 forceLookAtPos;
-    std::optional<Projection> pendingProjection;
+    Ref<Node> helpFixRotObj;  ///< made on the first forced look, and kept
+    Vec3 helpFixRotUp;
 };
 
 }  // namespace lumenar

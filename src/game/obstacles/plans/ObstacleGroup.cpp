@@ -71,6 +71,7 @@ void ObstacleGroup::ShowObstacles() {
     obstacleObjs.assign(obstacleInfoList.size(), nullptr);
     obstacleComps.assign(obstacleInfoList.size(), nullptr);
     monsterObjs.assign(monsterInfoList.size(), nullptr);
+    monsterCtrls.assign(monsterInfoList.size(), nullptr);
     curObsShowID = curObsHideID = curObstacleTriggerIndex = 0;
     PlaceProps();
     for (const Ref<PickupSpawnGroup>& group : pickupGroups) {
@@ -94,13 +95,15 @@ void ObstacleGroup::PlaceProps() {
 }
 
 void ObstacleGroup::SortGroupObjects(bool isReverse) {
-    const auto ground = node->Parent() ? node->Parent()->Get<Ground>() : nullptr;
-    if (obstacleInfoList.empty() || !ground || !ground->StartPoint() || sortOrder == isReverse) return;
-    const Vec3 start = ground->StartPoint()->Position();
+    if (obstacleInfoList.empty()) return;
+    if (!parentGround && node->Parent()) parentGround = node->Parent()->Get<Ground>();
+    if (!parentGround || !parentGround->StartPoint() || (isSorted && sortOrder == isReverse)) return;
+    const Vec3 start = parentGround->StartPoint()->Position();
     std::ranges::stable_sort(obstacleInfoList, {}, [&](const ObstacleComponentFieldInfo& info) {
         const float distance = (node->TransformPoint(info.localPosition) - start).SqrLength();
         return isReverse ? -distance : distance;
     });
+    isSorted = true;
     sortOrder = isReverse;
 }
 
@@ -254,8 +257,8 @@ void ObstacleGroup::PutbackObstacleObjects() {
     // What has left the plan was picked up or has died, and may be someone else's by now.
     const auto isStillHere = [this](Ref<Node> object) { return object && object->Parent() == node; };
 
-    for (Ref<Node>& shown : obstacleObjs | std::views::reverse) {
-        if (shown) pool->PutbackSpawnObject(std::exchange(shown, nullptr));
+    for (const Ref<Node>& shown : obstacleObjs | std::views::reverse) {
+        if (shown) pool->PutbackSpawnObject(shown);
     }
     for (const auto* list : {&props, &buffProps}) {
         for (const Ref<Node>& prop : *list) {

@@ -39,6 +39,7 @@ public:
     std::vector<Ref<Node>> props;
     std::vector<MonsterFieldInfo> monsterInfoList;
     std::vector<Ref<Node>> monsterObjs;
+    std::vector<Ref<MonsterControl>> monsterCtrls;  ///< only the editor's save fills it
     std::vector<ObstacleTriggerInfo> obstacleTriggerInfoList;
     std::vector<Ref<ObstacleTrigger>> obstacleTriggerList;
 
@@ -98,7 +99,9 @@ private:
     Ref<PickupSpawnGroup> AddPickupGroup(std::string_view name, Ref<Node> parent);
 
     std::vector<PickupSpawnGroupData> pickupRecords;
-    std::optional<bool> sortOrder;  ///< whether the records were last sorted for a reversed road
+    bool isSorted = false;
+    bool sortOrder = false;  ///< whether the records were last sorted for a reversed road
+    Ref<Ground> parentGround;
     int curObstacleTriggerIndex = 0;
     int curObsShowID = 0;
     int curObsHideID = 0;

@@ -72,7 +72,7 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
     monsterInfoList = ConvertAll(data->monsterInfoList, Transition::TransMonsterFieldInfo);
     obstacleTriggerInfoList = ConvertAll(data->obstacleTriggerInfoList, Transition::TransObstacleTrigger);
     pickupRecords = data->pickupGroups;
-    sortOrder.reset();
+    isSorted = false;
     obstacleContainers.assign(obstacleContainerList.size(), nullptr);
     pickupGroups.assign(pickupRecords.size(), nullptr);
     CreateMissingNodes(isPlaying);
@@ -132,7 +132,7 @@ void ObstacleGroup::SerializeObstacles() {
     }
     Gather(obstacleInfoList, obstacles, [](auto obstacle) { return obstacle->Serialized(); });
     SortAlongRoad(obstacleInfoList);
-    sortOrder.reset();
+    isSorted = false;
     // Unlike the other kinds, a plan without props saves no props.
     const auto props = node->GetAllInChildren<PropSpawn>(Inactive::Include);
     if (props.empty()) propSpawnInfos.clear();
