@@ -116,6 +116,39 @@ TEST_F(DefenseTest, TheHerosOwnModelServesWhenThereIsNoOther) {
     EXPECT_TRUE(lonely->PlayerObjs[0]);
 }
 
+TEST_F(DefenseTest, TheWardFallsAtNoHealthAndARevivalShieldsHimForTwoSeconds) {
+    StartRoad("1_1");
+    const auto ward = Node::Create()->Add<DefenseProtectObj>();
+    ward->Health = ward->curHp = 3;
+    for (const char* name : {"Hero1", "Hero2"}) {
+        const Ref<Node> model = Node::Create(name, ward->node);
+        model->Add<engine::Animator>();
+        ward->PlayerObjs.push_back(model);
+    }
+    ward->Init();
+    ward->OnHurt(2);
+    EXPECT_FALSE(ward->isDead) << "one left";
+    ward->OnHurt(1);
+    EXPECT_TRUE(ward->isDead);
+    EXPECT_EQ(ward->curHp, 0);
+
+    Hero().Resurrection();
+    ASSERT_TRUE(RunUntil(Master::IsGameRun));
+    const Ref<Node> model = ward->PlayerObjs[ward->curPlayerIndex];
+    int hiddenFrames = 0;
+    RunUntil([&] {
+        ward->OnHurt(1);
+        hiddenFrames += model->IsActiveSelf() ? 0 : 1;
+        return false;
+    }, 1.8f);
+    EXPECT_EQ(ward->curHp, 3) << "shielded";
+    EXPECT_GT(hiddenFrames, 10) << "he blinks";
+    RunSeconds(0.3f);
+    EXPECT_TRUE(model->IsActiveSelf());
+    ward->OnHurt(1);
+    EXPECT_EQ(ward->curHp, 2);
+}
+
 TEST_F(DefenseTest, TheTutorialRescueRemovesTheWardAndResumes) {
     StartBattle();
     ward->PlayTutorialSaveKorubaCG();

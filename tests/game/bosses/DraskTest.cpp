@@ -77,6 +77,8 @@ TEST_F(DraskTest, BrokenCrossesInterruptHim) {
         const float before = boss->health;
         Attack(attack);
         ASSERT_TRUE(Appear<BossDraskCross>(2));
+        // The strike's first set lasts 3.5 s, and slows it by as much.
+        EXPECT_FLOAT_EQ(boss->bossModel->Get<engine::Animator>()->speed, attack == 2 ? 1 / 3.5f : 1);
         ShootAll<BossDraskCross>();
         EXPECT_EQ(boss->stats, DraskStats::受伤);
         EXPECT_EQ(before - boss->health, 600);

@@ -20,6 +20,7 @@
 #include "game/obstacles/plans/ObstacleGroupTransition.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
 #include "game/obstacles/triggers/ObstacleTriggerInfo.h"
+#include "game/obstacles/triggers/SimpleCreateMonster.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/ground/Ground.h"
@@ -258,6 +259,51 @@ TEST_F(LevelScriptTest, HeroWaitsUntilTheSpawnedTargetsAreKilled) {
     EXPECT_EQ(Master::gameMode, GameMode::Defense);
     KillMonsters();
     EXPECT_TRUE(RunUntil([] { return Master::gameMode == GameMode::NormalRun; }, 3));
+}
+
+TEST_F(LevelScriptTest, SimpleGeneratorsWaitTheirStartThenCreateAtTheirPaceUpToTheirNumber) {
+    // Without a template each creation is only counted, which is all that the pace needs.
+    const auto spawner = Node::Create()->Add<SimpleCreateMonster>();
+    spawner->generators.resize(2);
+    SimpleMonsterGenerator& timed = spawner->generators[0];
+    timed.createTime = 1;
+    timed.maxNum = 3;
+    for (int round = 0; round < 2; ++round) {
+        spawner->Init();
+        RunSeconds(1.5f);
+        EXPECT_EQ(timed.createNum, 0) << "not started";
+        spawner->StartUpdate();
+        const float start = Time::Now();
+        std::vector<float> times;
+        RunUntil([&] {
+            if (timed.createNum > std::ssize(times)) times.push_back(Time::Now() - start);
+            return false;
+        }, 7);
+        ASSERT_EQ(times.size(), 3u) << round;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(times[i], 1 + 2 * i, 0.1f) << i;
+        EXPECT_TRUE(timed.IsFinish());
+        EXPECT_EQ(spawner->generators[1].createNum, 0) << "a number of 0 creates nothing";
+    }
+}
+
+TEST_F(LevelScriptTest, ASimpleGeneratorsStaticPathMayHoldItsMonsterToTheHero) {
+    for (const bool isLocal : {false, true}) {
+        info.movePathInfos = {PathNamed("Nest", {0, 0, 20})};
+        info.movePathInfos[0].isLocal = isLocal;
+        info.smgInfos.clear();
+        AddNest(1).health = 1000;
+        Enter({Step(简单出怪)});
+        ASSERT_TRUE(RunUntil([] { return !MonsterManager::Instance()->monsters.empty(); }, 1));
+        const Ref<MonsterControl> monster = MonsterManager::Instance()->monsters.at(0);
+        RunSeconds(0.5f);
+        const float lead = monster->node->Position().z - HeroPosition().z;
+        RunSeconds(0.5f);
+        const float later = monster->node->Position().z - HeroPosition().z;
+        if (isLocal) EXPECT_NEAR(later, lead, 0.1f);
+        else EXPECT_LT(later, lead - 3) << "it stands on the road";
+        KillMonsters();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(LevelScriptTest, BattleRunsTheStepsAfterItsWaveAndAfterItsEnd) {

@@ -187,6 +187,7 @@ void DefenseProtectObj::OnResurrect() {
 Routine DefenseProtectObj::ClearAround() {
     co_await Seconds(kClearDelay);
     if (resurrectEffect) Instantiate(resurrectEffect, node->Position(), Quat::Identity());
+    // Each one is sent "OnHurt", and the bullets' message as well: that is the one a monster answers.
     co_await DestroyAround(node->Position(), kClearRange, LayerMask::Of("Monster"));
 }
 

@@ -99,6 +99,7 @@ Routine DefenseProtectObj::HelpScene(OnCGEnded onEnd) {
 
 Routine DefenseProtectObj::RescueScene(float showNum) {
     SetInScene(true);
+    // A rescue that falls in the blink after a revive would leave him hidden: the blink stops with the run.
     UpdatePlayerActive(true);
     Master::SetState(GameState::LevelComplete);
     PlayerControl::Instance()->character->isInvicinble = true;

@@ -11,6 +11,8 @@ namespace {
 
 const Register<BossDraskAttackPointCtrl, BossDraskCross> kRegistered;
 
+constexpr int kAttackKinds = 10;
+
 }  // namespace
 
 std::vector<int> ParseIdList(std::string_view text) {
@@ -34,13 +36,16 @@ void BossDraskAttackPointCtrl::Describe(Type<BossDraskAttackPointCtrl>& type) {
 }
 
 void BossDraskAttackPointCtrl::OnEnabled() {
-    apIds.clear();
-    for (const std::string& list : AttackPointIDs) apIds.push_back(ParseIdList(list));
-    curIds.assign(apIds.size(), 0);
+    apIds.assign(AttackPointTRs.size(), {});
+    curIds.assign(kAttackKinds, 0);
+    for (std::size_t i = 0; i < AttackPointIDs.size(); ++i) {
+        if (i < apIds.size()) apIds[i] = ParseIdList(AttackPointIDs[i]);
+        else VelkoLog::Log(fmt::format("attack {} has a list but there are only {} sets", i + 1, apIds.size()));
+    }
 }
 
 int BossDraskAttackPointCtrl::GetTransIDByAttackID(int attackID) {
-    if (attackID < 1 || attackID > std::ssize(apIds) || apIds[attackID - 1].empty()) {
+    if (attackID < 1 || attackID > std::min<int>(kAttackKinds, std::ssize(apIds)) || apIds[attackID - 1].empty()) {
         VelkoLog::Log(fmt::format("attack {} has no attack points", attackID));
         return 0;
     }

@@ -67,6 +67,7 @@ void BossDraskBase::OnEnabled() {
 }
 
 void BossDraskBase::EnterUnlessDead(DraskStats next) {
+    // Once fallen he stays so: a clip that ends during his finishing scene would set him fighting, and fall, again.
     if (stats != DraskStats::死亡) stats = next;
 }
 
@@ -185,6 +186,7 @@ void BossDraskBase::StopAttackTimer() {
     // A routine still in its last gap would start the timer again, ahead of the next attack.
     crossRoutine.Stop();
     isCastSkill = false;
+    castSkillTime = 0;
 }
 
 void BossDraskBase::SetBodyHittable(bool isHittable) {
@@ -224,6 +226,7 @@ void BossDraskBase::HideAttackPointCross() {
 }
 
 void BossDraskBase::OnAttackPointDestroy() {
+    // A cross broken during his finishing scene must not hurt him out of his fall.
     if (++destroyPointNum == std::ssize(attackPointData.trans) && stats != DraskStats::死亡) GetHurt();
 }
 
@@ -236,14 +239,17 @@ void BossDraskBase::GetHurt() {
     SetBodyHittable(true);
 }
 
-void BossDraskBase::CreateCastSkillEffect() { castSkillEffectObj = CreateUnder(castSkillEffect, castSkillEffectTR); }
+void BossDraskBase::CreateCastSkillEffect() {
+    castSkillEffectObj = CreateUnder(castSkillEffect, castSkillEffectTR);
+    if (castSkillEffectObj) castSkillEffectObj->SetLocalScale(Vec3::One());
+}
 
 void BossDraskBase::RemoveCastSkillEffect() {
     if (castSkillEffectObj) castSkillEffectObj->Destroy();
 }
 
 void BossDraskBase::ShowLaser() {
-    CreateUnder(laserPrefab, laserTR);
+    if (const Ref<Node> laser = CreateUnder(laserPrefab, laserTR)) laser->SetLocalScale(Vec3::One());
     RemoveCastSkillEffect();
 }
 

@@ -161,12 +161,11 @@ void BossDraskCtrl::OnAttackAnimEnd() {
 }
 
 void BossDraskCtrl::CreateLaser() {
-    // Fallen, he hurts no one: his clip may still reach its beam while his finishing scene plays.
-    if (stats != DraskStats::受伤 && stats != DraskStats::死亡) {
-        BossDraskBase::CreateLaser();
-    } else if (AttackID == kCastSkill) {
-        ShowLaser();
-    }
+    if (stats == DraskStats::受伤 && AttackID != kCastSkill) return;
+    // Hurt, he shows his beam and misses. Fallen, he hurts no one either: his clip may still reach its beam while his
+    // finishing scene plays.
+    if (stats == DraskStats::受伤 || stats == DraskStats::死亡) return ShowLaser();
+    BossDraskBase::CreateLaser();
 }
 
 void BossDraskCtrl::GetHurtAfterAttackPointDestroyed() {
@@ -184,6 +183,7 @@ void BossDraskCtrl::HideAttackPointCross() {
 }
 
 void BossDraskCtrl::SlowTime() {
+    // A set without a duration leaves the strike at its own pace rather than at an endless speed.
     if (attackPointData.duration > 0) bossAnim->speed = 1 / attackPointData.duration;
 }
 
@@ -225,6 +225,8 @@ void BossDraskCtrl::OnVictoryCGEnd() {
 
 void BossDraskAnimReceiver::Describe(Type<BossDraskAnimReceiver>& type) {
     type.Field("bossCtrl", &BossDraskAnimReceiver::bossCtrl)
+        .Field("deadAudio", &BossDraskAnimReceiver::deadAudio)
+        .Field("roarAudio", &BossDraskAnimReceiver::roarAudio)
         .Method("DoAttack", &BossDraskAnimReceiver::DoAttack)
         .Method("StartAttack", &BossDraskAnimReceiver::StartAttack)
         .Method("DoHurt", &BossDraskAnimReceiver::DoHurt)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/events/GameEventDispatcher.h"
+#include "engine/audio/SoundClip.h"
 #include "game/bosses/drask/BossDraskBase.h"
 #include "game/hero/control/CommonMoveCtrl.h"
 
@@ -79,6 +80,8 @@ public:
     static void Describe(Type<BossDraskAnimReceiver>& type);
 
     Ref<BossDraskCtrl> bossCtrl;
+    std::shared_ptr<engine::SoundClip> deadAudio;  ///< not played
+    std::shared_ptr<engine::SoundClip> roarAudio;  ///< not played
 
     void DoAttack(int attackId);
     void StartAttack() { bossCtrl->OnAttackAnimStart(bossCtrl->AttackID); }

@@ -2,6 +2,7 @@
 
 #include "core/log/VelkoLog.h"
 #include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterMoveComponents.h"
 #include "game/monsters/waves/MonsterGenerator.h"
 #include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/motion/MonsterMovePathConfig.h"
@@ -108,6 +109,9 @@ void SimpleMonsterGenerator::SetUpMonster(MonsterControl& monster) {
     if (!mMovePathCfg) return;
 
     MonsterGenerator::GivePath(monster, mMovePathCfg, *this);
+    // A static path may hold the monster to the hero.
+    if (monster.idleMoveComponent && mMovePathCfg->type == ObstacleMoveType::静态障碍)
+        monster.idleMoveComponent->isLocal = mMovePathCfg->isLocal;
     monster.Init(this);
 }
 
