@@ -1,5 +1,6 @@
 #include "SystemsTest.h"
 
+#include "core/events/GameEventDispatcher.h"
 #include "engine/ui/Label.h"
 #include "systems/eggs/OpenEggManager.h"
 #include "systems/equipment/DeviceManager.h"
@@ -404,6 +405,74 @@ TEST_F(Growth, PropertyExperienceCarriesOverAndTheTopUpgradeFillsTheCounter) {
     hero->AddUpgradeCount(hero->GetLvelPropertyByLevel(last)->upgradeCount, RolePropertyId::attack);
     EXPECT_EQ(hero->GetPropertyLevel(RolePropertyId::attack), hero->MaxLvel());
     EXPECT_EQ(hero->GetUpgradeCount(RolePropertyId::attack), 8);
+}
+
+TEST_F(Growth, TheOneKeyUpgradePaysEveryOpenPropertyUpToTheSystemsLevelAtADiscount) {
+    // Four levels; crit rate costs diamonds, the last two properties open only at level 9.
+    RolePropertyConfig hero{.roleId = 900, .unLevel = {0, 1, 2, 9, 9}};
+    for (const auto& [level, upgrades, coins] : {std::tuple{1, 1, 100}, {2, 2, 200}, {3, 3, 300}, {4, 1, 400}}) {
+        const std::string price = fmt::format("2_{}", coins);
+        hero.pConfigs.push_back({.level = level, .upgradeCount = upgrades, .attackValue = 10.f * level,
+                                 .attackPrice = price, .critRatePrice = "1_2", .critDemagePrice = price,
+                                 .propDurationPrice = price, .coinAdditionPrice = price});
+    }
+    static std::vector<int> raised;
+    raised.clear();
+    void (*const record)(const GameEvent&) = [](const GameEvent& event) {
+        raised.push_back(static_cast<const UI_RolePropertyUpgradeEvent&>(event).propertyId);
+    };
+    GameEventDispatcher::addListener(UI_RolePropertyUpgradeEvent::Evt_Tag, record);
+
+    PlayerUtils::Save("roleLvelInProperty", 3);
+    hero.SetPropertyLevel(RolePropertyId::critRate, 2);
+    hero.SetPropertyLevel(RolePropertyId::critDemage, 3);
+    PlayerUtils::Save("900PropertyUpgradeCount0", 1);
+    PlayerUtils::Save("900PropertyUpgradeCount2", 2);
+    hero.SetPropertyLevel(RolePropertyId::critDemage, 3);
+    EXPECT_EQ(raised, (std::vector{1, 2})) << "setting the saved level again announces nothing";
+    EXPECT_EQ(hero.GetUpgradeCount(RolePropertyId::critDemage), 2);
+
+    const RoleProperty critRate = hero.GetRoleProperty(RolePropertyId::critRate);
+    EXPECT_EQ(std::tuple(critRate.level, critRate.upgradeCount, critRate.unlockLevel, critRate.Name),
+              std::tuple(2, 2, 1, std::string("暴击率")));
+    EXPECT_EQ(std::pair(critRate.GetPriceItem().itemId, critRate.GetPriceItem().Count()), std::pair(1, 2));
+    EXPECT_EQ(hero.GetPropertyAdd(RolePropertyId::attack), 10.f);
+    EXPECT_EQ(hero.GetUnMaxProperty(), (std::vector{0, 1}));
+    // Attack: 100 × 1 + 200 × 2 coins; crit rate: 2 diamonds × 2 upgrades, a diamond counted as 1000 coins.
+    EXPECT_EQ(hero.GetOneKeyUpgradePrice(), 500 + 4000);
+    // Each open property's counter comes off, even one that has nothing left to pay.
+    EXPECT_EQ(hero.GetOnekeyUpgradeCount(), (1 + 2 - 1) + 2 - 2);
+
+    raised.clear();
+    Own(ItemID::Coin, 3599);
+    EXPECT_FALSE(hero.OnekeyUpgradeProperty(900, kPos));
+    EXPECT_EQ(std::tuple(Count(ItemID::Coin), hero.GetPropertyLevel(RolePropertyId::attack), hero.FightValue()),
+              std::tuple(3599, 1, 4005));
+    Own(ItemID::Coin, 3600);
+    EXPECT_TRUE(hero.OnekeyUpgradeProperty(900, kPos));
+    GameEventDispatcher::removeListener(UI_RolePropertyUpgradeEvent::Evt_Tag, record);
+    EXPECT_EQ(raised, (std::vector{0, 1}));
+    EXPECT_EQ(Count(ItemID::Coin), 0);
+    EXPECT_EQ(hero.FightValue(), 4005 + 1350 + 15);
+    for (const auto& [id, level, counter] : {std::tuple{0, 3, 1}, {1, 3, 0}, {2, 3, 2}, {3, 1, 0}}) {
+        EXPECT_EQ(std::pair(hero.GetPropertyLevel(id), hero.GetUpgradeCount(id)), std::pair(level, counter)) << id;
+    }
+    EXPECT_TRUE(hero.IsAllPropertyMaxLevel());
+
+    // Two single upgrades fill the counter of a level that needs two.
+    hero.SetPropertyLevel(RolePropertyId::propDuration, 2);
+    hero.AddUpgradeCount(1, RolePropertyId::propDuration);
+    EXPECT_EQ(std::pair(hero.GetPropertyLevel(3), hero.GetUpgradeCount(3)), std::pair(2, 1));
+    hero.AddUpgradeCount(1, RolePropertyId::propDuration);
+    EXPECT_EQ(std::pair(hero.GetPropertyLevel(3), hero.GetUpgradeCount(3)), std::pair(3, 0));
+}
+
+TEST_F(Growth, TheTopFightValueSumsTheLastEntryOfEveryList) {
+    FightValueConfig row{.BaseValue = "50,100", .PetAddition = "20", .DeviceAddition = "5,30",
+                         .WeaponAddition = "10,20,40", .WingsAddition = "10"};
+    row.InitData();
+    EXPECT_EQ(row.GetTotalValue(), 200.f);
+    EXPECT_EQ(std::pair(row.GetBaseValue(1), row.GetWeaponAddition(2)), std::pair(50.f, 20.f));
 }
 
 TEST_F(Growth, EveryGunHasARowAndEveryItemAnIcon) {

@@ -43,6 +43,48 @@ TEST_F(Levels, StarsPayOnceAndOpenTheNextLevel) {
     EXPECT_EQ(std::pair(Map().getNextChanllegeLevel(), Map().getLevelStarNumer(1)), std::pair(2, 3));
 }
 
+TEST_F(Levels, GoalsStarsAndChaptersFollowTheTable) {
+    std::string rows = R"(<Row levelID="1" levelType="4" Star_Condition_Str="100#200#300" targetDescription="Run X, X!" Unit="m"/>
+        <Row levelID="2" UILevelType="3" Star_Condition_Str="10#20" minNumber="40"/><Row levelID="201"/>)";
+    for (int level = 3; level <= 12; ++level) rows += fmt::format(R"(<Row levelID="{}" Star_Condition_Str="5"/>)", level);
+    ReplaceTable("ModelLevelData", "<Rows>" + rows + "</Rows>");
+    Restart();
+    const ModelLevelMessage& first = *Map().getModelLevelMessage(1);
+    for (const auto& [score, stars] : {std::pair{0, 0}, {99, 0}, {100, 1}, {250, 2}, {300, 3}, {1000, 3}}) {
+        EXPECT_EQ(first.getResultStarNum(score), stars) << score;
+    }
+    for (const auto& [stars, text] : {std::pair{0, "Run 100, 100!"}, {1, "Run 200, 200!"}, {2, "Run 300, 300!"}, {3, "Run 300, 300!"}}) {
+        EXPECT_EQ(first.getTargetDescription(stars), text) << stars;
+    }
+    EXPECT_EQ(first.getTargetsDescription(), (std::vector<std::string>{"100m", "200m", "300m"}));
+    EXPECT_EQ(std::pair(first.getFinishGameNumber(), Map().getModelLevelMessage(2)->getFinishGameNumber()), std::pair(300, 40));
+
+    // A boss level pays every star for any finished run, none for a death.
+    Map().SetCurLevelID(1);
+    EXPECT_EQ(Map().gameOverAndGetReward(-1).starNumber, 0);
+    EXPECT_EQ(Map().gameOverAndGetReward(0).starNumber, 3);
+
+    EXPECT_EQ(Map().getLevelNumber(), 12) << "the challenge rows are no map level";
+    EXPECT_EQ(Map().GetBigLevelCount(), 3);
+    for (const auto& [chapter, count, opening, closing] : {std::tuple{1, 5, 1, 5}, {2, 5, 6, 10}, {3, 2, 11, 12}}) {
+        EXPECT_EQ(std::tuple(Map().GetChapterLevelNumber(chapter), Map().FirstLevelInChapter(chapter),
+                             Map().GetLastLevelInChapter(chapter)), std::tuple(count, opening, closing)) << chapter;
+    }
+    Map().SetCurLevelID(10);
+    EXPECT_EQ(Map().GetNowChapter(), 3);
+
+    Map().SetCurLevelID(7);
+    EXPECT_EQ(Map().enterGame(), EnterGameResult::Last_Level_Not_Complete);
+    Map().SetCurLevelID(201);
+    EXPECT_EQ(Map().enterGame(), EnterGameResult::Success);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Game_Level), 201);
+
+    // The last level has no next one to open.
+    Map().SetCurLevelID(12);
+    Map().gameOverAndGetReward(5);
+    EXPECT_EQ(std::pair(Records().completeMessages.size(), Records().GetStarNum(12)), std::pair(std::size_t{12}, 1));
+}
+
 TEST_F(Levels, ADeathIsNeverTheBestTime) {
     Map().SetCurLevelID(1);
     for (const auto& [result, best] : {std::pair{-1, 0}, {90, 90}, {95, 90}, {-1, 90}, {80, 80}}) {

@@ -183,6 +183,7 @@ private:
     void LoadLevels();
 
     std::map<int, std::shared_ptr<ModelLevelMessage>> levelMessages;
+    /// An unknown level is logged once, not at every look-up of a panel that keeps asking for it.
     mutable std::optional<int> reportedUnknownLevel;
 };
 

@@ -46,6 +46,7 @@ void ModelLevelMessage::analyzeData() {
     for (const Item& item : ModelLevelUtil::ChangeStringToItems(level_reward_items_Str)) {
         _Level_Reward.push_back({item, EntryOr(chances, ++position, -1)});
     }
+    // A row without thresholds has no last one to finish at: it falls back on its own finishing number.
     numberOfCoundGameOver = IsTimeLimit() || _Star_Condition.empty() ? minNumber : _Star_Condition.back();
 }
 

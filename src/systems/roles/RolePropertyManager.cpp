@@ -15,6 +15,7 @@ std::vector<float> ParseValues(std::string_view list) {
     std::vector<float> values;
     for (const std::string& entry : engine::Split(list, ',')) {
         const std::optional<float> value = engine::ParseFloat(entry);
+        // A damaged entry counts as nothing and keeps its place, so that the entries after it still match their levels.
         if (!value) engine::Log::Error(fmt::format("\"{}\" is no fight value", entry));
         values.push_back(value.value_or(0));
     }
