@@ -134,6 +134,17 @@ TEST_F(MoveTest, AMonsterGathersNoPointsFromItsEarlierPaths) {
     mover->DeSerialize(path);
     mover->DeSerialize(path);
     EXPECT_EQ(root->ChildCount(), 3);
+
+    // Its own polyline and camera path are not the record's.
+    const auto polyline = mover->lineMoveObstacleAttribute = std::make_shared<LineMoveObstacleAttribute>();
+    const auto cameraPath = mover->splineCameraAttribute = std::make_shared<SplineCameraAttribute>();
+    for (const ObstacleMoveType type : {两点移动, 主相机曲线移动}) {
+        path.MoveType = type;
+        mover->DeSerialize(path);
+        EXPECT_EQ(mover->lineMoveObstacleAttribute, polyline);
+        EXPECT_EQ(mover->splineCameraAttribute, cameraPath);
+    }
+    EXPECT_FALSE(mover->splineObstacleAttribute);
 }
 
 TEST_F(MoveTest, AThrowLandsOnItsTarget) {

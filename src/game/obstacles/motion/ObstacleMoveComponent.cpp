@@ -235,7 +235,7 @@ void ObstacleMoveComponent::Serialized(ObstacleComponentFieldInfo& fieldInfo) co
 void ObstacleMoveComponent::DeSerialize(const BaseMovePathInfo& info) {
     type = info.MoveType;
     activeType = info.activeType;
-    ReadPath(info);
+    ReadPath(info, true);
 }
 
 MoveComponentFieldInfo ObstacleMoveComponent::Serialized() const {
