@@ -5,6 +5,7 @@
 #include "engine/clocks/Clock.h"
 #include "engine/graph/BehaviourGraph.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Immediate.h"
 #include "game/hero/camera/CameraBlur.h"
 #include "game/hero/camera/CameraEffects.h"
 #include "game/hero/camera/CameraFadeControl.h"
@@ -513,13 +514,23 @@ TEST_F(LevelScriptTest, HandingBackUndoesTheShootChangeAndAppliesWhatWasDecided)
 }
 
 TEST_F(LevelScriptTest, AForkStopsTheHeroAndOffersItsWays) {
-    info.useRoadChooser = info.useLeftRoad = true;
+    info.useRoadChooser = info.useLeftRoad = info.useRightRoad = true;
     Enter({Step(分叉路选择)});
     RunFrames(2);
     const Vec3 stand = HeroPosition();
     RunSeconds(1);
     EXPECT_TRUE(trigger->roadChooser->enable);
     EXPECT_TRUE(engine::Near(HeroPosition(), stand));
+    const auto isShown = [buttons = engine::Immediate::ShownButtons()](std::string_view caption) {
+        return std::ranges::find(buttons, caption, &engine::Immediate::ShownButton::caption) != buttons.end();
+    };
+    EXPECT_TRUE(isShown("<--") && isShown("-->"));
+    EXPECT_FALSE(isShown("^")) << "no way straight on unless asked for";
+
+    const GameMode before = Master::preGameMode;
+    trigger->roadChooser->StartUpdate();
+    EXPECT_EQ(Master::preGameMode, before) << "started again, it still returns to the run";
+    EXPECT_NE(before, GameMode::PassCGing);
 }
 
 TEST_F(LevelScriptTest, APathStepSelectsThatPathOfThePiece) {

@@ -66,6 +66,22 @@ TEST_F(MoveTest, ALoopRestsAtItsChangePointBothWays) {
     EXPECT_FALSE(mover->isMoveEnd);
 }
 
+TEST_F(MoveTest, AChangePointAtTheStartHoldsNoPauseAndOnlyASmoothingRateTurnsThePart) {
+    record.PointB = {10, 0, 0};
+    record.isLoop = false;
+    record.changePoints = {0.5f, 0};
+    record.changePointExMotions = ChangePointExMotion::ToStored({{CPExMotionType::等待, 1}, {CPExMotionType::等待, 1}});
+    for (const float smoothing : {0.f, 5.f}) {
+        SCOPED_TRACE(smoothing);
+        record.rotationSmooth = smoothing;
+        part->SetRotation(Quat::Identity());
+        Start(两点移动, 10);
+        Move(1.1f);
+        EXPECT_TRUE(mover->isMoveEnd) << "no pause on the way";
+        EXPECT_EQ(Angle(part->Rotation(), Quat::Identity()) < 1, smoothing == 0);
+    }
+}
+
 TEST_F(MoveTest, AJumpEndsOnItsTargetHoweverShortAndReuseAddsNothing) {
     record.useParaCurveMove = true;
     record.paraCurveMove_localPosition = {3, 2, 10};
@@ -118,6 +134,17 @@ TEST_F(MoveTest, AMonsterGathersNoPointsFromItsEarlierPaths) {
     mover->DeSerialize(path);
     mover->DeSerialize(path);
     EXPECT_EQ(root->ChildCount(), 3);
+
+    // Its own polyline and camera path are not the record's.
+    const auto polyline = mover->lineMoveObstacleAttribute = std::make_shared<LineMoveObstacleAttribute>();
+    const auto cameraPath = mover->splineCameraAttribute = std::make_shared<SplineCameraAttribute>();
+    for (const ObstacleMoveType type : {两点移动, 主相机曲线移动}) {
+        path.MoveType = type;
+        mover->DeSerialize(path);
+        EXPECT_EQ(mover->lineMoveObstacleAttribute, polyline);
+        EXPECT_EQ(mover->splineCameraAttribute, cameraPath);
+    }
+    EXPECT_FALSE(mover->splineObstacleAttribute);
 }
 
 TEST_F(MoveTest, AThrowLandsOnItsTarget) {

@@ -9,6 +9,7 @@
 #include "game/monsters/control/MonsterFieldInfo.h"
 #include "engine/animation/ClipPlayer.h"
 #include "game/obstacles/components/ObstacleComponent.h"
+#include "game/obstacles/motion/ObstacleMoveComponent.h"
 #include "game/obstacles/motion/SplineObstacleAttribute.h"
 #include "game/obstacles/parts/ObstacleAIComponent.h"
 #include "game/obstacles/parts/ObstacleAnimComponent.h"
@@ -20,6 +21,7 @@
 #include "game/obstacles/plans/Obstacles.h"
 #include "game/obstacles/plans/PlanRecords.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
+#include "game/run/flow/Master.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/AssetManager.h"
 #include "game/run/pool/SpawnManager.h"
@@ -364,6 +366,89 @@ TEST_F(ObstacleTest, EachTemplateKnowsItsPlaceInThePool) {
         const auto component = entry->Get<ObstacleComponent>();
         EXPECT_EQ(component ? component->obstacleID : id, id) << entry->Name();
     }
+}
+
+/// A mover placed by the hero, whom a pause holds still.
+class WaitingMoveTest : public RunTest {
+protected:
+    WaitingMoveTest() {
+        StartRoad("1_1");
+        Master::SetState(GameState::Pause);
+        root = Node::Create("Mover");
+        part = Node::Create("Part", root);
+        mover = root->Add<ObstacleMoveComponent>();
+        mover->movableTrans = part;
+        record.moveType = static_cast<int>(ObstacleMoveType::两点移动);
+        record.PointB = {0, 0, 10};
+    }
+    void Place(float ahead) {
+        root->SetPosition(HeroPosition() + Hero().node->Forward() * ahead);
+        mover->NeedReInit();
+        mover->Deserialize(record);
+        mover->Reset(true);
+    }
+
+    Ref<Node> root, part;
+    Ref<ObstacleMoveComponent> mover;
+    ObstacleComponentFieldInfo record;
+};
+
+TEST_F(WaitingMoveTest, AMoveWaitsForTheHerosDistanceOnEitherRoad) {
+    record.moveActiveType = static_cast<int>(ActiveType::主角距离);
+    const struct {
+        float ahead, distance;
+        bool realDistance, reversed, starts;
+    } cases[] = {
+        {30, 20, false, false, false}, {19, 20, false, false, true}, {-5, 20, false, false, true},
+        {25, 20, false, true, true},   {15, 20, false, true, false},
+        // Measured straight, a positive distance waits until he is that near, another until he is that far past.
+        {11, 10, true, false, false},  {9, 10, true, false, true},   {-9, 10, true, false, false},
+        {-9, -10, true, false, false}, {-11, -10, true, false, true}, {11, -10, true, false, false},
+        {11, 10, true, true, true},    {9, 10, true, true, false},   {-9, -10, true, true, true},
+        {-11, -10, true, true, false},
+    };
+    for (const auto& [ahead, distance, realDistance, reversed, starts] : cases) {
+        SCOPED_TRACE(fmt::format("{} ahead, distance {}{}{}", ahead, distance, realDistance ? ", straight" : "",
+                                 reversed ? ", reversed" : ""));
+        record.activeDistance = distance;
+        record.useRealDistance = realDistance;
+        Road().isReverse = reversed;
+        Place(ahead);
+        ASSERT_FALSE(mover->enabled);
+        mover->UpdateMove(1, false);
+        EXPECT_EQ(mover->enabled, starts);
+    }
+    Road().isReverse = false;
+}
+
+TEST_F(WaitingMoveTest, OnlyPathMovesWaitAndAHeroRelativeMoveJoinsHimAtItsFirstStep) {
+    record.moveActiveType = static_cast<int>(ActiveType::主角距离);
+    record.activeDistance = 5;
+    for (const ObstacleMoveType type : {ObstacleMoveType::原地漂浮, ObstacleMoveType::向目标移动}) {
+        mover->waveObstacleAttribute = std::make_shared<WaveObstacleAttribute>();
+        mover->move2TargetAttribute = std::make_shared<MoveToTargetAttribute>();
+        record.moveType = static_cast<int>(type);
+        Place(100);
+        EXPECT_TRUE(mover->enabled) << static_cast<int>(type);
+    }
+
+    const Ref<Node> hero = Hero().node;
+    record.moveType = static_cast<int>(ObstacleMoveType::静态障碍);
+    record.isLocal = true;
+    Place(100);
+    EXPECT_TRUE(mover->isMoveEnd);
+    EXPECT_EQ(root->Parent(), hero) << "a static move rides with the hero";
+
+    root->SetParent(nullptr);
+    record.moveType = static_cast<int>(ObstacleMoveType::两点移动);
+    record.moveActiveType = static_cast<int>(ActiveType::无);
+    record.localMoveType = static_cast<int>(LocalMoveType::相对主角移动);
+    Place(100);
+    const Vec3 placed = root->Position();
+    EXPECT_NE(root->Parent(), hero) << "not at its reset";
+    mover->UpdateMove(1, false);
+    EXPECT_EQ(root->Parent(), hero);
+    EXPECT_TRUE(Near(root->Position(), placed));
 }
 
 class PlanRecordTest : public engine::SceneTest {};

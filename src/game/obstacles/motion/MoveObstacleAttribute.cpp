@@ -41,6 +41,7 @@ void MoveObstacleAttribute::Reset() {
     if (isLocal && child) {
         const float scale = child->Parent() ? child->Parent()->WorldScale().x : 1;
         pointA = child->LocalPosition();
+        // A parent squashed to nothing would throw the end point to infinity.
         pointB = scale != 0 ? PointB / scale : PointB;
     } else if (Self) {
         pointA = Self->Position();
@@ -64,12 +65,13 @@ void MoveObstacleAttribute::GetTotalDis() {
 
 void MoveObstacleAttribute::InitParaCurveMoveAttri() {
     if (!paraTarget) VelkoLog::Warning(child, "jumps on the spot, for it has no target");
-    jumpStart = child->Position();
+    TempPos = child->Position();
     paraCurveUp = child->Up();
-    const Vec3 way = paraTarget ? paraTarget->Position() - jumpStart : Vec3::Zero();
+    const Vec3 way = paraTarget ? paraTarget->Position() - TempPos : Vec3::Zero();
     const float time = paraCurveMoveTime;
+    // A jump without duration lands at once, rather than dividing by nothing.
     if (time <= 0) {
-        jumpStart += way;
+        TempPos += way;
         return;
     }
     const float rise = Dot(way, paraCurveUp);
@@ -102,7 +104,7 @@ void MoveObstacleAttribute::StepJump(float seconds, float speedPercent, bool isM
     Timer += (isMoveBack ? -seconds : seconds) * speedPercent;
     const bool hasLanded = length == 0 || (isMoveBack ? Timer <= 0 : Timer >= length);
     if (hasLanded) Timer = isMoveBack ? 0 : length;
-    child->SetPosition(jumpStart + JumpOffset(Timer) * speedPercent);
+    child->SetPosition(TempPos + JumpOffset(Timer) * speedPercent);
     if (hasLanded) Finish();
 }
 
@@ -231,8 +233,7 @@ void MoveObstacleAttribute::Serialized(ObstacleComponentFieldInfo& fieldInfo) co
 void MoveObstacleAttribute::DrawGizmos(EditorView& view, Ref<Node> movableTrans) {
     child = movableTrans;
     if (!child) return;
-    if (!useParaCurveMove) return view.DrawLine({}, pointA, pointB, Color::Yellow());
-    if (!paraTarget) return;
+    if (!useParaCurveMove || !paraTarget) return view.DrawLine({}, pointA, pointB, Color::Yellow());
     InitParaCurveMoveAttri();
     Vec3 point = pointA;
     for (float time = 0; time < paraCurveMoveTime; time += kPreviewStep) {

@@ -56,7 +56,7 @@ private:
     void Finish();
 
     Quat QTemp;  ///< the way it turns to
-    Vec3 jumpStart;
+    Vec3 TempPos;  ///< where the jump starts
     Vec3 paraCurveUp;
     Vec3 paraCurveMoveV;   ///< the jump's level velocity
     Vec3 paraCurveMoveGV;  ///< and its gravity

@@ -84,19 +84,27 @@ void MoveSettings::CopyMoveFrom(const MoveSettings& source) {
     }
 }
 
-void MoveSettings::ReadPath(const BaseMovePathInfo& info) {
+void MoveSettings::ReadPath(const BaseMovePathInfo& info, bool isMover) {
     // A pooled monster reads a path at every use, and must not gather the points of the earlier ones.
     for (const Ref<Node>& child : node->Children()) {
         if (child->Name().starts_with("pivot") || child->Name() == "JumpPoint") child->DestroyNow();
     }
+    const auto polyline = lineMoveObstacleAttribute;
+    const auto cameraPath = splineCameraAttribute;
     ClearAttributes();
+    if (isMover) {
+        lineMoveObstacleAttribute = polyline;
+        splineCameraAttribute = cameraPath;
+    }
     needDestroyWhenMoveEnd = info.needDestroyWhenMoveEnd;
     isLocal = info.isLocal;
     switch (type) {
         case 两点移动: return Renew(moveObstacleAttribute).DeSerialize(info, node);
         case 曲线移动: return Renew(splineObstacleAttribute).DeSerialize(info, node);
         case 折线移动: return Renew(lineMoveObstacleAttribute).DeSerialize(info, node);
-        case 主相机曲线移动: return Renew(splineCameraAttribute).Deserialize(info, node);
+        case 主相机曲线移动:
+            if (!isMover) Renew(splineCameraAttribute).Deserialize(info, node);
+            return;
         case 向目标移动: Renew(move2TargetAttribute).speed = info.MoveTarget_speed; return;
         default: return;
     }

@@ -37,8 +37,9 @@ public:
     void CopyMoveFrom(const MoveSettings& source);
 
 protected:
-    /// A new attribute of `type` from the record, with its points below this node.
-    void ReadPath(const BaseMovePathInfo& info);
+    /// A new attribute of `type` from the record, with its points below this node. A mover keeps its polyline and
+    /// camera path, unless the record brings a polyline, and takes no camera path from the record.
+    void ReadPath(const BaseMovePathInfo& info, bool isMover = false);
     void DrawPath(EditorView& view, Ref<Node> movingPart);
 };
 

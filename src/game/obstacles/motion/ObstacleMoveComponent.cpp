@@ -17,6 +17,17 @@ const Register<ObstacleMoveComponent> kRegistered;
 
 constexpr float kDefaultActiveDistance = 50;
 
+/// Keeps only the attribute of the mover's own kind among those that `Init` binds; the camera path stays.
+void KeepOnlyOwnAttribute(MoveSettings& move) {
+    using enum ObstacleMoveType;
+    if (move.type != 两点移动) move.moveObstacleAttribute = nullptr;
+    if (move.type != 原地漂浮) move.waveObstacleAttribute = nullptr;
+    if (move.type != 曲线移动) move.splineObstacleAttribute = nullptr;
+    if (move.type != 向目标移动) move.move2TargetAttribute = nullptr;
+    if (move.type != 圆形移动) move.circleAttribute = nullptr;
+    if (move.type != 折线移动) move.lineMoveObstacleAttribute = nullptr;
+}
+
 template <class Attribute>
 Attribute& Ensure(std::shared_ptr<Attribute>& attribute) {
     if (!attribute) attribute = std::make_shared<Attribute>();
@@ -49,8 +60,10 @@ void ObstacleMoveComponent::Init() {
             attribute->timeline = monsterControl ? monsterControl->timeline : nullptr;
             attribute->useTimeline = bool(attribute->timeline);
         } else {
+            // Content that gives a moving kind no settings stands still, and says so, rather than stepping nothing.
             VelkoLog::Warning(node, "has no settings for its move", type);
         }
+        KeepOnlyOwnAttribute(*this);
     }
     Inited();
     SetMoveEndCallBack();
@@ -59,7 +72,8 @@ void ObstacleMoveComponent::Init() {
 void ObstacleMoveComponent::Reset(bool resetPos) {
     if (!isInit) Init();
     isInit = true;
-    if (const auto attribute = Attribute()) attribute->Reset();
+    const auto attribute = type == 向目标移动 || type == 主相机曲线移动 ? nullptr : Attribute();
+    if (attribute) attribute->Reset();
     if (resetPos && type > 两点移动 && movableTrans) {
         movableTrans->SetLocalPosition({});
         movableTrans->SetLocalRotation({});
@@ -86,6 +100,8 @@ void ObstacleMoveComponent::UpdateMove(float speedPercent, bool isMoveBack) {
 
 void ObstacleMoveComponent::StepAttribute(float speedPercent, bool isMoveBack) {
     if (type == 静态障碍 && finishCallBack) return CallBack_Void{finishCallBack}();
+    // The camera path is stepped by the camera itself.
+    if (type == 主相机曲线移动) return;
     // Held here, since a callback may give the mover other attributes.
     const auto attribute = Attribute();
     if (!attribute) return;
@@ -219,7 +235,7 @@ void ObstacleMoveComponent::Serialized(ObstacleComponentFieldInfo& fieldInfo) co
 void ObstacleMoveComponent::DeSerialize(const BaseMovePathInfo& info) {
     type = info.MoveType;
     activeType = info.activeType;
-    ReadPath(info);
+    ReadPath(info, true);
 }
 
 MoveComponentFieldInfo ObstacleMoveComponent::Serialized() const {

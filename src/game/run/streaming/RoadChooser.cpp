@@ -32,6 +32,8 @@ Ref<Node> CreatePoint(std::string_view name, Ref<Node> parent, Vec3 position, Ve
 /// One frame of the walk; false once the hero has arrived.
 bool WalkTowards(Node& hero, Vec3 goal) {
     if (Distance(hero.Position(), goal) <= kArrived) return false;
+    // A pause holds the game's state, not its clock: the hero stands with the rest of the run. The step stops on the
+    // goal, for a long frame that carried him past it would swing him to and fro without ever arriving.
     if (Master::IsGameRun()) hero.SetPosition(MoveTowards(hero.Position(), goal, kWalkSpeed * Time::Delta()));
     return true;
 }
@@ -62,6 +64,7 @@ void RoadChooser::DeSerialize(const ObstacleTriggerInfo& info) {
 }
 
 void RoadChooser::StartUpdate() {
+    // Started again while it offers, it would keep its own mode as the one to return to and hold the hero for good.
     if (std::exchange(enable, true)) return;
     Master::preGameMode = std::exchange(Master::gameMode, GameMode::PassCGing);
 }
@@ -88,6 +91,7 @@ void RoadChooser::TakeBranch(bool isLeft) {
     roadid = isLeft ? 0 : 1;
     const Ref<Node> start = isLeft ? LeftRoadStartTrans : RightRoadStartTrans;
     const Vec3 way = start->Position() - curRoadEndTrans->Position();
+    // A fork whose branch the sequence lacks leads straight on, rather than walking the hero off the road.
     if (!GroundManager::Instance()->CreateTheChooseRoad(start, way, roadid)) return GoStraight();
     enable = false;
     StartRoutine(MovePlayer(isLeft));
