@@ -120,14 +120,23 @@ void GuidUI::ShowTip(const std::string& tip) {
 }
 
 Routine GuidUI::SlowDown() {
-    while (Time::Scale() >= 2 * kSlowStep - 0.01f) {
+    if (Time::Scale() <= 0) {
+        co_await NextFrame();
+        co_return;
+    }
+    for (;;) {
         Time::SetScale(Time::Scale() - kSlowStep);
+        // Ten steps from 1, however the tenths add up.
+        if (Time::Scale() < kSlowStep - 0.01f) {
+            if (tutorialType == UITutorialType::Enengy) {
+                if (GameCamera) GameCamera->FindChild("ClickPanel")->SetLocalPosition(kFingerInView);
+                isShowEnergyGuider = true;
+            }
+            Time::SetScale(0);
+        }
+        // At a standstill this wait lasts until the guide ends.
         co_await Seconds(kSlowStep);
     }
-    Time::SetScale(0);
-    if (tutorialType != UITutorialType::Enengy) co_return;
-    if (GameCamera) GameCamera->FindChild("ClickPanel")->SetLocalPosition(kFingerInView);
-    isShowEnergyGuider = true;
 }
 
 bool GuidUI::HasPlayerAnswered() const {
@@ -137,9 +146,9 @@ bool GuidUI::HasPlayerAnswered() const {
         case UITutorialType::Shoot:
             return Input::PointerWentDown();
         case UITutorialType::Enengy:
-            return isShowEnergyGuider && (Input::PointerWentDown() || curTime - lastTime >= WaitTimesForEnergy);
+            return curObject && isShowEnergyGuider && (Input::PointerWentDown() || curTime - lastTime >= WaitTimesForEnergy);
         case UITutorialType::Skill:
-            return !curObject || engine::Pointer::Selected() == curObject;
+            return curObject && engine::Pointer::Selected() == curObject;
         case UITutorialType::None:
             // The skill was used in another way, by a key.
             return true;

@@ -60,6 +60,8 @@ private:
     void EndTowerTutorial();
 
     int ShowTimes = 0;
+    /// A guide is up. Not the type alone: a skill guide's type outlives the guide until the button clears it, and
+    /// the guide must not end, or call back, a second time meanwhile; the display's pause asks it too.
     bool isGuiding = false;
     Ref<Node> GameCamera;
     Ref<Node> curObject;

@@ -23,6 +23,7 @@
 #include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/collection/weapons/WeaponUpgradePanel.h"
 #include "ui/collection/widgets/SmallEffects.h"
+#include "ui/framework/panels/UIManager.h"
 #include "engine/render/Screen.h"
 
 namespace lumenar {
@@ -124,6 +125,23 @@ TEST_F(GearPanelsTest, TheDeviceDotsKeepTheirSizeWhereTheWeaponDotsTakeTheirSpri
     RunFrames(2);
     EXPECT_EQ(sizeOf(weapons[0]), weapons[0]->sprite->size);
     EXPECT_NE(sizeOf(weapons[0]), sizeOf(weapons[1])) << "the shown weapon's dot is wider";
+}
+
+TEST_F(GearPanelsTest, AnyDeviceGainedWhileTheDevicePageIsOpenIsCongratulatedAndDotted) {
+    DemoDevicePanel::Show(kDevice, OpenUIFrom::UISelectRole, 0, {});
+    RunFrames(2);
+    const DemoDevicePanel& page = *DemoDevicePanel::instance;
+    ASSERT_GE(page.Nodes.size(), 2u);
+    EXPECT_EQ(page.Nodes[1]->sprite->name, "xuanren_yuanquan1");
+    Give(kDevice + 1);
+    RunFrames(2);
+    const Ref<Node> tips = UIManager::instance->AlertTipPanel;
+    ASSERT_GT(tips->ChildCount(), 0);
+    const Ref<engine::Label> tip = tips->Child(tips->ChildCount() - 1)->GetInChildren<engine::Label>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->text, LanguageManager::GetString("恭喜你获得") + Holdings::Of(kDevice + 1).name);
+    EXPECT_EQ(page.deviceId, kDevice) << "the page stays on its device";
+    EXPECT_EQ(page.Nodes[1]->sprite->name, "xuanren_yuanquan2");
 }
 
 TEST_F(GearPanelsTest, ShortCutsTakeNothingAtTheTop) {

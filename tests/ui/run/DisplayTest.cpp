@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/run/flow/Master.h"
@@ -314,6 +315,38 @@ TEST_F(DisplayTest, AWeakPointGuideWaitsItsTimeOnlyOnceAndEachGuideTakesTheNextT
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_EQ(weakPoint->Layer(), 0);
     }
+}
+
+TEST_F(DisplayTest, ASkillGuideHoldsTimeUntilItsButtonIsSelectedAndAWrongCallShowsNothing) {
+    RevealedDisplay();
+    GuidUI& guide = *GuidUI::Instance;
+    const Ref<Node> button = guide.WeaponBtn;
+    ASSERT_TRUE(button);
+    // A target missing, or one where none belongs.
+    for (const auto& [type, target] : {std::pair{UITutorialType::Skill, Ref<Node>()}, std::pair{UITutorialType::Enengy, Ref<Node>()},
+                                       std::pair{UITutorialType::None, button}, std::pair{UITutorialType::Shoot, button}}) {
+        guide.Show(type, target, {}, engine::Camera::Main(), {});
+        EXPECT_EQ(guide.tutorialType, UITutorialType::None) << static_cast<int>(type);
+        EXPECT_FALSE(guide.IsGuiding() || guide.Background->IsActiveSelf()) << static_cast<int>(type);
+        RunFrames(2);
+        EXPECT_EQ(Time::Scale(), 1) << static_cast<int>(type);
+    }
+
+    bool hasEnded = false;
+    guide.Show(UITutorialType::Skill, button, {}, engine::Camera::Main(), [&] { hasEnded = true; });
+    EXPECT_TRUE(guide.Background->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 5));
+    RunSeconds(3);
+    EXPECT_FALSE(hasEnded);
+    EXPECT_EQ(Time::Scale(), 0);
+    engine::Pointer::Select(button);
+    RunFrames(1);
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(guide.Background->IsActiveSelf());
+    EXPECT_EQ(guide.tutorialType, UITutorialType::Skill) << "until the button clears it";
+    guide.tutorialType = UITutorialType::None;
+    engine::Pointer::Select(nullptr);
 }
 
 TEST_F(DisplayTest, TheTapPromptShowsTheTipBoxAndATimedTipGoesWhenItsTimeIsUpTypedOrNot) {

@@ -2,11 +2,14 @@
 
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
+#include "core/text/LanguageManager.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "platform/local/LocalPlatform.h"
 #include "support/RunTest.h"
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "systems/levels/ModelLevelMessage.h"
 #include "systems/roles/RoleManager.h"
 #include "systems/vip/VipManager.h"
 #include "ui/run/ItemDropMgr.h"
@@ -108,6 +111,45 @@ TEST_F(RunPanelsTest, AResultPaysOnceHoweverOftenItIsLaidOut) {
     EXPECT_GT(paid, before);
     GameResultUI::instance->RefreshPage();
     EXPECT_EQ(Count(ItemID::Coin), paid);
+}
+
+TEST_F(RunPanelsTest, AResultNamesItsNextStepCountsItsGoalAndLightsItsEarnedStarsInTurn) {
+    StartRoad("970_1_1", 25, 2);
+    GameResultUI::Show(-1);
+    GameResultUI& result = *GameResultUI::instance;
+    EXPECT_EQ(result.overMessage.starNumber, 0) << "a death without a revive";
+    EXPECT_TRUE(result.failObj->IsActiveSelf() && !result.sucessObj->IsActiveSelf());
+    EXPECT_EQ(result.restartText->text, LanguageManager::GetString("再玩一局"));
+
+    GameDataManager::setVal(G_DataType::Tmp_Data1, 5);
+    GameDataManager::setVal(G_DataType::Collect_Item, 7);
+    result.overMessage.Full_Message = std::make_shared<ModelLevelMessage>();
+    const std::string unit = LanguageManager::GetString("个");
+    for (const auto& [type, target, line] : {std::tuple{3, "击败x精英", "击败5" + unit + "精英"}, std::tuple{6, "收集x宝石", "收集7" + unit + "宝石"},
+                                             std::tuple{1, "击败x怪物", std::string()}, std::tuple{1, "跑到终点", std::string("跑到终点")}}) {
+        result.overMessage.Full_Message->levelType = type;
+        result.overMessage.target = target;
+        result.RefreshPage();
+        EXPECT_EQ(result.TaskDescription->text, line) << target;
+    }
+
+    result.overMessage.starNumber = 2;
+    for (const auto& [level, caption] : {std::pair{29, "下一关"}, std::pair{30, "再玩一局"}}) {
+        GameDataManager::setVal(G_DataType::Game_Level, level);
+        result.RefreshPage();
+        EXPECT_EQ(result.restartText->text, LanguageManager::GetString(caption)) << level;
+    }
+    ASSERT_EQ(result.stars.size(), 3u);
+    const auto shown = [&] { return std::ranges::count_if(result.stars, [](const auto& star) { return star->node->IsActiveSelf(); }); };
+    EXPECT_EQ(shown(), 0);
+    RunSeconds(0.6f);
+    EXPECT_EQ(shown(), 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(shown(), 1);
+    RunSeconds(0.7f);
+    EXPECT_EQ(shown(), 2);
+    RunSeconds(1.5f);
+    EXPECT_EQ(shown(), 2) << "only the stars earned";
 }
 
 TEST_F(RunPanelsTest, ARevivePaysOnlyOnTheIosPathsOnceTheFreeOneIsTakenAndNotOnTheFirstLevel) {

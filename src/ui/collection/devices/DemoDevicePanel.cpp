@@ -182,6 +182,7 @@ void DemoDevicePanel::OnUpgradeClick() {
 }
 
 void DemoDevicePanel::OneKeyMax() {
+    // At the top level the one-key price would be spent for no level at all.
     if (!deviceCfg || !Holdings::Owns(deviceId) || IsAtTop()) return;
     LogButton("一键满级按钮");
     PayTools::UpgradeMaxItem(deviceId, deviceCfg->OneKeyPriceID, DeviceManager::DeviceMaxLevel(), kPayPos, {});

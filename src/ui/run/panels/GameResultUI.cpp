@@ -36,6 +36,7 @@ constexpr std::string_view kStarRoutine = "ShowStarAni";
 constexpr float kStarInterval = 0.7f;
 constexpr float kCountTime = 1.2f;
 constexpr int kLastLevel = 30;
+constexpr Vec3 kHeroPlace{0, 0, 20};
 
 bool IsVip() { return VipManager::instance->getVipLevel() > 0; }
 
@@ -78,9 +79,10 @@ void GameResultUI::OnItemCountChange(const ItemCountChangeEvent& event) {
 void GameResultUI::Show(int point) {
     UIManager::instance->ShowPanel(PanelNames::GameResultPanel(), 0);
     GameResultUI& panel = *instance;
+    panel.finalPoint = point;
     CommonDefine::FreeResurrectionGiftInaGameCount.Set(0);
     panel.AddCoin();
-    panel.overMessage = ModelLevelManager::instance()->gameOverAndGetReward(point);
+    panel.overMessage = ModelLevelManager::instance()->gameOverAndGetReward(panel.finalPoint);
     panel.isGetVipReward = false;
     NXUIInterface::instance->SendGameOverLog(panel.IsWon());
     CountUp(panel.scoreText, NXUIInterface::instance->GetPlayerRunScoreWithAdd());
@@ -126,7 +128,10 @@ void GameResultUI::ShowPushOrHero() {
         return pushPanel->Init(position);
     }
     const int roleId = GameDataManager::getCurrentRoleId();
-    if (const Ref<UIAnimatorControl> hero = StandHero(RolePos, roleId)) hero->PlaySelect(roleId - ItemID::Role1, true, true, true);
+    if (const Ref<UIAnimatorControl> hero = StandHero(RolePos, roleId)) {
+        hero->node->SetLocalPosition(kHeroPlace);
+        hero->PlaySelect(roleId - ItemID::Role1, true, true, true);
+    }
 }
 
 std::string GameResultUI::GoalLine() const {

@@ -35,9 +35,11 @@ public:
     Ref<engine::Picture> RenWuDaChen;  ///< the stamp: reached, or not
     Ref<engine::Picture> TargetIcon;
     Ref<Node> objPreView;
+    /// The run's coins and score count up here as the result comes in: the panel is where a run's score is shown.
     Ref<engine::Label> coinText;
     Ref<engine::Label> scoreText;
     GameOverMessage overMessage;
+    int finalPoint = 0;  ///< what the level counted; -1 after a death
 
     void RefreshPage();
     /// As a star lands.

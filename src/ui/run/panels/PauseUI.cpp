@@ -47,10 +47,11 @@ void PauseUI::Describe(Type<PauseUI>& type) {
 void PauseUI::Show(EnterPauseType type, int remainHealth) {
     UIManager::instance->ShowPanel(PanelNames::GamePausePanel(), 0);
     instance->enterType = type;
-    instance->Refresh(remainHealth);
+    instance->health = remainHealth;
+    instance->Refresh();
 }
 
-void PauseUI::Refresh(int health) {
+void PauseUI::Refresh() {
     const int roleId = GameDataManager::getCurrentRoleId();
     if (health == 0) {
         const auto attributes = RoleManager::instance().getRoleLevelAttr(roleId, ItemManager::instance->GetItem(roleId).Level());
@@ -75,7 +76,8 @@ void PauseUI::AskToLeave() {
 }
 
 void PauseUI::OnMenu() {
-    HideRunPanels(PanelNames::GamePausePanel());
+    UIManager::instance->HidePanel(PanelNames::GamePausePanel());
+    UIManager::instance->HidePanel(PanelNames::GameRun());
     NXUIInterface::instance->GotoMenuScene(LoadGameSceneUI::ShowMainPanel);
 }
 
@@ -101,11 +103,15 @@ void BackMenuUI::Describe(Type<BackMenuUI>& type) {
 void BackMenuUI::OnClose() { UIManager::instance->HidePanel(PanelNames::BackMainPanel); }
 
 void BackMenuUI::OnConfirm() {
+    const bool isTutorial = Game().isTutorial();
     AddReward();
     HideRunPanels(PanelNames::GamePausePanel());
     // The menu scene brings its own.
     DestroyMenuBackdrop();
     NXUIInterface::instance->GotoMenuScene(GamePushPanel::OnMenuLoaded);
+    if (isTutorial && UIManager::instance->GetPanel(PanelNames::TutorialPanel())) {
+        UIManager::instance->HidePanel(PanelNames::TutorialPanel());
+    }
 }
 
 void BackMenuUI::AddReward() {

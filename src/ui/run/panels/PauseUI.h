@@ -24,10 +24,12 @@ public:
     Ref<engine::Label> currentKill;
     Ref<Node> rolePos;
     EnterPauseType enterType = EnterPauseType::PauseSuccess;
+    int health = 0;
 
     void OnClose() { ContinueGame(); }
     void ContinueGame();
-    /// Opens the confirmation, the only way out that keeps the run's coins.
+    /// Opens the confirmation, the only way out that keeps the run's coins. The panel's leave button needs it:
+    /// a button of a template can only call a method of its panel.
     void AskToLeave();
     void OnMenu();
     void OnMeneuConfirm(bool confirmed);
@@ -36,7 +38,7 @@ public:
 
 private:
     void OnCreated() override { instance = this; }
-    void Refresh(int health);
+    void Refresh();
 };
 
 /// Confirms leaving a run.
