@@ -19,6 +19,7 @@
 #include "ui/collection/heroes/UnLockItemUI.h"
 #include "ui/collection/mechs/ArmorUpgradePanel.h"
 #include "ui/collection/mechs/CallArmorPanel.h"
+#include "ui/collection/mechs/UIArmorModelController.h"
 #include "ui/collection/mechs/WeaponDriver.h"
 #include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/collection/weapons/WeaponUpgradePanel.h"
@@ -177,6 +178,17 @@ TEST_F(GearPanelsTest, AMechGrowsToItsTopAndItsSecondRowIsPenetration) {
     EXPECT_TRUE(page.maxObj->IsActive());
     EXPECT_FALSE(page.nextDmage->node->IsActive() || page.nextCrit->node->IsActive()) << "nothing follows the top";
     EXPECT_EQ(CountOf(ItemID::Coin), left);
+}
+
+TEST_F(GearPanelsTest, AMechsWeaponFlaresComeAFifthOfASecondLateAndGoThreeSecondsLater) {
+    const Ref<Node> mech = Spawn(R"(<Node><UIArmorModelController weaponPars="Flare"/><Node name="Flare" active="false"/></Node>)");
+    const Ref<Node> flare = mech->FindChild("Flare");
+    mech->Get<UIArmorModelController>()->ShowPars();
+    const std::pair<float, bool> moments[] = {{0.15f, false}, {0.1f, true}, {2.8f, true}, {0.3f, false}};
+    for (const auto& [seconds, isShown] : moments) {
+        RunSeconds(seconds);
+        EXPECT_EQ(flare->IsActive(), isShown) << seconds;
+    }
 }
 
 TEST_F(GearPanelsTest, TheUnlockDialogAnswersOnce) {

@@ -234,11 +234,17 @@ TEST_F(SideGamesTest, DropsFollowTheirWeightsAndReturnOnlyOnALaterDay) {
     stove.dropItems = {last};
     for (int i = 0; i < 3000; ++i) ASSERT_EQ(stove.GetDropElectricItemId(), last->itemId);
     stove.AddTodayGetCount(last->itemId, last->dailyCount);
-    const std::pair<DateTime, int> days[] = {{{2030, 6, 1, 23}, 0}, {{2029, 12, 1}, 0}, {{2031, 1, 1}, last->itemId}};
+    const int other = last->itemId == ElectricManager::kChip ? ElectricManager::kFirstComponent : ElectricManager::kChip;
+    stove.AddTodayGetCount(other, 1);
+    // A day is new when its day of the year or its year is past the last reset's; each drop caps the row again.
+    const std::pair<DateTime, int> days[] = {
+        {{2030, 6, 1, 23}, 0}, {{2030, 5, 20}, 0}, {{2029, 12, 1}, last->itemId}, {{2030, 1, 1}, last->itemId}};
     for (const auto& [day, drop] : days) {
         WallClock::Set(day);
         EXPECT_EQ(stove.GetDropElectricItemId(), drop) << day.ToString();
+        if (drop != 0) stove.AddTodayGetCount(last->itemId, last->dailyCount);
     }
+    EXPECT_EQ(stove.GetTodayElectricCount(other), 0) << "a new day clears the counts of the items that did not drop";
 }
 
 TEST_F(SideGamesTest, ADigitRollsUpwardsFasterTheFurtherItHasToGoAndComesToRestOnItsSlots) {

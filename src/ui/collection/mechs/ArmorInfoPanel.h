@@ -8,6 +8,7 @@ class PriceItem;
 struct ItemUpgradeEvent;
 
 /// A mech beside its next evolution, standing and firing, with the short cut from one to the other.
+/// A panel of the remote control's, so that the TV edition reaches its buttons.
 class ArmorInfoPanel : public IptvPanel {
 public:
     static void Describe(Type<ArmorInfoPanel>& type);

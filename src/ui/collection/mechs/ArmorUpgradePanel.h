@@ -8,6 +8,7 @@ class SliderAniItem;
 struct OnArmorUpgradeEvent;
 
 /// Upgrades and evolves a mech, over the panel that opened it. It stays pooled while hidden.
+/// A panel of the remote control's, so that the TV edition reaches its buttons.
 class ArmorUpgradePanel : public IptvPanel {
 public:
     static void Describe(Type<ArmorUpgradePanel>& type);

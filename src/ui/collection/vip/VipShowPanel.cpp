@@ -119,6 +119,7 @@ void VipShowPanel::UpdateUI(int level) {
 void VipShowPanel::ShowDailyItems(const std::vector<Item>& items) {
     for (const Ref<Node>& place : itemContent) DeleteGridChildren(place);
     rewardItems.clear();
+    // A level with more items than the page has places shows the first ones.
     for (std::size_t i = 0; i < std::min(items.size(), itemContent.size()); ++i) {
         const Ref<Node> reward = UI_TransformExtension::AddChild(itemContent[i], Reward_Item_Prefab, kItemScale);
         reward->SetLocalPosition(kItemPlace);
@@ -176,7 +177,10 @@ void VipShowPanel::BuyLevel() {
 }
 
 void VipShowPanel::getTodayVIPReward() {
-    if (!Vip().isTodayCanGetDailyReward()) return RefreshButton();
+    if (!Vip().isTodayCanGetDailyReward()) {
+        btnLabel->SetText(LanguageManager::GetString("已领取"));
+        return ShowAsDone(actionButton, true);
+    }
     Vip().getDailyReward();
     rewardAniFlag = true;
     ShowRewardAni();
@@ -195,7 +199,10 @@ Routine VipShowPanel::showGetDailyReward() {
 
 void VipShowPanel::OnClickVIPLabel() {
     if (!Vip().hasNextLevel()) return Flush(Vip().getVipLevel());
-    if (IsVip()) ShowLevelWithModel(Vip().getVipLevel() + 1);
+    if (!IsVip()) return;
+    Flush(Vip().getVipLevel() + 1);
+    curModelId = Vip().getVIPShowMessage(nowShowLevel).modelId;
+    UpdateRoleModel(curModelId);
 }
 
 void VipShowPanel::OnClose() {

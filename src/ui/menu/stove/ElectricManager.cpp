@@ -137,8 +137,8 @@ void ElectricManager::AddTodayGetCount(int itemId, int addCount) {
 }
 
 void ElectricManager::ResetOnNewDay() {
-    // Whole dates compare: by day of the year alone, a reset dated later in an earlier year would count as older.
-    if (ElectricLastGetTime().Date() >= DateTime::Today()) return;
+    const DateTime last = ElectricLastGetTime(), now = DateTime::Now();
+    if (last.DayOfYear() >= now.DayOfYear() && last.Year() >= now.Year()) return;
     SetElectricLastGetTime(DateTime::Now());
     ResetTodayCount();
 }

@@ -68,8 +68,9 @@ void StovePanel::OnCreated() { ListenToItems({this, &StovePanel::RefreshPage}); 
 void StovePanel::OnEnabled() {
     IptvPanel::OnEnabled();
     RefreshPage();
+    // Also takes down a prize left up when the page was last hidden.
     HideRewardPanel();
-    ClearRewardInfo();
+    UI_TransformExtension::DeleteAllChild(customRewardInfoPos);
 }
 
 void StovePanel::RefreshPage() {
@@ -90,6 +91,7 @@ void StovePanel::Step() {
 
 void StovePanel::AddCustomInfo() {
     const int itemId = ElectricManager::instance->GetRandomRewardId();
+    // A prize table without weight has no winner to tell of.
     if (itemId != 0) AddLine(customRewardInfoPos, fmt::format("恭喜Id{}的玩家获得：", ElectricManager::GetRandomName()), itemId);
 }
 
@@ -152,6 +154,8 @@ void StovePanel::ShowPrize(const Item& prize) {
 }
 
 void StovePanel::HideRewardPanel() {
+    // The prize's close button waits for the prize's next entrance, and the carousel sent away for the assembly
+    // comes back: nothing else brings it back.
     rewardPanel->SetActive(false);
     closeRewardBtn->SetActive(false);
     for (const auto& drifting : rewardsAni) drifting->ShowAni();

@@ -96,6 +96,7 @@ void ElectricAniItem::Step() {
     const float progress = node->LocalPosition().WithZ(0).Length() / wholeWay;
     if (progress <= kStartZone && !hasSetDuration) {
         tpAni->duration = Random::Float(minTime, maxTime);
+        // A running tween keeps the duration it was built with.
         tpAni->StartAni();
         ChangeRewardMessage();
     }
