@@ -15,6 +15,7 @@
 #include "game/monsters/bullets/AreaHurt.h"
 #include "game/monsters/bullets/Bullet.h"
 #include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterEvents.h"
 #include "game/monsters/weapons/BulletEmitter.h"
 #include "game/monsters/weapons/MechPreViewController.h"
 #include "game/run/flow/Master.h"
@@ -105,6 +106,46 @@ TEST_F(WeaponTest, AnAuxiliaryGunHurtsThoughItsBulletNamesNoDamageFactors) {
     Gun().CreateOtherBullets(kLeftGun, false);
     RunSeconds(0.5f);
     EXPECT_GT(dummy->bulletHurt, 0);
+}
+
+TEST_F(WeaponTest, OnlyTheMainShotAfterAFireWaveWakesMonstersAndABarragesBulletsLeaveTheDamageToItsRay) {
+    struct Wakes {
+        int count = 0;
+        void Count() { ++count; }
+    } wakes;
+    GameEventDispatcher::addListener(MonsterAwakeEvent::name, {&wakes, &Wakes::Count});
+    Become(2);
+    const auto fireMain = [] {
+        const std::vector<Ref<Bullet>> before = FindAllInScene<Bullet>();
+        Gun().CreateBullet(0, false);
+        for (const Ref<Bullet>& bullet : FindAllInScene<Bullet>()) {
+            if (std::ranges::find(before, bullet) == before.end()) return bullet;
+        }
+        return Ref<Bullet>();
+    };
+    for (const auto& [type, isNoDamage] :
+         {std::pair{BulletEmitterType::水平旋转弹幕, false}, std::pair{BulletEmitterType::自由方向弹幕, true}}) {
+        SCOPED_TRACE(std::string(engine::EnumName(type)));
+        Arm(type);
+        Gun().ResetFireWave();
+        wakes.count = 0;
+        Gun().CreateOtherBullets(2, false);
+        EXPECT_EQ(wakes.count, 0) << "a side gun's shot leaves the wave to the main gun";
+        const Ref<Bullet> shot = fireMain();
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->isNoDamage, isNoDamage);
+        fireMain();
+        EXPECT_EQ(wakes.count, 1);
+    }
+    GameEventDispatcher::removeListener(MonsterAwakeEvent::name, {&wakes, &Wakes::Count});
+
+    // The sweep's shots take the offsets in turn.
+    Arm(BulletEmitterType::水平旋转弹幕);
+    Gun().angleoffsetList = {1, -1};
+    std::vector<float> yaws;
+    for (int shot = 0; shot < 3; ++shot) yaws.push_back(fireMain()->node->LocalEuler().y);
+    EXPECT_NEAR(std::abs(engine::DeltaAngle(yaws[1], yaws[0])), 2, 1e-3f);
+    EXPECT_NEAR(engine::DeltaAngle(yaws[2], yaws[0]), 0, 1e-3f);
 }
 
 TEST_F(WeaponTest, SpineAndBarrelFollowTheFinger) {

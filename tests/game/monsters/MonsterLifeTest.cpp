@@ -4,6 +4,7 @@
 #include "core/items/ItemManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/clocks/Clock.h"
+#include "engine/graph/BehaviourGraph.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -325,6 +326,35 @@ TEST_F(MonsterTest, AnObstacleMonsterDiesOnceAndGivesTheTimeBack) {
     EXPECT_FALSE(sentry);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Registry().monsterKilledNum, 1);
+}
+
+TEST_F(MonsterTest, ADozingObstacleMonsterWakesOnceToGunfireWithinItsReach) {
+    using State = MonsterObstacleControl::MonsterObstacleState;
+    StartStanding();
+    const Ref<MonsterObstacleControl> sentry =
+        Instantiate(Templates::Require("Monsters/Sentry"), HeroPosition() + Vec3(0, 0, 40), {})
+            ->Get<MonsterObstacleControl>();
+    const Ref<engine::BehaviourGraph> graph = sentry->node->Get<engine::BehaviourGraph>();
+    EXPECT_EQ(sentry->mostate, State::发呆);
+    EXPECT_TRUE(sentry->dazeIdle) << "without a move component it dozes standing";
+    const float reach = Distance(Hero().node->Position(), sentry->monsterTrans->Position());
+
+    sentry->AwakeDistance = reach - 0.01f;
+    GameEventDispatcher::dispatcherEvent(Hero().node, MonsterAwakeEvent());
+    EXPECT_FALSE(sentry->isAwaked);
+    sentry->AwakeDistance = reach;
+    GameEventDispatcher::dispatcherEvent(Hero().node, MonsterAwakeEvent());
+    EXPECT_TRUE(sentry->isAwaked);
+    EXPECT_EQ(graph->GetBool("被惊醒"), true);
+    RunSeconds(0.45f);
+    EXPECT_EQ(sentry->mostate, State::发呆) << "it wakes half a second later at the soonest";
+    ASSERT_TRUE(RunUntil([&] { return sentry->mostate == State::惊讶; }, 1.1f));
+    ASSERT_TRUE(RunUntil([&] { return sentry->mostate == State::向玩家移动; }, 3));
+    EXPECT_EQ(sentry->AttackDis, 4);
+
+    GameEventDispatcher::dispatcherEvent(Hero().node, MonsterAwakeEvent());
+    RunSeconds(2);
+    EXPECT_EQ(sentry->mostate, State::向玩家移动) << "awake, it hears no more";
 }
 
 TEST_F(MonsterTest, TheAttackComponentsMissesDoNotHurt) {

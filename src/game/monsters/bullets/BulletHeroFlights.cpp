@@ -40,9 +40,11 @@ void Bullet::FollowTarget() {
         moveDirect = way.Normalized();
         node->Translate((moveDirect * speed + playerMoveSpeed) * deltaTime, Space::World);
     } else {
-        if (exploreEffect) Instantiate(exploreEffect, goal, target->Rotation());
+        // Taken first: the blow may take the target away.
+        const Quat turned = target->Rotation();
         target->SendUp("OnBulletHurt", damage);
         if (NXUIInterface::instance) NXUIInterface::instance->ShowBulletDamage(static_cast<int>(damage), goal, true, nullptr);
+        if (exploreEffect) Instantiate(exploreEffect, goal, turned);
         node->Destroy();
     }
 }
@@ -83,8 +85,9 @@ void Bullet::FixFlashChain() {
 void Bullet::DoFlashAttack() {
     if (!target || !target->IsActive()) return;
     const Vec3 struck = target->Position();
-    if (exploreEffect) Instantiate(exploreEffect, struck, target->Rotation())->Destroy(kBoltEffectLife);
+    const Quat turned = target->Rotation();
     HurtAnyEnemy(*target, damage);
+    if (exploreEffect) Instantiate(exploreEffect, struck, turned)->Destroy(kBoltEffectLife);
     if (FlashHitNum < 1 || !FlashBulletPrefab) return;
 
     const auto near = engine::Physics::OverlapSphere(struck, kJumpRadius, enemyLayer);
@@ -99,17 +102,16 @@ void Bullet::DoFlashAttack() {
 }
 
 void Bullet::InitLaser() {
-    node->Destroy(kBeamLife);
+    lineRenderer = GetInChildren<engine::LineRenderer>();
+    if (lineRenderer) lineRenderer->SetPoint(0, node->Position());
     if (exploreEffect) Instantiate(exploreEffect, targetPos, node->Rotation())->Destroy(kBeamLife);
     for (const auto& collider : engine::Physics::OverlapSphere(targetPos, kLaserRadius, enemyLayer)) {
         if (collider) HurtAnyEnemy(*collider->node, damage);
     }
-
-    lineRenderer = GetInChildren<engine::LineRenderer>();
-    if (!lineRenderer) return;
     const Ref<PlayerControl> hero = PlayerControl::Instance();
-    lineRenderer->SetPoint(0, node->Position());
-    lineRenderer->SetPoint(1, hero && hero->useFirstView ? targetPos : targetPos.WithY(node->Position().y));
+    const Vec3 end = hero && hero->useFirstView ? targetPos : targetPos.WithY(node->Position().y);
+    if (lineRenderer) lineRenderer->SetPoint(1, end);
+    node->Destroy(kBeamLife);
 }
 
 void Bullet::FixLaser() {

@@ -99,6 +99,7 @@ void Bullet::GoHightMove() {
         Timer += time;
         node->SetRotation(Slerp(node->Rotation(), Quat::LookRotation(targetPos - node->Position()), kRiseTurnRate * time));
     } else {
+        Timer = 0;
         type = BulletType::直线;
         Init(targetPos, 0, nullptr);
     }
@@ -143,6 +144,7 @@ void Bullet::InitBounce() {
 void Bullet::DoBounceMove() {
     ctimer += deltaTime * speed;
     node->SetPosition(bounceCenter + Slerp(bounceStart, bounceEnd, ctimer));
+    // The end of the arc counts as the target too: with a far centre, rounding can leave the end short of it.
     if (ctimer < 1 && Distance(node->Position(), targetPos) >= kArcReach) return;
     HurtHero();
     Explode();

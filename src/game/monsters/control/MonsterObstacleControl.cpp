@@ -90,6 +90,7 @@ void MonsterObstacleControl::OnDisabled() {
 
 void MonsterObstacleControl::Init() {
     aiFSM->SetEnabled(false);
+    // A waking that the last use left pending must not wake the monster of this one.
     CancelCall("DoAwake");
     CancelCall("DoAfterWake");
     StopAllRoutines();
@@ -129,7 +130,9 @@ void MonsterObstacleControl::FeedGraph() {
     const Ref<PlayerControl> hero = PlayerControl::Instance();
     if (!hero) return;
     aiFSM->SetNode(monster_graph::kTarget, hero->node);
-    const bool stays = flyToPlayer && StayPosID > 0 && StayPosID <= std::ssize(hero->FlyMonsterStayPoses);
+    if (!flyToPlayer) return;
+    // A number that names no stay point of the hero gives the flier none.
+    const bool stays = StayPosID > 0 && StayPosID <= std::ssize(hero->FlyMonsterStayPoses);
     aiFSM->SetNode(monster_graph::kStayPosition, stays ? hero->FlyMonsterStayPoses[StayPosID - 1] : nullptr);
 }
 
@@ -162,6 +165,7 @@ void MonsterObstacleControl::UpdateHealth(float damage) {
 }
 
 void MonsterObstacleControl::CheckDie() {
+    // Only once: the graph may ask again while the death clip plays, and would drop the rewards again.
     if (curHealth > 0 || std::exchange(mostate, MonsterObstacleState::死亡) == MonsterObstacleState::死亡) return;
     if (shakeScreenValue != 0) CameraFollow::Instance->ShakeCamera(DieTimeScaleTime, shakeScreenValue);
     ShowBriefEffect(dieEffect, monsterTrans->Position(), monsterTrans->Rotation());
@@ -190,6 +194,7 @@ Routine MonsterObstacleControl::ChangeModelScale() {
     }
     monsterTrans->SetLocalScale(oriModelScale);
     isPlayChangeModelScale = false;
+    co_await NextFrame();
 }
 
 void MonsterObstacleControl::RestoreTimeScale() {

@@ -70,12 +70,15 @@ void BulletEmitter::PlaceBullet(Node& bullet, int id) {
         bullet.SetParent(point, KeepPose::Local);
         bullet.SetLocalPose({}, {}, Vec3::One());
     } else {
+        // Guns added since the fire positions were last taken have none yet.
         if (realEmitterConfigs.size() != emitterConfigs.size()) UpdateTempBulletEmitterConfigData();
         bullet.SetParent(node, KeepPose::Local);
         bullet.SetLocalScale(Vec3::One());
         bullet.SetPosition(realEmitterConfigs[id].firepos);
         bullet.LookAt(fireTargetPos);
     }
+    // The showroom's camera sees only its own layer. In a run, a bullet on a layer that the barrage's ray tests would
+    // stop the ray.
     bullet.SetLayerWithChildren(isPreView ? node->Layer() : Layers::Index("Bullet"));
     bullet.SetActive(true);
 }
@@ -83,8 +86,10 @@ void BulletEmitter::PlaceBullet(Node& bullet, int id) {
 void BulletEmitter::AimBullet(Bullet& bullet) {
     if (shooterType == ShooterType::普通) return bullet.Init(fireTargetPos, 0, nullptr);
 
+    // The showroom has no hero to look from, and no monster to find.
     const bool seeksMonster = IsSweep() && shootBulletType != ShootBulletType::传统 && !isPreView;
     const Ref<MonsterControl> monster = seeksMonster ? GetTargetMonster(Vec3(engine::Input::PointerPosition())) : nullptr;
+    // A new level's row may bring a shorter list.
     if (angleoffsetIndex >= angleoffsetList.size()) angleoffsetIndex = 0;
     const float offset = angleoffsetList.empty() ? 0 : angleoffsetList[angleoffsetIndex++];
     bullet.Init(IsBarrage() ? lockRayEndPos : fireTargetPos, offset, monster);
@@ -98,7 +103,7 @@ void BulletEmitter::CreateOtherBullets(int id, bool isPreview) {
     Node& object = *bullet->node;
     object.SetParent(nullptr);
     object.SetLocalPose(point->Position(), point->Rotation(), Vec3::One());
-    if (isPreview) object.SetLayerWithChildren(node->Layer());
+    if (isPreview) object.SetLayerWithChildren(node->Layer());  // seen by the showroom's camera
     object.SetActive(true);
     // A bullet that no main gun has fired rolls its damage between 0 and 0, and would hurt nothing.
     if (bullet->damageRangeLow == 0 && bullet->damageRangeHigh == 0) bullet->damageRangeLow = bullet->damageRangeHigh = 1;
