@@ -399,6 +399,19 @@ TEST_F(ShowroomTest, ComparisonsTakeTheirSlotsAndOnlyTheRestlessPetMovesOnTheLef
     EXPECT_EQ(stage.UPetPosR.at(1)->ChildCount(), 0);
 }
 
+TEST_F(ShowroomTest, APetPreviewSoundsItsSkillAfterThePetsDelay) {
+    const Ref<engine::SoundSource> voice = UIManager::instance->Get<engine::SoundSource>();
+    ASSERT_TRUE(voice);
+    // The entry takes 0.15 s and the first pet's sound waits 0.5 s more.
+    PreviewPanel::Show(31, PreviewType::预览宠物, 800, OpenUIFrom::UISelectRole, {});
+    voice->Stop();
+    RunSeconds(0.55f);
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_EQ(Room().PrevBox->prevId, 1);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(voice->IsPlaying());
+}
+
 TEST_F(ShowroomTest, ABoughtWeaponLeavesForItsPanelABoughtPetStaysAndTheLevelListGetsNoPanelBack) {
     for (const int currency : {1, 2}) ItemManager::instance->AddItem(currency, 1000000);
     const auto isShown = [](const std::string& name) {
