@@ -12,7 +12,9 @@
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
 #include "systems/equipment/DeviceManager.h"
+#include "systems/common/Models.h"
 #include "systems/levels/ModelLevelManager.h"
+#include "systems/roles/RoleManager.h"
 #include "ui/collection/showroom/DemoSceneManager.h"
 #include "ui/collection/showroom/DragModelRotateItem.h"
 #include "ui/collection/showroom/ModelParts.h"
@@ -264,6 +266,77 @@ TEST_F(ShowroomTest, ThePreviewSellsADeviceThenItsTopLevelThenNothing) {
     EXPECT_FALSE(Room().PrevBox->loopAni);
 }
 
+TEST_F(ShowroomTest, TheProjectileDemosKeepTheirTimelinesAndAWeaponDemoRestartsFromItsDelay) {
+    UIAnimatorControl& hero =
+        *PlaceModel(RoleManager::instance().GetRoleModelWithWeapon(100))->Get<UIAnimatorControl>();
+    const Ref<Node> holder = Spawn("<Node/>");
+    const Ref<Template> burst = Templates::Require("Showroom/Parts/UpgradeBurst");
+    hero.roleParticleConfigs = {{burst, holder, 0.5f, true, 1}, {burst, holder, 0.5f, true, 1}};
+    hero.DeviceSkillPref = Templates::Require("Showroom/Demo/Wave");
+    hero.DeviceSkillCount = 2;
+    hero.DeviceSkillCreateDelay = 0.3f;
+    hero.DeviceSkillInterval = 0.2f;
+    hero.DeviceSkillDuration = 5;
+    hero.fixSkillRolePos = {0, 0, 1};
+    const Ref<Node> body = hero.animator->node;
+    const float bodyZ = body->LocalPosition().z;
+    const auto flying = [] { return FindAllInScene<ShowSkillMoveCtr>().size(); };
+
+    // Particles at 0.5 and 1 s, projectiles at 1.3 and 1.5 s.
+    hero.PlayDeviceSkill(300, {});
+    EXPECT_EQ(hero.animator->GetInt("RoleId"), 1);
+    const std::tuple<float, int, std::size_t> kTimeline[] = {
+        {0.4f, 0, 0}, {0.6f, 1, 0}, {1.1f, 2, 0}, {1.4f, 2, 1}, {1.6f, 2, 2}};
+    float now = 0;
+    for (const auto& [at, particles, projectiles] : kTimeline) {
+        RunSeconds(at - now);
+        now = at;
+        SCOPED_TRACE(at);
+        EXPECT_EQ(holder->ChildCount(), particles);
+        EXPECT_EQ(flying(), projectiles);
+    }
+    hero.ResetDeviceSkillCtr();
+    RunFrames();
+    EXPECT_EQ(flying(), 0u);
+
+    // No shot: the end comes right after the delay.
+    int ends = 0;
+    hero.WeaponSkillPref = Templates::Require("Showroom/Demo/Shot");
+    hero.WeaponSkillCount = 0;
+    hero.WeaponSkillCreateDelay = 0.3f;
+    hero.PlayPlayerWeaponSkillAni([&ends] { ++ends; });
+    RunSeconds(0.2f);
+    EXPECT_EQ(ends, 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(ends, 1);
+
+    // A restart waits its delay again and leaves the shot already fired in flight.
+    hero.WeaponSkillCount = 2;
+    hero.WeaponSkillInterval = 0.2f;
+    hero.WeaponSkillDuration = 5;
+    hero.PlayPlayerWeaponSkillAni([&ends] { ++ends; });
+    RunSeconds(0.4f);
+    EXPECT_EQ(flying(), 1u);
+    hero.PlayPlayerWeaponSkillAni([&ends] { ++ends; });
+    RunSeconds(0.2f);
+    EXPECT_EQ(flying(), 1u);
+    RunSeconds(0.15f);
+    EXPECT_EQ(flying(), 2u);
+    RunSeconds(0.2f);
+    EXPECT_EQ(flying(), 3u);
+    EXPECT_EQ(ends, 1);
+    RunSeconds(0.2f);
+    EXPECT_EQ(ends, 2);
+    hero.ResetWeaponSkillCtr();
+    RunFrames();
+    EXPECT_EQ(flying(), 0u);
+
+    // An id below the first device's is the device's number; the body moves once per model.
+    hero.PlayDeviceSkill(2, {});
+    EXPECT_EQ(hero.animator->GetInt("RoleId"), 2);
+    EXPECT_FLOAT_EQ(body->LocalPosition().z, bodyZ + 1);
+}
+
 TEST_F(ShowroomTest, TheLockOnDemoMarksTheDummiesInTurnAndItsBeamsFellThemAtOnce) {
     PreviewBox& stage = *Room().PrevBox;
     const auto marks = [] {
@@ -324,6 +397,19 @@ TEST_F(ShowroomTest, ComparisonsTakeTheirSlotsAndOnlyTheRestlessPetMovesOnTheLef
         EXPECT_EQ(right->ChildCount(), 1) << weapon;
     }
     EXPECT_EQ(stage.UPetPosR.at(1)->ChildCount(), 0);
+}
+
+TEST_F(ShowroomTest, APetPreviewSoundsItsSkillAfterThePetsDelay) {
+    const Ref<engine::SoundSource> voice = UIManager::instance->Get<engine::SoundSource>();
+    ASSERT_TRUE(voice);
+    // The entry takes 0.15 s and the first pet's sound waits 0.5 s more.
+    PreviewPanel::Show(31, PreviewType::预览宠物, 800, OpenUIFrom::UISelectRole, {});
+    voice->Stop();
+    RunSeconds(0.55f);
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_EQ(Room().PrevBox->prevId, 1);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(voice->IsPlaying());
 }
 
 TEST_F(ShowroomTest, ABoughtWeaponLeavesForItsPanelABoughtPetStaysAndTheLevelListGetsNoPanelBack) {

@@ -197,10 +197,17 @@ void PreviewBox::CreatePet(int petId, bool isMax) {
     showScene(true, cameraType::showUI);
     clearUIPos();
     const int slot = petId == kSecondSlotPet ? 1 : petId == kThirdSlotPet ? 2 : 0;
+    if (isMax) {
+        // The left model has just been cleared away; grades shown later go to the right one alone.
+        petCtrL = nullptr;
+        petCtrR = AddPet(petId, UPetPosR.at(slot));
+        return;
+    }
+    petCtrL = AddPet(petId, UPetPosL.at(slot));
+    if (petCtrL && petCtrL->petAnimator) {
+        petId == kRestlessPet ? petCtrL->PlayStay(petId) : petCtrL->petAnimator->SetEnabled(false);
+    }
     petCtrR = AddPet(petId, UPetPosR.at(slot));
-    petCtrL = isMax ? nullptr : AddPet(petId, UPetPosL.at(slot));
-    if (!petCtrL || !petCtrL->petAnimator) return;
-    petId == kRestlessPet ? petCtrL->PlayStay(petId) : petCtrL->petAnimator->SetEnabled(false);
 }
 
 void PreviewBox::RefreshEvoState(bool ismax, int curEvoLevel) {

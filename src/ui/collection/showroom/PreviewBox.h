@@ -35,6 +35,7 @@ public:
     Ref<UIAnimatorControl> roleAniCtr;
     Ref<PetAnimsCtrl> petAnisCtr;
     showType ctype = showType::device;
+    Vec3 cameraDefaultPos;  ///< the skill camera rig's, when the stage starts
     Ref<PetAnimsCtrl> petCtrL, petCtrR;
 
     void showScene(bool visible, cameraType _type);
@@ -68,8 +69,6 @@ private:
     void RemoveSkillObjects();
     void PlaceDummies(Ref<Template> dummy, int hitPoints);
     void EnableGiftCamera(bool isEnabled);
-
-    Vec3 cameraDefaultPos;
 };
 
 }  // namespace lumenar

@@ -66,6 +66,7 @@ private:
     Routine PlayPreviewAudio(std::string voice, int index, float time);
     Routine closeDelay();
     void ReturnToOpener();
+    /// Without a tween there is no duration to wait for.
     bool IsAnimated() const { return UseAni && !OpenAnis.empty(); }
 
     Offer CurrentOffer() const;

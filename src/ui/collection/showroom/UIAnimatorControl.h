@@ -80,6 +80,7 @@ public:
 
     bool playWingsNow = false;
     CallBack_Void OnSkillAniEnd;
+    float timer = 0;  ///< between the projectiles of a demo; a model runs one demo at a time
     float LoopSelectInterval = 10;  ///< after which the panels replay the select pose
     Ref<Node> effect;
 
@@ -137,6 +138,7 @@ private:
     Routine LockObstacle();
     Routine ScanEnemy();
     Routine createWeaponSkill();
+    Routine WaitInterval(float interval);
     void CreateParticle(const RoleParticleConfig& config);
     Ref<Node> getDeviceSkillCtr();
     Ref<Node> getWeaponSkillCtr();

@@ -56,10 +56,10 @@ void UIAnimatorControl::PlayPlayerNewSkillAni() {
     const Ref<Node> body = animator->node;
     if (!std::exchange(fixFlag, true)) body->SetLocalPosition(body->LocalPosition() + fixSkillRolePos);
     if (DeviceSkillPref) {
-        StartRoutine(CreateSkill());
+        StartRoutine("CreateSkill", CreateSkill());
     } else {
-        StartRoutine(LockObstacle());
-        StartRoutine(ScanEnemy());
+        StartRoutine("LockObstacle", LockObstacle());
+        StartRoutine("ScanEnemy", ScanEnemy());
     }
 }
 
@@ -72,11 +72,20 @@ Routine UIAnimatorControl::CreateSkill() {
     for (int i = 0; i < DeviceSkillCount; ++i) {
         Launch(getDeviceSkillCtr(), node->Position() + fixSkillPos, node->Euler() + fixSkillEuler, i,
                DeviceSkillDuration, false);
-        if (DeviceSkillInterval > 0) co_await Seconds(DeviceSkillInterval);
+        co_await WaitInterval(DeviceSkillInterval);
+    }
+}
+
+Routine UIAnimatorControl::WaitInterval(float interval) {
+    timer = 0;
+    while (timer < interval) {
+        timer += Time::Delta();
+        co_await NextFrame();
     }
 }
 
 void UIAnimatorControl::CreateParticle(const RoleParticleConfig& config) {
+    // A config left half filled in the template places nothing.
     if (!config.effect_p || !config.parent_t) return;
     const Quat rotation = config.effect_p->LocalRotation();
     const Ref<Node> particle =
@@ -93,8 +102,9 @@ Vec3 UIAnimatorControl::AimPoint(Ref<Node> target, int index) const {
 Routine UIAnimatorControl::LockObstacle() {
     co_await Seconds(biaojicfg.biaojiDelay);
     const std::vector<Ref<Node>> targets = DummySlots();
-    if (targets.empty() || !biaojicfg.biaojiPrefab) co_return;
+    if (targets.empty()) co_return;
     if (biaojicfg.PosFix.empty()) co_return VelkoLog::Error("锁定标记位置修正没有配置");
+    if (!biaojicfg.biaojiPrefab) co_return;
     const float step = (DeviceSkillCreateDelay - biaojicfg.biaojiDelay) / static_cast<float>(targets.size());
     for (int i = 0; i < std::ssize(targets) && targets[i]; ++i) {
         const Ref<Node> mark = Instantiate(biaojicfg.biaojiPrefab, AimPoint(targets[i], i), Quat{});
@@ -132,7 +142,7 @@ Routine UIAnimatorControl::createWeaponSkill() {
     for (int i = 0; WeaponSkillPref && i < WeaponSkillCount; ++i) {
         Launch(getWeaponSkillCtr(), node->Position() + fixWeaponSkillPos, node->Euler() + fixWeaponSkillEuler, i,
                WeaponSkillDuration, true);
-        if (WeaponSkillInterval > 0) co_await Seconds(WeaponSkillInterval);
+        co_await WaitInterval(WeaponSkillInterval);
     }
     if (OnSkillAniEnd) OnSkillAniEnd();
 }

@@ -18,7 +18,9 @@ void UILaserCtr::Describe(Type<UILaserCtr>& type) {
 }
 
 void UILaserCtr::OnCreated() {
-    node->SetLocalScale({1, 1, 0});
+    Timer = 0;
+    targetscale = {1, 1, 0};
+    node->SetLocalScale(targetscale);
     node->Destroy(DestroyTime);
 }
 
@@ -26,14 +28,18 @@ void UILaserCtr::init(float distance, Vec3 hitPoint) {
     targetscalez = distance / oriLength;
     effctPos = hitPoint;
     showFlag = true;
-    StartRoutine(createEffect());
+    StartRoutine("createEffect", createEffect());
 }
 
 void UILaserCtr::Step() {
     if (!showFlag) return;
-    Timer = std::min(Timer + speed * Time::Delta(), DestroyTime);
-    showFlag = Timer < DestroyTime;
-    node->SetLocalScale({1, 1, showFlag ? targetscalez * Timer / DestroyTime : targetscalez});
+    Timer += speed * Time::Delta();
+    if (Timer > DestroyTime) {
+        Timer = DestroyTime;
+        showFlag = false;
+    }
+    targetscale.z = targetscalez * Timer / DestroyTime;
+    node->SetLocalScale(targetscale);
 }
 
 Routine UILaserCtr::createEffect() {

@@ -22,7 +22,8 @@ private:
     void Step() override;
     Routine createEffect();
 
-    float targetscalez = 0;
+    float targetscalez = 0;  ///< at full length
+    Vec3 targetscale;        ///< applied each frame
     float Timer = 0;
     bool showFlag = false;
     Vec3 effctPos;
