@@ -196,7 +196,7 @@ TEST_F(StreamingTest, AGuideCarriesTheHeroOverAGapButNotDuringAPause) {
     ExpectSteadyRun(2);
 }
 
-TEST_F(StreamingTest, AGuideBuiltFromARecordRidesForItsPathTimeOverItsSpeedAndKeepsItsRecord) {
+TEST_F(StreamingTest, AGuideBuiltFromARecordKeepsItsRecordRidesForItsPathTimeOverItsSpeedAndCarriesAJump) {
     StartRoad("900_1 900_1");
     RunSeconds(0.5f);
     RoadSplineData record;
@@ -221,6 +221,18 @@ TEST_F(StreamingTest, AGuideBuiltFromARecordRidesForItsPathTimeOverItsSpeedAndKe
     guide->node->SetActive(true);
     ASSERT_TRUE(RunUntil([] { return Hero().isRoadSpline; }, 2));
     const float start = Time::Now();
+    PlayerControl& hero = Hero();
+    Character& runner = *hero.character;
+    hero.verticalSpeed = 10;
+    hero.gravity = 20;
+    runner.isJump = true;
+    runner.jumpTime = 0;
+    ASSERT_TRUE(RunUntil([&] { return runner.jumpTime >= 0.5f; }, 1));
+    EXPECT_NEAR(HeroPosition().y - record.localPosition.y, 10 * runner.jumpTime - 10 * runner.jumpTime * runner.jumpTime, 0.01f);
+    EXPECT_NEAR(HeroPosition().y - record.localPosition.y, 2.5f, 0.02f) << "at the top of the jump";
+    ASSERT_TRUE(RunUntil([&] { return !runner.isJump; }, 1));
+    EXPECT_NEAR(runner.jumpTime, 1, 0.02f) << "he lands back on the path";
+    EXPECT_TRUE(Hero().isRoadSpline);
     ASSERT_TRUE(RunUntil([] { return !Hero().isRoadSpline; }, 8));
     EXPECT_NEAR(Time::Now() - start, 10 / 2.0f, 0.1f);
     EXPECT_EQ(Hero().character->trackId, -1);
