@@ -87,6 +87,48 @@ TEST_F(MapSequenceTest, AJumpOutOfAGroupStartsTheNextGroupAtItsFirstItem) {
     EXPECT_EQ(sequence->GotoNewSceneAndMap(2, 1).value().mapID, 21);
 }
 
+TEST_F(MapSequenceTest, SkipsJumpsAndCountsTheRoadOfATheme) {
+    const Ref<MapRandom> sequence = Sequence(
+        {Fixed({1, 2, 3, 4, 5}), Fixed({6}) + group + "<e type='打组' mapID='9'/><e type='随机组' mapID='1'/>"});
+    Take(*sequence, 1);
+    EXPECT_EQ(sequence->SkipMap(2).value().mapID, 4);
+    for (const auto& [scene, entry] : {std::pair{0, 1}, {2, 0}, {3, 1}, {2, 5}}) {
+        EXPECT_FALSE(sequence->GotoNewSceneAndMap(scene, entry)) << scene << ", " << entry;
+    }
+    EXPECT_EQ(sequence->GetNextMapContent().value().mapID, 5) << "a jump to nowhere leaves the cursor";
+    EXPECT_EQ(sequence->GotoNewSceneAndMap(2, 1).value().mapID, 6);
+
+    EXPECT_EQ(sequence->GetRoadCount(2), 1 + 3 + 0 + (3 + 2));
+    EXPECT_TRUE(Logged("打组ID超过组数量"));
+    EXPECT_TRUE(Logged("GetRoadCount:9"));
+}
+
+TEST_F(MapSequenceTest, ReadsEntriesAndItemsFromText) {
+    const struct {
+        const char* text;
+        MapType type;
+        int mapID, obstacleID;
+        float speed;
+    } entries[] = {
+        {"A:7_3:25", MapType::指定, 7, 3, 25}, {"R:2:30", MapType::随机, 2, 1, 30}, {"Z:4:20", MapType::打组, 4, 1, 20},
+        {"Boss:6", MapType::特殊, 1, 1, 6},    {"Q:9:9", MapType::指定, 1, 1, 0},
+    };
+    for (const auto& each : entries) {
+        const MapContent entry(each.text);
+        EXPECT_EQ((std::tuple{entry.type, entry.mapID, entry.obstacleID, entry.decorationID, entry.pathID, entry.speed}),
+                  (std::tuple{each.type, each.mapID, each.obstacleID, 1, 1, each.speed}))
+            << each.text;
+    }
+
+    MapRandom& sequence = *Sequence({});
+    ASSERT_TRUE(sequence.ParseConfig("4_2"));
+    EXPECT_THAT((std::vector{sequence.GroundID, sequence.ObstaclesID, sequence.DecorationID, sequence.PathID}),
+                ElementsAre(4, 2, 0, 1));
+    EXPECT_FALSE(sequence.ParseConfig("4"));
+    EXPECT_FALSE(sequence.ParseConfig("4_x"));
+    EXPECT_EQ(sequence.GroundID, 4) << "a malformed item changes nothing";
+}
+
 TEST_F(MapSequenceTest, TheCensusCountsBackToBackRepeatsAndSurvivesABranchThatLeadsBack) {
     const Ref<MapRandom> main = Sequence({Fixed({5, 5, 6, 5, 5, 5, 5}) + "<e type='分叉路' info='0,7'/>"});
     const Ref<MapRandom> branch = Sequence({Fixed({8}) + "<e type='分叉路' info='1,-1'/>"});

@@ -300,6 +300,36 @@ TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOther
     EXPECT_TRUE(lesson && !goal->isComplete) << "on the first level the box stays and never ends the level";
 }
 
+TEST_F(RunFlowTest, ATapOnTheRewardBoxMustReachItAndWithoutAnOpeningClipGivesTheGiftAtOnce) {
+    StartRoad("900_1", 25, 2);
+    LevelModelManager& goal = *LevelModelManager::Instance();
+    goal.minStartNum = 0;
+    Spawn(R"(<Node extends="Game/RewardEnd" position="0 0 200"/>)");
+    goal.OnLevelEnd(false);
+    const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
+    ASSERT_TRUE(RunUntil([&] { return box->state == LevelRewardBoxControl::State::等待点击; }, 3));
+    const Vec3 boxAt = box->Get<engine::Collider>()->WorldBounds().center;
+    const Vec3 eye = engine::Camera::Main()->node->Position();
+    const Ref<Node> screen = Spawn(R"(<Node layer="Item"><BoxCollider size="1 1 0.1" isTrigger="true"/></Node>)");
+    screen->SetPosition((boxAt + eye) * 0.5f);
+    screen->SetRotation(Quat::LookRotation(boxAt - eye, Vec3::Up()));
+    const auto tap = [&] {
+        const Vec2 point = engine::Camera::Main()->WorldToScreen(boxAt).XY();
+        engine::Input::Push(engine::InputEvent::TouchDown(point));
+        engine::Input::Push(engine::InputEvent::TouchUp(point));
+        RunFrames(2);
+    };
+    tap();
+    EXPECT_EQ(box->state, LevelRewardBoxControl::State::等待点击) << "a tap caught by another item does not open it";
+
+    screen->DestroyNow();
+    box->openAni = nullptr;
+    tap();
+    EXPECT_FALSE(box) << "a box without its opening is gone at the tap";
+    const auto gift = [] { return UIManager::instance->GetPanel(PanelNames::FragGifPanel); };
+    EXPECT_TRUE(RunUntil([&] { return gift() && gift()->IsActive(); }, 2));
+}
+
 TEST_F(RunFlowTest, ATutorialPromptSlowsTheGameUntilItsOwnSwipeAndIsSkippedOnceLearned) {
     engine::Preferences::SetInt("IsTutorial", 1);
     StartTutorialLevel();

@@ -9,7 +9,9 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/obstacles/pickups/RainbowManger.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
+#include "game/run/buildings/RoadSplineTrigger.h"
 #include "game/run/flow/Master.h"
+#include "road/data/records/BuildGroupData.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/streaming/GroundManager.h"
 #include "support/RunTest.h"
@@ -192,6 +194,48 @@ TEST_F(StreamingTest, AGuideCarriesTheHeroOverAGapButNotDuringAPause) {
     EXPECT_EQ(Hero().character->trackId, 1);
     RunSeconds(0.5f);
     ExpectSteadyRun(2);
+}
+
+TEST_F(StreamingTest, AGuideBuiltFromARecordKeepsItsRecordRidesForItsPathTimeOverItsSpeedAndCarriesAJump) {
+    StartRoad("900_1 900_1");
+    RunSeconds(0.5f);
+    RoadSplineData record;
+    record.localPosition = HeroPosition() + Vec3{0, 0, 3};
+    record.localRotation = Quat();
+    record.localScale = {1, 1, 1};
+    record.colliderSize = {6, 4, 2};
+    for (int i = 0; i < 12; ++i) {
+        record.splineNodesPos.push_back({0, 0, 2.0f * i});
+        record.splineNodesRot.push_back(Quat());
+    }
+    record.speed = 2;
+    record.trackId = -1;
+    const Ref<RoadSplineTrigger> guide = Node::Create("道路引导")->Add<RoadSplineTrigger>();
+    guide->Deserialize(record, nullptr);
+    std::vector<std::string> names;
+    for (const Ref<Node>& point : guide->node->Children()) names.emplace_back(point->Name());
+    EXPECT_THAT(names, testing::IsSupersetOf({"pivot01", "pivot10", "pivot12"}));
+    EXPECT_EQ(guide->Serialize().splineNodesPos.back(), Vec3(0, 0, 22));
+
+    guide->node->SetActive(false);
+    guide->node->SetActive(true);
+    ASSERT_TRUE(RunUntil([] { return Hero().isRoadSpline; }, 2));
+    const float start = Time::Now();
+    PlayerControl& hero = Hero();
+    Character& runner = *hero.character;
+    hero.verticalSpeed = 10;
+    hero.gravity = 20;
+    runner.isJump = true;
+    runner.jumpTime = 0;
+    ASSERT_TRUE(RunUntil([&] { return runner.jumpTime >= 0.5f; }, 1));
+    EXPECT_NEAR(HeroPosition().y - record.localPosition.y, 10 * runner.jumpTime - 10 * runner.jumpTime * runner.jumpTime, 0.01f);
+    EXPECT_NEAR(HeroPosition().y - record.localPosition.y, 2.5f, 0.02f) << "at the top of the jump";
+    ASSERT_TRUE(RunUntil([&] { return !runner.isJump; }, 1));
+    EXPECT_NEAR(runner.jumpTime, 1, 0.02f) << "he lands back on the path";
+    EXPECT_TRUE(Hero().isRoadSpline);
+    ASSERT_TRUE(RunUntil([] { return !Hero().isRoadSpline; }, 8));
+    EXPECT_NEAR(Time::Now() - start, 10 / 2.0f, 0.1f);
+    EXPECT_EQ(Hero().character->trackId, -1);
 }
 
 TEST_F(StreamingTest, TheRainbowRoadAndTheRoadAfterItLieUnderTheHero) {

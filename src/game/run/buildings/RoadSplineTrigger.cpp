@@ -41,9 +41,11 @@ void RoadSplineTrigger::Deserialize(const RoadSplineData& data, Ref<Node> parent
     for (const Ref<Node>& point : std::exchange(mTransforms, {})) {
         if (point) point->DestroyNow();
     }
+    node->GetOrAdd<SplineObstacleInterpolator>();
     for (std::size_t i = 0; i < data.splineNodesPos.size(); ++i) {
         const Ref<Node> point = mTransforms.emplace_back(Node::Create(fmt::format("pivot{:02}", i + 1), node));
         point->SetLocalPosition(data.splineNodesPos[i]);
+        // A record whose rotations fall short keeps the rest of its points unturned rather than read past them.
         if (i < data.splineNodesRot.size()) point->SetLocalRotation(data.splineNodesRot[i]);
     }
     speed = data.speed;
@@ -62,19 +64,26 @@ RoadSplineData RoadSplineTrigger::Serialize() const {
     return data;
 }
 
-bool RoadSplineTrigger::SetupSplineInterpolator() {
-    if (mTransforms.size() < 2 || std::ranges::any_of(mTransforms, [](Ref<Node> point) { return !point; }))
-        return false;
-    mSplineInterp = node->GetOrAdd<SplineObstacleInterpolator>();
-    mSplineInterp->Reset();
-    const float step = Duration / static_cast<float>(mTransforms.size() - 1);
+bool RoadSplineTrigger::HasPath() const {
+    return mTransforms.size() >= 2 && std::ranges::none_of(mTransforms, [](Ref<Node> point) { return !point; });
+}
+
+void RoadSplineTrigger::SetupSplineInterpolator(SplineObstacleInterpolator& interp,
+                                                const std::vector<Ref<Node>>& trans) const {
+    interp.Reset();
+    const float step = Duration / static_cast<float>(trans.size() - 1);
     Quat rotation;
-    for (std::size_t i = 0; i < mTransforms.size(); ++i) {
-        const Node& point = *mTransforms[i];
-        if (i + 1 < mTransforms.size())
-            rotation = Quat::LookRotation(mTransforms[i + 1]->Position() - point.Position(), point.Up());
-        mSplineInterp->AddPoint(point.Position(), rotation, step * static_cast<float>(i), {0, 1});
+    for (std::size_t i = 0; i < trans.size(); ++i) {
+        const Node& point = *trans[i];
+        if (i + 1 < trans.size()) rotation = Quat::LookRotation(trans[i + 1]->Position() - point.Position(), point.Up());
+        interp.AddPoint(point.Position(), rotation, step * static_cast<float>(i), {0, 1});
     }
+}
+
+bool RoadSplineTrigger::StartPath() {
+    if (!mSplineInterp) mSplineInterp = node->Get<SplineObstacleInterpolator>();
+    if (!mSplineInterp || !HasPath()) return false;
+    SetupSplineInterpolator(*mSplineInterp, mTransforms);
     mSplineInterp->StartInterpolation(true, ObstacleWrapMode::ONCE, true);
     return true;
 }
@@ -82,12 +91,9 @@ bool RoadSplineTrigger::SetupSplineInterpolator() {
 Vec3 RoadSplineTrigger::getPointAtTime(float time) const { return mSplineInterp->GetHermiteAtTime(time); }
 
 void RoadSplineTrigger::OnEnabled() {
-    SetupSplineInterpolator();
+    StartPath();
     updateTime = 0;
-}
-
-void RoadSplineTrigger::OnDisabled() {
-    if (isRiding) SetRiding(false);
+    isRiding = false;
 }
 
 void RoadSplineTrigger::SetRiding(bool riding) {
@@ -97,7 +103,7 @@ void RoadSplineTrigger::SetRiding(bool riding) {
 
 void RoadSplineTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
     // The piece may have been moved since it was enabled.
-    if (other->node->HasTag("Player") && other->node->Name() == "Player" && SetupSplineInterpolator()) SetRiding(true);
+    if (other->node->HasTag("Player") && other->node->Name() == "Player" && StartPath()) SetRiding(true);
 }
 
 void RoadSplineTrigger::Step() {
@@ -116,9 +122,17 @@ void RoadSplineTrigger::Step() {
 
 void RoadSplineTrigger::DrawEditorGuides(EditorView& view) {
     constexpr float kTimeStep = 0.01f;
-    if (!SetupSplineInterpolator()) return;
-    for (float time = 0; time < Duration; time += kTimeStep) {
-        view.DrawLine({}, getPointAtTime(time), getPointAtTime(time + kTimeStep), Color::Green());
+    const Ref<SplineObstacleInterpolator> interp = node->Get<SplineObstacleInterpolator>();
+    if (!interp || !HasPath()) return;
+    SetupSplineInterpolator(*interp, mTransforms);
+    interp->StartInterpolation(false, ObstacleWrapMode::ONCE, true);
+    if (Duration <= 0) return;
+    Vec3 from = mTransforms.front()->Position();
+    for (float time = kTimeStep;; time += kTimeStep) {
+        const Vec3 to = interp->GetHermiteAtTime(time);
+        view.DrawLine({}, from, to, Color::Green());
+        if (time >= Duration) break;
+        from = to;
     }
 }
 

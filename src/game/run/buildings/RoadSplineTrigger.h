@@ -19,23 +19,24 @@ public:
     void Deserialize(const RoadSplineData& data, Ref<Node> parent);
     RoadSplineData Serialize() const;
     Vec3 getPointAtTime(float time) const;
-    bool IsRiding() const { return isRiding; }
 
     void DrawEditorGuides(EditorView& view) override;
 
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
     void OnTriggerEntered(Ref<engine::Collider> other) override;
     void Step() override;
 
-    /// Loads the points where they now are; false when they make no path.
-    bool SetupSplineInterpolator();
+    /// At least two points, none of them gone.
+    bool HasPath() const;
+    /// Loads the points where they now are and starts the ride's interpolation; false when there is no path.
+    bool StartPath();
+    void SetupSplineInterpolator(SplineObstacleInterpolator& interp, const std::vector<Ref<Node>>& trans) const;
     void SetRiding(bool riding);
 
     Ref<SplineObstacleInterpolator> mSplineInterp;
     float updateTime = 0;
-    bool isRiding = false;
+    bool isRiding = false;  ///< a ride is under way; `enabled` is the component's own switch
 };
 
 }  // namespace lumenar

@@ -48,6 +48,8 @@ void LevelRewardBoxControl::Init(Ref<LevelModelManager> levelModelManager) {
     });
 }
 
+void LevelRewardBoxControl::OnCreated() { itemLayer = Layers::Index("Item"); }
+
 void LevelRewardBoxControl::OnEnabled() {
     const Ref<LevelModelManager> goal = LevelModelManager::Instance();
     if (goal && !levelModelMgr) goal->bigRewardBox = node;
@@ -68,6 +70,7 @@ void LevelRewardBoxControl::DoUnClick() { levelModelMgr->GotoSucessResult(); }
 
 void LevelRewardBoxControl::Step() {
     if (state == State::新手引导) return;
+    curAnimClipName = GetCurrentPlayingAnimationClip(timeLeftAnim);
     FreezeCountdown(!Master::IsGameRun());
     if (!Master::IsGameRun()) return;
     if (state == State::等待点击) {
@@ -79,10 +82,9 @@ void LevelRewardBoxControl::Step() {
     }
 }
 
-void LevelRewardBoxControl::FreezeCountdown(bool isFrozen) const {
-    const std::string clip = GetCurrentPlayingAnimationClip(timeLeftAnim);
-    if (clip.empty()) return;
-    float& speed = timeLeftAnim->State(clip)->speed;
+void LevelRewardBoxControl::FreezeCountdown(bool isFrozen) {
+    if (curAnimClipName.empty()) return;
+    float& speed = timeLeftAnim->State(curAnimClipName)->speed;
     if (isFrozen && speed > kFrozenAbove) speed = 0;
     if (!isFrozen && speed < kThawedBelow) speed = 1;
 }
@@ -106,7 +108,7 @@ bool LevelRewardBoxControl::IsTapped() const {
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera || !engine::Input::PointerWentDown()) return false;
     const auto hit =
-        engine::Physics::Raycast(camera->ScreenRay(engine::Input::PointerPosition()), kTapReach, LayerMask::Of("Item"));
+        engine::Physics::Raycast(camera->ScreenRay(engine::Input::PointerPosition()), kTapReach, LayerMask::Only(itemLayer));
     return hit && hit->node == node;
 }
 

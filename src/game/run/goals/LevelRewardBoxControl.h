@@ -22,19 +22,22 @@ public:
     Vec3 targetPos{0, 0, 7};  ///< in its parent's space
     float MoveTime = 5;
     float leftTime = 10;  ///< the countdown clip's length takes its place
+    int itemLayer = 0;    ///< the layer a tap is cast against
     engine::Ease ease = engine::Ease::OutQuint;
     State state = State::移动;
+    std::string curAnimClipName;  ///< of the countdown, this frame; empty when none plays
 
     void Init(Ref<LevelModelManager> levelModelManager);
     void StartToWait();
     void DoUnClick();
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void Step() override;
 
-    void FreezeCountdown(bool isFrozen) const;
+    void FreezeCountdown(bool isFrozen);
     void AwaitTap();
     bool IsTapped() const;
     void OfferGift();

@@ -104,6 +104,7 @@ bool MapRandom::MoveToEntry() {
         if (!scene || SceneMapId < 0) return false;
         if (isDebug && SceneMapId >= mapContentEndID) {
             if (!useLoop) return false;
+            // A range authored from 0 would otherwise send the cursor before the first entry.
             SceneMapId = std::max(mapContentStartID - 1, 0);
             ArrayMapId = 0;
         }
@@ -169,6 +170,7 @@ std::optional<MapConfig> MapRandom::GotoNewSceneAndMap(int sceneId, int mapId) {
 
 int MapRandom::GetFirstSceneID() const {
     const MapContentArr* scene = Numbered(mapContentArrList, SceneID);
+    // A cursor outside the scenes (no scenes at all) is read as the first theme rather than past the list.
     return scene ? scene->SceneID : 1;
 }
 
@@ -206,7 +208,7 @@ int MapRandom::GetRoadCount(int id) const {
     for (const MapContent& entry : scene->mapContents) {
         if (entry.type != MapType::打组 && entry.type != MapType::随机组) ++count;
         for (int group : GroupsOf(entry)) {
-            if (group > std::ssize(mapPackage)) engine::Log::Error("打组ID超过组数量");
+            if (entry.type == MapType::打组 && group > std::ssize(mapPackage)) engine::Log::Error("打组ID超过组数量");
             count += static_cast<int>(ItemsOf(mapPackage, group).size());
         }
     }
