@@ -12,6 +12,7 @@
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/spending/PayTools.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
 #include "ui/menu/offers/CommonPushPanel.h"
 #include "ui/menu/unlocks/AchieveItem.h"
@@ -160,6 +161,36 @@ TEST_F(OffersTest, EveryOfferCostsWhatItShowsUntilNothingIsLeft) {
         RunSeconds(1);
         panel->node->SetActive(false);
     }
+}
+
+TEST_F(OffersTest, TheOfferSpendsAtItsPlaceAndFollowsOnlyItsOwnPiece) {
+    RunSeconds(1);
+    const auto tipped = [](std::string_view text) {
+        for (const auto& label : UIManager::instance->AlertTipPanel->GetAllInChildren<engine::Label>(engine::Inactive::Include))
+            if (label->text == text) return true;
+        return false;
+    };
+    const int offered = ItemID::Pet1 + 4, other = ItemID::Pet1 + 5;
+    ASSERT_EQ(Owned(offered) + Owned(other), 0);
+    const auto panel = Offer(PushMessageType::buyPet, offered);
+    EXPECT_EQ(panel->mPagePos, PayPos::关前推送界面);
+    panel->Init(2);
+    EXPECT_EQ(static_cast<int>(panel->mPagePos), 39);
+
+    ItemManager::instance->AddItem(other, 1);
+    RunFrames();
+    EXPECT_TRUE(panel->buyButton->IsActive()) << "another pet is not the offer";
+    ItemManager::instance->AddItem(offered, 1);
+    RunFrames();
+    EXPECT_FALSE(panel->buyButton->IsActive());
+    EXPECT_TRUE(tipped("恭喜你获得" + ItemManager::instance->GetItem(offered).name));
+
+    // An offer of no family keeps the caption its button has, and a press spends nothing.
+    const auto vip = Offer(PushMessageType::vipUpgrade, ItemID::VIP);
+    EXPECT_EQ(vip->btnText->text, "购  买");
+    const int diamonds = Owned(ItemID::Diamond);
+    vip->OnPushBuyClick();
+    EXPECT_EQ(Owned(ItemID::Diamond), diamonds);
 }
 
 TEST_F(OffersTest, AnItemOutsideItsFamilyHasNoVoiceAndNoFault) {

@@ -115,7 +115,7 @@ void LotteryUI::TurnNeedle(float degrees) { objNeedle->Rotate(Vec3::Forward(), -
 Routine LotteryUI::Adjust() {
     isAdjust = true;
     const float target = kSlice / 2 - kSlice * static_cast<float>(targetAward);
-    const auto wayLeft = [&] { return std::fmod(objNeedle->LocalEuler().z - target, 360.f); };
+    const auto wayLeft = [&] { return std::fmod(std::abs(objNeedle->LocalEuler().z - target), 360.f); };
     while (wayLeft() > 1) {
         TurnNeedle(Clamp(wayLeft() / 5, 1.f, kAdjustSpeed));
         co_await NextFrame();
