@@ -148,6 +148,8 @@ void CommonPushPanel::checkModel() {
     }
 }
 
+// The preview stage is the showroom's own: what the offer put on it goes when the offer does, or the next panel that
+// uses the stage would open on the offered piece.
 void CommonPushPanel::ClearStage() {
     if (std::exchange(holdsStage, false) && Stage()) Stage()->Reset();
 }
