@@ -44,9 +44,10 @@ protected:
     }
 };
 
-TEST(Wheel, WholeRollsGiveTheOddsThatItsPageShows) {
+TEST_F(SideGamesTest, WholeRollsGiveTheOddsThatTheWheelsPageShows) {
+    const auto wheel = Open<LotteryUI>("LotteryUI_IOS");
     std::array<int, 12> wins{};
-    for (int roll = 0; roll < 100; ++roll) ++wins.at(LotteryUI::AwardForRoll(roll) - 1);
+    for (int roll = 0; roll < 100; ++roll) ++wins.at(wheel->AwardForRoll(roll) - 1);
     EXPECT_EQ(wins, (std::array{5, 20, 10, 5, 1, 10, 5, 6, 6, 6, 6, 20}));
 }
 
@@ -208,8 +209,9 @@ TEST_F(SideGamesTest, AShortTenDrawShowsWhatItHas) {
 
 TEST_F(SideGamesTest, AnOwnedPrizeTurnsIntoCoinsAndDiamondsAndATurningWheelStaysOpen) {
     for (int pet = ItemID::Pet1; pet < ItemID::Pet1 + 6; ++pet) Give(pet, 1 - Count(pet));
+    const auto wheel = Open<LotteryUI>("LotteryUI_IOS");
     const int coins = Count(ItemID::Coin), diamonds = Count(ItemID::Diamond);
-    LotteryUI::IOSGetAward(2);
+    wheel->IOSGetAward(2);
     EXPECT_EQ(Count(ItemID::Coin), coins + 1000);
     EXPECT_EQ(Count(ItemID::Diamond), diamonds + 20);
     RunSeconds(0.5f);
@@ -219,7 +221,6 @@ TEST_F(SideGamesTest, AnOwnedPrizeTurnsIntoCoinsAndDiamondsAndATurningWheelStays
     EXPECT_EQ(tips, (std::vector<std::string>{"您已拥有该物品", "自动转为:" + Holdings::Of(ItemID::Coin).name + "x1000",
                                               "恭喜获得:" + Holdings::Of(ItemID::Diamond).name + "x20"}));
 
-    const auto wheel = Open<LotteryUI>("LotteryUI_IOS");
     Give(LotteryUI::kTicket, 1);
     wheel->OnClickStartBtn();
     RunSeconds(1);
