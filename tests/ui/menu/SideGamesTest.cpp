@@ -44,9 +44,10 @@ protected:
     }
 };
 
-TEST(Wheel, WholeRollsGiveTheOddsThatItsPageShows) {
+TEST_F(SideGamesTest, WholeRollsGiveTheOddsThatTheWheelsPageShows) {
+    const auto wheel = Open<LotteryUI>("LotteryUI_IOS");
     std::array<int, 12> wins{};
-    for (int roll = 0; roll < 100; ++roll) ++wins.at(LotteryUI::AwardForRoll(roll) - 1);
+    for (int roll = 0; roll < 100; ++roll) ++wins.at(wheel->AwardForRoll(roll) - 1);
     EXPECT_EQ(wins, (std::array{5, 20, 10, 5, 1, 10, 5, 6, 6, 6, 6, 20}));
 }
 
@@ -204,6 +205,43 @@ TEST_F(SideGamesTest, AShortTenDrawShowsWhatItHas) {
     LotteryResultPanel::Show(LotteryType::十连抽, OpenEggFrom::NONE, {1, -1, 1, false, {}});
     ASSERT_TRUE(RunUntil([&] { return !LotteryResultPanel::instance->isAni; }, 5));
     EXPECT_EQ(LotteryResultPanel::instance->rewardContainer->ChildCount(), 3);
+}
+
+TEST_F(SideGamesTest, AnOwnedPrizeTurnsIntoCoinsAndDiamondsAndATurningWheelStaysOpen) {
+    for (int pet = ItemID::Pet1; pet < ItemID::Pet1 + 6; ++pet) Give(pet, 1 - Count(pet));
+    const auto wheel = Open<LotteryUI>("LotteryUI_IOS");
+    const int coins = Count(ItemID::Coin), diamonds = Count(ItemID::Diamond);
+    wheel->IOSGetAward(2);
+    EXPECT_EQ(Count(ItemID::Coin), coins + 1000);
+    EXPECT_EQ(Count(ItemID::Diamond), diamonds + 20);
+    RunSeconds(0.5f);
+    std::vector<std::string> tips;
+    for (const auto& label : UIManager::instance->AlertTipPanel->GetAllInChildren<engine::Label>(engine::Inactive::Include))
+        tips.push_back(label->text);
+    EXPECT_EQ(tips, (std::vector<std::string>{"您已拥有该物品", "自动转为:" + Holdings::Of(ItemID::Coin).name + "x1000",
+                                              "恭喜获得:" + Holdings::Of(ItemID::Diamond).name + "x20"}));
+
+    Give(LotteryUI::kTicket, 1);
+    wheel->OnClickStartBtn();
+    RunSeconds(1);
+    wheel->OnClose();
+    EXPECT_TRUE(UIManager::instance->GetPanel("LotteryUI_IOS"));
+    ASSERT_TRUE(RunUntil([&] { return !wheel->isRotating; }, 10));
+    wheel->OnClose();
+    EXPECT_FALSE(UIManager::instance->GetPanel("LotteryUI_IOS"));
+}
+
+TEST_F(SideGamesTest, TenPrizesLandInTwoRowsOfFive) {
+    LotteryResultPanel::Show(LotteryType::十连抽, OpenEggFrom::NONE, {1, -1, 1, false, {}});
+    const auto panel = LotteryResultPanel::instance;
+    ASSERT_TRUE(RunUntil([&] { return !panel->isAni; }, 5));
+    RunSeconds(panel->aniDuration + 0.1f);
+    ASSERT_EQ(panel->rewardContainer->ChildCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const Vec3 place = panel->rewardContainer->Child(i)->LocalPosition();
+        EXPECT_NEAR(place.x, panel->tenPos.x + panel->rewardXDis * static_cast<float>(i % 5), 0.01f) << i;
+        EXPECT_NEAR(place.y, panel->tenPos.y - panel->rewardYDis * static_cast<float>(i / 5), 0.01f) << i;
+    }
 }
 
 TEST_F(SideGamesTest, AFailedDrawCostsNothing) {

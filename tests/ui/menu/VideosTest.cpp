@@ -2,6 +2,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/base/DateTime.h"
 #include "engine/render/Texture.h"
+#include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFolder.h"
@@ -10,9 +11,13 @@
 #include "support/LoopbackServer.h"
 #include "support/RunTest.h"
 #include "systems/levels/ModelLevelManager.h"
+#include "systems/roles/RoleManager.h"
 #include "systems/spending/PayTools.h"
+#include "systems/vip/VipManager.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
+#include "ui/menu/hosts/AdditionManager.h"
 #include "ui/menu/offers/CommonPushPanel.h"
 #include "ui/menu/unlocks/AchieveItem.h"
 #include "ui/menu/unlocks/AchieveSwitchManager.h"
@@ -120,6 +125,43 @@ TEST_F(UnlocksTest, TheConditionTextsFollowTheirMixOfKinds) {
     }
 }
 
+TEST_F(UnlocksTest, AVipBonusCountsOnlyAsANumberWhoseMarkAgreesWithWhatIsAsked) {
+    const auto folder = engine::SaveFolder::Path() / "tables";
+    const std::tuple<const char*, float, float> cases[] = {{"20%", 0.2f, 0}, {"20", 0, 0.2f}, {"many%", 0, 0}};
+    for (const auto& [bonus, asPercent, asPlain] : cases) {
+        SCOPED_TRACE(bonus);
+        ASSERT_TRUE(engine::Files::Write(
+            folder / "data" / "VipLevelMessage.xml",
+            fmt::format(R"(<Rows><Row level="1" name="v" Act_Attributes_Str="0_{0},1_{0}"/></Rows>)", bonus)));
+        engine::Assets::Mount(folder);
+        VipManager& vip = *VipManager::instance;
+        vip.Initialize();
+        if (vip.getVipLevel() == 0) vip.levelUp();
+        ASSERT_EQ(vip.getBuffCoinAdd(), bonus);
+        for (const auto add : {&AdditionManager::AddVipCoinAddition, &AdditionManager::AddVipScoreAddition}) {
+            float percent = 1, plain = 1;
+            add(percent, true);
+            add(plain, false);
+            EXPECT_NEAR(percent, 1 + asPercent, 1e-6f);
+            EXPECT_NEAR(plain, 1 + asPlain, 1e-6f);
+        }
+    }
+}
+
+TEST_F(UnlocksTest, OnlyTheTwoVideoHeroesAreOfferedForAVideoAndOnlyWhileTheirPriceIsOutOfReach) {
+    const int priceId = RoleManager::instance().getRoleAttr(105)->unlockPayConfigId;
+    const PayPrice price = PayTools::GetPrice(priceId);
+    ItemManager::instance->UseItem(price.itemId, Owned(price.itemId));
+    EXPECT_TRUE(AchieveSwitchManager::GetItemByVIdeo(105, priceId));
+    EXPECT_TRUE(AchieveSwitchManager::GetItemByVIdeo(106, priceId));
+    for (const int other : {100, 101, 104, 107}) EXPECT_FALSE(AchieveSwitchManager::GetItemByVIdeo(other, priceId)) << other;
+    AchieveSwitchManager::isShowAchieveCondition = false;
+    EXPECT_FALSE(AchieveSwitchManager::GetItemByVIdeo(105, priceId)) << "the conditions are off";
+    AchieveSwitchManager::isShowAchieveCondition = true;
+    ItemManager::instance->AddItem(price.itemId, static_cast<int>(price.payNum));
+    EXPECT_FALSE(AchieveSwitchManager::GetItemByVIdeo(105, priceId)) << "it can be paid";
+}
+
 class OffersTest : public RunTest {
 protected:
     struct FixedOffer : LevelModelInterface {
@@ -160,6 +202,36 @@ TEST_F(OffersTest, EveryOfferCostsWhatItShowsUntilNothingIsLeft) {
         RunSeconds(1);
         panel->node->SetActive(false);
     }
+}
+
+TEST_F(OffersTest, TheOfferSpendsAtItsPlaceAndFollowsOnlyItsOwnPiece) {
+    RunSeconds(1);
+    const auto tipped = [](std::string_view text) {
+        for (const auto& label : UIManager::instance->AlertTipPanel->GetAllInChildren<engine::Label>(engine::Inactive::Include))
+            if (label->text == text) return true;
+        return false;
+    };
+    const int offered = ItemID::Pet1 + 4, other = ItemID::Pet1 + 5;
+    ASSERT_EQ(Owned(offered) + Owned(other), 0);
+    const auto panel = Offer(PushMessageType::buyPet, offered);
+    EXPECT_EQ(panel->mPagePos, PayPos::关前推送界面);
+    panel->Init(2);
+    EXPECT_EQ(static_cast<int>(panel->mPagePos), 39);
+
+    ItemManager::instance->AddItem(other, 1);
+    RunFrames();
+    EXPECT_TRUE(panel->buyButton->IsActive()) << "another pet is not the offer";
+    ItemManager::instance->AddItem(offered, 1);
+    RunFrames();
+    EXPECT_FALSE(panel->buyButton->IsActive());
+    EXPECT_TRUE(tipped("恭喜你获得" + ItemManager::instance->GetItem(offered).name));
+
+    // An offer of no family keeps the caption its button has, and a press spends nothing.
+    const auto vip = Offer(PushMessageType::vipUpgrade, ItemID::VIP);
+    EXPECT_EQ(vip->btnText->text, "购  买");
+    const int diamonds = Owned(ItemID::Diamond);
+    vip->OnPushBuyClick();
+    EXPECT_EQ(Owned(ItemID::Diamond), diamonds);
 }
 
 TEST_F(OffersTest, AnItemOutsideItsFamilyHasNoVoiceAndNoFault) {

@@ -22,10 +22,7 @@ AdditionManager& AdditionManager::instance() {
     return manager;
 }
 
-float AdditionManager::GetCoinPercentAddition() {
-    engine::Log::Info(fmt::format("人物金币加成：{}", RoleManager::instance().PlayerSingleRoundCoinAdd()));
-    return 0;
-}
+float AdditionManager::GetCoinPercentAddition() { return 0; }
 
 float AdditionManager::GetScorePercentAddition() {
     return RoleManager::instance().PlayerScoreAdd() + GetPetBuffAdd(kScoreBuff);

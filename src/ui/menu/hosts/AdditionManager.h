@@ -7,7 +7,7 @@ class AdditionManager {
 public:
     static AdditionManager& instance();
 
-    /// Nothing: the hero's coin bonus is read and logged, and adds nothing to a run's coins.
+    /// Nothing: a run's coins grow only by the VIP bonus.
     static float GetCoinPercentAddition();
     static float GetScorePercentAddition();
     static float GetShieldTimeAddition();

@@ -88,7 +88,7 @@ void LotteryResultPanel::Show(LotteryType type, OpenEggFrom from, OpenEggParam p
 void LotteryResultPanel::DrawOne() {
     MusicManager::PlayDanChou();
     const std::optional<Item> prize = OpenEggManager::Instance().GetSingleItem(static_cast<int>(from));
-    if (!prize) return;
+    if (!prize) return;  // an egg table without a single-draw row gives nothing to show
     ItemManager::instance->AddItem(prize->itemId, prize->Count());
     FlyPrize(*prize, danPos);
 }
@@ -96,7 +96,7 @@ void LotteryResultPanel::DrawOne() {
 Routine LotteryResultPanel::DrawTen() {
     MusicManager::PlayTenChou();
     openInfos = OpenEggManager::Instance().GetOpenEggItem(static_cast<int>(from), pamara.itemId);
-    if (!openInfos) co_return;
+    if (!openInfos) co_return;  // no ten-draw row for this sequence: nothing to grant or lay out
     isAni = true;
     Holdings::Grant(openInfos->items);
     const int count = std::min(kPrizesShown, static_cast<int>(openInfos->items.size()));

@@ -25,16 +25,16 @@ constexpr const char* kTicketPage = "购买抽奖劵提示框界面";
 constexpr const char* kTicketTip = "恭喜获得：抽奖劵x1";
 constexpr int kTicketVideo = -6;
 
-struct Award {
-    int itemId;
-    int count;
-    float chance;     ///< in 100
-    int family = 0;  ///< the prize is any of so many items from `itemId` on
-};
-
-/// In the wheel's order; its template shows the same.
-constexpr std::array<Award, 12> iosAwards{{{2, 5000, 5}, {1, 20, 20}, {31, 1, 10, 6}, {1, 5, 5}, {1801, 1, 0.1f}, {850, 1, 10, 7},
-    {1, 100, 5.9f}, {300, 1, 6, 7}, {1801, 5, 6}, {500, 1, 6, 7}, {2, 1000, 6}, {1, 1000, 20}}};
+/// How many members a prize id stands for: it becomes one of them, from itself on.
+int FamilySize(int itemId) {
+    switch (itemId) {
+        case ItemID::Pet1: return 6;
+        case 300:
+        case 500:
+        case 850: return 7;
+        default: return 0;
+    }
+}
 
 constexpr int kConsolationCoins = 1000, kConsolationDiamonds = 20;
 constexpr float kSlice = 30;
@@ -70,13 +70,13 @@ void LotteryUI::OnEnabled() {
 
 void LotteryUI::ShowTickets() { textLotteryTicket->text = engine::ToText(Holdings::Of(kTicket).Count()); }
 
-int LotteryUI::AwardForRoll(int roll) {
+int LotteryUI::AwardForRoll(int roll) const {
     float sum = 0;
-    for (int i = 0; i < std::ssize(iosAwards); ++i) {
-        sum += iosAwards[i].chance;
+    for (int i = 0; i < std::ssize(iosProbabilities); ++i) {
+        sum += iosProbabilities[i];
         if (sum > static_cast<float>(roll)) return i + 1;
     }
-    return std::ssize(iosAwards);
+    return std::ssize(iosProbabilities);
 }
 
 void LotteryUI::OnClickStartBtn() {
@@ -115,7 +115,7 @@ void LotteryUI::TurnNeedle(float degrees) { objNeedle->Rotate(Vec3::Forward(), -
 Routine LotteryUI::Adjust() {
     isAdjust = true;
     const float target = kSlice / 2 - kSlice * static_cast<float>(targetAward);
-    const auto wayLeft = [&] { return std::fmod(objNeedle->LocalEuler().z - target, 360.f); };
+    const auto wayLeft = [&] { return std::fmod(std::abs(objNeedle->LocalEuler().z - target), 360.f); };
     while (wayLeft() > 1) {
         TurnNeedle(Clamp(wayLeft() / 5, 1.f, kAdjustSpeed));
         co_await NextFrame();
@@ -127,20 +127,22 @@ Routine LotteryUI::Adjust() {
     isAdjust = false;
 }
 
-void LotteryUI::IOSGetAward(int index) {
-    Award award = iosAwards.at(index);
-    if (award.family > 0) {
-        award.itemId += Random::Int(0, award.family);
-        if (Holdings::Owns(award.itemId)) {
+void LotteryUI::IOSGetAward(int index) const {
+    const std::vector<std::string> parts = engine::Split(iosAwards.at(index), '_');
+    int itemId = engine::ParseInt(parts.at(0)).value_or(0);
+    int count = parts.size() > 1 ? engine::ParseInt(parts[1]).value_or(0) : 0;
+    if (const int members = FamilySize(itemId); members > 0) {
+        itemId += Random::Int(0, members);
+        if (Holdings::Owns(itemId)) {
             ItemManager::instance->AddItem(ItemID::Coin, kConsolationCoins);
             ShowTip("您已拥有该物品");
             ShowTip(fmt::format("自动转为:{}x{}", Holdings::Of(ItemID::Coin).name, kConsolationCoins));
-            award.itemId = ItemID::Diamond;
-            award.count = kConsolationDiamonds;
+            itemId = ItemID::Diamond;
+            count = kConsolationDiamonds;
         }
     }
-    ItemManager::instance->AddItem(award.itemId, award.count);
-    ShowTip(fmt::format("恭喜获得:{}x{}", Holdings::Of(award.itemId).name, award.count));
+    ItemManager::instance->AddItem(itemId, count);
+    ShowTip(fmt::format("恭喜获得:{}x{}", Holdings::Of(itemId).name, count));
 }
 
 void LotteryUI::SetIOSButtonEnable(bool enable) {

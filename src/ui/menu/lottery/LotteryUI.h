@@ -1,5 +1,7 @@
 #pragma once
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/storage/Preferences.h"
 #include "ui/framework/panels/IptvPanel.h"
@@ -21,8 +23,14 @@ public:
 
     static void Show();
     /// The number, from 1, of the prize for a roll from 0 to 99.
-    static int AwardForRoll(int roll);
-    static void IOSGetAward(int index);
+    int AwardForRoll(int roll) const;
+    void IOSGetAward(int index) const;
+
+    /// In the wheel's order, which its template shows: an item id and a count joined by "_", and the chance of each
+    /// in 100. 31, 300, 500 and 850 stand for any pet, device, wings or weapon.
+    std::vector<std::string> iosAwards{"2_5000", "1_20",   "31_1",  "1_5",    "1801_1", "850_1",
+                                       "1_100",  "300_1", "1801_5", "500_1", "2_1000", "1_1000"};
+    std::vector<float> iosProbabilities{5, 20, 10, 5, 0.1f, 10, 5.9f, 6, 6, 6, 6, 20};
 
     Ref<Node> objNeedle;  ///< unturned it points up; the prizes follow clockwise from there
     bool startRot = false;

@@ -131,6 +131,7 @@ void CommonPushPanel::ShowPushItemUI() {
         checkModel();
         const std::vector<float>& delays = this->*family->voiceDelays;
         const int index = pushItemId - family->firstId;
+        // An id past the end of the delays the panel was given has no voice, rather than reading past the list.
         if (index >= 0 && index < std::ssize(delays)) StartRoutine(PlayVoice(family->voices, index, delays[index]));
     }
     RefreshPrice();
@@ -147,6 +148,8 @@ void CommonPushPanel::checkModel() {
     }
 }
 
+// The preview stage is the showroom's own: what the offer put on it goes when the offer does, or the next panel that
+// uses the stage would open on the offered piece.
 void CommonPushPanel::ClearStage() {
     if (std::exchange(holdsStage, false) && Stage()) Stage()->Reset();
 }
@@ -199,9 +202,11 @@ void CommonPushPanel::RefreshBtnAndLabel() {
     weaponQuality->SetActive(false);
     PushDesText->text = pushItem().name;
 
+    buyButton->SetActive(!isForShowOnly);
+    // An offer of no family (a VIP offer) keeps the caption it has.
+    if (!FamilyOf(pushMessage->pushType)) return;
     const std::optional<std::string> caption = Caption();
-    buyButton->SetActive(caption && !isForShowOnly);
-    if (!caption) return;
+    if (!caption) return buyButton->SetActive(false);
     btnText->text = LanguageManager::GetString(*caption);
     if (pushMessage->pushType == upgradeWeapon) {
         nowQuality->SetSprite("");
@@ -222,13 +227,13 @@ std::optional<std::string> CommonPushPanel::Caption() const {
             const auto pet = Pets().GetPetAttribute(pushItemId);
             return when(pet && pet->m_EvoLevel < pet->GetMaxEvoLevel(), ButtonText::OneKeyUpgradePet);
         }
-        default:
+        default:  // the four ways to buy
             return ButtonText::buyButtonText;
     }
 }
 
 void CommonPushPanel::OnPushBuyClick() {
-    if (!pushMessage) return;
+    if (!pushMessage) return;  // a press before any offer has nothing to buy
     const PushMessageType type = pushMessage->pushType;
     LogSender::SendPageLog(false, "推送界面", fmt::format("{}_{}_{}", _pushPos, engine::EnumName(type), pushItemId));
     MusicManager::PlayBtnClick();
