@@ -75,6 +75,30 @@ TEST_F(Effects, EachNxAnimationArrivesAndReportsItsEndOnce) {
     }
 }
 
+TEST_F(Effects, ASlidesScaleHoldsBetweenItsShareOfTheWayAndABounceTurnsBackAtAFifth) {
+    const Ref<Node> grower =
+        SpawnWidget(R"(<NXSlideScaleAnima endPos="10 0 0" startSpeed="10" endScale="2" revertProgress="0.3" startOnEnable="true"/>)");
+    RunSeconds(0.5f);
+    EXPECT_GT(grower->LocalScale().x, 1.5f);
+    EXPECT_LT(grower->LocalScale().x, 2);
+    RunSeconds(0.25f);
+    EXPECT_EQ(grower->LocalScale().x, 2) << "held from 0.3 to 0.7 of the squared way";
+    RunSeconds(0.5f);
+    EXPECT_EQ(grower->LocalScale().x, 1);
+
+    const Ref<Node> bouncer = SpawnWidget(R"(<NXSlideBoundAnima endPos="0 90 0" accelerate="900" boundIntro="true" startOnEnable="true"/>)");
+    bool arrived = false;
+    float lowest = 90;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        arrived |= bouncer->LocalPosition().y == 90;
+        if (arrived) lowest = std::min(lowest, bouncer->LocalPosition().y);
+    }
+    // Arriving at near 400 a second, it turns back at a fifth of that, and the acceleration stops it some 3 short.
+    EXPECT_NEAR(lowest, 87, 1);
+    EXPECT_TRUE(bouncer->LocalPosition().y == 90 && bouncer->Get<NXAnimation>()->mStatus == AnimaStatus::SHOW);
+}
+
 TEST_F(Effects, ABouncingScalesOutroSwellsFirstThenShrinksAway) {
     const Ref<Node> node = SpawnWidget(R"(<NXScaleBoundAnima endScale="1 1 1" startOnEnable="true"/>)");
     NXAnimation& bounce = *node->Get<NXAnimation>();
@@ -622,6 +646,20 @@ TEST_F(Effects, AWidgetsTweenMovesItsAnchorAndAColourOrAlphaTweenTouchesOnlyItsO
     RunSeconds(2);
     EXPECT_EQ(late->LocalScale(), Vec3(2, 2, 2));
     EXPECT_EQ(late->Get<EndCounter>()->ends, 0);
+}
+
+TEST_F(Effects, ADialToldAnAngleStopsThere) {
+    const Ref<NXRotateGUI> dial = Node::Create()->Add<NXRotateGUI>();
+    dial->RotateTo(30);
+    RunSeconds(0.2f);
+    EXPECT_GT(dial->angle, 15);
+    EXPECT_LT(dial->angle, 30);
+    RunSeconds(1);
+    EXPECT_EQ(dial->angle, 30);
+    EXPECT_TRUE(Near(dial->node->LocalEuler(), {0, 0, 30}, 0.01f));
+    dial->RotateFree();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(dial->angle, 80, 3) << "free again at its first speed";
 }
 
 TEST_F(Effects, TheDialTurnsMoreThanARoundAndAFittedCurveKeepsItsShape) {

@@ -1,8 +1,8 @@
 #include "ui/framework/effects/SimpleTweenAni.h"
 
 #include "engine/ui/Frame.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Groups.h"
+#include "engine/ui/Picture.h"
 
 namespace lumenar {
 namespace {
@@ -101,14 +101,14 @@ void SimpleTweenAni::GoToStart() {
 TweenHandle SimpleTweenAni::Turn() { return Tweens::RotateLocal(node, to, duration, rotateModel); }
 
 TweenHandle SimpleTweenAni::Tint() {
-    const auto graphic = Get<engine::Graphic>();
+    const auto graphic = Get<engine::Picture>();
     if (!graphic) return {};
     if (setFrom) graphic->color = {from.x, from.y, from.z, graphic->color.a};
     return Tweens::Tint(node, {to.x, to.y, to.z, graphic->color.a}, duration);
 }
 
 TweenHandle SimpleTweenAni::Fade() {
-    const auto graphic = Get<engine::Graphic>();
+    const auto graphic = Get<engine::Picture>();
     if (!graphic) return {};
     if (setFrom) graphic->SetAlpha(from.x);
     return Tweens::Tint(node, graphic->color.WithAlpha(to.x), duration);

@@ -35,7 +35,8 @@ public:
     void PlayReverse();
     /// The property stays where it is, and no end event runs.
     void StopAni() { tween.Kill(); }
-    /// Stops and puts the node back where the tween starts (position, rotation or scale).
+    /// Stops and puts the node back where the tween starts (position, rotation or scale). The beast panel's chest
+    /// goes back this way once its reward is taken.
     void GoToStart();
     void OnAniOver() { finalEvent.Invoke(); }
 

@@ -60,10 +60,11 @@ void NXPbBarSprite::Begin(TYPE mode, float fromAmount, float targetAmount) {
 
 void NXPbBarSprite::Step() {
     if (isIntentToShow ? curAmount < to : curAmount > to) {
-        mCurTime += Time::Delta();
         if (mShowType == TYPE::DELTA) {
             curAmount += isIntentToShow ? delta : -delta;
         } else {
+            mCurTime += Time::Delta();
+            // A run of no time (or less) is over at once: its share would be no number, or never grow.
             curAmount = mCurTime >= time ? to : Lerp(from, to, mCurTime / time);
         }
         return progress->SetFillAmount(curAmount);
