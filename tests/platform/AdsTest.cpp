@@ -118,6 +118,54 @@ TEST_F(AdsTest, CapsAndGatesRefuseAtOnce) {
     EXPECT_EQ(Show(-7), AdStatus::NO_READY);
 }
 
+/// What each request and each report of the SDK leaves in the networks' analytics, and with which position.
+TEST_F(AdsTest, RequestsAndTheSdkReportsAreRecorded) {
+    std::vector<std::string> records, events;
+    std::vector<int> closedAt;
+    AdSdk().Method("sendNXLog", [&records](Text network, int pool, int position, Text message, Text unit) {
+        records.push_back(fmt::format("{}|{}|{}|{}|{}", network, pool, position, message, unit));
+    });
+    AdSdk().Method("sendFirebaseLog", [&events](Text name, Text value) { events.push_back("fire " + name + " " + value); });
+    AdSdk().Method("sendFacebookLog", [&events](Text name, Text value) { events.push_back("fb " + name + " " + value); });
+    AdSdk().Method("ShowAd", [](int, Text) {});
+    Listen(LoadEvents::CloseEvent, [&closedAt](int position, const EventData&) { closedAt.push_back(position); });
+    StartUnanswered(R"({"pool_type": 0, "ad_detail": ["local|app||a|0|9|1"]},
+                       {"pool_type": 1, "ad_detail": ["local|app||v|1|9|1"]})");
+    const auto report = [](Text method, Text echo, Text rest = "") {
+        JavaBridge::Answer("__dynamic_event__", method, R"({"revert": )" + echo + rest + "}");
+        RunFrames();
+    };
+
+    EXPECT_EQ(Show(4), AdStatus::NO_ADVANCE);
+    EXPECT_EQ(Show(-1), AdStatus::NO_READY);
+    EXPECT_EQ(Show(-1), AdStatus::NO_READY) << "within the second: no platform record";
+    EXPECT_THAT(events, ElementsAre("fb ScreenAdRequest no_advance", "fire ScreenAdRequest no_advance",
+                                    "fb VideoRequest no_ready", "fire VideoRequest no_ready", "fb VideoRequest no_ready",
+                                    "fire VideoRequest no_ready"));
+    RunSeconds(2.1f);
+    Show(-2);
+    EXPECT_THAT(records, ElementsAre("|1|-1|VideoRequest|no_ready", "|1|-2|VideoRequest|no_ready"));
+
+    records.clear();
+    events.clear();
+    const std::string video = R"({"channel": "local", "pool": 1, "unit": "v"})";
+    report("onLoadSuccess", video);
+    report("onLoadFail", R"({"channel": "local", "pool": 0, "unit": "a"})", R"(, "code": 3, "msg": "no fill")");
+    report("onClose", video);
+    EXPECT_EQ(Show(-6), AdStatus::PLAYING);
+    report("onStartShow", video);
+    report("onPlaySuccess", video);
+    report("onPlaySuccess", R"({"channel": "local", "pool": 1, "unit": "gone"})", R"(, "code": 2, "msg": "x")");
+    EXPECT_THAT(closedAt, ElementsAre(0)) << "a unit never shown";
+    EXPECT_THAT(records, ElementsAre("local|1|0|loaded|v", "local|0|0|3_no fill|a", "local|1|-6|Video|v",
+                                     "local|1|-6|1|v", "local|1|0|2_x|gone"))
+        << "the show itself follows a refusal within the second, and so goes unrecorded";
+    EXPECT_THAT(events, testing::IsSupersetOf({"fire VideoPlaySuccess local", "fire VideoPlaySuccess_local ",
+                                               "fb VideoPlaySuccess local", "fire VideoPlayFail local",
+                                               "fire VideoPlayFail_local ", "fb VideoPlayFail local"}));
+    EXPECT_EQ(AdHelper::GetAdPlayedTimesToDayAtPosition(-6), 1);
+}
+
 TEST_F(AdsTest, UnitsLoadBestFirstAndASilentOneTimesOutUntilItIsGivenUp) {
     StartUnanswered(R"({"pool_type": 1, "batchSize": 2, "retryTimes": 2, "ad_detail": [
         "local|||c|1|9|1", "local|||a|1|9|9.5", "local|||b|1|9|5|extra", "other|||x|1|9|99", "local|||y|1|0|99", "local|||z|1|9"]})");

@@ -47,10 +47,11 @@ const DataHelper::Map& DataHelper::getMap() {
 }
 
 std::filesystem::path DataHelper::SAVER_PATH() {
+    if (mConfigPath) return *mConfigPath;
     const std::filesystem::path folder = engine::SaveFolder::Path() / "configs";
     const engine::FileResult made = engine::Files::MakeFolder(folder);
     if (!made) engine::Log::Warning(made.error);
-    return (made ? folder : engine::SaveFolder::Path()) / kFileName;
+    return *(mConfigPath = (made ? folder : engine::SaveFolder::Path()) / kFileName);
 }
 
 void DataHelper::load() {
@@ -114,6 +115,7 @@ void DataHelper::SaveNow() {
 void DataHelper::Forget() {
     SaveNow();
     configMap.reset();
+    mConfigPath.reset();
     LastSaveTime = 0;
     hasUnsavedChanges = false;
     if (autosave) autosave->Stop();

@@ -35,6 +35,7 @@ public:
     /// Saves in frames go to disk on a thread of their own, as a synced write can hold a frame up for many
     /// milliseconds. This waits for the one under way, if any.
     static void WaitForSave();
+    /// Worked out at first use, and again after `Forget`.
     static std::filesystem::path SAVER_PATH();
     /// Saves what is unsaved, then forgets the store and stops the autosave; the next use loads it again.
     static void Forget();
@@ -45,6 +46,7 @@ private:
     static void ArmAutosave();
 
     static inline std::optional<Map> configMap;
+    static inline std::optional<std::filesystem::path> mConfigPath;
     static inline float LastSaveTime = 0;
     static inline bool hasUnsavedChanges = false;
     static inline std::shared_ptr<Timer> autosave;
