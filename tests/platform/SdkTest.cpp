@@ -224,26 +224,30 @@ TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneStopsAtAKeyItRepeats) {
     EXPECT_EQ(packagesApplied, 2);
 }
 
-TEST_F(SdkTest, ABadPackageLeavesTheDefaultsAndLogsALine) {
+TEST_F(SdkTest, ABadPackageLeavesTheDefaultsAndOnlyAFaultyOneLogsALine) {
     StartWithoutPackage();
-    int warnings = 0;
-    const int listener =
-        engine::Log::AddListener([&](auto level, auto) { warnings += level == engine::LogLevel::Warning; });
-    const std::string packages[] = {
-        R"({"status": 1, "param": {"ShowBtUI": 0)",
-        R"({"status": 1, "note": null, "param": {"ShowBtUI": 0}})",
-        R"([1, 2])",
-        R"({"status": 0, "param": {"ShowBtUI": 0}})",
-        R"({"status": 1, "param": "ShowBtUI"})",
-        R"({"status": 1, "probability": [1, 0.5], "param": {"ShowBtUI": 0}})",
-        R"({"status": 1, "dropList": {"rate1": [[1], 2]}})",
-        R"({"status": 1, "x": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
-        "{\"status\": 1, \"x\": \"\xff\xfe\"}",
+    Log::SetPrintLogTypes(PrintLogLevel::Debug);
+    int faults = 0;
+    const int listener = engine::Log::AddListener(
+        [&](auto, std::string_view line) { faults += line.starts_with("onGotPackageListData---"); });
+    // A package that is refused, or is no object at all, just ends; one that breaks while it is read says so.
+    const std::pair<std::string, int> packages[] = {
+        {R"({"status": 1, "param": {"ShowBtUI": 0)", 0},
+        {R"({"status": 1, "note": null, "param": {"ShowBtUI": 0}})", 1},
+        {R"([1, 2])", 0},
+        {R"({"status": 0, "param": {"ShowBtUI": 0}})", 0},
+        {R"({"status": "x", "param": {"ShowBtUI": 0}})", 0},
+        {R"({"status": 1, "param": "ShowBtUI"})", 1},
+        {R"({"status": 1, "probability": [1, 0.5], "param": {"ShowBtUI": 0}})", 1},
+        {R"({"status": 1, "dropList": {"rate1": [[1], 2]}})", 1},
+        {R"({"status": 1, "x": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}", 0},
+        {"{\"status\": 1, \"x\": \"\xff\xfe\"}", 0},
     };
-    for (const std::string& package : packages) {
+    for (const auto& [package, lines] : packages) {
         FromJava("onGotPackageListData", package);
-        EXPECT_EQ(std::exchange(warnings, 0), 1) << package.substr(0, 60);
+        EXPECT_EQ(std::exchange(faults, 0), lines) << package.substr(0, 60);
     }
+    Log::SetPrintLogTypes(PrintLogLevel::NONE);
     engine::Log::RemoveListener(listener);
     FromJava("onGotPackageListData", "");
     EXPECT_TRUE(TarnvikSDK::UseValidateUI());
