@@ -5,6 +5,7 @@
 #include "core/events/GameEventDispatcher.h"
 #include "core/items/ItemEvents.h"
 #include "core/log/Log.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/app/Platform.h"
 #include "engine/net/Network.h"
 #include "engine/render/Image.h"
@@ -221,6 +222,34 @@ TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneStopsAtAKeyItRepeats) {
 
     FromJava("onGotPackageListData", R"({"status": 1, "param": {"table": "../data/items", "payShowCfg": "../data/items"}})");
     EXPECT_EQ(PayConfigManager::Pay_Config_File_Name, "pay_config") << "a path picks no table";
+    EXPECT_EQ(packagesApplied, 2);
+}
+
+TEST_F(SdkTest, APackageSetsCellsAndPreferencesOnlyFromUsableValues) {
+    StartWithoutPackage();
+    PlayerUtils::Save("device_log", "kept");
+    GameDataManager::setVal(G_DataType::Get_Pet_Distance, 77);
+    GameDataManager::setVal(G_DataType::Open_Activity, 5);
+    FromJava("onGotPackageListData", R"({"status": 1, "cardMaxDis": 40, "petDistance": -1, "showResurrectCloseBtn": "1"})");
+    EXPECT_EQ(PlayerUtils::GetString("device_log"), "kept") << "no parameters were sent";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Card_Max_Distance), 40);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Get_Pet_Distance), 77) << "a negative distance is no distance";
+    EXPECT_TRUE(ServerData::isShowResurrectCloseBtn);
+
+    FromJava("onGotPackageListData", R"({"status": 1, "dropList": {"items": ["1020"]}, "param": {"skipPropPage": "x",
+        "appLog": "5", "configVerV2": "12", "openActivity": "on", "adPages": "main", "commentCount": ""}})");
+    EXPECT_EQ(PlayerUtils::GetString("device_log"), "");
+    EXPECT_EQ(PlayerUtils::GetInt("appLog"), 5);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::SKIP_PROP_PAGE), -1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::CONFIG_VERSION), 12);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Open_Activity), 5);
+    EXPECT_THAT(ServerData::initAddPages, ElementsAre("main"));
+    ASSERT_EQ(ServerData::TresureBoxItemTable.size(), 1u);
+    EXPECT_EQ(ServerData::TresureBoxItemTable[0]->itemId, 1020);
+    EXPECT_EQ(ServerData::TresureBoxItemTable[0]->Count(), 0);
+    EXPECT_FALSE(ServerData::isShowResurrectCloseBtn);
+    EXPECT_EQ(ServerData::GetStringParam("commentCount", "0"), "");
+    EXPECT_EQ(ServerData::GetIntParam("commentCount", 9), 9);
     EXPECT_EQ(packagesApplied, 2);
 }
 
