@@ -543,6 +543,48 @@ TEST_F(SdkTest, TheDaysBestEarnsABeatTextAndResetsOnANewDay) {
     EXPECT_EQ(ranks.highestScore, 0);
 }
 
+TEST_F(SdkTest, BeatAnswersAndEqualScoresKeepTheirOwnRules) {
+    Start();
+    RankManager& ranks = *RankManager::instance;
+    std::vector<std::string> shown;
+    ranks.onGotBeatOver("");
+    EXPECT_EQ(ranks.detail, "");
+
+    engine::Network::OverrideReachable(false);
+    ranks.HandlePlayerScoreOnDie([&](const std::string& text) { shown.push_back(text); });
+    engine::Network::OverrideReachable(std::nullopt);
+    EXPECT_THAT(shown, ElementsAre("[000000]网络不通!\n无法获取您的排行信息！[-]"));
+    EXPECT_EQ(ranks.highestScore, 0) << "offline nothing is stored";
+
+    ranks.onGotBeatOver("43%_124123");
+    EXPECT_EQ(shown.back(), "[000000]你已经超过了全国[ff0000]43%[-]的玩家。\n距离第一名还差124123积分。");
+    EXPECT_EQ(engine::Preferences::GetInt("beat_percent"), 43);
+    EXPECT_EQ(engine::Preferences::GetInt("beat_leaveScore"), 124123);
+    ranks.onGotBeatOver("43%_x");
+    ranks.onGotBeatOver("x_5");
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(ranks.detail, "[000000]你已经超过了全国[ff0000]x[-]的玩家。\n距离第一名还差5积分。");
+    EXPECT_EQ(engine::Preferences::GetInt("beat_leaveScore"), 124123) << "a bad share stores nothing";
+
+    EXPECT_TRUE(ranks.SaveScore(500));
+    EXPECT_FALSE(ranks.SaveScore(300));
+    EXPECT_FALSE(ranks.SaveScore(200));
+    EXPECT_EQ(RankManager::MaxScore(), 300);
+    EXPECT_TRUE(ranks.SaveScore(900));
+    EXPECT_EQ(RankManager::MaxScore(), 300) << "a new best of the day is not kept apart";
+    int uploads = 0;
+    JavaBridge::Observe([&](std::string_view, std::string_view method, auto) { uploads += method == "addRankDataT"; });
+    ranks.HandlePlayerScoreOnGameOver(900);
+    EXPECT_EQ(uploads, 1) << "a score equal to the best still goes up";
+    ranks.onGotRankInfo(R"({"status": 1, "data": {"time": 3600, "myrank": false}})");
+    JavaBridge::Observe({});
+    EXPECT_EQ(uploads, 2) << "a player without a rank sends the best again";
+    EXPECT_EQ(std::tie(ranks.overTime, ranks.userCount), std::make_tuple("0天1时0分", "100000+"));
+
+    const std::pair<int, std::string> times[] = {{-5, ""}, {59, ""}, {60, "0天0时1分"}, {90061, "1天1时1分"}};
+    for (const auto& [time, text] : times) EXPECT_EQ(RankManager::GetTimeFormatStr(time), text) << time;
+}
+
 TEST_F(SdkTest, RecordsReachAFileThatIsCappedInSize) {
     const std::string file = "platform/analytics.jsonl";
     Start();
