@@ -5,6 +5,7 @@
 #include "core/events/GameEventDispatcher.h"
 #include "core/items/ItemEvents.h"
 #include "core/log/Log.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/app/Platform.h"
 #include "engine/net/Network.h"
 #include "engine/render/Image.h"
@@ -224,26 +225,58 @@ TEST_F(SdkTest, APackageSetsSwitchesAndTablesAndALaterOneStopsAtAKeyItRepeats) {
     EXPECT_EQ(packagesApplied, 2);
 }
 
-TEST_F(SdkTest, ABadPackageLeavesTheDefaultsAndLogsALine) {
+TEST_F(SdkTest, APackageSetsCellsAndPreferencesOnlyFromUsableValues) {
     StartWithoutPackage();
-    int warnings = 0;
-    const int listener =
-        engine::Log::AddListener([&](auto level, auto) { warnings += level == engine::LogLevel::Warning; });
-    const std::string packages[] = {
-        R"({"status": 1, "param": {"ShowBtUI": 0)",
-        R"({"status": 1, "note": null, "param": {"ShowBtUI": 0}})",
-        R"([1, 2])",
-        R"({"status": 0, "param": {"ShowBtUI": 0}})",
-        R"({"status": 1, "param": "ShowBtUI"})",
-        R"({"status": 1, "probability": [1, 0.5], "param": {"ShowBtUI": 0}})",
-        R"({"status": 1, "dropList": {"rate1": [[1], 2]}})",
-        R"({"status": 1, "x": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
-        "{\"status\": 1, \"x\": \"\xff\xfe\"}",
+    PlayerUtils::Save("device_log", "kept");
+    GameDataManager::setVal(G_DataType::Get_Pet_Distance, 77);
+    GameDataManager::setVal(G_DataType::Open_Activity, 5);
+    FromJava("onGotPackageListData", R"({"status": 1, "cardMaxDis": 40, "petDistance": -1, "showResurrectCloseBtn": "1"})");
+    EXPECT_EQ(PlayerUtils::GetString("device_log"), "kept") << "no parameters were sent";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Card_Max_Distance), 40);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Get_Pet_Distance), 77) << "a negative distance is no distance";
+    EXPECT_TRUE(ServerData::isShowResurrectCloseBtn);
+
+    FromJava("onGotPackageListData", R"({"status": 1, "dropList": {"items": ["1020"]}, "param": {"skipPropPage": "x",
+        "appLog": "5", "configVerV2": "12", "openActivity": "on", "adPages": "main", "commentCount": ""}})");
+    EXPECT_EQ(PlayerUtils::GetString("device_log"), "");
+    EXPECT_EQ(PlayerUtils::GetInt("appLog"), 5);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::SKIP_PROP_PAGE), -1);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::CONFIG_VERSION), 12);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Open_Activity), 5);
+    EXPECT_THAT(ServerData::initAddPages, ElementsAre("main"));
+    ASSERT_EQ(ServerData::TresureBoxItemTable.size(), 1u);
+    EXPECT_EQ(ServerData::TresureBoxItemTable[0]->itemId, 1020);
+    EXPECT_EQ(ServerData::TresureBoxItemTable[0]->Count(), 0);
+    EXPECT_FALSE(ServerData::isShowResurrectCloseBtn);
+    EXPECT_EQ(ServerData::GetStringParam("commentCount", "0"), "");
+    EXPECT_EQ(ServerData::GetIntParam("commentCount", 9), 9);
+    EXPECT_EQ(packagesApplied, 2);
+}
+
+TEST_F(SdkTest, ABadPackageLeavesTheDefaultsAndOnlyAFaultyOneLogsALine) {
+    StartWithoutPackage();
+    Log::SetPrintLogTypes(PrintLogLevel::Debug);
+    int faults = 0;
+    const int listener = engine::Log::AddListener(
+        [&](auto, std::string_view line) { faults += line.starts_with("onGotPackageListData---"); });
+    // A package that is refused, or is no object at all, just ends; one that breaks while it is read says so.
+    const std::pair<std::string, int> packages[] = {
+        {R"({"status": 1, "param": {"ShowBtUI": 0)", 0},
+        {R"({"status": 1, "note": null, "param": {"ShowBtUI": 0}})", 1},
+        {R"([1, 2])", 0},
+        {R"({"status": 0, "param": {"ShowBtUI": 0}})", 0},
+        {R"({"status": "x", "param": {"ShowBtUI": 0}})", 0},
+        {R"({"status": 1, "param": "ShowBtUI"})", 1},
+        {R"({"status": 1, "probability": [1, 0.5], "param": {"ShowBtUI": 0}})", 1},
+        {R"({"status": 1, "dropList": {"rate1": [[1], 2]}})", 1},
+        {R"({"status": 1, "x": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}", 0},
+        {"{\"status\": 1, \"x\": \"\xff\xfe\"}", 0},
     };
-    for (const std::string& package : packages) {
+    for (const auto& [package, lines] : packages) {
         FromJava("onGotPackageListData", package);
-        EXPECT_EQ(std::exchange(warnings, 0), 1) << package.substr(0, 60);
+        EXPECT_EQ(std::exchange(faults, 0), lines) << package.substr(0, 60);
     }
+    Log::SetPrintLogTypes(PrintLogLevel::NONE);
     engine::Log::RemoveListener(listener);
     FromJava("onGotPackageListData", "");
     EXPECT_TRUE(TarnvikSDK::UseValidateUI());
@@ -508,6 +541,48 @@ TEST_F(SdkTest, TheDaysBestEarnsABeatTextAndResetsOnANewDay) {
     engine::WallClock::Advance(engine::TimeSpan::FromDays(1));
     ranks.Read();
     EXPECT_EQ(ranks.highestScore, 0);
+}
+
+TEST_F(SdkTest, BeatAnswersAndEqualScoresKeepTheirOwnRules) {
+    Start();
+    RankManager& ranks = *RankManager::instance;
+    std::vector<std::string> shown;
+    ranks.onGotBeatOver("");
+    EXPECT_EQ(ranks.detail, "");
+
+    engine::Network::OverrideReachable(false);
+    ranks.HandlePlayerScoreOnDie([&](const std::string& text) { shown.push_back(text); });
+    engine::Network::OverrideReachable(std::nullopt);
+    EXPECT_THAT(shown, ElementsAre("[000000]网络不通!\n无法获取您的排行信息！[-]"));
+    EXPECT_EQ(ranks.highestScore, 0) << "offline nothing is stored";
+
+    ranks.onGotBeatOver("43%_124123");
+    EXPECT_EQ(shown.back(), "[000000]你已经超过了全国[ff0000]43%[-]的玩家。\n距离第一名还差124123积分。");
+    EXPECT_EQ(engine::Preferences::GetInt("beat_percent"), 43);
+    EXPECT_EQ(engine::Preferences::GetInt("beat_leaveScore"), 124123);
+    ranks.onGotBeatOver("43%_x");
+    ranks.onGotBeatOver("x_5");
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(ranks.detail, "[000000]你已经超过了全国[ff0000]x[-]的玩家。\n距离第一名还差5积分。");
+    EXPECT_EQ(engine::Preferences::GetInt("beat_leaveScore"), 124123) << "a bad share stores nothing";
+
+    EXPECT_TRUE(ranks.SaveScore(500));
+    EXPECT_FALSE(ranks.SaveScore(300));
+    EXPECT_FALSE(ranks.SaveScore(200));
+    EXPECT_EQ(RankManager::MaxScore(), 300);
+    EXPECT_TRUE(ranks.SaveScore(900));
+    EXPECT_EQ(RankManager::MaxScore(), 300) << "a new best of the day is not kept apart";
+    int uploads = 0;
+    JavaBridge::Observe([&](std::string_view, std::string_view method, auto) { uploads += method == "addRankDataT"; });
+    ranks.HandlePlayerScoreOnGameOver(900);
+    EXPECT_EQ(uploads, 1) << "a score equal to the best still goes up";
+    ranks.onGotRankInfo(R"({"status": 1, "data": {"time": 3600, "myrank": false}})");
+    JavaBridge::Observe({});
+    EXPECT_EQ(uploads, 2) << "a player without a rank sends the best again";
+    EXPECT_EQ(std::tie(ranks.overTime, ranks.userCount), std::make_tuple("0天1时0分", "100000+"));
+
+    const std::pair<int, std::string> times[] = {{-5, ""}, {59, ""}, {60, "0天0时1分"}, {90061, "1天1时1分"}};
+    for (const auto& [time, text] : times) EXPECT_EQ(RankManager::GetTimeFormatStr(time), text) << time;
 }
 
 TEST_F(SdkTest, RecordsReachAFileThatIsCappedInSize) {

@@ -127,14 +127,14 @@ void TarnvikSDK::onGotPackageListData(const std::string& data) {
     try {
         ApplyPackage(data);
     } catch (const std::exception& error) {
-        engine::Log::Warning(fmt::format("onGotPackageListData---{}", error.what()));
+        Log::d("onGotPackageListData---{}", error.what());
     }
 }
 
 void TarnvikSDK::ApplyPackage(const std::string& text) {
     const Json package = SDKUtils::ParseObject(text);
     SDKUtils::Print(package);
-    if (SDKUtils::GetVal(package, "status", -1) < 1) throw std::invalid_argument("no accepting status");
+    if (SDKUtils::GetVal(package, "status", -1) < 1) return;
     isSDKInitialized = true;
     GameDataManager::setVal(G_DataType::PackageList_Data, text);
 

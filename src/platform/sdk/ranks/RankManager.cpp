@@ -105,8 +105,8 @@ void RankManager::HandlePlayerScoreOnDie(OnHandlePlayerScoreOnDieCallback callBa
         SaveDistance(static_cast<int>(distance > 0 ? distance : GameDataManager::getValf(G_DataType::Distance_Game)));
         if (SaveScore(score)) return tarnvikManger->tarnvikSDK->getBeatRat(score);
         Show(fmt::format("[000000]恭喜你成功打败全国[ff0000]{:.2f}%的玩家。", getBeatInfo(score)));
-    } catch (const std::exception& error) {
-        Log::e(error);
+    } catch (const std::exception&) {
+        // The run ends without a rank text then.
     }
 }
 
@@ -116,8 +116,8 @@ void RankManager::Show(std::string text) {
 }
 
 float RankManager::getBeatInfo(int score) {
-    const float percent = Preferences::GetInt(kPercentKey, Random::Int(30, 95));
-    const float leave = Preferences::GetInt(kPointsKey, Random::Int(20000, 40000));
+    const float percent = Preferences::HasKey(kPercentKey) ? Preferences::GetInt(kPercentKey) : Random::Int(30, 95);
+    const float leave = Preferences::HasKey(kPointsKey) ? Preferences::GetInt(kPointsKey) : Random::Int(20000, 40000);
     // Nothing left to the top, or no share: the quotient would be no number.
     if (leave == 0) return 100;
     if (percent == 0) return 1;
