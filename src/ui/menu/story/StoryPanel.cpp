@@ -97,7 +97,8 @@ Routine StoryPanel::ShowTalk() {
 
     typewriter.wordAppearTime = waitTime;
     co_await typewriter.Type(isLeft ? talkLabel : talkLabel2, talkString);
-    (isLeft ? endIcon : endIcon2)->SetActive(true);
+    endIcon->SetActive(isLeft);
+    endIcon2->SetActive(!isLeft);
     co_await RealSeconds(kRestAfterSentence);
     canTouch = true;
 }
