@@ -70,10 +70,10 @@ void StoryPanel::ShowNextRole() {
         return Finish();
     }
     if (talkIndex == 0) {
-        rightItem->Bg->SetLocalPosition(rightItem->Bg->Get<SimpleTweenAni>()->from);
-    } else {
-        (IsLeftsTurn() ? rightItem : leftItem)->PlayBack();
+        leftItem->Init(Turn());
+        return rightItem->Bg->SetLocalPosition(rightItem->Bg->Get<SimpleTweenAni>()->from);
     }
+    (IsLeftsTurn() ? rightItem : leftItem)->PlayBack();
     (IsLeftsTurn() ? leftItem : rightItem)->Init(Turn());
 }
 
