@@ -1,4 +1,6 @@
+#include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "support/RunTest.h"
@@ -154,6 +156,45 @@ TEST_F(MapTest, SpeakersTakeTurnsAndATouchCompletesASentence) {
     RunFrames();
     EXPECT_FALSE(story);
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(MapTest, ASentenceWaitsTypesAndSpeaksByItsVoiceNumber) {
+    const Ref<engine::SoundSource> voice = UIManager::instance->Get<engine::SoundSource>();
+    ASSERT_TRUE(voice);
+    StoryClass told;
+    told.contentArry.push_back({.contentArr = {"甲乙", "丙"}, .modelId = 999, .RoleName = "0", .soundArry = {"3"}});
+    UIManager::instance->ShowPanel(PanelNames::StoryPanel(), 0);
+    const Ref<StoryPanel> story = StoryPanel::instance;
+    voice->Stop();
+    story->Refresh(told);
+
+    // The hero's name for "0"; an unknown speaker stands without a model.
+    EXPECT_EQ(story->leftItem->NameLbl->text, ItemManager::instance->GetItem(GameDataManager::getCurrentRoleId()).name);
+    EXPECT_FALSE(story->leftItem->curModel);
+    EXPECT_TRUE(Logged("没有modelId为999的模型!"));
+    RunSeconds(0.05f);
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_EQ(story->talkLabel->text, "");
+    RunSeconds(0.1f);
+    EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_EQ(story->talkLabel->text, "甲");
+    RunSeconds(0.1f);
+    EXPECT_EQ(story->talkLabel->text, "甲乙");
+    EXPECT_FALSE(story->endIcon->IsActive());
+    RunSeconds(0.1f);
+    EXPECT_TRUE(story->endIcon->IsActive());
+    EXPECT_FALSE(story->canTouch);
+    RunSeconds(0.1f);
+    ASSERT_TRUE(story->canTouch);
+
+    // The second sentence has no voice number of its own and is shown silently.
+    voice->Stop();
+    EXPECT_FALSE(Logged("这个声音配少了"));
+    story->Advance();
+    RunSeconds(0.3f);
+    EXPECT_TRUE(Logged("这个声音配少了"));
+    EXPECT_FALSE(voice->IsPlaying());
+    EXPECT_EQ(story->talkLabel->text, "丙");
 }
 
 TEST_F(MapTest, TheMechGiftIconLeavesTheMapOnceTheGiftIsBoughtAndStaysWhenClosedUnbought) {

@@ -22,6 +22,10 @@
 #include "ui/menu/unlocks/AchieveItem.h"
 #include "ui/menu/unlocks/AchieveSwitchManager.h"
 #include "ui/menu/videos/CrossPromotion.h"
+#include "ui/menu/videos/FreeVideoWidgets.h"
+#include "ui/framework/effects/UI_TransformExtension.h"
+#include "ui/framework/panels/UIManager.h"
+#include "engine/app/Platform.h"
 #include "ui/menu/videos/QVLSDKAssist.h"
 #include "ui/menu/videos/TextureTool.h"
 #include "ui/run/LevelModelInterface.h"
@@ -42,6 +46,13 @@ protected:
         EXPECT_TRUE(RunUntil([] { return bool(FindInScene<local::LocalCard>()); }, 2));
         return FindInScene<local::LocalCard>();
     }
+
+    static bool TipLabelled(std::string_view text) {
+        for (const Ref<engine::Label>& label : UIManager::instance->AlertTipPanel->GetAllInChildren<engine::Label>())
+            if (label->text == text) return true;
+        return false;
+    }
+    static void ClearTips() { UI_TransformExtension::DeleteAllChild(UIManager::instance->AlertTipPanel); }
 
     std::vector<bool> answers;
     const int diamonds = Owned(ItemID::Diamond);
@@ -84,6 +95,37 @@ TEST_F(VideosTest, AMutedGameStaysSilent) {
     RunSeconds(6);
     EXPECT_EQ(answers, std::vector{true});
     EXPECT_EQ(Volume(), 0);
+}
+
+TEST_F(VideosTest, AFreeVideoButtonPaysItsAmountsAndRunsItsEventEvenWithNothingToPay) {
+    int events = 0;
+    for (const int amount : {10, 0}) {
+        const Ref<PlayFreeVideoButton> button = Spawn("<Node><PlayFreeVideoButton/></Node>")->Get<PlayFreeVideoButton>();
+        button->giveDiamondNum = amount;
+        button->onEvent.Add(button, [&] { ++events; });
+        const int before = Owned(ItemID::Diamond);
+        button->OnClickPlayVideo(-14);
+        ASSERT_TRUE(RunUntil([] { return bool(FindInScene<local::LocalCard>()); }, 2));
+        const int expected = events + 1;
+        ASSERT_TRUE(RunUntil([&] { return events == expected; }, 8));
+        RunFrames();
+        EXPECT_EQ(Owned(ItemID::Diamond), before + amount);
+        EXPECT_EQ(TipLabelled("恭喜获得10个钻石"), amount != 0) << amount;
+        ClearTips();
+    }
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(AchievementManager::GetVideoCount(), 2);
+}
+
+TEST_F(VideosTest, TheFreeDiamondsEntryShowsWhereItsVideoCanBeHad) {
+    for (const auto [kind, shown] : {std::pair(engine::PlatformKind::Android, true), std::pair(engine::PlatformKind::Ios, false),
+                                     std::pair(engine::PlatformKind::Editor, true)}) {
+        engine::Platform::SetKind(kind);
+        const Ref<Node> entry = Spawn("<Node><Node name='Free'/><AndroidShowFree ShowObj='Free'/></Node>");
+        EXPECT_EQ(entry->Child(0)->IsActive(), shown) << static_cast<int>(kind);
+        entry->Destroy();
+    }
+    engine::Platform::SetKind(engine::PlatformKind::Android);
 }
 
 using UnlocksTest = RunTest;

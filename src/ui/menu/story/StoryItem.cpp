@@ -40,15 +40,15 @@ void StoryItem::Describe(Type<StoryItem>& type) {
 
 void StoryItem::Init(const TalkContent& tc) {
     NameLbl->node->SetActive(true);
-    NameLbl->text = tc.RoleName == kPlayersName ? ItemManager::instance->GetItem(GameDataManager::getCurrentRoleId()).name : tc.RoleName;
     posAni = RolePos->Get<SimpleTweenAni>();
     bgAni = Bg->Get<SimpleTweenAni>();
     delayTime = posAni->duration;
+    PlaceSpeaker(tc.modelId);
+    NameLbl->text = tc.RoleName == kPlayersName ? ItemManager::instance->GetItem(GameDataManager::getCurrentRoleId()).name : tc.RoleName;
     for (const auto& tween : {posAni, bgAni}) {
         tween->node->SetActive(true);
         tween->PlayForward();
     }
-    PlaceSpeaker(tc.modelId);
 }
 
 void StoryItem::PlaceSpeaker(int modelId) {

@@ -70,10 +70,10 @@ void StoryPanel::ShowNextRole() {
         return Finish();
     }
     if (talkIndex == 0) {
-        rightItem->Bg->SetLocalPosition(rightItem->Bg->Get<SimpleTweenAni>()->from);
-    } else {
-        (IsLeftsTurn() ? rightItem : leftItem)->PlayBack();
+        leftItem->Init(Turn());
+        return rightItem->Bg->SetLocalPosition(rightItem->Bg->Get<SimpleTweenAni>()->from);
     }
+    (IsLeftsTurn() ? rightItem : leftItem)->PlayBack();
     (IsLeftsTurn() ? leftItem : rightItem)->Init(Turn());
 }
 
@@ -97,7 +97,8 @@ Routine StoryPanel::ShowTalk() {
 
     typewriter.wordAppearTime = waitTime;
     co_await typewriter.Type(isLeft ? talkLabel : talkLabel2, talkString);
-    (isLeft ? endIcon : endIcon2)->SetActive(true);
+    endIcon->SetActive(isLeft);
+    endIcon2->SetActive(!isLeft);
     co_await RealSeconds(kRestAfterSentence);
     canTouch = true;
 }

@@ -39,6 +39,7 @@ void NXAdButton::Describe(Type<NXAdButton>& type) {
 }
 
 void NXAdButton::OnCreated() {
+    // Without a child there is no button to show, whatever the type.
     if (node->ChildCount() == 0) return node->SetActive(false);
     btnObj = node->Child(0);
     btnObj->Get<engine::Button>()->onClick.Add(this, [this] { OnClick(); });
