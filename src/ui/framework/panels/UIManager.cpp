@@ -126,8 +126,12 @@ void UIManager::HidePanel(const std::string& panelName, bool isDestroy) {
     if (panel) {
         panel->Send("LooseFocus");
         panel->SetActive(false);
-        PanelsPool[name] = isDestroy ? nullptr : panel;
-        if (isDestroy) panel->Destroy();
+        if (isDestroy) {
+            PanelsPool.erase(name);
+            panel->Destroy();
+        } else {
+            PanelsPool[name] = panel;
+        }
     } else {
         engine::Log::Warning(fmt::format("Can't HidePanel : {} Because it not exist!", name));
     }
