@@ -102,6 +102,7 @@ void IptvManager::ChooseAnew() {
     if (curButtonID >= 0) ShowFingerIfWanted();
 }
 
+// Without a camera to ask, every button counts as in view rather than the remote failing on the first key.
 bool IptvManager::CheckUIComponentVisible(Vec3 worldPos) const { return !UICamera || UICamera->viewport.Contains(UICamera->WorldToViewport(worldPos).XY()); }
 
 bool IptvManager::HasCurrentButton() const { return CurrentPanel && CurrentPanel->CheckButtonEnable(curButtonID); }
