@@ -104,6 +104,43 @@ TEST_F(Panels, ArePooledAndTheBackKeyClosesTheTopOfTheListNotOfThePicture) {
     EXPECT_FALSE(Manager().GetTopPanel());
 }
 
+TEST_F(Panels, APreparedPanelWaitsUnseenAndAMovedOneComesBackInPlace) {
+    Manager().ShowPanel("TestPanel", 200);
+    const Ref<Node> shown = Manager().GetTopPanel();
+    focusNotes.clear();
+    Manager().PrefarePanel("OtherPanel");
+    const Ref<Node> prepared = Manager().GetPanel("OtherPanel");
+    EXPECT_TRUE(prepared && !prepared->IsActiveSelf());
+    EXPECT_EQ(prepared->LocalPosition().z, 1);
+    EXPECT_THAT(Manager().ShownPanels(), ::testing::ElementsAre(shown));
+    EXPECT_EQ(focusNotes, "-T");
+
+    Manager().MovePanel("TestPanel", 300);
+    EXPECT_EQ(shown->LocalPosition().x, 300);
+    EXPECT_FALSE(Manager().GetTopPanel());
+    Manager().ShowPanel("TestPanel", 700);
+    EXPECT_TRUE(Near(shown->LocalPosition(), Vec3(0, 0, -700), 0.01f));
+    EXPECT_EQ(Manager().GetTopPanelZ(), 700);
+    EXPECT_FALSE(Manager().GetTopPanel(1));
+
+    EXPECT_TRUE(Manager().GetContainerPanel(shown->FindChild("Close")) == shown);
+    EXPECT_FALSE(Manager().GetContainerPanel(root));
+    EXPECT_EQ(UIManager::GetPanelPrefabName(shown), "TestPanel");
+    EXPECT_EQ(UIManager::GetPanelPrefabName(nullptr), "");
+
+    // What is not there is only reported; the listeners still hear of the hide.
+    std::vector<std::string> heard;
+    Manager().AddPanelEvent(shown->Get<TestPanel>(), [&](const std::string& name, bool isShow, const auto&) {
+        heard.push_back(name + (isShow ? "+" : "-"));
+    });
+    Manager().HidePanel("NoSuchPanel");
+    Manager().MovePanel("NoSuchPanel", 10);
+    EXPECT_TRUE(Logged("Can't HidePanel : NoSuchPanel Because it not exist!"));
+    EXPECT_TRUE(Logged("Can't MovePanel : NoSuchPanel Because it not exist!"));
+    EXPECT_EQ(heard, std::vector<std::string>{"NoSuchPanel-"});
+    focusNotes.clear();
+}
+
 TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
     Manager().showAlertTip("一");
     Manager().showAlertTip("二");

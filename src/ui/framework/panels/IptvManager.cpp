@@ -102,6 +102,7 @@ void IptvManager::ChooseAnew() {
     if (curButtonID >= 0) ShowFingerIfWanted();
 }
 
+// Without a camera to ask, every button counts as in view rather than the remote failing on the first key.
 bool IptvManager::CheckUIComponentVisible(Vec3 worldPos) const { return !UICamera || UICamera->viewport.Contains(UICamera->WorldToViewport(worldPos).XY()); }
 
 bool IptvManager::HasCurrentButton() const { return CurrentPanel && CurrentPanel->CheckButtonEnable(curButtonID); }
@@ -157,11 +158,21 @@ void IptvManager::KeyIsDown(RemoteKey key) {
     if (!CurrentPanel) return;
     const KeyHooks& hooks = kKeyHooks[key];
     IptvPanel& panel = *CurrentPanel;
-    if (std::exchange(isHeld[key], true)) return (panel.*hooks.held)();
+    if (std::exchange(IsHeld(key), true)) return (panel.*hooks.held)();
     if ((panel.*hooks.pressed)() || !HasCurrentButton()) return;
     if (!hooks.move) return Confirm();
     (this->*hooks.move)();
     ShowFingerIfWanted();
+}
+
+bool& IptvManager::IsHeld(RemoteKey key) {
+    switch (key) {
+    case kConfirm: return isConfirmTouched;
+    case kUp: return isUpTouched;
+    case kDown: return isDownTouched;
+    case kLeft: return isLeftTouched;
+    default: return isRightTouched;
+    }
 }
 
 void IptvManager::onCancelStart() {
@@ -171,7 +182,7 @@ void IptvManager::onCancelStart() {
 void IptvManager::MainControl() {
     if (local::LocalCard::IsShown()) {
         // The card over the game has the keys; one still held when it goes counts as used.
-        for (int key = 0; key < kKeyCount; ++key) isHeld[key] = std::ranges::any_of(kKeyHooks[key].keys, engine::Input::IsHeld);
+        for (int key = 0; key < kKeyCount; ++key) IsHeld(static_cast<RemoteKey>(key)) = std::ranges::any_of(kKeyHooks[key].keys, engine::Input::IsHeld);
         return;
     }
     if (CurrentPanel && !CurrentPanel->buttonList.empty()) {
@@ -184,7 +195,7 @@ void IptvManager::MainControl() {
     for (int key = 0; key < kKeyCount; ++key) {
         const std::vector<Key>& keys = kKeyHooks[key].keys;
         if (std::ranges::any_of(keys, engine::Input::IsHeld)) KeyIsDown(static_cast<RemoteKey>(key));
-        if (std::ranges::any_of(keys, engine::Input::WentUp)) isHeld[key] = false;
+        if (std::ranges::any_of(keys, engine::Input::WentUp)) IsHeld(static_cast<RemoteKey>(key)) = false;
     }
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <vector>
 
 #include "core/Vocabulary.h"
@@ -48,11 +47,11 @@ public:
     void onDownStart() { KeyIsDown(kDown); }
     void onLeftStart() { KeyIsDown(kLeft); }
     void onRightStart() { KeyIsDown(kRight); }
-    void onConfirmEnded() { isHeld[kConfirm] = false; }
-    void onUpEnded() { isHeld[kUp] = false; }
-    void onDownEnded() { isHeld[kDown] = false; }
-    void onLeftEnded() { isHeld[kLeft] = false; }
-    void onRightEnded() { isHeld[kRight] = false; }
+    void onConfirmEnded() { isConfirmTouched = false; }
+    void onUpEnded() { isUpTouched = false; }
+    void onDownEnded() { isDownTouched = false; }
+    void onLeftEnded() { isLeftTouched = false; }
+    void onRightEnded() { isRightTouched = false; }
     void onCancelStart();
 
     void Left() { MoveAlongRow(-1); }
@@ -82,10 +81,16 @@ private:
     bool IsListed(int index) const;
     void ShowFingerIfWanted();
     void ChooseAnew();
+    /// Whether the key is held since an earlier frame.
+    bool& IsHeld(RemoteKey key);
 
     Ref<Node> finger;
     std::vector<PanelInfo> panelList;
-    std::array<bool, kKeyCount> isHeld{};
+    bool isConfirmTouched = false;
+    bool isLeftTouched = false;
+    bool isRightTouched = false;
+    bool isUpTouched = false;
+    bool isDownTouched = false;
 };
 
 }  // namespace lumenar

@@ -82,7 +82,7 @@ void UIManager::Step() {
     }
 }
 
-Ref<Node> UIManager::CreatePanel(const std::string& panelName, bool isEnable) {
+Ref<Node> UIManager::CreatePanel(const std::string& panelName, bool isEnable, int priority) {
     Ref<Node> original = Templates::Load(std::string(UIPrefabPath) + panelName);
     if (!original) original = UIRoot->FindChild(panelName);
     if (!original) original = UIRoot->FindChild(panelName + "(Clone)");
@@ -92,7 +92,11 @@ Ref<Node> UIManager::CreatePanel(const std::string& panelName, bool isEnable) {
     original->SetActive(isEnable);
     const Ref<Node> panel = Instantiate(original, UIRoot);
     original->SetActive(wasActive);
-    if (panel) panel->SetLocalScale(scale);
+    if (panel) {
+        panel->SetLocalScale(scale);
+        panel->SetLocalPosition({0, 0, static_cast<float>(-priority)});
+        panel->SetActive(isEnable);
+    }
     return PanelsPool[panelName] = panel;
 }
 
@@ -100,10 +104,12 @@ void UIManager::ShowPanel(const std::string& panelName, bool isEnable, int prior
     if (const Ref<Node> top = GetTopPanel()) top->Send("LooseFocus");
 
     Ref<Node> panel = GetPanel(panelName);
-    if (!panel) panel = CreatePanel(panelName, isEnable);
-    if (!panel) return;
-    panel->SetLocalPosition({0, 0, static_cast<float>(-priority)});
-    panel->SetActive(isEnable);
+    if (panel) {
+        panel->SetActive(isEnable);
+        panel->SetLocalPosition({0, 0, static_cast<float>(-priority)});
+    } else {
+        panel = CreatePanel(panelName, isEnable, priority);
+    }
     if (!isEnable || !panel) return;
 
     panel->SetAsLastSibling();
@@ -126,8 +132,12 @@ void UIManager::HidePanel(const std::string& panelName, bool isDestroy) {
     if (panel) {
         panel->Send("LooseFocus");
         panel->SetActive(false);
-        PanelsPool[name] = isDestroy ? nullptr : panel;
-        if (isDestroy) panel->Destroy();
+        if (isDestroy) {
+            PanelsPool.erase(name);
+            panel->Destroy();
+        } else {
+            PanelsPool[name] = panel;
+        }
     } else {
         engine::Log::Warning(fmt::format("Can't HidePanel : {} Because it not exist!", name));
     }

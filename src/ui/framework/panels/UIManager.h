@@ -91,7 +91,7 @@ private:
     void OnCreated() override;
     void Step() override;
     void FitScaleToScreen();
-    Ref<Node> CreatePanel(const std::string& panelName, bool isEnable);
+    Ref<Node> CreatePanel(const std::string& panelName, bool isEnable, int priority);
     void RaisePanelEvent(const std::string& panelName, bool isShow);
 
     static inline std::any uiInterface;
