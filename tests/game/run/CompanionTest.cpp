@@ -1,4 +1,6 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/CharacterEvents.h"
 #include "game/run/flow/Master.h"
@@ -37,6 +39,33 @@ TEST_F(Companions, AnAllyWalksUpStrikesHoldsInAPauseAndLeavesOnTime) {
         Master::SetState(GameState::Running);
         EXPECT_TRUE(RunUntil([&] { return !ally; }, 6));
         EXPECT_LT(dummy->health, 1000 - 15);
+    }
+}
+
+TEST_F(Companions, AnAllyBlinksOrCountsDownThroughItsLastSeconds) {
+    for (const char* path : {"Mechs/MechNpc_1", "Players/KorubaNpc_1"}) {
+        StartRoad("1_1", 1);
+        const auto ally =
+            Instantiate(Templates::Require(path), HeroPosition() + Vec3(0, 0, 25), Quat())->Get<HelpNPCController>();
+        ally->lifeTime = 8;
+        ally->StartAutoAttack(0);
+        const auto renders = ally->renders;
+        const auto isShown = [&] {
+            return std::ranges::all_of(renders, [](const auto& renderer) { return !renderer || renderer->IsEnabled(); });
+        };
+        const bool isCountdown = ally->disabletype == DISABLETYPE::倒计时;
+        RunSeconds(2.5f);
+        EXPECT_TRUE(isShown()) << path;
+        if (ally->leftTimeAnim) EXPECT_FALSE(ally->leftTimeAnim->node->IsActive()) << path;
+        RunSeconds(0.7f);
+        if (isCountdown) {
+            ASSERT_TRUE(ally->leftTimeAnim) << path;
+            EXPECT_TRUE(ally->leftTimeAnim->node->IsActive() && ally->leftTimeAnim->IsPlaying()) << path;
+            EXPECT_FALSE(RunUntil([&] { return !isShown(); }, 3)) << path;
+        } else {
+            EXPECT_TRUE(RunUntil([&] { return !isShown(); }, 3)) << path;
+            EXPECT_TRUE(RunUntil([&] { return isShown(); }, 0.5f)) << path;
+        }
     }
 }
 

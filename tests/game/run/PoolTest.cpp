@@ -18,6 +18,7 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/run/buildings/BuildComponent.h"
 #include "game/run/buildings/BuildGroup.h"
+#include "game/run/buildings/CombineBuildMaterial.h"
 #include "game/run/debug/Scroll.h"
 #include "game/run/effects/Facing.h"
 #include "game/run/effects/MaterialEffects.h"
@@ -120,6 +121,38 @@ TEST_F(PoolTest, ATemplateMergesChildrenOfAnySize) {
     const engine::Mesh& mesh = *merged->Get<MeshRenderer>()->mesh;
     EXPECT_TRUE(mesh.IsValid());
     EXPECT_NEAR(mesh.GetBounds().Max().x, 10.5f, 0.05f);
+}
+
+TEST_F(PoolTest, AMergeMapsEachLightMapRectangleKeepsTheLastLightMapAndTurnsMirroredTrianglesOnly) {
+    const auto triangle = std::make_shared<engine::Mesh>();
+    triangle->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    triangle->SetTriangles({0, 1, 2});
+    triangle->SetUv2s({{1, 1}, {0, 0}, {1, 0}});
+    const Ref<Node> merged = Node::Create("Merged");
+    struct Child {
+        int lightmapIndex;
+        engine::Vec4 scaleOffset;
+        Vec3 scale;
+    };
+    for (const Child& child : {Child{3, {0.5f, 0.5f, 0, 0}, {1, 1, 1}}, Child{-1, {0.5f, 0.5f, 0.5f, 0}, {-1, 1, 1}},
+                               Child{5, {1, 1, 0, 0}, {-1, -1, 1}}}) {
+        const Ref<MeshRenderer> renderer = Node::Create("Post", merged)->Add<MeshRenderer>();
+        renderer->mesh = triangle;
+        renderer->lightmapIndex = child.lightmapIndex;
+        renderer->lightmapScaleOffset = child.scaleOffset;
+        renderer->node->SetLocalScale(child.scale);
+    }
+    merged->Add<CombineBuildMaterial>()->CombineWithLightMap();
+
+    const Ref<MeshRenderer> renderer = merged->Get<MeshRenderer>();
+    EXPECT_EQ(renderer->lightmapIndex, 5);
+    EXPECT_EQ(merged->GetAllInChildren<MeshRenderer>().size(), 1u);
+    const engine::Mesh& mesh = *renderer->mesh;
+    ASSERT_EQ(mesh.Uv2s().size(), 9u);
+    EXPECT_EQ(mesh.Uv2s()[0], Vec2(0.5f, 0.5f));
+    EXPECT_EQ(mesh.Uv2s()[3], Vec2(1, 0.5f));
+    EXPECT_EQ(mesh.Triangles(), (std::vector<int>{0, 1, 2, 5, 4, 3, 6, 7, 8}));
+    EXPECT_EQ(mesh.Vertices()[4], Vec3(-1, 0, 0));
 }
 
 TEST_F(PoolTest, ACopyTakesTheLightDataOfItsTemplateWhenItsRenderersMatch) {

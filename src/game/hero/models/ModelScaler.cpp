@@ -16,11 +16,9 @@ void ModelScaleUtils::ScaleModel(Ref<Node> model, Vec3 size) {
 }
 
 void ModelScaleUtils::Step() {
-    if (!startScale) return;
-    if (targetObj) {
-        targetObj->SetLocalScale(LerpUnclamped(originalScaleVec, targetSize, scaleCurve.Evaluate(Time::Now() - startTime)));
-    }
-    if (!targetObj || targetObj->LocalScale() == targetSize) ModelScaler::instance().ScaleComplete(targetObj);
+    if (!startScale || !targetObj) return;
+    targetObj->SetLocalScale(LerpUnclamped(originalScaleVec, targetSize, scaleCurve.Evaluate(Time::Now() - startTime)));
+    if (targetObj->LocalScale() == targetSize) ModelScaler::instance().ScaleComplete(targetObj);
 }
 
 ModelScaler& ModelScaler::instance() {
@@ -29,7 +27,7 @@ ModelScaler& ModelScaler::instance() {
 }
 
 void ModelScaler::ScaleMode(Ref<Node> model, Vec3 size, const std::optional<Curve>& curve) {
-    if (!model) return;
+    if (!model) return;  // there is no scale to read from a missing model
     ScaleComplete(model);
     if (!scalerObj) {
         scalerObj = Node::Create("ModelScaler");

@@ -24,7 +24,7 @@ void ModelShow::Show(int id) {
 
 void ModelShow::Leaf(int step) {
     const auto count = static_cast<int>(Models.size());
-    if (count == 0) return;
+    if (count == 0) return;  // an empty list has no next entry, and the wrap would divide by zero
     ID = (count + ID + step) % count;
     Show(ID);
 }

@@ -47,6 +47,8 @@ void CombineBuildMaterial::CombineWithLightMap() {
     const auto merged = std::make_shared<engine::Mesh>();
     std::vector<Vec2> lightmapUvs;
     int lightmapIndex = -1;
+    // The merged arrays grow child by child rather than being sized from the first one, so a template whose
+    // children differ in size merges whole instead of writing past the end.
     for (const Ref<MeshRenderer>& child : RenderersBelow(node)) {
         if (child->lightmapIndex != -1) lightmapIndex = child->lightmapIndex;
         AppendLightmapUvs(*child, merged->Vertices().size(), lightmapUvs);
@@ -65,7 +67,7 @@ void CombineBuildMaterial::ResetChildMaterial() {
     if (node->ChildCount() == 0) return;
     const Ref<Template> prefab = SpawnManager::Instance()->GetBuildPrefab(node->Child(0)->Name());
     const Ref<MeshRenderer> original = prefab ? prefab->Get<MeshRenderer>() : nullptr;
-    if (!original) return;
+    if (!original) return;  // a build without a template of its name has nothing to copy from
     for (const Ref<Node>& child : node->Children()) {
         const Ref<MeshRenderer> renderer = child->GetOrAdd<MeshRenderer>();
         renderer->mesh = original->mesh;

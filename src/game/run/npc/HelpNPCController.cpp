@@ -141,7 +141,10 @@ void HelpNPCController::Step() {
     lifeTimer += Time::Delta();
     if (lifeTimer >= lifeTime) return Vanish();
     WarnOfEnd();
+    // Even an ally with no monster in sight blinks: its end is announced all the same.
     StepState();
+    Blink();
+    FaceCamera();
 }
 
 void HelpNPCController::SetFrozen(bool isFrozen) {
@@ -159,14 +162,28 @@ void HelpNPCController::SetFrozen(bool isFrozen) {
 
 void HelpNPCController::WarnOfEnd() {
     const float left = lifeTime - lifeTimer;
-    if (disabletype == DISABLETYPE::闪烁) {
-        const bool isShown = left > kBlinkSeconds || engine::PingPong(Time::Now(), kBlinkPeriod) > kBlinkPeriod / 2;
-        for (const auto& renderer : renders) renderer->SetEnabled(isShown);
-    } else if (leftTimeAnim && left <= kCountdownSeconds) {
-        leftTimeAnim->node->SetActive(true);
-        if (!leftTimeAnim->IsPlaying()) leftTimeAnim->Play();
-        if (Camera::Main()) leftTimeAnim->node->SetRotation(Camera::Main()->node->Rotation() * Quat::Euler(0, 180, 0));
+    if (disabletype == DISABLETYPE::倒计时) {
+        if (leftTimeAnim && left <= kCountdownSeconds && !leftTimeAnim->IsPlaying()) {
+            leftTimeAnim->node->SetActive(true);
+            leftTimeAnim->Play();
+        }
+    } else if (left <= kBlinkSeconds && flashtime <= 0) {
+        flashtime = kBlinkSeconds;
     }
+}
+
+void HelpNPCController::Blink() {
+    if (flashtime <= 0) return;
+    flashtime -= Time::Delta();
+    const bool isOver = flashtime <= 0;
+    if (isOver) flashtime = 0;
+    const bool isShown = isOver || engine::PingPong(Time::Now(), kBlinkPeriod) > kBlinkPeriod / 2;
+    for (const auto& renderer : renders) renderer->SetEnabled(isShown);
+}
+
+void HelpNPCController::FaceCamera() {
+    if (!leftTimeAnim || !leftTimeAnim->node->IsActive() || !Camera::Main()) return;
+    leftTimeAnim->node->SetRotation(Camera::Main()->node->Rotation() * Quat::Euler(0, 180, 0));
 }
 
 void HelpNPCController::StepState() {
@@ -179,8 +196,8 @@ void HelpNPCController::StepState() {
         if (!HasTarget()) return Search();
         if (!isCooling) IsInReach() ? EnterState(攻击) : Chase();
     } else if (stat == 移动) {
-        if (!HasTarget()) return Rest();
-        timer >= 0 && IsInReach() ? EnterState(攻击) : Chase();
+        if (!HasTarget()) Rest();
+        else timer >= 0 && IsInReach() ? EnterState(攻击) : Chase();
     } else if (stat == 攻击) {
         if (isClipOver && anim->Current().IsTag("Attack")) HasTarget() && !IsInReach() ? Chase() : Rest();
     } else if (isClipOver) {
@@ -231,7 +248,7 @@ void HostageControl::Describe(Type<HostageControl>& type) {
 
 void HostageControl::OnEnabled() {
     hpScale = hpBar->LocalScale();
-    maxValue = curValue = health;
+    maxValue = targetValue = curValue = health;
     GameEventDispatcher::addListener(CharacterResurrectionEvent::Name, {this, &HostageControl::OnResurrection});
 }
 
@@ -242,12 +259,14 @@ void HostageControl::OnDisabled() {
 void HostageControl::OnHurt(float damage) {
     if (health <= 0) return;
     health -= damage;
+    targetValue = std::max(health, 0.0f);
     if (health <= 0) Master::SetState(GameState::Die);
 }
 
 void HostageControl::Step() {
     constexpr float kBarSpeed = 5;
-    curValue = Lerp(curValue, std::max(health, 0.0f), Time::Delta() * kBarSpeed);
+    curValue = Lerp(curValue, targetValue, Time::Delta() * kBarSpeed);
+    // A hostage placed with no health would divide by zero and spoil the bar.
     hpBar->SetLocalScale(hpScale.WithX(maxValue > 0 ? hpScale.x * curValue / maxValue : 0));
     if (Camera::Main()) hpBar->LookAt(Camera::Main()->node->Position());
 }

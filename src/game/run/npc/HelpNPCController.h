@@ -62,6 +62,8 @@ private:
     void WarnOfEnd();
     void StepState();
     void Search();
+    void Blink();
+    void FaceCamera();
     void Chase();
     void Rest();
     void Strike();
@@ -75,6 +77,7 @@ private:
     float lifeTimer = 0;
     float waitTime = 0;
     float timer = 0;  ///< negative while the blow cools down
+    float flashtime = 0;  ///< blinking left
     float oriMoveSpeed = 0;
     int useWeaponId = 0;
 };
@@ -98,7 +101,7 @@ public:
     Ref<Node> hpBar;
 
     void OnHurt(float damage);
-    void OnResurrection() { health = curValue = maxValue; }
+    void OnResurrection() { health = curValue = targetValue = maxValue; }
 
 private:
     void OnEnabled() override;
@@ -106,6 +109,7 @@ private:
     void Step() override;
 
     float curValue = 0;  ///< the health that the bar shows
+    float targetValue = 0;
     float maxValue = 0;
     Vec3 hpScale;
 };
