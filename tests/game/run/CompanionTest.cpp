@@ -56,7 +56,9 @@ TEST_F(Companions, AnAllyBlinksOrCountsDownThroughItsLastSeconds) {
         const bool isCountdown = ally->disabletype == DISABLETYPE::倒计时;
         RunSeconds(2.5f);
         EXPECT_TRUE(isShown()) << path;
-        if (ally->leftTimeAnim) EXPECT_FALSE(ally->leftTimeAnim->node->IsActive()) << path;
+        if (ally->leftTimeAnim) {
+            EXPECT_FALSE(ally->leftTimeAnim->node->IsActive()) << path;
+        }
         RunSeconds(0.7f);
         if (isCountdown) {
             ASSERT_TRUE(ally->leftTimeAnim) << path;

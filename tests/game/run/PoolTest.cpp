@@ -423,7 +423,7 @@ TEST_F(PoolTest, ATestListCoastsAQuarterSecondAfterAFlickOfMoreThanTwentyPixelsA
     using engine::Input, engine::InputEvent;
     for (const auto& [flick, coast] : {std::pair{20.f, 0.f}, {30.f, 167.f}}) {
         const Ref<UIScrollViewTest> list = Spawn("<Node><UIScrollViewTest/></Node>")->Get<UIScrollViewTest>();
-        for (const InputEvent event :
+        for (const InputEvent& event :
              {InputEvent::TouchDown({300, 200}), InputEvent::TouchMove({300, 200 + flick}),
               InputEvent::TouchUp({300, 200 + flick})}) {
             Input::Push(event);
