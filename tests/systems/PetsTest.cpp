@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventDispatcher.h"
 #include "core/preferences/PlayerUtils.h"
+#include "engine/animation/Animator.h"
 #include "engine/net/Bundle.h"
 #include "engine/net/BundleArchive.h"
 #include "engine/reflect/Xml.h"
@@ -167,6 +168,64 @@ TEST_F(Pets, EveryShippedPetShowsItsGradeAndItsSkill) {
     }
     EXPECT_FALSE(Models().getPetSpine(31)) << "the download panel asks for it";
     EXPECT_TRUE(Models().getPetSpine(0));
+}
+
+TEST_F(Pets, AMenuPetsStatesReachItsAnimatorAndItsShowcaseTakesItsTime) {
+    const Ref<Node> shell = Models().GetUIPetModel(2);
+    auto& pet = *shell->Get<PetAnimsCtrl>();
+    engine::Animator& animator = *shell->Child(0)->Get<engine::Animator>();
+    static std::vector<PetAnimState> told;
+    told.clear();
+    void (*const listen)(const GameEvent&) = [](const GameEvent& event) {
+        told.push_back(static_cast<const PetUIAnimChangeEvent&>(event).animState);
+    };
+    GameEventDispatcher::addListener(PetUIAnimChangeEvent::TAG, listen);
+    pet.PlayFeed();
+    pet.PlayFeed();
+    ASSERT_EQ(told.size(), 1u) << "a pet that eats is not fed again";
+    EXPECT_TRUE(told[0] == PetAnimState::Feed1 || told[0] == PetAnimState::Feed2);
+    EXPECT_EQ(animator.GetInt("AnimaState"), 2);
+    struct Played {
+        void (PetAnimsCtrl::*operation)();
+        int state, lowVariant, highVariant;
+        std::optional<PetAnimState> shown;
+    };
+    for (const auto& [operation, state, lowVariant, highVariant, shown] : {
+             Played{&PetAnimsCtrl::PlayOnBoat, 3, 0, 0, PetAnimState::OnBoat},
+             Played{&PetAnimsCtrl::PlayOutBoat, 3, 1, 1, PetAnimState::OutBoat},
+             Played{&PetAnimsCtrl::PlayLevelUp, 6, 0, 0, PetAnimState::LevelUp},
+             Played{&PetAnimsCtrl::PlayBorn, 4, 0, 0, std::nullopt},
+             Played{&PetAnimsCtrl::IdleOver, 0, 1, 3, std::nullopt},
+             Played{&PetAnimsCtrl::OtherAnimaOver, 0, 0, 0, std::nullopt},
+             Played{&PetAnimsCtrl::PlayTap, 1, 0, 1, PetAnimState::BeTap1},
+         }) {
+        told.clear();
+        (pet.*operation)();
+        EXPECT_EQ(animator.GetInt("AnimaState"), state);
+        EXPECT_GE(animator.GetInt("RandomAnim"), lowVariant);
+        EXPECT_LE(animator.GetInt("RandomAnim"), highVariant);
+        EXPECT_EQ(told.size(), shown ? 1u : 0u) << state;
+        if (!shown || told.empty()) continue;
+        // A tap is either of its two states; the rest are one.
+        const int drawn = static_cast<int>(told[0]) - static_cast<int>(*shown);
+        EXPECT_TRUE(drawn == 0 || (drawn == 1 && *shown == PetAnimState::BeTap1)) << state;
+    }
+    GameEventDispatcher::removeListener(PetUIAnimChangeEvent::TAG, listen);
+
+    pet.PlayStay(33);
+    EXPECT_EQ(animator.GetInt("PetID"), 33);
+    pet.skillCreateDelay = 0;
+    pet.petSkillCount = 3;
+    pet.petSkillInterval = 1;
+    pet.petSkillDuration = 0.5f;
+    bool isOver = false;
+    pet.PlaySkill(33, [&] { isOver = true; });
+    EXPECT_EQ(animator.GetInt("PetID"), 2) << "the skill is the pet's by its index";
+    RunSeconds(2.8f);
+    EXPECT_FALSE(isOver) << "the third shot's interval has not passed";
+    EXPECT_TRUE(RunUntil([&] { return isOver; }, 0.5f));
+    const Ref<Node> shot = pet.getAvailableSkillCtr();
+    EXPECT_EQ(pet.getAvailableSkillCtr(), shot) << "a shot that has landed is taken again";
 }
 
 TEST_F(Pets, ARunsPetShowsOnlyTheStageOfItsEvolution) {
