@@ -387,11 +387,11 @@ TEST_F(Pets, EggCursorsAdvanceOnEachReadAndAPackKeepsOnlyItsValidItems) {
                 PlayerUtils::HasKey("c_evolve_egg_reward_pack_id"));
 
     OpenEggInfo egg;
-    Manager::ParseOpenEggInfo("402,403", "20_100_25,101_1_30", egg);
+    Manager::ParseOpenEggInfo("402,403", "20_100_25,101_1_30,0_5_10,ab_1_1", egg);
     EXPECT_EQ(std::pair(egg.configNormalId, egg.configSuperId), std::pair(402, 403));
-    ASSERT_EQ(egg.EggItems.size(), 2u);
+    ASSERT_EQ(egg.EggItems.size(), 3u) << "every entry of three numbers has its slot";
     EXPECT_EQ(std::tuple(egg.EggItems[1].itemId, egg.EggItems[1].Count(), egg.EggItems[1].Level()), std::tuple(101, 1, 0));
-    EXPECT_EQ(egg.EggRate, (std::vector{25, 30})) << "the third number weighs the entry";
+    EXPECT_EQ(egg.EggRate, (std::vector{25, 30, 10})) << "the third number weighs the entry";
     EXPECT_EQ(Manager::SharedPetRewardManager()->GetOpenEggData().mPet.EggItems.size(), 4u) << "the super egg";
 
     EggRewardPack pack{.content = "2_1000,ab_5_1,0_3_1"};

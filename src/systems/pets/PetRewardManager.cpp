@@ -1,5 +1,6 @@
 #include "systems/pets/PetRewardManager.h"
 
+#include "core/items/ItemManager.h"
 #include "core/preferences/PlayerUtils.h"
 #include "systems/common/TableLoading.h"
 #include "systems/pets/PetManager.h"
@@ -93,11 +94,19 @@ void PetRewardManager::ParseOpenEggInfo(std::string_view priceStr, std::string_v
     const std::vector<int> priceIds = ConfigAnalyse::ChangeStringToIntList(priceStr);
     info.configNormalId = EntryOr(priceIds, 1, kNoPriceId);
     info.configSuperId = EntryOr(priceIds, 2, kNoPriceId);
-    info.EggItems = ConfigAnalyse::ChangeStringToLeveledItems(items);
+    info.EggItems.clear();
     info.EggRate.clear();
-    for (Item& item : info.EggItems) {
-        info.EggRate.push_back(item.Level());
-        item.SetLevel(0);
+    for (const std::string& entry : engine::Split(items, ',')) {
+        const std::vector<std::string> parts = engine::Split(entry, '_');
+        std::array<std::optional<int>, 3> numbers;
+        for (std::size_t i = 0; i < std::min(parts.size(), numbers.size()); ++i) numbers[i] = engine::ParseInt(parts[i]);
+        // An entry that does not start with three numbers is logged and left out, so that items and weights stay paired.
+        if (!numbers[0] || !numbers[1] || !numbers[2]) {
+            engine::Log::Error(fmt::format("The egg entry \"{}\" of \"{}\" is malformed", entry, items));
+            continue;
+        }
+        info.EggItems.push_back(ItemManager::instance->CloneItem(*numbers[0], *numbers[1]));
+        info.EggRate.push_back(*numbers[2]);
     }
 }
 
