@@ -37,6 +37,7 @@ Ref<engine::Animator> WeaponDriver::CreateWeaponModel(int level, Ref<Node> paren
     if (!model) return nullptr;
     UI_TransformExtension::DeleteAllChild(parentPos);
     UI_TransformExtension::SetParentAndInit(model, parentPos);
+    // A mech's model carries its animator on the body below its root.
     return model->GetInChildren<engine::Animator>();
 }
 
