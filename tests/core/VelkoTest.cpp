@@ -6,6 +6,7 @@
 #include "core/velko/VelkoFPS.h"
 #include "core/velko/VelkoToolView.h"
 #include "core/velko/VelkoRendering.h"
+#include "engine/base/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -160,6 +161,15 @@ TEST_F(Velko, TheConsoleFiltersAndTrimsItsLog) {
     console.logLenght = 10;
     for (const char* line : {"灯灯灯灯灯灯灯", "dark", "灯"}) VelkoToolView::Log(line);
     EXPECT_EQ(console.logStr, "灯灯灯灯灯灯\n[1]灯");
+
+    console.logFindStr.clear();
+    console.logLenght = 8192;
+    engine::WallClock::Set(engine::DateTime(2020, 1, 1, 0, 1, 2, 30));
+    VelkoLog::Warning("lamp", 2);
+    VelkoLog::Close();
+    VelkoLog::Warning("hidden");
+    VelkoLog::Open();
+    EXPECT_EQ(console.logStr, "灯灯灯灯灯灯\n[1]灯\n[2] [lamp]  [2] [时间: 01:02.0300]") << "a closed log reaches no console";
 }
 
 TEST_F(Velko, AFadeCallsBackOnceItsTimeIsUp) {
