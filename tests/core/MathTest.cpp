@@ -49,6 +49,21 @@ TEST(Math, CurvesPassThroughTheirKeys) {
     EXPECT_NEAR(MathUtils::InvSqrt(4), 0.5f, 0.002f);
 }
 
+TEST(Math, RotationPathsTurnByAngleAndStartAtTheirKeys) {
+    const Quat from = Quat::Euler(0, 10, 0), to = Quat::Euler(0, 90, 0);
+    EXPECT_LT(Angle(GoldMathUtils::Slerp(from, to, 0.25f), Quat::Euler(0, 30, 0)), 0.01f);
+    EXPECT_LT(Angle(GoldMathUtils::Slerp(from, to, 1.5f), Quat::Euler(0, 130, 0)), 0.01f) << "t is not clamped";
+    for (const float t : {0.0f, 0.4f, 1.0f}) EXPECT_TRUE(GoldMathUtils::Slerp(to, to, t) == to) << t;
+    EXPECT_LT(Angle(GoldMathUtils::GetQuatSquad(0, from, to, to, from), from), 0.01f);
+    EXPECT_LT(Angle(GoldMathUtils::GetQuatSquad(1, from, to, to, from), to), 0.01f);
+    const Quat log = GoldMathUtils::GetQuatLog(to);
+    EXPECT_NEAR(log.y, 45 * engine::kDegToRad, 1e-5f);
+    EXPECT_EQ(log.w, 0);
+    EXPECT_LT(Angle(GoldMathUtils::GetQuatExp(log), to), 0.01f);
+    EXPECT_TRUE(GoldMathUtils::GetQuatLog({0, 0, 0, 1}) == (Quat{0, 0, 0, 0}));
+    EXPECT_EQ(GoldMathUtils::GetQuatExp({0, 0, 0, 0}).w, 1);
+}
+
 TEST(Math, ProjectionsSeenFromAboveIgnoreHeightAndClampToTheEnds) {
     const Vec3 a{0, 5, 0}, b{10, 0, 0};
     EXPECT_EQ(MathUtils::ProjectPointToLineSegmentIgnoringYAndReturnT(a, b, {5, 100, 0}), 0.5f);
