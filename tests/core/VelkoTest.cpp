@@ -193,6 +193,31 @@ TEST_F(Velko, AFadeCallsBackOnceItsTimeIsUp) {
     EXPECT_FALSE(fade->IsEnabled());
 }
 
+TEST_F(Velko, AFadeMovesItsCoverStepByStepAndOnlyAFinishedFadeOutLetsGo) {
+    VelkoCameraFadeAlpha fade;
+    std::vector<float> alphas;
+    int calls = 0;
+    const auto run = [&](VelkoCameraFadeType type, float seconds, int frames) {
+        alphas.clear();
+        fade.Fade(type, seconds, [&] { ++calls; });
+        for (int frame = 0; frame < frames; ++frame) {
+            EXPECT_FALSE(fade.Advance(0.25f)) << frame;
+            alphas.push_back(fade.alpha);
+        }
+    };
+    run(VelkoCameraFadeType::In, 1, 4);
+    EXPECT_THAT(alphas, testing::ElementsAre(0.25f, 0.5f, 0.75f, 1));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(fade.Advance(0.25f)) << "a finished fade-in keeps covering";
+    EXPECT_FALSE(fade.callback) << "a callback that started nothing is dropped";
+
+    run(VelkoCameraFadeType::Out, 0.5f, 2);
+    EXPECT_THAT(alphas, testing::ElementsAre(0.5f, 0));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(fade.Advance(0.25f));
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(Velko, FollowersKeepTheirFreeAxesAndSurviveTheirTarget) {
     const auto root = Spawn(R"(<Node><Node name="Target" position="5 6 7"/>
         <Node name="Follower" position="1 2 3"><VelkoFollow target="../Target" isPosX="false" isPosZ="false"/></Node>
