@@ -30,9 +30,11 @@ std::string DocumentIn(const std::string& resource, const std::string& name) {
 void LoadBuiltIn(const std::string& name, const ConfigTarget& result) {
     const auto resource = engine::Assets::ReadText(BuiltInPath(name));
     if (!resource || resource->empty()) return;
-    // The game cannot fall back on anything else, so a built-in table that cannot be read is broken content.
-    if (!NXTool::OpenSerializedInfoByContent(DocumentIn(*resource, name), result)) {
-        engine::Faults::Report(fmt::format("The built-in table {}.xml cannot be read", BuiltInPath(name)));
+    try {
+        result.read(engine::XmlElement::Parse(DocumentIn(*resource, name), BuiltInPath(name) + ".xml"));
+    } catch (const std::exception& error) {
+        Log::e("OpenSerializedInfoByContent error : {}", error.what());
+        engine::Faults::Report(error.what());
     }
 }
 
