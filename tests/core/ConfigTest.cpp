@@ -68,9 +68,14 @@ TEST_F(Tables, ASettingCannotNameATableOutsideTheirFolder) {
 }
 
 TEST_F(Tables, ABrokenBuiltInTableIsAFault) {
-    BuildIn("data/a.xml", "<!DOCTYPE a>" + Table("never"));
-    EXPECT_EQ(Read("a"), "");
-    EXPECT_EQ(TakeFaults().size(), 1u);
+    const std::pair<const char*, std::string> broken[] = {{"a", "<!DOCTYPE a>" + Table("never")}, {"c", "<a>"}};
+    for (const auto& [name, bytes] : broken) {
+        BuildIn(fmt::format("data/{}.xml", name), bytes);
+        EXPECT_EQ(Read(name), "") << bytes;
+        EXPECT_EQ(TakeFaults().size(), 1u) << bytes;
+    }
+    EXPECT_TRUE(Logged("a 文件没有加密"));
+    EXPECT_TRUE(Logged("c 解析出错 : ")) << "too short for the marker";
 }
 
 TEST_F(Tables, AFailedWriteKeepsTheOldTableAndSaysSo) {

@@ -49,6 +49,47 @@ TEST(Math, CurvesPassThroughTheirKeys) {
     EXPECT_NEAR(MathUtils::InvSqrt(4), 0.5f, 0.002f);
 }
 
+TEST(Math, RotationPathsTurnByAngleAndStartAtTheirKeys) {
+    const Quat from = Quat::Euler(0, 10, 0), to = Quat::Euler(0, 90, 0);
+    EXPECT_LT(Angle(GoldMathUtils::Slerp(from, to, 0.25f), Quat::Euler(0, 30, 0)), 0.01f);
+    EXPECT_LT(Angle(GoldMathUtils::Slerp(from, to, 1.5f), Quat::Euler(0, 130, 0)), 0.01f) << "t is not clamped";
+    for (const float t : {0.0f, 0.4f, 1.0f}) EXPECT_TRUE(GoldMathUtils::Slerp(to, to, t) == to) << t;
+    EXPECT_LT(Angle(GoldMathUtils::GetQuatSquad(0, from, to, to, from), from), 0.01f);
+    EXPECT_LT(Angle(GoldMathUtils::GetQuatSquad(1, from, to, to, from), to), 0.01f);
+    const Quat log = GoldMathUtils::GetQuatLog(to);
+    EXPECT_NEAR(log.y, 45 * engine::kDegToRad, 1e-5f);
+    EXPECT_EQ(log.w, 0);
+    EXPECT_LT(Angle(GoldMathUtils::GetQuatExp(log), to), 0.01f);
+    EXPECT_TRUE(GoldMathUtils::GetQuatLog({0, 0, 0, 1}) == (Quat{0, 0, 0, 0}));
+    EXPECT_EQ(GoldMathUtils::GetQuatExp({0, 0, 0, 0}).w, 1);
+}
+
+TEST(Math, ProjectionsSeenFromAboveIgnoreHeightAndClampToTheEnds) {
+    const Vec3 a{0, 5, 0}, b{10, 0, 0};
+    EXPECT_EQ(MathUtils::ProjectPointToLineSegmentIgnoringYAndReturnT(a, b, {5, 100, 0}), 0.5f);
+    float t = 0;
+    EXPECT_TRUE(Near(MathUtils::ProjectPointToLineSegmentIgnoringY(a, b, {15, 0, 3}, t), b));
+    EXPECT_EQ(t, 1.5f) << "handed out unclamped";
+    EXPECT_TRUE(Near(MathUtils::ProjectPointToLineSegmentIgnoringYWithoutClamping(a, b, {15, 0, 3}), {15, -2.5f, 0}));
+    EXPECT_TRUE(Near(MathUtils::ProjectPointToLineSegment(a, b, {-10, 0, 0}, t), a));
+    EXPECT_LT(t, 0);
+    EXPECT_TRUE(Near(MathUtils::BezierDeCasteljau({}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, 1.5f), {3, 0, 0}));
+    EXPECT_TRUE(Near(MathUtils::BezierInterpolation({}, {1, 1, 0}, {2, 0, 0}, 1.5f), {3, -1.5f, 0}));
+}
+
+TEST(Math, SmoothDampArrivesWithoutPassingItsTarget) {
+    float velocity = 0, value = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        value = MathUtils::SmoothDamp(value, 10, velocity, 0.3f, engine::kInfinity, 1 / 60.0f);
+        ASSERT_LE(value, 10) << frame;
+    }
+    EXPECT_NEAR(value, 10, 1e-3f);
+    velocity = 4;
+    EXPECT_EQ(MathUtils::SmoothDamp(3, 10, velocity, 0.3f, 1, 0), 3);
+    EXPECT_EQ(velocity, 4) << "no time, no change";
+    EXPECT_NEAR(MathUtils::SmoothDamp(0, 10, velocity = 0, 1, 1, 0.01f), 0.00019f, 1e-5f) << "at most 1 per second";
+}
+
 TEST(Math, RootsComeInOrderAndShufflesKeepEveryNumber) {
     using Roots = std::optional<std::array<float, 2>>;
     const std::pair<std::array<float, 3>, Roots> quadratics[] = {

@@ -6,6 +6,7 @@
 #include "core/velko/VelkoFPS.h"
 #include "core/velko/VelkoToolView.h"
 #include "core/velko/VelkoRendering.h"
+#include "engine/base/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -160,6 +161,15 @@ TEST_F(Velko, TheConsoleFiltersAndTrimsItsLog) {
     console.logLenght = 10;
     for (const char* line : {"灯灯灯灯灯灯灯", "dark", "灯"}) VelkoToolView::Log(line);
     EXPECT_EQ(console.logStr, "灯灯灯灯灯灯\n[1]灯");
+
+    console.logFindStr.clear();
+    console.logLenght = 8192;
+    engine::WallClock::Set(engine::DateTime(2020, 1, 1, 0, 1, 2, 30));
+    VelkoLog::Warning("lamp", 2);
+    VelkoLog::Close();
+    VelkoLog::Warning("hidden");
+    VelkoLog::Open();
+    EXPECT_EQ(console.logStr, "灯灯灯灯灯灯\n[1]灯\n[2] [lamp]  [2] [时间: 01:02.0300]") << "a closed log reaches no console";
 }
 
 TEST_F(Velko, AFadeCallsBackOnceItsTimeIsUp) {
@@ -181,6 +191,31 @@ TEST_F(Velko, AFadeCallsBackOnceItsTimeIsUp) {
     RunFrames(2);
     EXPECT_EQ(alphas.size(), 2u);
     EXPECT_FALSE(fade->IsEnabled());
+}
+
+TEST_F(Velko, AFadeMovesItsCoverStepByStepAndOnlyAFinishedFadeOutLetsGo) {
+    VelkoCameraFadeAlpha fade;
+    std::vector<float> alphas;
+    int calls = 0;
+    const auto run = [&](VelkoCameraFadeType type, float seconds, int frames) {
+        alphas.clear();
+        fade.Fade(type, seconds, [&] { ++calls; });
+        for (int frame = 0; frame < frames; ++frame) {
+            EXPECT_FALSE(fade.Advance(0.25f)) << frame;
+            alphas.push_back(fade.alpha);
+        }
+    };
+    run(VelkoCameraFadeType::In, 1, 4);
+    EXPECT_THAT(alphas, testing::ElementsAre(0.25f, 0.5f, 0.75f, 1));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(fade.Advance(0.25f)) << "a finished fade-in keeps covering";
+    EXPECT_FALSE(fade.callback) << "a callback that started nothing is dropped";
+
+    run(VelkoCameraFadeType::Out, 0.5f, 2);
+    EXPECT_THAT(alphas, testing::ElementsAre(0.5f, 0));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(fade.Advance(0.25f));
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(Velko, FollowersKeepTheirFreeAxesAndSurviveTheirTarget) {

@@ -16,6 +16,7 @@ std::shared_ptr<Texture> LoadDownloadedImage(const std::string& path) {
     if (auto image = engine::Image::Decode(Files::Read(path).value_or(""))) {
         return std::make_shared<Texture>(std::move(*image));
     }
+    // A copy that cannot be read or decoded is damaged: it goes, and the built-in image is shown in its place.
     Files::Remove(path);
     return nullptr;
 }

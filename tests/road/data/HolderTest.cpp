@@ -237,11 +237,13 @@ TEST_F(HolderTest, EditedChunksAndTheirEndsSnapBackSoThatTheyJoin) {
     };
     track->Child(1)->SetLocalPosition({9, 9, 9});
     waypointsOf(0).front()->node->SetLocalPosition({0, 0, 2});
+    waypointsOf(0).front()->node->SetLocalEuler({0, 20, 0});
     for (int chunk : {0, 1}) waypointsOf(chunk).back()->node->SetLocalEuler({10, 30, 5});
     RunFrames(3);
 
     EXPECT_TRUE(engine::Near(track->Child(1)->LocalPosition(), {0, 0, 25}));
     EXPECT_TRUE(engine::Near(waypointsOf(0).front()->node->LocalPosition(), {}));
+    EXPECT_TRUE(waypointsOf(0).front()->node->LocalRotation() == Quat::Identity()) << "the road starts unturned";
     EXPECT_TRUE(waypointsOf(0).back()->node->LocalRotation() == Quat::Euler(0, 30, 5));
     EXPECT_TRUE(waypointsOf(1).front()->node->LocalRotation() == Quat::Euler(0, 0, 5));
     EXPECT_TRUE(waypointsOf(1).back()->node->LocalRotation() == Quat::Euler(0, 30, 0));

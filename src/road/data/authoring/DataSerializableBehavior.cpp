@@ -47,6 +47,7 @@ void SaveArray(ArrayHolder& holder, const DataSerializableArrayInfo& info, bool 
     void* const address = info.field.address;
     if (!info.IsArrayOfArrays()) return StoreRecords(holder.SaveProxyObjects(isSaveButton), list, address);
     list.Reset(address, 0);
+    // A child that is no row holder (an object the author dropped there) holds no row.
     for (const Ref<Node>& child : holder.node->Children()) {
         if (const Ref<ArrayHolder> row = child->Get<ArrayHolder>()) {
             StoreRecords(row->SaveProxyObjects(isSaveButton), *list.Item(), list.Append(address));
