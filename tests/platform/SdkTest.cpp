@@ -440,7 +440,7 @@ TEST_F(SdkTest, ABrokenIconIsDeletedOnlyIfItIsTheGamesOwnDownload) {
     for (const char* file : {"IMG/missing.png", "IMG/broken.png", "IMG/good.png"})
         FromJava("activityIconPath", InSave(file));
     EXPECT_FALSE(Files::Exists(InSave("IMG/broken.png")));
-    EXPECT_THAT(results, ElementsAre(false, false, true)) << "a broken icon that stays gets no answer";
+    EXPECT_THAT(results, ElementsAre(false, true)) << "a missing icon and a broken one that stays get no answer";
     Files::Remove(foreign);
 }
 
