@@ -423,6 +423,70 @@ TEST_F(SdkTest, APageJumpStaysAmongThePanels) {
     EXPECT_THAT(panels, ElementsAre("IPTV/HelpPanel"));
 }
 
+/// A panel that notes the parameters a page jump hands it.
+class JumpTarget : public Component {
+public:
+    static void Describe(Type<JumpTarget>& type) { type.Method("Open", &JumpTarget::Open); }
+    void Open(const std::map<std::string, std::string>& parameters) { calls.push_back(parameters); }
+    static inline std::vector<std::map<std::string, std::string>> calls;
+};
+const Register<JumpTarget> kJumpTargetRegistered;
+
+class PageJumpTest : public SdkTest {
+protected:
+    void ShowPanel(Text panelName, int depth) override { shown.emplace_back(panelName, depth); }
+    Ref<Node> getPanel(Text panelName) override { return panelName == "Target" ? target : nullptr; }
+
+    Ref<Node> target = Spawn("<Node><JumpTarget/></Node>");
+    std::vector<std::pair<std::string, int>> shown;
+};
+
+TEST_F(PageJumpTest, AJumpOpensItsPanelAtItsDepthAndHandsTheParametersToItsMethod) {
+    using Parameters = std::map<std::string, std::string>;
+    struct Case {
+        const char* request;
+        std::optional<int> depth;  ///< none when nothing opens
+        std::optional<Parameters> handed;
+    };
+    const Case cases[] = {
+        {R"({"pageName": "Target", "depth": "150", "method": "Open", "vector": 3, "param": {"a": 1, "b": "x", "": "y"}})",
+         150, Parameters{{"a", "1"}, {"b", "x"}}},
+        {R"({"pageName": "Target", "depth": "deep", "param": {"a": 1}})", 0, std::nullopt},
+        {R"({"pageName": "Target", "method": "Open", "param": {}})", 0, std::nullopt},
+        {R"({"pageName": "Elsewhere", "method": "Open", "param": {"a": 1}})", 0, std::nullopt},
+        {R"({"pageName": "Target", "method": "Open", "param": {"a": null}})", std::nullopt, std::nullopt},
+        {R"({"method": "Open", "param": {"a": 1}})", std::nullopt, std::nullopt},
+        {R"(["Target"])", std::nullopt, std::nullopt},
+    };
+    Start();
+    for (const Case& jump : cases) {
+        shown.clear();
+        JumpTarget::calls.clear();
+        FromJava("JumpIntoGameType", jump.request);
+        EXPECT_EQ(shown.size(), jump.depth ? 1u : 0u) << jump.request;
+        if (jump.depth && !shown.empty()) EXPECT_EQ(shown[0].second, *jump.depth) << jump.request;
+        EXPECT_EQ(JumpTarget::calls, jump.handed ? std::vector{*jump.handed} : std::vector<Parameters>{}) << jump.request;
+    }
+}
+
+std::vector<std::pair<const void*, int>> mailAnnouncements;
+void NoteMail(const OnMailCountChangeEvent& event) { mailAnnouncements.emplace_back(&event, event.curCount); }
+
+TEST_F(SdkTest, TheMailCountIsAnnouncedOnOneEventWithTheNewestCount) {
+    Start();
+    int unread = 2;
+    JavaBridge::Define(java::kSdkApi).Method("getNeverReadMailNum", [&unread] { return unread; });
+    GameEventDispatcher::addListener(OnMailCountChangeEvent::EVT_TAG, &NoteMail);
+    FromJava("GetNeverReadMailNum", "");
+    unread = 5;
+    FromJava("GetNeverReadMailNum", "");
+    GameEventDispatcher::removeListener(OnMailCountChangeEvent::EVT_TAG, &NoteMail);
+    ASSERT_EQ(mailAnnouncements.size(), 2u);
+    EXPECT_EQ(mailAnnouncements[0].first, mailAnnouncements[1].first);
+    EXPECT_EQ(mailAnnouncements[0].second, 2);
+    EXPECT_EQ(mailAnnouncements[1].second, 5);
+}
+
 TEST_F(SdkTest, ABrokenIconIsDeletedOnlyIfItIsTheGamesOwnDownload) {
     Start();
     std::vector<bool> results;
@@ -440,7 +504,7 @@ TEST_F(SdkTest, ABrokenIconIsDeletedOnlyIfItIsTheGamesOwnDownload) {
     for (const char* file : {"IMG/missing.png", "IMG/broken.png", "IMG/good.png"})
         FromJava("activityIconPath", InSave(file));
     EXPECT_FALSE(Files::Exists(InSave("IMG/broken.png")));
-    EXPECT_THAT(results, ElementsAre(false, false, true)) << "a broken icon that stays gets no answer";
+    EXPECT_THAT(results, ElementsAre(false, true)) << "a missing icon and a broken one that stays get no answer";
     Files::Remove(foreign);
 }
 

@@ -128,17 +128,16 @@ void TarnvikSDK::jumpUserServerPage() { Sdk().jumpUserServerPage(); }
 void TarnvikSDK::activityIconPath(const std::string& imgPath) { StartRoutine(LoadActivityIcon(imgPath)); }
 
 Routine TarnvikSDK::LoadActivityIcon(std::string imgPath) {
-    const std::shared_ptr<engine::Sprite> icon = ReadIcon(imgPath);
     if (engine::Files::Exists(imgPath)) {
-        mTexLogoRes = icon;
+        mTexLogoRes = ReadIcon(imgPath);
         // Only the game's own downloads are deleted: the path comes from outside. One that stays is a failed delete.
-        if (!icon && !(IsOwnDownload(imgPath) && engine::Files::Remove(fs::canonical(imgPath)))) {
+        if (!mTexLogoRes && !(IsOwnDownload(imgPath) && engine::Files::Remove(fs::canonical(imgPath)))) {
             engine::Log::Error("The broken activity icon " + imgPath + " could not be deleted");
             co_return;
         }
+        ShowActLogo();
+        if (OnActLogoLoadResult) OnActLogoLoadResult(mTexLogoRes != nullptr);
     }
-    ShowActLogo();
-    if (OnActLogoLoadResult) OnActLogoLoadResult(icon != nullptr);
     co_await NextFrame();
 }
 

@@ -1,4 +1,5 @@
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "engine/storage/Files.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,7 @@
 #include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/effects/SimpleTweenAni.h"
 #include "ui/framework/panels/UIManager.h"
+#include "ui/menu/arena/ActivityTables.h"
 #include "ui/menu/arena/UIActivityManager.h"
 #include "ui/menu/beasts/BeastRewardPanel.h"
 #include "ui/menu/beasts/BeastWidgets.h"
@@ -409,6 +411,34 @@ TEST_F(SideGamesTest, TheArenaAnswersAnEmptyOrAReadTextAndOffersThreeOpponents) 
     for (const auto& opponent : offered.value()) opponents.insert(opponent->userId);
     EXPECT_EQ(opponents, (std::set{1, 3, 5}));
     EXPECT_NEAR(arena.FindPerfectRank(6, arena.GetActivityRankData()).score, 320, 120);
+}
+
+TEST_F(SideGamesTest, ArenaPlayersKeepTheirFacesAndCardsFallByTheirRates) {
+    ASSERT_EQ(UIAvatarManager::GetAllAvatars().size(), 7u);
+    for (const auto& [user, face] : {std::pair{0, 2}, {1, 3}, {5, 7}, {6, 1}, {-3, 6}}) {
+        const Json entry = {{"uid", user}, {"fight", 1}, {"score", 2}, {"rank", 3}, {"nickname", "n"}};
+        EXPECT_EQ(UIActivityManager::ParseRankItem(entry).avatarId, face) << user;
+    }
+
+    const Rows<CardItem> kept = CardManager::items;
+    CardManager::items.clear();
+    for (const float rate : {20.f, 30.f, 50.f}) {
+        CardManager::items.push_back(
+            std::make_shared<CardItem>(CardItem{.id = static_cast<int>(CardManager::items.size()) + 1, .rate = rate}));
+    }
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const float roll = engine::RandomStream(seed).Float(0, 100);
+        engine::Random::Seed(seed);
+        const auto card = CardManager::GetRandomCard();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->id, roll <= 20 ? 1 : roll <= 50 ? 2 : 3) << roll;
+    }
+    const std::array excluded{2};
+    const auto cards = CardManager::GetRandomCard(3, excluded);
+    ASSERT_EQ(cards.size(), 2u) << "an excluded card leaves only two to give";
+    EXPECT_NE(cards[0]->id, cards[1]->id);
+    EXPECT_TRUE(std::ranges::none_of(cards, [](const auto& card) { return card->id == 2; }));
+    CardManager::items = kept;
 }
 
 }  // namespace

@@ -277,7 +277,8 @@ void RolesUI::UpdatePayInfo() {
     area.rlFragment->SetActive(takesFragments);
     area.rlCurrency->SetActive(takesCurrency || !takesFragments);
     area.labFragment->node->SetActive(takesCurrency || !takesFragments);
-    area.spCurrency->node->SetActive(takesCurrency);
+    // A price in fragments alone hides the currency row and leaves its icon as it was.
+    if (takesCurrency || !takesFragments) area.spCurrency->node->SetActive(takesCurrency);
     if (takesFragments) {
         area.labPriceInFragment->SetText(
             fmt::format("{}/{}", Holdings::Of(price->buyInFragmentId).Count(), price->priceInFragment));

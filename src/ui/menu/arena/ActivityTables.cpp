@@ -18,7 +18,9 @@ void UIAvatarManager::OnCfgUpdate(const std::string& cfgName) {
 }
 
 const Rows<AvatarItem>& UIAvatarManager::GetAllAvatars() {
-    if (avatarItems.empty()) LoadCfg();
+    // The table is read at the first use; afterwards only a newer copy reloads it.
+    static const bool isLoaded = (LoadCfg(), true);
+    (void)isLoaded;
     return avatarItems;
 }
 

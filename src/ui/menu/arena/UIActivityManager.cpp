@@ -132,6 +132,7 @@ ActivityRankItem UIActivityManager::FindPerfectRank(int rank, const ActivityRank
     ActivityRankItem opponent;
     opponent.rank = rank;
     if (data.rankItems.size() < 2) {
+        // With no list at all the opponent is made up from nothing rather than read past the end.
         if (!HaveData()) VelkoLog::Error("The arena's rank list is empty");
         const ActivityRankItem last = HaveData() ? *mRankData.rankItems.back() : ActivityRankItem();
         opponent.score = last.score + Random::Int(500, 3000);
