@@ -361,6 +361,19 @@ TEST_F(Panels, ALevelDragPagesOnceAndASteepOneNever) {
         EXPECT_EQ(pages, 1);
         EXPECT_EQ(drags, std::vector<float>({30, 60})) << "each frame's drag to the left, until it pages";
     }
+
+    drags.clear();
+    Input::Push(InputEvent::KeyDown(Key::Right));
+    RunFrames(30);
+    ASSERT_FALSE(drags.empty());
+    EXPECT_EQ(drags.back(), 10) << "the axis held to one side";
+    Input::Push(InputEvent::KeyUp(Key::Right));
+    RunFrames(30);
+    EXPECT_EQ(pages, 1);
+    Press(Key::D);
+    EXPECT_EQ(pages, 2);
+    Press(Key::A);
+    EXPECT_EQ(pages, 1);
 }
 
 TEST_F(Panels, APanelsOwnSwipesAndKeysReachItOnlyWhileItIsOnTop) {
