@@ -555,6 +555,27 @@ TEST_F(SdkTest, AScoreComesBackInTheRankListAndTheArena) {
     EXPECT_EQ(arena->otherRankInfos.at(0).userId, TarnvikSDK::getUid());
 }
 
+TEST_F(SdkTest, AShareSucceedsOnlyOnTheAnswerOneAndAScoreSentInARunCarriesTheRunsStart) {
+    Start();
+    std::vector<bool> shares;
+    Sdk().shareWeiXin(7, [&](bool isShared) { shares.push_back(isShared); });
+    RunFrames();
+    shares.clear();
+    for (const char* answer : {"1", "0", "", "yes"}) FromJava("ShareoWXCallback", answer);
+    EXPECT_THAT(shares, ElementsAre(true, false, false, false));
+
+    std::vector<std::string> uploads;
+    JavaBridge::Observe([&](std::string_view, std::string_view method, auto arguments) {
+        if (method == "addRankDataT") uploads.push_back(std::get<std::string>(arguments[0]));
+    });
+    GameDataManager::setVal(G_DataType::Game_Status, static_cast<int>(G_GameStatus::Running));
+    GameDataManager::setVal(G_DataType::Game_Time_Start, "1709600000");
+    Sdk().addRankData(5);
+    JavaBridge::Observe({});
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_THAT(uploads[0], HasSubstr(R"("score":5,"startTime":"1709600000",)"));
+}
+
 TEST_F(SdkTest, TheArenaReadsItsRanksUpToABadEntryAndAnswersOnlyTheNewestRequest) {
     std::vector<std::optional<CompetitionData>> answers;
     const auto keep = [&answers](const auto& answer) { answers.push_back(answer); };

@@ -194,6 +194,11 @@ TEST_F(Panels, TheDevelopersTipCounterWrapsAfterAHundredAndItsFileReaderReportsA
     hooks->Send("Read");
     EXPECT_TRUE(Logged("_____DecryptFile Error : ") && !Logged("result:"));
     TakeFaults();
+
+    ASSERT_TRUE(engine::Files::Write(file.string(), std::string("\x05\0\0\0\x07\0\0\0\x09\0\0\0\x02hi\x2a", 16)));
+    hooks->Send("Read3");
+    EXPECT_TRUE(Logged("read 32:9") && Logged("read string:hi") && Logged("b == 42"));
+    EXPECT_TRUE(Logged("beyond the end of the file")) << "the end of the file ends the listing with an error";
 }
 
 TEST_F(Panels, WhileTheDiskIsFullAWonLevelIsKeptInPlayAndThePlayerIsTold) {
@@ -356,6 +361,46 @@ TEST_F(Panels, ALevelDragPagesOnceAndASteepOneNever) {
         EXPECT_EQ(pages, 1);
         EXPECT_EQ(drags, std::vector<float>({30, 60})) << "each frame's drag to the left, until it pages";
     }
+
+    drags.clear();
+    Input::Push(InputEvent::KeyDown(Key::Right));
+    RunFrames(30);
+    ASSERT_FALSE(drags.empty());
+    EXPECT_EQ(drags.back(), 10) << "the axis held to one side";
+    Input::Push(InputEvent::KeyUp(Key::Right));
+    RunFrames(30);
+    EXPECT_EQ(pages, 1);
+    Press(Key::D);
+    EXPECT_EQ(pages, 2);
+    Press(Key::A);
+    EXPECT_EQ(pages, 1);
+}
+
+TEST_F(Panels, APanelsOwnSwipesAndKeysReachItOnlyWhileItIsOnTop) {
+    Manager().ShowPanel("TestPanel", 0);
+    const Ref<Node> panel = Manager().GetTopPanel();
+    std::vector<bool> pages;
+    const Ref<TouchListener> listener = panel->Add<TouchListener>();
+    listener->mOnSliderListener = [&](bool toRight) { pages.push_back(toRight); };
+    const auto drag = [&](float step) {
+        Vec2 point{500, 500};
+        Input::Push(InputEvent::TouchDown(point));
+        for (int move = 0; move < 6; ++move) {
+            RunFrames();
+            Input::Push(InputEvent::TouchMove(point += Vec2{step, 0}));
+        }
+        Input::Push(InputEvent::TouchUp(point));
+        RunFrames(3);
+    };
+    drag(-8);
+    drag(8);
+    Press(Key::A);
+    EXPECT_EQ(pages, (std::vector{true, false, false})) << "twenty pixels page once a drag";
+
+    listener->RegisterOwnerContainer(Spawn("<Node/>"));
+    drag(-8);
+    Press(Key::D);
+    EXPECT_EQ(pages.size(), 3u) << "not on top, it hears nothing";
 }
 
 TEST_F(Panels, MusicAndEffectsReachTheDeviceByKeyUnlessMuted) {

@@ -15,6 +15,7 @@
 #include "game/hero/control/PlayerControl.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
+#include "systems/equipment/DeviceManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
@@ -104,6 +105,33 @@ TEST_F(DisplayTest, TheTutorialsSkillStepFiresTheDeviceButNotForAFallenHero) {
         EXPECT_EQ(guide.tutorialType == UITutorialType::Skill, health == 0) << health;
     }
     guide.tutorialType = UITutorialType::None;
+}
+
+TEST_F(DisplayTest, TheWeaponIsRefusedDuringTheDevicesShowWhileACoolDownOrAFallenHeroPressesForNothing) {
+    ItemManager::instance->AddItem(DeviceManager::GetDeviceIdByRole(ItemID::Role1), 1);
+    ItemManager::instance->AddItem(ItemID::Role1 + 750, 1);
+    GameRunUI& display = RevealedDisplay();
+    const Ref<Node> tips = UIManager::instance->AlertTipPanel;
+    const auto refusals = [&] {
+        int count = 0;
+        for (const Ref<Node>& tip : tips->Children()) count += tip->GetInChildren<engine::Label>()->text == "技能不可使用";
+        return count;
+    };
+    display.UseDeviceSkill();
+    ASSERT_TRUE(display.DeviceSCItem->IsCd());
+    EXPECT_EQ(refusals(), 0);
+    display.UseWeaponSkill();
+    EXPECT_FALSE(display.WeaponSCItem->IsCd());
+    EXPECT_EQ(refusals(), 1);
+
+    for (const Ref<Node>& tip : std::vector(tips->Children())) tip->DestroyNow();
+    display.UseDeviceSkill();
+    display.OnPlayerHurt(0);
+    display.UseWeaponSkill();
+    display.UsePetSkill();
+    display.UseCallRobotSkill();
+    EXPECT_EQ(tips->ChildCount(), 0);
+    EXPECT_FALSE(display.WeaponSCItem->IsCd() || display.CallRobotSCItem->IsCd());
 }
 
 TEST_F(DisplayTest, TheMechsCallHoldsTheRunUnderTheHerosMechCardUntilTheCardGoes) {
@@ -255,6 +283,19 @@ TEST_F(DisplayTest, APropButtonSpendsAnOwnedPropOnlyInARunAndOffersMoreWhenNoneI
     RunSeconds(NoticeUI::instance->DelayTime + 0.05f);
     EXPECT_TRUE(Master::IsGameRun()) << "declining resumes the run";
     EXPECT_EQ(owned(), 0);
+
+    RunSeconds(20);
+    const auto wealth = [] {
+        return ItemManager::instance->GetItem(ItemID::Coin).Count() + ItemManager::instance->GetItem(ItemID::Diamond).Count();
+    };
+    for (const int currency : {ItemID::Coin, ItemID::Diamond}) ItemManager::instance->AddItem(currency, 100000);
+    const int before = wealth();
+    PropManger::UseProp(PropType::Shield);
+    ASSERT_TRUE(offered());
+    NoticeUI::instance->OnConfirm();
+    EXPECT_TRUE(Master::IsGameRun());
+    EXPECT_EQ(owned(), 1) << "two are bought and one is used at once";
+    EXPECT_LT(wealth(), before);
     PropManger::Clear();
 }
 

@@ -42,7 +42,7 @@ public:
     void Read();
     /// Lists the heroes of a copy of their table.
     void Read2();
-    /// Lists the test file's header, its text and the bytes after them.
+    /// Lists the test file's header, its text and the bytes after them, up to the end of the file, which it reports.
     void Read3();
 
 private:
@@ -161,7 +161,7 @@ void Testing::Read3() {
     try {
         for (int i = 0; i < 3; ++i) VelkoLog::Log(fmt::format("read 32:{}", cursor.Int()));
         VelkoLog::Log(fmt::format("read string:{}", cursor.Text()));
-        while (!cursor.rest.empty()) VelkoLog::Log(fmt::format("b == {}", cursor.Byte()));
+        for (;;) VelkoLog::Log(fmt::format("b == {}", cursor.Byte()));
     } catch (const std::out_of_range& error) {
         VelkoLog::Error(error.what());
     }

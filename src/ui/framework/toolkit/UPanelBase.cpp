@@ -77,7 +77,9 @@ void UVisualPanel::UpdateLayerOnEnable() {
 
     const std::vector<int*> orders = Orders();
     const auto [lowest, highest] = std::ranges::minmax(orders, {}, [](int* order) { return *order; });
-    lastPanelLayer = manager->GetPanelRootsLayer(panelType) + 1;
+    // A panel that sits under no root starts from the root of its type.
+    const Ref<URootsLayer> root = node->Parent() ? node->Parent()->Get<URootsLayer>() : nullptr;
+    lastPanelLayer = (root ? root->rootsLayer : manager->GetPanelRootsLayer(panelType)) + 1;
     deltaLayer = std::max(0, lastPanelLayer - *lowest);
     for (int* order : orders) *order += deltaLayer;
     maxLayer = *highest;

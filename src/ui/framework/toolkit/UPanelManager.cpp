@@ -1,6 +1,7 @@
 #include "ui/framework/toolkit/UPanelManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Frame.h"
 #include "ui/framework/toolkit/UPanelBase.h"
 
@@ -141,13 +142,18 @@ std::vector<std::string> UPanelManager::DestroyMarkedPanels() {
 void UPanelManager::DestroyAllPanel() {
     for (const Ref<Node>& panel : GetAllShownsPanel()) HidePanel(panel->Name(), false);
     DestroyMarkedPanels();
+    engine::Resources::ReleaseUnused();
 }
 
 void UPanelManager::DestroyAndRecycleAllPanel() {
     for (const std::string& name : DestroyMarkedPanels()) panelInfoMap.erase(name);
+    engine::Resources::ReleaseUnused();
 }
 
-void UPanelManager::DoRealDestroyAllPanel() { DestroyMarkedPanels(); }
+void UPanelManager::DoRealDestroyAllPanel() {
+    DestroyMarkedPanels();
+    engine::Resources::ReleaseUnused();
+}
 
 std::optional<std::string> UPanelManager::GetCurrentOpenPanel(UPanelType type) {
     for (const auto& [name, panel] : panelTransformMap) {

@@ -229,7 +229,7 @@ void GameRunUI::ShowPetUI() {
 }
 
 bool GameRunUI::OnPressedConfirm() {
-    if (curHealth < 1 || !isRevealed) return true;
+    if (curHealth < 1) return true;
     const auto isReady = [](const GearSkill& skill) {
         return Owns(skill.itemId) && !skill.button->IsCd() && (Game().*skill.canUse)();
     };
@@ -252,6 +252,7 @@ bool GameRunUI::OnPressedConfirm() {
 
 void GameRunUI::OnClickDoubleShootGift() {
     MusicManager::PlayBtnClick();
+    // A run that would not pause would go on, and could be lost, behind the pause panel and the video.
     if (!Game().PauseGame()) return;
     ShowPausePanel();
     PlayAdvert(kDoubleDamageVideo, [self = Ref<GameRunUI>(this)](bool wasWatched) {
