@@ -1000,6 +1000,8 @@ TEST_F(SdkTest, TheEditorPostsItsFormsToTheServersOfTheSettings) {
     EXPECT_THAT(requests[0].fields,
                 UnorderedElementsAre(Pair("app_id", "1"), Pair("channel_id", "7000001"), Pair("uid", "1"),
                                      Pair("data", ItemManager::instance->GetItemDataString())));
+    EXPECT_THAT(requests[0].body, testing::StartsWith("app_id=1&channel_id=7000001&data="));
+    EXPECT_THAT(requests[0].body, testing::EndsWith("&uid=1"));
     EXPECT_EQ(requests[1].body, requests[0].body);
     EXPECT_THAT(requests[2].body,
                 testing::StartsWith("channel_id=7000001&app_id=1&guid=1&uid=1&version=1&unlock=1&nickname="));
