@@ -683,6 +683,17 @@ TEST_F(SdkTest, RecordsCarryTheLoadoutThePurposeAndOnlySpendsOfCurrency) {
     EXPECT_EQ(number("setConsumeMaxLevel"), 0) << "the level mode has not been entered";
     GameDataManager::SetHasEnterLevelMode(true);
     EXPECT_EQ(LogSender::MaxLevel(), Owned(ItemID::GameLevel) + 1);
+
+    engine::Network::OverrideReachable(false);
+    records = 0;
+    for (const auto& [isPage, pageType] : {std::pair{true, 1}, std::pair{false, 2}}) {
+        LogSender::SendPageLog(isPage, "复活界面", "人物复活按钮");
+        EXPECT_EQ(number("setPageType"), pageType);
+    }
+    EXPECT_EQ(records, 2) << "page records go out without a network";
+    EXPECT_EQ(text("setPageFrom"), "复活界面");
+    EXPECT_EQ(text("setPageTo"), "人物复活按钮");
+    EXPECT_EQ(text("setPageRemark"), "");
     JavaBridge::Observe({});
 }
 
