@@ -915,6 +915,41 @@ TEST_F(SdkTest, TheFacadeStartsOnceAndHandsOnRewardsAndParameters) {
     EXPECT_THAT(results, ElementsAre("true 1 0 0", "true 0 1 0", "false 0 2 30", "true 3 0 2")) << "only two carry a value";
 }
 
+TEST_F(SdkTest, TheFacadeStartsItsAccountAfterTheBridgeAndSendsItsOwnStartRecord) {
+    std::vector<std::string> calls;
+    JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto arguments) {
+        std::vector<std::string> texts;
+        for (const engine::JavaValue& argument : arguments) {
+            texts.push_back(std::visit(
+                [](const auto& value) -> std::string {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, std::string>) return "'" + value + "'";
+                    else if constexpr (std::is_same_v<T, int>) return std::to_string(value);
+                    else if constexpr (std::is_same_v<T, engine::JavaActivity>) return "activity";
+                    else return "?";
+                },
+                argument));
+        }
+        calls.push_back(fmt::format("{}.{}({})", className.substr(className.rfind('.') + 1), method,
+                                    engine::Join(texts, ",")));
+    });
+    Start();
+    std::vector<std::string> starts;
+    std::ranges::copy_if(calls, std::back_inserter(starts), [](const std::string& call) {
+        return call.starts_with("ZRSDK.") || call.starts_with("SdkAPI.initAPIT") || call.starts_with("SdkAPI.doInit");
+    });
+    EXPECT_THAT(starts, ElementsAre("SdkAPI.initAPIT(activity,1,'')", "ZRSDK.getChannelId()",
+                                    "SdkAPI.initAPIT(activity,100100,'')", "SdkAPI.doInit(1,'')"));
+
+    calls.clear();
+    QVLSDK::SendStartGameLog();
+    EXPECT_THAT(calls, ElementsAre("LogAPI.initLogT(1)", "LogAPI.setDeathScore(-1)", "LogAPI.setDeathDistance(-1)",
+                                   "LogAPI.setDeathRoadName(1)", "LogAPI.setDeathRevieveCount(-1)",
+                                   "LogAPI.setDeathCoinCollection(0)", "LogAPI.setDeathGameTime(0)",
+                                   "LogAPI.setDeathResult(-100)", "LogAPI.sendLog(1)"));
+    JavaBridge::Observe({});
+}
+
 TEST_F(SdkTest, TheToolLibraryAnswersDefaultsUntilItsLinkerExists) {
     QVLSDK::SendStartGameLog();
     USDKUtils::ULogSender::SendPageLog(true, "early", "page");
