@@ -623,6 +623,14 @@ TEST_F(SdkTest, EachRecordSetsItsFieldsByTheirSettersInOrder) {
     EXPECT_THAT(sent(), ElementsAre("initLogT", "setOutPutType", "setOutPutItems", "setOutPutGamemode", "sendLogT"));
     LogSender::SendPageLog(true, "主界面", "开始按钮", "");
     EXPECT_THAT(sent(), ElementsAre("initLogT", "setPageType", "setPageFrom", "setPageTo", "setPageRemark", "sendLogT"));
+
+    JavaBridge::Define(java::kLogApi).Method("setPageTo", [](Text) { throw engine::JavaException("no such field"); });
+    Log::SetPrintLogTypes(PrintLogLevel::ALL);
+    LogSender::SendPageLog(false, "主界面", "开始按钮", "");
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setPageType", "setPageFrom", "setPageTo", "setPageRemark", "sendLogT"))
+        << "a failing setter costs only its field";
+    EXPECT_TRUE(Logged("调用日志方法(string) :: setPageTo 发生了错误。no such field"));
+    Log::SetPrintLogTypes(PrintLogLevel::NONE);
     JavaBridge::Observe({});
 }
 
@@ -896,6 +904,22 @@ TEST_F(SdkTest, TheFacadeStartsOnceAndHandsOnRewardsAndParameters) {
     toFacade("reduceUserItems", "5_x");
     EXPECT_THAT(host->got, ElementsAre("{ 0x-1 4", "{ 500x2 0", "{ 1x1 6", "{ 1x7 0", "{ 1x5 1", "{ 4x0 3", "{ 9x1 2",
                                        "5 3x5 5"));
+
+    const Ref<Node> link = Spawn("<Node name='Links'><SDKLinkUI/></Node>");
+    EXPECT_EQ(link->Name(), java::kLinkNode);
+    JavaBridge::Answer(java::kLinkNode, "AddItem", R"({"data": ["1_2_7"]})");
+    RunFrames();
+    EXPECT_EQ(host->got.back(), "{ 7x2 0") << "the link node hands its rewards to the facade's receiver";
+    int refusals = 0;
+    QVLSDK::_onRefuseStoragePermissionEvent = [&refusals] { ++refusals; };
+    JavaBridge::Answer(java::kLinkNode, "RefuseStoragePermission", "");
+    RunFrames();
+    EXPECT_FALSE(QVLSDK::isAlreadyRefuseStoragePermission);
+    QVLSDK::_onRefuseStoragePermissionEvent = nullptr;
+    JavaBridge::Answer(java::kLinkNode, "RefuseStoragePermission", "");
+    RunFrames();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(std::exchange(QVLSDK::isAlreadyRefuseStoragePermission, false)) << "kept for a listener still to come";
 
     toFacade("onGotPackListData", R"({"status": 1, "param": {"VideoPosInfo": {"-3": 1}, "": "x", "n": 3}})");
     EXPECT_EQ(QVLSDK::GetServerParamS("VideoPosInfo", ""), R"({"-3":1})");
