@@ -60,7 +60,12 @@ protected:
 TEST_F(AdsTest, AWatchedVideoPaysOnceAndAClosedOneNothing) {
     Start();
     ASSERT_TRUE(QVLSDK::checkCanDisplayVideoEnter(-14));
-    const auto note = [this](bool played, PushType, AdPlayResultCode, int) { results.push_back(played); };
+    const auto note = [this](bool played, PushType kind, AdPlayResultCode code, int value) {
+        EXPECT_EQ(kind, PushType::Video);
+        EXPECT_EQ(code, played ? AdPlayResultCode::成功 : AdPlayResultCode::未知);
+        EXPECT_EQ(value, 0);
+        results.push_back(played);
+    };
     QVLSDK::ShowAdAndVideo(-14, note);
     RunSeconds(2.8f);
     EXPECT_THAT(results, IsEmpty());

@@ -708,6 +708,14 @@ TEST_F(SdkTest, EachRecordSetsItsFieldsByTheirSettersInOrder) {
     EXPECT_THAT(sent(), ElementsAre("initLogT", "setOutPutType", "setOutPutItems", "setOutPutGamemode", "sendLogT"));
     LogSender::SendPageLog(true, "主界面", "开始按钮", "");
     EXPECT_THAT(sent(), ElementsAre("initLogT", "setPageType", "setPageFrom", "setPageTo", "setPageRemark", "sendLogT"));
+
+    JavaBridge::Define(java::kLogApi).Method("setPageTo", [](Text) { throw engine::JavaException("no such field"); });
+    Log::SetPrintLogTypes(PrintLogLevel::ALL);
+    LogSender::SendPageLog(false, "主界面", "开始按钮", "");
+    EXPECT_THAT(sent(), ElementsAre("initLogT", "setPageType", "setPageFrom", "setPageTo", "setPageRemark", "sendLogT"))
+        << "a failing setter costs only its field";
+    EXPECT_TRUE(Logged("调用日志方法(string) :: setPageTo 发生了错误。no such field"));
+    Log::SetPrintLogTypes(PrintLogLevel::NONE);
     JavaBridge::Observe({});
 }
 
@@ -768,6 +776,17 @@ TEST_F(SdkTest, RecordsCarryTheLoadoutThePurposeAndOnlySpendsOfCurrency) {
     EXPECT_EQ(number("setConsumeMaxLevel"), 0) << "the level mode has not been entered";
     GameDataManager::SetHasEnterLevelMode(true);
     EXPECT_EQ(LogSender::MaxLevel(), Owned(ItemID::GameLevel) + 1);
+
+    engine::Network::OverrideReachable(false);
+    records = 0;
+    for (const auto& [isPage, pageType] : {std::pair{true, 1}, std::pair{false, 2}}) {
+        LogSender::SendPageLog(isPage, "复活界面", "人物复活按钮");
+        EXPECT_EQ(number("setPageType"), pageType);
+    }
+    EXPECT_EQ(records, 2) << "page records go out without a network";
+    EXPECT_EQ(text("setPageFrom"), "复活界面");
+    EXPECT_EQ(text("setPageTo"), "人物复活按钮");
+    EXPECT_EQ(text("setPageRemark"), "");
     JavaBridge::Observe({});
 }
 
@@ -971,6 +990,22 @@ TEST_F(SdkTest, TheFacadeStartsOnceAndHandsOnRewardsAndParameters) {
     EXPECT_THAT(host->got, ElementsAre("{ 0x-1 4", "{ 500x2 0", "{ 1x1 6", "{ 1x7 0", "{ 1x5 1", "{ 4x0 3", "{ 9x1 2",
                                        "5 3x5 5"));
 
+    const Ref<Node> link = Spawn("<Node name='Links'><SDKLinkUI/></Node>");
+    EXPECT_EQ(link->Name(), java::kLinkNode);
+    JavaBridge::Answer(java::kLinkNode, "AddItem", R"({"data": ["1_2_7"]})");
+    RunFrames();
+    EXPECT_EQ(host->got.back(), "{ 7x2 0") << "the link node hands its rewards to the facade's receiver";
+    int refusals = 0;
+    QVLSDK::_onRefuseStoragePermissionEvent = [&refusals] { ++refusals; };
+    JavaBridge::Answer(java::kLinkNode, "RefuseStoragePermission", "");
+    RunFrames();
+    EXPECT_FALSE(QVLSDK::isAlreadyRefuseStoragePermission);
+    QVLSDK::_onRefuseStoragePermissionEvent = nullptr;
+    JavaBridge::Answer(java::kLinkNode, "RefuseStoragePermission", "");
+    RunFrames();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_TRUE(std::exchange(QVLSDK::isAlreadyRefuseStoragePermission, false)) << "kept for a listener still to come";
+
     toFacade("onGotPackListData", R"({"status": 1, "param": {"VideoPosInfo": {"-3": 1}, "": "x", "n": 3}})");
     EXPECT_EQ(QVLSDK::GetServerParamS("VideoPosInfo", ""), R"({"-3":1})");
     EXPECT_EQ(QVLSDK::GetServerParamS("n", ""), "3");
@@ -987,6 +1022,41 @@ TEST_F(SdkTest, TheFacadeStartsOnceAndHandsOnRewardsAndParameters) {
     adResults->OnCD("0_30");
     adResults->OnQVLWallReward("3_2");
     EXPECT_THAT(results, ElementsAre("true 1 0 0", "true 0 1 0", "false 0 2 30", "true 3 0 2")) << "only two carry a value";
+}
+
+TEST_F(SdkTest, TheFacadeStartsItsAccountAfterTheBridgeAndSendsItsOwnStartRecord) {
+    std::vector<std::string> calls;
+    JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto arguments) {
+        std::vector<std::string> texts;
+        for (const engine::JavaValue& argument : arguments) {
+            texts.push_back(std::visit(
+                [](const auto& value) -> std::string {
+                    using T = std::decay_t<decltype(value)>;
+                    if constexpr (std::is_same_v<T, std::string>) return "'" + value + "'";
+                    else if constexpr (std::is_same_v<T, int>) return std::to_string(value);
+                    else if constexpr (std::is_same_v<T, engine::JavaActivity>) return "activity";
+                    else return "?";
+                },
+                argument));
+        }
+        calls.push_back(fmt::format("{}.{}({})", className.substr(className.rfind('.') + 1), method,
+                                    engine::Join(texts, ",")));
+    });
+    Start();
+    std::vector<std::string> starts;
+    std::ranges::copy_if(calls, std::back_inserter(starts), [](const std::string& call) {
+        return call.starts_with("ZRSDK.") || call.starts_with("SdkAPI.initAPIT") || call.starts_with("SdkAPI.doInit");
+    });
+    EXPECT_THAT(starts, ElementsAre("SdkAPI.initAPIT(activity,1,'')", "ZRSDK.getChannelId()",
+                                    "SdkAPI.initAPIT(activity,100100,'')", "SdkAPI.doInit(1,'')"));
+
+    calls.clear();
+    QVLSDK::SendStartGameLog();
+    EXPECT_THAT(calls, ElementsAre("LogAPI.initLogT(1)", "LogAPI.setDeathScore(-1)", "LogAPI.setDeathDistance(-1)",
+                                   "LogAPI.setDeathRoadName(1)", "LogAPI.setDeathRevieveCount(-1)",
+                                   "LogAPI.setDeathCoinCollection(0)", "LogAPI.setDeathGameTime(0)",
+                                   "LogAPI.setDeathResult(-100)", "LogAPI.sendLog(1)"));
+    JavaBridge::Observe({});
 }
 
 TEST_F(SdkTest, TheToolLibraryAnswersDefaultsUntilItsLinkerExists) {
@@ -1085,6 +1155,8 @@ TEST_F(SdkTest, TheEditorPostsItsFormsToTheServersOfTheSettings) {
     EXPECT_THAT(requests[0].fields,
                 UnorderedElementsAre(Pair("app_id", "1"), Pair("channel_id", "7000001"), Pair("uid", "1"),
                                      Pair("data", ItemManager::instance->GetItemDataString())));
+    EXPECT_THAT(requests[0].body, testing::StartsWith("app_id=1&channel_id=7000001&data="));
+    EXPECT_THAT(requests[0].body, testing::EndsWith("&uid=1"));
     EXPECT_EQ(requests[1].body, requests[0].body);
     EXPECT_THAT(requests[2].body,
                 testing::StartsWith("channel_id=7000001&app_id=1&guid=1&uid=1&version=1&unlock=1&nickname="));

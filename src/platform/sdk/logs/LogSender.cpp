@@ -90,10 +90,10 @@ void LogSender::sendPlayLog(int code) {
 
     ILog& record = Service();
     InitLog(LogType::死亡日志);
-    const std::string loadout = ParseHeroId(true);
-    record.sendPlayLog(loadout, score, star, coins, distance, level, revives, cost, diamonds, code, items, time, path);
+    record.sendPlayLog(ParseHeroId(true), score, star, coins, distance, level, revives, cost, diamonds, code, items,
+                       time, path);
     Log::d("游戏星级：{}", star);
-    record.CallMethod("setDeathHeroId", loadout);
+    record.CallMethod("setDeathHeroId", ParseHeroId(true));
     record.CallMethod("setDeathScore", score);
     record.CallMethod("setDeathGameStar", star);
     record.CallMethod("setDeathCoinCollection", coins);

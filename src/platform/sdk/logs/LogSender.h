@@ -77,6 +77,8 @@ public:
     void OnItemCountListener(const ItemCountChangeEvent& event);
     void OnStartGameListener() {}
 
+    int logCount = 0;
+
 private:
     void OnDestroyed() override;
 

@@ -33,8 +33,8 @@ void Push::Init() {
     try {
         ads::LAdsAPI::InitSDK();
         QVLControl::getPushImpl().initModule();
-    } catch (const std::exception& error) {
-        Log::e(error);
+    } catch (...) {
+        // A game whose ads cannot start plays on without them.
     }
 }
 

@@ -67,6 +67,7 @@ Routine Tav_Editor::TestActivityIconPath(CallBack_Void_S callback) {
     const std::string path = PathConfig::getFilePath(ConfigType::IMAGE, "img_activity", true);
     FileUtil::makesureFileExist(path, false);
     const std::optional<engine::Image> image = engine::Image::Decode(icon->Body());
+    // A download that is no picture is not written over the icon; the caller still hears where it would be.
     if (!image || !image->SavePng(path)) engine::Log::Warning("No activity icon from " + icon->Url());
     if (callback) callback(path);
 }
