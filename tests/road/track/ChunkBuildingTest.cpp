@@ -262,6 +262,28 @@ TEST_F(ChunkBuilding, AWideningRiverWavesInFrontOfTheCameraOnATurnedChunk) {
     }
 }
 
+TEST_F(ChunkBuilding, ARiversWaveRunsAlongItsTextureAndRepeatsWithItsCurve) {
+    // A ramp from 0 to 2 over two seconds, so the lift shows where the wave's argument wrapped; the second wave is flat.
+    Spawn(R"(<Node><WaveCurve L="4" Height="0.5" Curve1="0 0, 2 2" Curve_H="0 0, 1 0"/></Node>)");
+    const Ref<Node> camera = Spawn(R"(<Node position="0 6 -10"><Camera/></Node>)");
+    Build(Chunk({Waypoint({}), Waypoint({0, 0, 32}, 0, 9)}, {}, TrackMaterialType::River));
+    behavior->AddGroundWave(camera->Get<engine::Camera>());
+    RunSeconds(0.5f);
+    behavior->trackObj->Get<GroundWave>()->UpdateCurve();
+
+    const float now = engine::Time::Now();
+    const auto mesh = Shown("Track");
+    int lifted = 0;
+    for (std::size_t i = 0; i < mesh->Vertices().size(); ++i) {
+        const Vec3 vertex = mesh->Vertices()[i];
+        const bool resting = vertex.z < 1 || vertex.z > 31;
+        const float expected = resting ? 0 : 0.5f * std::fmod(now * 1.5f + mesh->Uvs()[i].y * 4, 2.0f);
+        EXPECT_NEAR(vertex.y, expected, 1e-4f) << i;
+        lifted += expected > 0.5f;
+    }
+    EXPECT_GT(lifted, 0);
+}
+
 TEST_F(ChunkBuilding, WaterWavesDriftWithRealTimeEvenWhenTheGameIsPaused) {
     Spawn(R"(<Node name="Water"><TrackMaterialWater type="Water"/></Node>)")->SetParent(materials);
     const auto water = std::make_shared<engine::Material>();
@@ -270,7 +292,7 @@ TEST_F(ChunkBuilding, WaterWavesDriftWithRealTimeEvenWhenTheGameIsPaused) {
     engine::Time::SetScale(0);
 
     // The offset goes back and forth between 0 and 1 on each axis.
-    for (const auto [seconds, x, y] : {std::tuple{5.0f, 0.5f, 0.25f}, std::tuple{10.0f, 0.5f, 0.75f}}) {
+    for (const auto& [seconds, x, y] : {std::tuple{5.0f, 0.5f, 0.25f}, std::tuple{10.0f, 0.5f, 0.75f}}) {
         RunSeconds(seconds);
         const engine::Vec4 offset = water->GetVector("_WaveOffset");
         EXPECT_NEAR(offset.x, x, 0.01f);
