@@ -1,3 +1,4 @@
+#include "core/text/StringUtil.h"
 #include "engine/clocks/Time.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -7,7 +8,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "road/track/TrackTest.h"
 #include "road/data/authoring/DataSerializableArrayBehavior.h"
+#include "road/data/DataSerializer.h"
 #include "road/data/authoring/DataSerializableProxyBehavior.h"
+#include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
+#include "road/data/records/BuildGroupData.h"
 #include "road/track/baking/RoadBakingReceiver.h"
 #include "road/track/baking/RoadBakingTools.h"
 #include "road/track/scene/GroundWave.h"
@@ -262,6 +266,28 @@ TEST_F(ChunkBuilding, AWideningRiverWavesInFrontOfTheCameraOnATurnedChunk) {
     }
 }
 
+TEST_F(ChunkBuilding, ARiversWaveRunsAlongItsTextureAndRepeatsWithItsCurve) {
+    // A ramp from 0 to 2 over two seconds, so the lift shows where the wave's argument wrapped; the second wave is flat.
+    Spawn(R"(<Node><WaveCurve L="4" Height="0.5" Curve1="0 0, 2 2" Curve_H="0 0, 1 0"/></Node>)");
+    const Ref<Node> camera = Spawn(R"(<Node position="0 6 -10"><Camera/></Node>)");
+    Build(Chunk({Waypoint({}), Waypoint({0, 0, 32}, 0, 9)}, {}, TrackMaterialType::River));
+    behavior->AddGroundWave(camera->Get<engine::Camera>());
+    RunSeconds(0.5f);
+    behavior->trackObj->Get<GroundWave>()->UpdateCurve();
+
+    const float now = engine::Time::Now();
+    const auto mesh = Shown("Track");
+    int lifted = 0;
+    for (std::size_t i = 0; i < mesh->Vertices().size(); ++i) {
+        const Vec3 vertex = mesh->Vertices()[i];
+        const bool resting = vertex.z < 1 || vertex.z > 31;
+        const float expected = resting ? 0 : 0.5f * std::fmod(now * 1.5f + mesh->Uvs()[i].y * 4, 2.0f);
+        EXPECT_NEAR(vertex.y, expected, 1e-4f) << i;
+        lifted += expected > 0.5f;
+    }
+    EXPECT_GT(lifted, 0);
+}
+
 TEST_F(ChunkBuilding, WaterWavesDriftWithRealTimeEvenWhenTheGameIsPaused) {
     Spawn(R"(<Node name="Water"><TrackMaterialWater type="Water"/></Node>)")->SetParent(materials);
     const auto water = std::make_shared<engine::Material>();
@@ -270,7 +296,7 @@ TEST_F(ChunkBuilding, WaterWavesDriftWithRealTimeEvenWhenTheGameIsPaused) {
     engine::Time::SetScale(0);
 
     // The offset goes back and forth between 0 and 1 on each axis.
-    for (const auto [seconds, x, y] : {std::tuple{5.0f, 0.5f, 0.25f}, std::tuple{10.0f, 0.5f, 0.75f}}) {
+    for (const auto& [seconds, x, y] : {std::tuple{5.0f, 0.5f, 0.25f}, std::tuple{10.0f, 0.5f, 0.75f}}) {
         RunSeconds(seconds);
         const engine::Vec4 offset = water->GetVector("_WaveOffset");
         EXPECT_NEAR(offset.x, x, 0.01f);
@@ -298,6 +324,36 @@ TEST_F(ChunkBuilding, ABakedSegmentNamesItsTracksAndChunksAndChainsThem) {
     EXPECT_TRUE(Near(third->LocalPosition(), {14, 2, 120}));
     EXPECT_TRUE(Near(third->LocalRotation() * Vec3::Forward(), Quat::Euler(0, 20, 0) * Vec3::Forward()));
     EXPECT_NEAR((third->LocalRotation() * Vec3::Right()).y, 0, 1e-5);
+
+    // A chunk that cannot be a road ends its track; what was built before it stays.
+    const auto broken = WindingSegment();
+    broken->chunks[0][2]->waypoints->resize(1);
+    const Ref<Node> kept = Node::Create("model");
+    RoadBakingTools::CreateSegments(broken, kept);
+    EXPECT_TRUE(Logged("Chunk waypoints length < 2"));
+    EXPECT_EQ(kept->FindChild("track1")->ChildCount(), 2);
+}
+
+TEST_F(ChunkBuilding, ARoadModelStandsInForTheEditableChunksUntilItIsSaved) {
+    const auto segment = SegmentSequence::GenerateStraightSegment(25, nullptr);
+    segment->builds = {std::make_shared<BuildGroupData>(), std::make_shared<BuildGroupData>()};
+    const std::string bytes = DataSerializer::Serialize(*segment, SegmentFactory::Instance());
+    const Ref<Node> piece = Spawn(fmt::format(
+        R"(<Node name="Road_1"><SegmentGeneratorEditorBehavior encodedData='{}'/><RoadBakingTools buildId="1"/></Node>)",
+        StringUtil::EncodeTo64(std::string_view(bytes))));
+    const Ref<RoadBakingTools> tools = piece->Get<RoadBakingTools>();
+    EXPECT_EQ(tools->GetBuildGroupCount(), 2);
+
+    for (int round = 0; round < 2; ++round) tools->CreateRoadModel();
+    const auto models = std::ranges::count_if(piece->Children(), [](Ref<Node> child) { return child->Name() == "model"; });
+    EXPECT_EQ(models, 1) << "a second build replaces the first";
+    EXPECT_TRUE(piece->FindChild("model/track1/chunk1/Track"));
+    EXPECT_FALSE(piece->FindChild("Chunks")->IsActiveSelf());
+    EXPECT_TRUE(piece->FindChild("Builds"));
+
+    tools->SaveRoadModel();
+    EXPECT_FALSE(piece->FindChild("Chunks") || piece->FindChild("Builds"));
+    EXPECT_EQ(tools->GetBuildGroupCount(), 2);
 }
 
 TEST_F(ChunkBuilding, TheReceiverKeepsTheFirstBakeOfEachRoadAndPlan) {

@@ -33,6 +33,14 @@ TEST_F(Curves, ATimedPathPassesItsNodesAndRestsAtItsEnds) {
     path->StartInterpolation(false, ObstacleWrapMode::LOOP, false);
     EXPECT_TRUE(Near(path->GetHermiteAtTime(2), {20, 0, 0}));
     EXPECT_TRUE(Near(path->GetHermiteAtTime(4), {}));
+
+    // A node's ease shapes only the span that leaves it; looking along the path can be asked for at the start.
+    path->Reset();
+    for (const float time : {0.0f, 1.0f, 2.0f}) path->AddPoint({10 * time, 0, 0}, {}, time, {time == 0 ? 0.5f : 0, 1});
+    path->StartInterpolation(false, ObstacleWrapMode::ONCE, true);
+    EXPECT_LT(path->GetHermiteAtTime(0.5f).x, 4);
+    EXPECT_TRUE(Near(path->GetHermiteAtTime(1.5f), {15.625f, 0, 0}));
+    EXPECT_TRUE(Near(path->GetQuaternionAtTime(1.5f, false) * Vec3::Forward(), Vec3::Right()));
 }
 
 /// The text of the error that `call` raises, or none.

@@ -131,5 +131,36 @@ TEST_F(MeshBuilding, SeamsMergeTheFirstHalfOfTheConnectorsWithTheSecond) {
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(engine::Near(builder.mesh->Normals()[i], merged[i])) << i;
 }
 
+TEST_F(MeshBuilding, TheFloorsEndRowsTakeTheGivenNormalsAndSeamTangentsMergeIn4D) {
+    MeshBuilder builder;
+    builder.SetTrackNormalEndpoints({0, 2, 0}, {0, 0, -3});
+    for (const float z : {0.0f, 1.0f, 2.0f}) {
+        z == 0 ? builder.StartDefaultTrack(Row<4>(z)) : builder.AddDefaultTrack(Row<4>(z));
+    }
+    const auto mesh = std::make_shared<engine::Mesh>();
+    builder.ReuseMesh(mesh);
+    EXPECT_TRUE(builder.IsEmpty() && builder.trackEndOffset == 0);
+    for (const float z : {0.0f, 1.0f, 2.0f}) {
+        z == 0 ? builder.StartDefaultTrack(Row<4>(z)) : builder.AddDefaultTrack(Row<4>(z));
+    }
+    builder.mesh->SetNormals(std::vector<Vec3>(12, Vec3::Right()));
+    builder.SmoothTrackEndpoints();
+    for (int i = 0; i < 12; ++i) {
+        const Vec3 expected = i < 4 ? Vec3::Up() : i >= 8 ? Vec3::Back() : Vec3::Right();
+        EXPECT_TRUE(engine::Near(mesh->Normals()[i], expected)) << i;
+    }
+    EXPECT_EQ(builder.GetMesh(false), mesh) << "the reused mesh is the one filled";
+
+    builder.tangents = {{1, 0, 0, 0}, {0, 0, 0, 1}};
+    builder.sidewallConnectors = {0, 1};
+    builder.mergeSidewall = true;
+    builder.SmoothSidewallTangents();
+    const float half = std::sqrt(0.5f);
+    for (const engine::Vec4& tangent : builder.tangents) {
+        EXPECT_NEAR(tangent.x, half, 1e-6f);
+        EXPECT_NEAR(tangent.w, half, 1e-6f);
+    }
+}
+
 }  // namespace
 }  // namespace lumenar

@@ -62,6 +62,13 @@ TEST_F(TrackModel, StraightLegsMeetInAMitre) {
         Generate(CurveKind::直线, {Waypoint({}, 0, 1), Waypoint({0, 0, 10}, 0, 1), Waypoint({0, 0, 20}, 90, 1)}, 5);
     ASSERT_THAT(Distances(straight), Pointwise(FloatNear(1e-3f), {0.f, 5.f, 10.f, 15.f, 20.f}));
     EXPECT_TRUE(straight[2].rotation == Quat::Identity());
+
+    // Two waypoints on one spot: a single point, the end one, still at the end of the road.
+    const auto still = Generate(CurveKind::直线, {Waypoint({}, 0, 1), Waypoint({}, 30, 3)}, 5);
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].halfWidth, 3);
+    EXPECT_EQ(still[0].trackDistanceNormalized, 1);
+    EXPECT_EQ(still[0].trackDistanceAbsolute, 0);
 }
 
 TEST_F(TrackModel, CubicKindsSpaceTheirPoints) {

@@ -45,6 +45,7 @@ void RoadBakingReceiver::SaveData() {
     for (const Ref<Node> piece : node->Children()) {
         const Ref<RoadBakingTools> tools = piece->Get<RoadBakingTools>();
         if (!tools || !piece->FindChild("model")) {
+            // Such a child would stop the whole save half-way; it is reported and left, and the others are taken in.
             engine::Log::Error(fmt::format("'{}' is not a baked road piece", piece->Name()));
         } else if (const Ref<Node> plan = tools->FindBuildPlan(*piece)) {
             Collect(*piece, tools->buildId, *plan);

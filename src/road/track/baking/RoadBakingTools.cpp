@@ -91,6 +91,7 @@ Ref<Node> RoadBakingTools::FindBuildPlan(const Node& piece) const {
         const auto plans = list->GetSortedProxies();
         if (buildId >= 0 && buildId < std::ssize(plans)) return plans[buildId]->node;
     }
+    // Asking past the plans would read beyond the list; it is reported, and nothing is placed or collected.
     engine::Log::Error(fmt::format("'{}' has no building plan {}", piece.Name(), buildId));
     return {};
 }

@@ -83,19 +83,27 @@ std::vector<TrackWaypoint> WaypointInterpolatorLineal::Generate(std::span<TrackW
         waypoints[i].interpolatedStartAt = static_cast<int>(points.size());
 
         const int steps = StepCount(leg.Length(), resolution);
-        for (int step = 0; step < steps; ++step) {
-            const float u = static_cast<float>(step) / static_cast<float>(steps);
+        const Vec3 step = (leg.end.position - leg.start.position) / static_cast<float>(steps);
+        Vec3 position = leg.start.position;
+        float u = 0;
+        for (int k = 0; k < steps; ++k) {
             TrackWaypoint point = BlendCrossSection(leg.start, leg.end, u);
-            point.position = Lerp(leg.start.position, leg.end.position, u);
+            point.position = position;
             point.rotation = Slerp(leg.start.rotation, leg.end.rotation, u);
             emit(point);
-            distance += leg.Length() / static_cast<float>(steps);
+            position += step;
+            distance += step.Length();
+            u += 1.0f / static_cast<float>(steps);
         }
     }
     emit(legs.back().end);
 
     NormalizeTrackDistance(distance, waypoints, points);
     points.front() = waypoints.front();
+    // The end comes last, even on a road of one point; with no length the normalisation leaves it, so it is set here.
+    points.back() = legs.back().end;
+    points.back().trackDistanceNormalized = 1;
+    points.back().trackDistanceAbsolute = distance;
     return points;
 }
 

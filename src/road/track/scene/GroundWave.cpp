@@ -50,6 +50,7 @@ void GroundWave::OnCreated() {
     baseHeight = mesh->Vertices();
     vertices.resize(baseHeight.size());
     uv = mesh->Uvs();
+    // A floor with fewer texture coordinates than vertices reads zero for the rest rather than past its end.
     uv.resize(baseHeight.size());
     verticlesCountInRow = mesh->VertexCount() / waypointsLength;
     wave1Time = waveCurve->Curve1.EndTime();
