@@ -74,6 +74,16 @@ TEST_F(Authoring, ThePreloadingListCountsWhatIsOnShowAtOneTime) {
     EXPECT_TRUE(Preload({{MapType::打组, 1, 1, 1, 25, 1}}).obstacleDataList.empty());
 }
 
+TEST_F(Authoring, APlansTriggersAreListedBeforeThePlansTheyShow) {
+    StartRoad("1_1");
+    const std::vector<std::string>& names = SpawnManager::Instance()->prefabNames;
+    std::vector<std::string> listed;
+    for (const PreloadingObstacleData& entry : Preload({{MapType::指定, 887, 1, 0, 25, 1}}).obstacleDataList) {
+        listed.push_back(names.at(entry.obstacleID - 1));
+    }
+    EXPECT_THAT(listed, testing::ElementsAre("Trigger", "WideView", "Hurdle1"));
+}
+
 TEST_F(Authoring, TheWalkClosesOnThePairAsItsRunsLeftIt) {
     StartRoad("1_1");
     // A piece alone follows itself once: its plan is registered twice, as the current and as the next piece.
