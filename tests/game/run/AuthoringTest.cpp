@@ -41,9 +41,22 @@ protected:
 TEST_F(Authoring, TheCensusKeepsTheMostOfOnePieceAndNotTheSum) {
     StartRoad("1_1");
     std::vector<int> numbers;
-    Road().GetMapAssetInfo(*Sequence({Hurdles(1), Hurdles(2), Hurdles(9), {MapType::随机, 1, 1, 1, 25, 1}}), numbers);
+    const Ref<MapRandom> census = Sequence({Hurdles(1), Hurdles(2), Hurdles(9), {MapType::随机, 1, 1, 1, 25, 1}});
+    Road().GetMapAssetInfo(*census, numbers);
+    const int hurdle =
+        static_cast<int>(std::ranges::find_if(numbers, [](int n) { return n != 0; }) - numbers.begin()) + 1;
     std::erase(numbers, 0);
     EXPECT_THAT(numbers, testing::ElementsAre(3));
+
+    // A template id beyond the pool's list is named unknown and left out of the table.
+    SpawnManager::TemplateList& prefabs = SpawnManager::Instance()->prefabs;
+    const SpawnManager::TemplateList kept = prefabs;
+    prefabs.resize(hurdle - 1);
+    Road().GetMapAssetInfo(*census, numbers);
+    EXPECT_EQ(std::ssize(numbers), hurdle - 1);
+    EXPECT_EQ(std::ranges::count(numbers, 0), hurdle - 1);
+    EXPECT_TRUE(Logged(fmt::format("Obstacle ID : {} 名称：未知 Num : 3", hurdle)));
+    prefabs = kept;
 
     const Ref<LevelConfigManager> levels = Node::Create()->Add<LevelConfigManager>();
     Sequence({Hurdles(1)})->node->SetParent(levels->node);
@@ -72,6 +85,16 @@ TEST_F(Authoring, ThePreloadingListCountsWhatIsOnShowAtOneTime) {
     EXPECT_TRUE(Preload({Hurdles(1, 0)}).obstacleDataList.empty());
     EXPECT_TRUE(Logged("889_1_0速度不大于0"));
     EXPECT_TRUE(Preload({{MapType::打组, 1, 1, 1, 25, 1}}).obstacleDataList.empty());
+}
+
+TEST_F(Authoring, APlansTriggersAreListedBeforeThePlansTheyShow) {
+    StartRoad("1_1");
+    const std::vector<std::string>& names = SpawnManager::Instance()->prefabNames;
+    std::vector<std::string> listed;
+    for (const PreloadingObstacleData& entry : Preload({{MapType::指定, 887, 1, 0, 25, 1}}).obstacleDataList) {
+        listed.push_back(names.at(entry.obstacleID - 1));
+    }
+    EXPECT_THAT(listed, testing::ElementsAre("Trigger", "WideView", "Hurdle1"));
 }
 
 TEST_F(Authoring, TheWalkClosesOnThePairAsItsRunsLeftIt) {

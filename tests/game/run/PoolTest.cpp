@@ -89,8 +89,15 @@ TEST_F(PoolTest, AGivenBackCopyWaitsUnderItsTemplatesNameOrUnderItsOwn) {
 
 TEST_F(PoolTest, APreloadingListReplacesTheTablesAndItsBadEntriesAreSkipped) {
     LevelModelManager::Instance()->levelID = 77;
+    // The coins add their tenth to whatever the scene's assets left, and give the frame back after every tenth coin.
+    AssetManager::Instance()->loadPercent = 0.5f;
     bool isDone = false;
     pool->Initialize([&] { isDone = true; });
+    const float perCoin = 0.1f / static_cast<float>(pool->CoinNum);
+    EXPECT_NEAR(AssetManager::Instance()->loadPercent, 0.5f + perCoin, 1e-5f);
+    ASSERT_GT(pool->CoinNum, 11);
+    RunFrames(1);
+    EXPECT_NEAR(AssetManager::Instance()->loadPercent, 0.5f + 11 * perCoin, 1e-5f);
     ASSERT_TRUE(RunUntil([&] { return isDone; }));
 
     EXPECT_EQ(pool->FreeCount("Plain"), 20);

@@ -186,6 +186,17 @@ TEST_F(Curves, ARailAnswersWithItsEndsBeyondThem) {
     EXPECT_TRUE(std::dynamic_pointer_cast<SRCubicBSpline>(
         SRSplineFactory::Instance().GetInstance(static_cast<SRSplineType>(7))));
 
+    // A point that has gone leaves the curve as it was.
+    std::vector<Ref<Node>> points = bent->Get<SRSplineRail>()->points;
+    points[3]->SetLocalPosition({50, 0, 50});
+    points[1] = {};
+    bSpline->UpdatePoints(points);
+    EXPECT_EQ(bSpline->TotalLength(), bentLength);
+    Vec3 end;
+    Quat endRotation;
+    bSpline->GetPointAtDistance(bentLength, end, endRotation);
+    EXPECT_TRUE(Near(end, {5, 0, 20}));
+
     // While a level is edited, a rail whose kind changes gets a new curve of that kind.
     engine::Platform::SetPlaying(false);
     straight->Get<SRSplineRail>()->splineType = SRSplineType::BSpline;

@@ -239,6 +239,8 @@ void PreloadingResources::GetObstacleData(const SegmentSequence& segment, int pl
     }
     for (const auto& trigger : plan->obstacleTriggerInfoList) {
         obstacleList.Place({trigger.ObstacleID, placement * trigger.localPosition, showDistance});
+    }
+    for (const auto& trigger : plan->obstacleTriggerInfoList) {
         for (const auto* steps : {&trigger.ecfgs, &trigger.afterDefenseEcfgs, &trigger.afterWaveDefenseEcfgs}) {
             for (const ExecuteConfigInfoData& step : *steps) {
                 if (step.executeType != kShowPlanStep || step.obstacleID < 1) continue;

@@ -23,6 +23,10 @@ void SetLoadPercent(float percent) {
     if (const auto loader = AssetManager::Instance()) loader->loadPercent = percent;
 }
 
+void AddLoadPercent(float share) {
+    if (const auto loader = AssetManager::Instance()) loader->loadPercent += share;
+}
+
 int CopiesFor(int count) { return QualityManager::isLow ? std::min(count, kLowQualityCopies) : count; }
 
 /// Fills the slot `id` of `templates` with the template of that place in `names`, and returns it.
@@ -77,8 +81,7 @@ Routine SpawnManager::PreloadCoins() {
     if (QualityManager::isLow) CoinNum = kLowQualityCoins;
     for (int i = 0; i < CoinNum; ++i) {
         Stock(TemplateOf(SpawnType::收集物, 1), 1);
-        SetLoadPercent(kPercentAfterCoins -
-                       kCoinShare * static_cast<float>(CoinNum - 1 - i) / static_cast<float>(CoinNum));
+        AddLoadPercent(kCoinShare / static_cast<float>(CoinNum));
         if (i % kCoinsPerFrame == 0) co_await NextFrame();
     }
     SetLoadPercent(kPercentAfterCoins);
