@@ -21,6 +21,7 @@
 #include "game/obstacles/plans/Obstacles.h"
 #include "game/obstacles/plans/PlanRecords.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
+#include "game/obstacles/triggers/ObstacleTriggerInfo.h"
 #include "game/run/flow/Master.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/AssetManager.h"
@@ -252,6 +253,30 @@ TEST_F(ObstacleTest, APlanSavedFromTheSceneIsTheSamePlan) {
     bare->SerializeObstacles();
     EXPECT_EQ(bare->obstacleInfoList.size(), written.obstacleInfoList.size()) << "a scene without obstacles keeps them";
     EXPECT_TRUE(bare->propSpawnInfos.empty()) << "a scene without props saves none";
+
+    // Records out of road order stay as they are when the scene has nothing of theirs to save.
+    ObstacleGroupData unsorted;
+    for (const float z : {5.f, 1.f}) {
+        unsorted.obstacleInfoList.emplace_back().localPosition = {0, 0, z};
+        unsorted.obstacleTriggerInfoList.emplace_back().localPosition = {0, 0, z};
+    }
+    unsorted.propSpawnInfos.emplace_back();
+    const auto kept = Node::Create("Kept")->Add<ObstacleGroup>();
+    kept->CreateObstacleContainer();
+    kept->CreateObstacleGroup(unsorted, false);
+    EXPECT_EQ(kept->obstacleContainers.size(), 1u) << "a record without a container list leaves the containers";
+    kept->SerializeObstacles();
+    const auto along = [](const auto& records) {
+        std::vector<float> z;
+        for (const auto& record : records) z.push_back(record.localPosition.z);
+        return z;
+    };
+    EXPECT_EQ(along(kept->obstacleInfoList), std::vector<float>({5, 1}));
+    EXPECT_EQ(along(kept->obstacleTriggerInfoList), std::vector<float>({5, 1}));
+    ObstacleGroupData stored = unsorted;
+    kept->WriteTo(stored);
+    EXPECT_TRUE(stored.propSpawnInfos.IsAbsent()) << "and the stored plan has no prop list";
+    EXPECT_EQ(stored.obstacleInfoList.size(), 2u);
 }
 
 TEST_F(ObstacleTest, PickupGroupsAndMonstersKeepTheirBoxAndIdlePathThroughAConversion) {

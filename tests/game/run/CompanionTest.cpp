@@ -1,7 +1,11 @@
+#include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Immediate.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/AnimatorEvent.h"
 #include "game/hero/events/CharacterEvents.h"
 #include "game/run/flow/Master.h"
 #include "game/run/npc/HelpNPCController.h"
@@ -86,11 +90,67 @@ TEST_F(Companions, AHostagesDeathLosesTheRunAndARevivalHealsHim) {
 TEST_F(Companions, TheTestToolsRunBesideTheGameAndTheirKeyEndsIt) {
     StartRoad("1_1");
     Spawn("<Node><GameTest/><Test/><Test1/><DebugLog/><UIScrollViewTest/><ShipMotor/><Testing/></Node>");
+    static std::vector<AnimatorEvent> poses;
+    poses.clear();
+    void (*hear)(const AnimatorEvent&) = [](const AnimatorEvent& event) { poses.push_back(event); };
+    GameEventDispatcher::addListener(AnimatorEvent::Name, hear);
     engine::Input::Push(engine::InputEvent::KeyDown(engine::Key::B));
-    RunSeconds(1.2f);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(Hero().character->isInvicinble);
     EXPECT_EQ(Master::GameState(), GameState::LevelComplete);
+    float slowest = 1;  // the least share of the speed before it that a frame leaves
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = Hero().characterState->speed;
+        RunFrames(1);
+        slowest = std::min(slowest, Hero().characterState->speed / before);
+    }
+    EXPECT_LT(slowest, 0.6f) << "the hero slows to half speed after a second";
     RunSeconds(2);
     EXPECT_EQ(Master::GameState(), GameState::Pause);
+    GameEventDispatcher::removeListener(AnimatorEvent::Name, hear);
+    ASSERT_FALSE(poses.empty());
+    EXPECT_EQ(poses.back().eventType, AnimatorEventType::Mission_Failed);
+    EXPECT_TRUE(poses.back().param == 1 || poses.back().param == 2);
+}
+
+TEST_F(Companions, TheLevelButtonsKeepTheHeroFromOneToTenAndTheReviveButtonWaitsForAPause) {
+    StartRoad("1_1");
+    Spawn("<Node><Test1/></Node>");
+    const auto press = [this](std::string_view caption) {
+        RunFrames(1);
+        const auto buttons = engine::Immediate::ShownButtons();
+        const auto button = std::ranges::find(buttons, caption, &engine::Immediate::ShownButton::caption);
+        ASSERT_NE(button, buttons.end()) << caption;
+        engine::Input::Push(engine::InputEvent::TouchDown(button->center));
+        engine::Input::Push(engine::InputEvent::TouchUp(button->center));
+        RunFrames(2);
+    };
+    static int updates = 0;
+    updates = 0;
+    void (*count)() = [] { ++updates; };
+    GameEventDispatcher::addListener(FirePointUpdateEvent::Name, count);
+    const int item = 100 + GameDataManager::getCurrentRoleIndex();
+    const struct {
+        int level;
+        const char* button;
+        int after;
+    } cases[] = {{9, "+", 10}, {10, "+", 10}, {2, "-", 1}, {1, "-", 1}};
+    for (const auto& each : cases) {
+        ItemManager::instance->UpgradeItemTo(item, each.level);
+        const int before = updates;
+        press(each.button);
+        EXPECT_EQ(ItemManager::instance->GetItem(item).Level(), each.after) << each.level << each.button;
+        EXPECT_EQ(updates - before, each.after != each.level ? 1 : 0) << each.level << each.button;
+    }
+    GameEventDispatcher::removeListener(FirePointUpdateEvent::Name, count);
+
+    Hero().character->isDead = true;
+    press("复活");
+    EXPECT_TRUE(Hero().character->isDead) << "not while the run goes on";
+    Master::SetState(GameState::Pause);
+    press("复活");
+    EXPECT_FALSE(Hero().character->isDead);
+    EXPECT_EQ(Master::GameState(), GameState::Running);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
@@ -563,6 +564,33 @@ TEST_F(PoolTest, TheSkyTakesATintByItsNumberFromOneAndIgnoresOthers) {
     EXPECT_EQ(sky->mat->GetColor("_TintColor"), Color(0, 0, 1, 0.2f));
     sky->SetSkyBoxMaterial(1);
     EXPECT_EQ(sky->mat->GetColor("_TintColor"), Color(1, 0, 0, 1));
+}
+
+TEST_F(PoolTest, TheSkyShowsTheTextureOfTheRoadsThemeCountedFromOne) {
+    const Ref<SkyBoxSet> sky = Spawn("<Node><SkyBoxSet/></Node>")->Get<SkyBoxSet>();
+    sky->mat = std::make_shared<engine::Material>();
+    sky->groundsManager = Spawn("<Node><GroundManager/></Node>")->Get<GroundManager>();
+    ASSERT_EQ(sky->skyBoxs.size(), 4u);
+    for (int n = 0; auto& texture : sky->skyBoxs) texture = std::make_shared<engine::Texture>(fmt::format("Sky{}", n++));
+    for (const int theme : {1, 4, 2}) {
+        sky->groundsManager->SceneID = theme;
+        RunFrames(1);
+        EXPECT_EQ(sky->mat->mainTexture, sky->skyBoxs[theme - 1]) << theme;
+    }
+}
+
+TEST_F(PoolTest, RotationsTurnByTheGamesClockSoThoseMadeLaterTurnInStep) {
+    const auto spin = [&](std::string_view attributes) {
+        return Spawn(fmt::format(R"(<Node><SimpleRotation velocity="90" rotationVector="0 1 0" {}/></Node>)", attributes));
+    };
+    const Ref<Node> early = spin("");
+    RunSeconds(0.5f);
+    const Ref<Node> late = spin(""), tilted = spin(R"(mantainOriginalRotation="true")");
+    tilted->SetLocalRotation(Quat::Euler(30, 0, 0));
+    RunFrames(2);
+    EXPECT_LT(engine::Angle(early->LocalRotation(), late->LocalRotation()), 0.01f) << "not by the time since it came";
+    EXPECT_NEAR(engine::Angle(early->LocalRotation(), Quat()), std::fmod(90 * Time::Now(), 360.f), 0.1f);
+    EXPECT_LT(engine::Angle(tilted->LocalRotation(), Quat::Euler(30, 0, 0) * early->LocalRotation()), 0.01f);
 }
 
 TEST_F(PoolTest, AGameTimedRemovalDoesNotCountWhileTheRunIsPaused) {

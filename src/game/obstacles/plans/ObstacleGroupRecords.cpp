@@ -1,5 +1,7 @@
 #include "game/obstacles/plans/ObstacleGroup.h"
 
+#include <ranges>
+
 #include "core/log/VelkoLog.h"
 #include "engine/physics/Collider.h"
 #include "game/monsters/control/MonsterControl.h"
@@ -28,16 +30,17 @@ std::vector<To> ConvertAll(const std::vector<From>& records, void (*convert)(To&
     return converted;
 }
 
-/// Replaces the objects by records. Without objects the records stay.
+/// Replaces the objects by records, and answers whether there were any. Without objects the records stay.
 template <class Record, class Object, class ToRecord>
-void Gather(std::vector<Record>& records, const std::vector<Ref<Object>>& objects, const ToRecord& toRecord) {
-    if (objects.empty()) return;
+bool Gather(std::vector<Record>& records, const std::vector<Ref<Object>>& objects, const ToRecord& toRecord) {
+    if (objects.empty()) return false;
     records.resize(objects.size());
     // From the last, since one may lie below an earlier one.
     for (std::size_t i = objects.size(); i-- > 0;) {
         records[i] = toRecord(objects[i]);
         objects[i]->node->DestroyNow();
     }
+    return true;
 }
 
 template <class Record>
@@ -73,7 +76,7 @@ void ObstacleGroup::CreateObstacleGroup(const ObstacleGroupData* data, bool isPl
     obstacleTriggerInfoList = ConvertAll(data->obstacleTriggerInfoList, Transition::TransObstacleTrigger);
     pickupRecords = data->pickupGroups;
     isSorted = false;
-    obstacleContainers.assign(obstacleContainerList.size(), nullptr);
+    if (!data->obstacleContainerList.IsAbsent()) obstacleContainers.assign(obstacleContainerList.size(), nullptr);
     pickupGroups.assign(pickupRecords.size(), nullptr);
     CreateMissingNodes(isPlaying);
 }
@@ -111,6 +114,8 @@ void ObstacleGroup::WriteTo(ObstacleGroupData& data) const {
     data.obstacleInfoList = ConvertAll(obstacleInfoList, Transition::TransObstacleComponentFiledInfoData);
     data.obstacleContainerList = ConvertAll(obstacleContainerList, Transition::TransObstacleContainerFieldInfoData);
     data.propSpawnInfos = ConvertAll(propSpawnInfos, Transition::TransPropSpawnInfoData);
+    // A plan saved without props has none, and stores none.
+    if (propSpawnInfos.empty()) data.propSpawnInfos = {};
     data.monsterInfoList = ConvertAll(monsterInfoList, Transition::TransMonsterFieldInfoData);
     data.obstacleTriggerInfoList = ConvertAll(obstacleTriggerInfoList, Transition::TransObstacleTriggerData);
     data.pickupGroups = StoredArray<PickupSpawnGroupData>::Empty();
@@ -130,27 +135,31 @@ void ObstacleGroup::SerializeObstacles() {
     for (const Ref<ObstacleComponent>& obstacle : obstacles) {
         if (obstacle->obstacleID == 0) return VelkoLog::Error(obstacle->node->Name() + " 的 ObstacleID == 0");
     }
-    Gather(obstacleInfoList, obstacles, [](auto obstacle) { return obstacle->Serialized(); });
-    SortAlongRoad(obstacleInfoList);
-    isSorted = false;
+    if (Gather(obstacleInfoList, obstacles, [](auto obstacle) { return obstacle->Serialized(); })) {
+        SortAlongRoad(obstacleInfoList);
+        isSorted = false;
+    }
     // Unlike the other kinds, a plan without props saves no props.
     const auto props = node->GetAllInChildren<PropSpawn>(Inactive::Include);
     if (props.empty()) propSpawnInfos.clear();
     Gather(propSpawnInfos, props, [](auto prop) { return prop->Serialize(); });
 
     pickupGroups = node->GetAllInChildren<PickupSpawnGroup>(Inactive::Include);
-    for (const Ref<PickupSpawnGroup>& group : pickupGroups) {
+    for (const Ref<PickupSpawnGroup>& group : pickupGroups | std::views::reverse) {
         group->containerId = ObstacleContainer::IdAbove(*group->node);
         group->Serialize();
     }
+    // Dropping the emptied slots keeps each container at the index of its record.
     std::erase_if(obstacleContainers, [](Ref<ObstacleContainer> container) { return !container; });
     obstacleContainerList.clear();
     for (const Ref<ObstacleContainer>& container : obstacleContainers) obstacleContainerList.push_back(container->Serialized());
 
-    Gather(monsterInfoList, node->GetAllInChildren<MonsterControl>(), MonsterFieldInfo::CreateMonsterFieldInfo);
-    Gather(obstacleTriggerInfoList, node->GetAllInChildren<ObstacleTrigger>(Inactive::Include),
-           [](auto trigger) { return ObstacleTriggerInfo::CreateObstacleTriggerFieldInfo(*trigger); });
-    SortAlongRoad(obstacleTriggerInfoList);
+    monsterCtrls = node->GetAllInChildren<MonsterControl>();
+    Gather(monsterInfoList, monsterCtrls, MonsterFieldInfo::CreateMonsterFieldInfo);
+    if (Gather(obstacleTriggerInfoList, node->GetAllInChildren<ObstacleTrigger>(Inactive::Include),
+               [](auto trigger) { return ObstacleTriggerInfo::CreateObstacleTriggerFieldInfo(*trigger); })) {
+        SortAlongRoad(obstacleTriggerInfoList);
+    }
     TransObstacleGroupData(Get<DataSerializableProxyBehavior>());
 }
 
@@ -188,6 +197,7 @@ void ObstacleGroup::DeserializeObstacles() {
 void ObstacleGroup::CreateCoinSpline() { pickupGroups.emplace_back(AddPickupGroup("金币", node))->node->Add<SpawnCreater>(); }
 
 void ObstacleGroup::CreateObstacleContainer() {
+    // Containers removed from the list leave no slot to number: the rest are numbered by their places.
     std::erase_if(obstacleContainers, [](Ref<ObstacleContainer> container) { return !container; });
     obstacleContainers.push_back(AddContainer(0));
     for (int number = 0; const Ref<ObstacleContainer>& container : obstacleContainers) {

@@ -74,6 +74,7 @@ void Ground::DrawTrackNode(EditorView& view, std::span<const Ref<Node>> points, 
 }
 
 void Ground::DrawSpline(EditorView& view, std::span<const Ref<Node>> points) const {
+    // Without points there is no curve to start from, and without steps no sample to draw.
     if (points.empty() || SplineStep < 1) return;
     const std::shared_ptr<ISRSpline> spline = SRSplineFactory::Instance().GetInstance(SRSplineType::BSpline);
     spline->UpdatePoints(points);

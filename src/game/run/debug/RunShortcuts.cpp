@@ -87,14 +87,14 @@ public:
 private:
     void Step() override {
         constexpr float kFlightSeconds = 8;
+        // Without a hero there is none to fly or to revive; the boss's end plays all the same.
         const Ref<PlayerControl> hero = PlayerControl::Instance();
-        if (!hero) return;
-        if (Input::WentDown(Key::F)) {
+        if (Input::WentDown(Key::F) && hero) {
             const CharacterGetPropEvent flight(hero, static_cast<int>(PropSpawnType::Flyer), kFlightSeconds);
             GameEventDispatcher::dispatcherEvent(Ref(this), flight);
         }
         if (Input::WentDown(Key::V)) OnBossDead();
-        if (hero->character->isDead && !UIManager::instance && Input::IsHeld(Key::Escape)) {
+        if (hero && hero->character->isDead && !UIManager::instance && Input::IsHeld(Key::Escape)) {
             hero->Resurrection();
             VelkoLog::Log("复活!!");
         }

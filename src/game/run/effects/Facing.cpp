@@ -14,6 +14,7 @@ void LookAtMainCamera::Describe(Type<LookAtMainCamera>& type) { type.Field("Look
 
 void LookAtMainCamera::Step() {
     const Ref<Camera> camera = Camera::Main();
+    // A scene between cameras has nothing to face.
     if (!camera) return;
     if (LookType == 0) {
         node->LookAt(camera->node->Position(), camera->node->Up());
@@ -49,6 +50,7 @@ void EarthKeepUpAxis::Describe(Type<EarthKeepUpAxis>& type) { type.Field("target
 void EarthKeepUpAxis::OnCreated() { offset = node->Position() - target->Position(); }
 
 void EarthKeepUpAxis::Step() {
+    // A target destroyed with its scene leaves the node where it was.
     if (!target) return;
     node->SetPosition(target->Position() + offset);
     node->LookAt(target->Position());
@@ -90,6 +92,7 @@ void ScrollObject::OnDrag(Vec2 delta) {
 }
 
 void ScrollObject::Step() {
+    // A scene without the content to scroll has nothing to move.
     if (!trans) return;
     const Vec3 position = LerpUnclamped(trans->LocalPosition(), targetPos, moveSpeed * Time::Delta());
     trans->SetLocalPosition(position);

@@ -116,6 +116,7 @@ void ParticleFixScale::Describe(Type<ParticleFixScale>& type) {
 void ParticleFixScale::OnCreated() {
     lastScale = Vec3::One() * oriScaleValue;
     for (const auto& emitter : node->GetAllInChildren<engine::ParticleEmitter>()) {
+        // The sizes are set from the model's scale here, so the emitter must not scale them once more.
         emitter->followScale = false;
         originals.push_back({emitter, emitter->startSize, emitter->startLifetime});
     }

@@ -41,7 +41,8 @@ private:
     void DrawImmediate() override;
 };
 
-/// Puts in force the sky, fog and light of the theme of the piece that the hero is on.
+/// Puts in force the sky, fog and light of the theme of the piece that the hero is on. One run passes through several
+/// themes, and the game scene's atmospheres need this to change with them.
 class ThemeAtmospheres : public Component {
 public:
     static void Describe(Type<ThemeAtmospheres>& type);

@@ -25,6 +25,7 @@ void LevelCGCtrl::Play(OnLevelCGEnd callBack) {
 }
 
 void LevelCGCtrl::Step() {
+    // A scene without its animator has no end to watch for.
     if (!mainAnim) return;
     const engine::AnimatorStatus state = mainAnim->Current();
     if (!state.IsTag("End") || state.normalizedTime <= 1) return;

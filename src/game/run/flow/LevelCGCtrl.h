@@ -9,7 +9,7 @@ class Animator;
 namespace lumenar {
 
 /// Base of the cut-scenes within a run: calls back once when the animator's state tagged "End" has played through.
-/// A subclass that overrides `Step` calls this one too.
+/// A subclass with a `Step` of its own watches for its end itself.
 class LevelCGCtrl : public Component {
 public:
     using OnLevelCGEnd = CallBack_Void;

@@ -28,11 +28,6 @@ bool ContainsAny(std::string_view text, std::initializer_list<std::string_view> 
     return std::ranges::any_of(words, [text](std::string_view word) { return engine::Contains(text, word); });
 }
 
-bool NamesFatalError(std::string_view text) {
-    return ContainsAny(engine::ToLower(text), {"stackoverflowexception", "outofmemoryexception",
-                                               "platformnotsupportedexception", "androidjavaexception"});
-}
-
 ErrorLogCollector::LogType KindOf(engine::LogLevel level) {
     using enum ErrorLogCollector::LogType;
     return level == engine::LogLevel::Error ? Error : level == engine::LogLevel::Warning ? Warning : Log;
@@ -78,9 +73,11 @@ void ErrorLogCollector::OnDestroyed() {
 }
 
 void ErrorLogCollector::ParseLog(std::string_view condition, std::string_view stackTrace, LogType type) {
-    if (NamesFatalError(condition) || NamesFatalError(stackTrace)) {
-        ReportFatal(fmt::format("{}=>{}", condition, stackTrace));
-    }
+    const std::string lowerCondition = engine::ToLower(condition), lowerTrace = engine::ToLower(stackTrace);
+    const auto isNamed = [&](const std::string& keyword) {
+        return engine::Contains(lowerCondition, keyword) || engine::Contains(lowerTrace, keyword);
+    };
+    if (std::ranges::any_of(listeners, isNamed)) ReportFatal(fmt::format("{}=>{}", condition, stackTrace));
     const bool isError =
         type == LogType::Error || type == LogType::Exception || ContainsAny(stackTrace, {"Null", "Miss", "Exception"});
     if (isError && IsCollecting()) WriteToFile(fmt::format("{}--------------{}--------------", condition, stackTrace));

@@ -17,6 +17,10 @@ public:
     /// A line that cannot be written is dropped.
     void WriteToFile(std::string_view message);
 
+    /// The fatal errors, by the lower-case names that a line must contain.
+    std::vector<std::string> listeners{"stackoverflowexception", "outofmemoryexception",
+                                       "platformnotsupportedexception", "androidjavaexception"};
+
 protected:
     void OnStarted() override;
 
