@@ -23,6 +23,8 @@ using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
 
 class AdsTest : public PlatformTest {
 protected:
+    ~AdsTest() override { LogHelper::openLog = false; }
+
     static engine::JavaClass AdSdk() { return JavaBridge::Define(java::kAdApi); }
 
     static void Configure(Text config) {

@@ -66,6 +66,7 @@ const Register<RemotePanel> kRegisteredRemote;
 class Panels : public engine::SceneTest {
 protected:
     void SetUp() override {
+        focusNotes.clear();
         Spawn(R"(<Node name="Services"><FileUtil/><ItemManager/></Node>)");
         root = Spawn(R"(<Node extends="Services/Interface"/>)");
         RunFrames();

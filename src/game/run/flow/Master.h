@@ -23,7 +23,8 @@ enum class GameMode {
 };
 
 /// The state of the run and the hero's kind of movement, which everything consults before it acts. There is one set
-/// for the process: it outlives the scenes, and a run starts from what the last one left.
+/// for the process: it outlives the scenes, and a run starts from what the last one left; a world that is set back
+/// starts again from the launch's.
 class Master : public Component {
 public:
     static inline GameMode gameMode = GameMode::NormalRun;

@@ -1,6 +1,7 @@
 #include "ui/menu/unlocks/AchieveSwitchManager.h"
 
 #include "core/items/ItemManager.h"
+#include "engine/scene/World.h"
 #include "systems/spending/PayTools.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/pets/PetChooseUI.h"
@@ -9,6 +10,12 @@ namespace lumenar {
 namespace {
 
 constexpr int kFirstVideoHero = 105, kSecondVideoHero = 106;
+
+// The switches hold for a launch; a world that is set back is launched again and offers the videos anew.
+const engine::FrameSystem kRelaunch(engine::Phase::Reset, [] {
+    AchieveSwitchManager::isShowAchieveCondition = true;
+    AchieveSwitchManager::missVideoCount = 0;
+});
 
 }  // namespace
 
