@@ -92,6 +92,8 @@ void GroundManager::OpenFirstGround() {
     if (const auto generator = grounds->GetInChildren<RoadModelGenerator>()) generator->CreateRoadModel();
     curGround = endGround = newMapGround = grounds->GetInChildren<Ground>();
     FirstGround = curGround->node;
+    // The first piece is never appended, so nothing else builds it, gives it a theme, selects its path and puts it in
+    // the road.
     curGround->sceneID = mapRandom->GetFirstSceneID();
     curGround->ResetRoad();
 }
