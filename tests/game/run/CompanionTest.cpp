@@ -2,6 +2,7 @@
 #include "core/items/ItemManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Immediate.h"
 #include "game/hero/control/PlayerControl.h"
@@ -43,6 +44,27 @@ TEST_F(Companions, AnAllyWalksUpStrikesHoldsInAPauseAndLeavesOnTime) {
         Master::SetState(GameState::Running);
         EXPECT_TRUE(RunUntil([&] { return !ally; }, 6));
         EXPECT_LT(dummy->health, 1000 - 15);
+    }
+}
+
+TEST_F(Companions, AnAllyGoesOnlyForAMonsterWellInsideTheSidesAndBelowTheTopOfTheScreen) {
+    const struct {
+        float x, y;
+        bool isChased;
+    } places[] = {
+        {0.5f, 0.5f, true}, {0.5f, 0.02f, true}, {0.12f, 0.5f, false}, {0.88f, 0.5f, false}, {0.5f, 0.9f, false},
+    };
+    for (const auto& place : places) {
+        StartRoad("1_1", 1);
+        const engine::Camera& camera = *engine::Camera::Main();
+        const Vec3 at = camera.ViewportToWorld({place.x, place.y, 20});
+        PlaceHostage(at);
+        const auto ally = Instantiate(Templates::Require("Players/KorubaNpc_1"), at + Vec3(0, 0, -3), Quat())
+                              ->Get<HelpNPCController>();
+        ally->StartAutoAttack(0);
+        ASSERT_TRUE(RunUntil([&] { return ally->stat == MechNpcStats::待机; }, 4));
+        EXPECT_EQ(RunUntil([&] { return ally->stat != MechNpcStats::待机; }, 1), place.isChased)
+            << place.x << ", " << place.y;
     }
 }
 

@@ -127,6 +127,14 @@ TEST_F(MapSequenceTest, ReadsEntriesAndItemsFromText) {
     EXPECT_FALSE(sequence.ParseConfig("4"));
     EXPECT_FALSE(sequence.ParseConfig("4_x"));
     EXPECT_EQ(sequence.GroundID, 4) << "a malformed item changes nothing";
+
+    MapLib library{.maps = "4_2_7_x,5_1"};
+    EXPECT_EQ(library.Count(), 2) << "a library reads no path";
+    EXPECT_EQ(library.GetDecorationID(0), 7);
+    EXPECT_EQ(library.GetDecorationID(1), 0);
+    library = {.maps = "4_2,x_1,6_1"};
+    EXPECT_EQ(library.Count(), 1) << "keeps the items before a malformed one";
+    EXPECT_TRUE(Logged("\"x_1\" is no item of a map library"));
 }
 
 TEST_F(MapSequenceTest, TheCensusCountsBackToBackRepeatsAndSurvivesABranchThatLeadsBack) {

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Immediate.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/PlayerControl.h"
@@ -319,6 +320,31 @@ TEST_F(StreamingTest, AJumpInTheSequenceReplacesThePieceUnderTheHeroOrLaysTheEnt
     EXPECT_EQ(Road().curGround, under);
     ASSERT_TRUE(Road().curGround->nextGround);
     EXPECT_EQ(Road().curGround->nextGround->node->Name(), "Road_1_2") << "the entry jumped to is never laid";
+}
+
+TEST_F(StreamingTest, ATutorialMarkerLaysTheLessonOnlyWhileItIsPendingAndInALevelAPieceKeepsItsOwnPace) {
+    for (const auto& [pending, pieces] : {std::pair{false, "4:25 6:20 7:25"}, {true, "1:25 2:25 3:25 4:25 6:20 7:25"}}) {
+        engine::Preferences::SetInt("IsTutorial", pending ? 1 : 0);
+        StartSequence(R"(<Node><MapRandom><mapContentArrList><theme><mapContents>
+            <e type="特殊" mapID="0" speed="3"/><e mapID="1" speed="25"/><e mapID="2" speed="25"/><e mapID="3" speed="25"/>
+            <e mapID="4" speed="25"/><e type="特殊" mapID="0" speed="1"/><e mapID="5" speed="25"/><e mapID="6" speed="20"/>
+            <e mapID="7" speed="25"/>
+        </mapContents></theme></mapContentArrList></MapRandom></Node>)");
+        Master::SetState(GameState::Pause);
+        std::vector<std::string> laid;
+        const auto note = [&](const Ground& piece) {
+            laid.push_back(fmt::format("{}:{}", piece.node->Name().substr(7), piece.moveSpeed));
+        };
+        for (Ref<Ground> piece = Road().FirstGround->Get<Ground>()->nextGround; piece; piece = piece->nextGround) {
+            note(*piece);
+        }
+        for (Ref<Ground> newest; newest != Road().newMapGround;) {
+            newest = Road().newMapGround;
+            Road().AddNextRoad();
+            if (Road().newMapGround != newest) note(*Road().newMapGround);
+        }
+        EXPECT_EQ(engine::Join(laid, " "), pieces) << (pending ? "pending" : "learned");
+    }
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ private:
 
 /// An offer of an item for fragments.
 struct ExchangeModel {
-    Item exchangeItem;
-    Item debrisItem;
+    // The menu's tables declare this record too: both must stay token for token the same.
+    Item exchangeItem, debrisItem;
     int exchangeNum = 0;
     bool isExchangeAgain = false;
 };

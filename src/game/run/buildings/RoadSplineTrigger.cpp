@@ -128,7 +128,9 @@ void RoadSplineTrigger::DrawEditorGuides(EditorView& view) {
     interp->StartInterpolation(false, ObstacleWrapMode::ONCE, true);
     if (Duration <= 0) return;
     Vec3 from = mTransforms.front()->Position();
-    for (float time = kTimeStep;; time += kTimeStep) {
+    // Counted in steps, not summed, so that the last time drawn is the first step that reaches the end.
+    for (int k = 1;; ++k) {
+        const float time = kTimeStep * static_cast<float>(k);
         const Vec3 to = interp->GetHermiteAtTime(time);
         view.DrawLine({}, from, to, Color::Green());
         if (time >= Duration) break;

@@ -50,6 +50,8 @@ void LevelRewardBoxControl::Init(Ref<LevelModelManager> levelModelManager) {
 
 void LevelRewardBoxControl::OnCreated() { itemLayer = Layers::Index("Item"); }
 
+// A level's finish brings its box along the road, and the goal offers the box that it names; nothing else tells the
+// goal which box is the level's.
 void LevelRewardBoxControl::OnEnabled() {
     const Ref<LevelModelManager> goal = LevelModelManager::Instance();
     if (goal && !levelModelMgr) goal->bigRewardBox = node;

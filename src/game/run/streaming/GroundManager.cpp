@@ -68,6 +68,7 @@ void GroundManager::InitLevelModel(int level) {
     }
     if (!sequence || !sequence->Get<MapRandom>()) return;
     mapRandom = sequence->Get<MapRandom>();
+    // A level that forks carries its own branch sequences beside its sequence.
     if (const auto branches = sequence->Get<MapRandomManager>()) mapRandomManager = branches;
 }
 
@@ -82,6 +83,7 @@ void GroundManager::Initialize() {
     if (newMapGround == curGround && curforkMapConfig) AddNextRoad();
     // The scene's first piece serves every level, and takes the pace of the level's own first piece.
     if (curGround->moveSpeed == 0) curGround->moveSpeed = newMapGround->moveSpeed;
+    // The hero takes a piece's pace only on entering it; on the first one he would otherwise stand still.
     PlayerControl::Instance()->currentSpeed = curGround->Speed();
 }
 
@@ -90,6 +92,8 @@ void GroundManager::OpenFirstGround() {
     if (const auto generator = grounds->GetInChildren<RoadModelGenerator>()) generator->CreateRoadModel();
     curGround = endGround = newMapGround = grounds->GetInChildren<Ground>();
     FirstGround = curGround->node;
+    // The first piece is never appended, so nothing else builds it, gives it a theme, selects its path and puts it in
+    // the road.
     curGround->sceneID = mapRandom->GetFirstSceneID();
     curGround->ResetRoad();
 }

@@ -48,7 +48,8 @@ void MapLib::ParseData() {
     obstacleIDs.clear();
     decorationIDs.clear();
     for (const std::string& text : engine::Split(maps, ',')) {
-        const std::optional<MapItem> item = MapItem::Parse(text);
+        // A library keeps no path of its items.
+        const std::optional<MapItem> item = MapItem::Parse(text, 3);
         if (!item) return engine::Log::Error(fmt::format("\"{}\" is no item of a map library", text));
         mapIDs.push_back(item->mapID);
         obstacleIDs.push_back(item->obstacleID);
@@ -70,16 +71,16 @@ MapLib& MapLib::Parsed() {
     return *this;
 }
 
-std::optional<MapItem> MapItem::Parse(std::string_view text) {
+std::optional<MapItem> MapItem::Parse(std::string_view text, std::size_t fields) {
     const std::vector<std::string> words = engine::Split(text, '_');
     if (words.size() < 2) return std::nullopt;
 
     MapItem item;
-    int* const fields[] = {&item.mapID, &item.obstacleID, &item.decorationID, &item.pathID};
-    for (std::size_t i = 0; i < std::min(words.size(), std::size(fields)); ++i) {
+    int* const numbers[] = {&item.mapID, &item.obstacleID, &item.decorationID, &item.pathID};
+    for (std::size_t i = 0; i < std::min({words.size(), fields, std::size(numbers)}); ++i) {
         const std::optional<int> number = engine::ParseInt(words[i]);
         if (!number) return std::nullopt;
-        *fields[i] = *number;
+        *numbers[i] = *number;
     }
     return item;
 }

@@ -42,7 +42,8 @@ struct MapContentArr {
 
 /// An item of a library or a group, written "piece_plan[_scenery[_path]]".
 struct MapItem {
-    static std::optional<MapItem> Parse(std::string_view text);
+    /// Reads no more than the first `fields` numbers; those not read keep their defaults.
+    static std::optional<MapItem> Parse(std::string_view text, std::size_t fields = 4);
 
     int mapID = 0;
     int obstacleID = 0;
