@@ -2,13 +2,23 @@
 
 #include "core/Vocabulary.h"
 #include "engine/resources/Assets.h"
+#include "engine/scene/World.h"
 
 namespace lumenar {
 namespace {
 
 void LogMissing(std::string_view key) { engine::Log::Error(fmt::format("语言包中不包含字段:{}", key)); }
 
+// A world that is set back is launched again, and reads its texts again at their first use.
+const engine::FrameSystem kRelaunch(engine::Phase::Reset, &LanguageManager::Forget);
+
 }  // namespace
+
+void LanguageManager::Forget() {
+    isInit = false;
+    data.clear();
+    lanDic.clear();
+}
 
 void LanguageManager::Init() {
     isInit = true;

@@ -16,6 +16,8 @@ public:
 
     /// Loads the table anew.
     static void Init();
+    /// Lets the texts go; they are read again at their first use.
+    static void Forget();
 
     /// A missing key is a fault and gives the empty text.
     static std::string GetString(std::string_view key);
