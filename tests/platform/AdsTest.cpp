@@ -293,6 +293,56 @@ TEST_F(AdsTest, CountersSurviveARestartAndResetOnANewDay) {
     EXPECT_EQ(DataHelper::GetInt("video_success_times__"), 2);
 }
 
+TEST_F(AdsTest, TheStoreWritesAtMostOnceASecondAndReadsNumbersWithTheirFallbacks) {
+    const std::string file = "configs/__sdk_ads.conf";
+    DataHelper::load();
+    EXPECT_TRUE(Logged("e: ")) << "no file on the first start";
+    EXPECT_EQ(engine::Preferences::GetString("ads__last_day"), "");
+    RunSeconds(1.1f);
+    DataHelper::SetInt("a", 1);
+    DataHelper::WaitForSave();
+    EXPECT_THAT(Saved(file), HasSubstr(R"("a":"1")")) << "the first write makes the file";
+    RunSeconds(0.2f);
+    DataHelper::SetString("b", "x");
+    DataHelper::WaitForSave();
+    EXPECT_THAT(Saved(file), testing::Not(HasSubstr(R"("b")"))) << "within the second, held back";
+    RunSeconds(1);
+    DataHelper::SetInt("a", 2);
+    DataHelper::WaitForSave();
+    EXPECT_THAT(Saved(file), testing::AllOf(HasSubstr(R"("a":"2")"), HasSubstr(R"("b":"x")")));
+    for (const auto& [key, fallback, value] : {std::tuple{"absent", 3, 3}, {"b", 3, 0}, {"a", 3, 2}}) {
+        EXPECT_EQ(DataHelper::GetInt(key, fallback), value) << key;
+    }
+}
+
+TEST_F(AdsTest, AUnitAtItsDailyLimitPlaysAgainTheNextDayWhenYesterdaysCountersAreSkipped) {
+    AdDetail unit;
+    unit.mAdUnitType = AdType::Video;
+    unit.mAdAppID = "app";
+    unit.mAdUnitID = "u";
+    unit.mAdUnitLimit = 2;
+    RunSeconds(1.1f);
+    DataHelper::load();
+    DataHelper::SetInt(AdHelper::RetryTimesKey(AdType::Video), 4);
+    for (int play = 0; play < 2; ++play) {
+        EXPECT_TRUE(AdHelper::isPushItemHasPlayTimeToday(unit)) << play;
+        AdHelper::AddPushItemAlreadyPlayTimesToday(unit);
+    }
+    EXPECT_FALSE(AdHelper::isPushItemHasPlayTimeToday(unit));
+    EXPECT_EQ(AdHelper::GetUniqueKey(unit), "2024-03-05_pushitem_Video_app_u");
+    DataHelper::SaveNow();
+    DataHelper::load();
+    EXPECT_FALSE(Logged("skip: ")) << "the same day";
+    EXPECT_EQ(engine::Preferences::GetString("ads__last_day"), "2024-03-05");
+
+    engine::WallClock::Advance(engine::TimeSpan::FromDays(1));
+    EXPECT_TRUE(AdHelper::isPushItemHasPlayTimeToday(unit));
+    DataHelper::load();
+    EXPECT_TRUE(Logged("skip: 2024-03-05_pushitem_Video_app_u"));
+    EXPECT_EQ(DataHelper::GetInt(AdHelper::RetryTimesKey(AdType::Video)), 4) << "a key without a day stays";
+    EXPECT_EQ(engine::Preferences::GetString("ads__last_day"), "2024-03-06");
+}
+
 TEST_F(AdsTest, ThePoolSettingsTheCacheAndTheVipQuestionAreStoredUnderTheirNames) {
     const std::string config =
         R"({"status": 1, "data": [{"pool_type": 1, "batchSize": 2, "ad_detail": ["local|app||v|1|1|1"]}]})";

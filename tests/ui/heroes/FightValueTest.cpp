@@ -5,6 +5,7 @@
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
 #include "systems/pets/PetManager.h"
+#include "systems/roles/RoleManager.h"
 #include "systems/roles/RolePropertyManager.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/collection/heroes/UIFightValuePanel.h"
@@ -32,6 +33,11 @@ protected:
 
 TEST_F(FightValueTest, ABareHeroCountsUpToHisBaseValue) {
     UIFightValuePanel& page = Open();
+    RunFrames();
+    const float weight = kFrame * page.AniSpeed;
+    ASSERT_GT(page.targetFightValue, 200);
+    EXPECT_NEAR(page.curFightValue, page.targetFightValue * weight, 0.5f) << "each frame covers its share of what is left";
+    EXPECT_NEAR(page.CirclePercent->fillAmount, page.targetPercentValue * weight, 1e-4f);
     RunSeconds(0.2f);
     EXPECT_LT(page.curFightValue, page.targetFightValue);
     page.ShowWeaponUI();
@@ -76,6 +82,28 @@ TEST_F(FightValueTest, TheShortCutsFillTheDialAndThenCostNothing) {
     const std::string diamonds = page.DiamondCount->text;
     pressAll();
     EXPECT_EQ(engine::ToText(Holdings::Of(ItemID::Diamond).Count()), diamonds);
+}
+
+TEST_F(FightValueTest, TheGiftOpensTheMechGiftUntilAShardIsOwnedAndGoesOnceEveryHeroIsOwned) {
+    const auto giftShown = [] {
+        const Ref<Node> gift = UIManager::instance->GetPanel(PanelNames::RobotGiftPanel());
+        return gift && gift->IsActive();
+    };
+    ASSERT_FALSE(RoleManager::instance().IsAllRoleUnlock());
+    ItemManager::instance->UseItem(ItemID::RideShard, Holdings::Of(ItemID::RideShard).Count());
+    UIFightValuePanel& page = Open();
+    EXPECT_TRUE(page.BtnGift->IsActive());
+    page.OpenGift();
+    EXPECT_TRUE(giftShown());
+    UIManager::instance->HidePanel(PanelNames::RobotGiftPanel(), true);
+    RunFrames();
+
+    ItemManager::instance->AddItem(ItemID::RideShard, 1);
+    page.OpenGift();
+    EXPECT_FALSE(giftShown()) << "a shard owned: nothing";
+
+    for (const int hero : RoleManager::instance().GetLockedRoleIds()) ItemManager::instance->AddItem(hero, 1);
+    EXPECT_FALSE(Open().BtnGift->IsActive());
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/pets/PetManager.h"
 #include "systems/roles/RoleManager.h"
+#include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/heroes/RolesUI.h"
+#include "ui/collection/heroes/UnLockItemUI.h"
+#include "ui/collection/showroom/PreviewPanel.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
 #include "ui/menu/unlocks/AchievementManager.h"
@@ -186,6 +189,56 @@ TEST_F(RolesHubTest, TheHubPagesRoundItsHeroesAfterItsLockAndSetsOutWithTheHeros
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Role_Id), ItemID::Role1);
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Weapon_Id), ItemID::Role1 + 200) << "the hero's device";
     EXPECT_EQ(GameDataManager::getVali(G_DataType::Pet_ID), PetManager::SharedPetManager()->GetSelectedPetId());
+}
+
+TEST_F(RolesHubTest, StartingWithAnUnownedHeroOffersHimOrWithTheBuyCaptionsTurnsToAnOwnedOne) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    UIManager& manager = *UIManager::instance;
+    const int count = RoleManager::instance().GetRoleCount();
+    for (int role = ItemID::Role1; role < ItemID::Role1 + count; ++role) ItemManager::instance->UseItem(role, Holdings::Of(role).Count());
+    ItemManager::instance->AddItem(ItemID::Role1 + 2, 1);
+    constexpr int kLocked = ItemID::Role1 + 4;
+    DataController& controller = *DataController::instance;
+    const bool testGift = std::exchange(controller.Is_TestGift, true);
+    const bool standard = controller.Is_Standard;
+    GameDataManager::setVal(G_DataType::Role_Id, ItemID::Role1 + 1);
+
+    controller.Is_Standard = true;
+    RolesPanel::Show(kLocked, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    const int tips = manager.AlertTipPanel->ChildCount();
+    hub.StartGame();
+    EXPECT_EQ(manager.AlertTipPanel->ChildCount(), tips + 1);
+    EXPECT_EQ(hub.roleId, ItemID::Role1 + 2) << "the only hero owned";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Role_Id), ItemID::Role1 + 1) << "nobody sets out";
+    EXPECT_FALSE(UnLockItemUI::instance && UnLockItemUI::instance->node->IsActive());
+
+    controller.Is_Standard = false;
+    RolesPanel::Show(kLocked, false);
+    hub.StartGame();
+    EXPECT_EQ(hub.roleId, kLocked);
+    ASSERT_TRUE(UnLockItemUI::instance && UnLockItemUI::instance->node->IsActive()) << "the unlock dialog";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Role_Id), ItemID::Role1 + 1);
+    controller.Is_TestGift = testGift;
+    controller.Is_Standard = standard;
+}
+
+TEST_F(RolesHubTest, TheWalletWaitsWhileThePreviewIsOnTop) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    RolesPanel::Show(ItemID::Role1, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    PreviewPanel::Show(301, PreviewType::预览Glimrod, 700, OpenUIFrom::UISelectRole, {});
+    ASSERT_TRUE(hub.node->IsActive());
+    const std::string shown = hub.coinText->text;
+    ItemManager::instance->AddItem(ItemID::Coin, 7);
+    EXPECT_EQ(hub.coinText->text, shown);
+    PreviewPanel::instance->OnClose();
+    RunSeconds(1);
+    ASSERT_TRUE(hub.node->IsActive());
+    ItemManager::instance->AddItem(ItemID::Coin, 7);
+    EXPECT_EQ(hub.coinText->text, engine::ToText(Holdings::Of(ItemID::Coin).Count()));
 }
 
 TEST_F(RolesHubTest, WithoutAPetThePetLinkCyclesThreePetsAndTheWalletFollowsItsItems) {

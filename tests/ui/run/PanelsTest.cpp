@@ -9,6 +9,10 @@
 #include "support/RunTest.h"
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
+#include "ui/menu/offers/CommonPushPanel.h"
+#include "platform/sdk/ServerData.h"
 #include "systems/levels/ModelLevelMessage.h"
 #include "systems/roles/RoleManager.h"
 #include "systems/vip/VipManager.h"
@@ -150,6 +154,65 @@ TEST_F(RunPanelsTest, AResultNamesItsNextStepCountsItsGoalAndLightsItsEarnedStar
     EXPECT_EQ(shown(), 2);
     RunSeconds(1.5f);
     EXPECT_EQ(shown(), 2) << "only the stars earned";
+}
+
+TEST_F(RunPanelsTest, AResultShowsTheHeroUnlessResultPushesAreOnAndThereIsAnOfferForTheLevel) {
+    StartRoad("970_1_1", 25, 2);
+    for (const bool pushes : {false, true, false}) {
+        ServerData::Dynamicparams["IsPushInResult"] = pushes ? "1" : "0";
+        GameResultUI::Show(-1);
+        RunFrames();
+        const GameResultUI& result = *GameResultUI::instance;
+        EXPECT_EQ(result.pushMessage.has_value(), pushes);
+        EXPECT_EQ(result.objPreView->IsActiveSelf(), pushes);
+        EXPECT_EQ(result.pushPanel->node->IsActiveSelf(), pushes);
+        EXPECT_EQ(result.RolePos->ChildCount(), pushes ? 0 : 1) << "one hero, however often the page is laid out";
+    }
+    ServerData::Dynamicparams.erase("IsPushInResult");
+}
+
+class ResultVipTest : public RunPanelsTest {
+protected:
+    GameResultUI& Lose(int vipReward) {
+        StartRoad("970_1_1", 25, 2);
+        GameResultUI::Show(-1);
+        Item diamonds(ItemID::Diamond);
+        diamonds.SetCount(vipReward);
+        GameResultUI::instance->overMessage.VIP_Reward = {diamonds};
+        return *GameResultUI::instance;
+    }
+};
+
+TEST_F(ResultVipTest, TheButtonOffersVipToOthersTellsALoserToWinAndPaysAWinOnce) {
+    UIManager& manager = *UIManager::instance;
+    GameResultUI& result = Lose(5);
+    const int diamonds = Count(ItemID::Diamond);
+    result.ShowVip();
+    const Ref<Node> offer = manager.GetPanel(PanelNames::VipShowPanel());
+    ASSERT_TRUE(offer && offer->IsActive()) << "a player who is not a VIP is shown what VIP brings";
+    manager.HidePanel(PanelNames::VipShowPanel());
+
+    ItemManager::instance->AddItem(ItemID::VIP, 1);
+    EXPECT_EQ(result.overMessage.starNumber, 0) << "turning VIP lays the page out again, and settles nothing anew";
+    const int tips = manager.AlertTipPanel->ChildCount();
+    result.ShowVip();
+    EXPECT_EQ(manager.AlertTipPanel->ChildCount(), tips + 1) << "a VIP who lost is told to win first";
+    EXPECT_EQ(Count(ItemID::Diamond), diamonds);
+
+    result.overMessage.starNumber = 1;
+    result.ShowVip();
+    result.ShowVip();
+    EXPECT_EQ(Count(ItemID::Diamond), diamonds + 5) << "one claim for each result";
+    result.OnClose();
+    EXPECT_EQ(Count(ItemID::Diamond), diamonds + 5) << "leaving after the claim pays nothing more";
+}
+
+TEST_F(ResultVipTest, AVipWhoLeavesUnclaimedIsPaidOnTheWayWinOrNot) {
+    ItemManager::instance->AddItem(ItemID::VIP, 1);
+    GameResultUI& result = Lose(3);
+    const int diamonds = Count(ItemID::Diamond);
+    result.OnClose();
+    EXPECT_EQ(Count(ItemID::Diamond), diamonds + 3);
 }
 
 TEST_F(RunPanelsTest, ARevivePaysOnlyOnTheIosPathsOnceTheFreeOneIsTakenAndNotOnTheFirstLevel) {

@@ -184,7 +184,8 @@ void RolesPanel::printPanels() {
 int RolesPanel::GetIntParamNet(std::string_view key, int fallback) { return ServerData::GetIntParam(key, fallback); }
 
 std::string RolesPanel::GetStringParamNet(std::string_view key, std::string_view fallback) {
-    return ServerData::GetStringParam(key, fallback);
+    const auto found = ServerData::Dynamicparams.find(key);
+    return found == ServerData::Dynamicparams.end() ? std::string(fallback) : found->second;
 }
 
 void RolesPanel::LogButton(std::string_view button, std::string_view remark) {

@@ -60,14 +60,18 @@ Ref<Node> VipImp::GetModelById(int id) {
 
 void VipShowPanel::Describe(Type<VipShowPanel>& type) {
     type.Field("Reward_Item_Prefab", &VipShowPanel::Reward_Item_Prefab)
+        .Field("Show_Attrs_Prefab", &VipShowPanel::Show_Attrs_Prefab)
         .Field("rolePos", &VipShowPanel::rolePos)
         .Field("petPos", &VipShowPanel::petPos)
         .Field("weaponPos", &VipShowPanel::weaponPos)
         .Field("devicePos", &VipShowPanel::devicePos)
+        .Field("vipName", &VipShowPanel::vipName)
         .Field("btnLabel", &VipShowPanel::btnLabel)
+        .Field("timeLabel", &VipShowPanel::timeLabel)
         .Field("actionButton", &VipShowPanel::actionButton)
         .Field("CurModelName", &VipShowPanel::CurModelName)
         .Field("priceItem", &VipShowPanel::priceItem)
+        .Field("dailyRewardGrid", &VipShowPanel::dailyRewardGrid)
         .Field("vipAttributes", &VipShowPanel::vipAttributes)
         .Field("itemContent", &VipShowPanel::itemContent)
         .Field("buyObj", &VipShowPanel::buyObj)

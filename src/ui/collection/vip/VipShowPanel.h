@@ -30,11 +30,14 @@ public:
 
     std::string fromPageName;  ///< for the page log
     Ref<Template> Reward_Item_Prefab;
+    Ref<Template> Show_Attrs_Prefab;  ///< the template's; the page reads nothing of it
     Ref<Node> rolePos, petPos, weaponPos, devicePos;
-    Ref<engine::Label> btnLabel, CurModelName;
+    /// The template's own texts stay as it shows them.
+    Ref<engine::Label> vipName, btnLabel, timeLabel, CurModelName;
     Ref<PriceItem> priceItem;
     Ref<Node> actionButton;
     std::vector<Ref<ItemPrefab>> rewardItems;
+    Ref<Node> dailyRewardGrid;  ///< the template's; the page places nothing in it
     std::vector<Ref<engine::Label>> vipAttributes;
     VIPPanelShowMessage message;
     std::vector<Ref<Node>> itemContent;  ///< a place for each daily item

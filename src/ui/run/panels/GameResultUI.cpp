@@ -72,6 +72,10 @@ void GameResultUI::OnCreated() {
     GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameResultUI::OnItemCountChange});
 }
 
+void GameResultUI::OnDestroyed() {
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameResultUI::OnItemCountChange});
+}
+
 void GameResultUI::OnItemCountChange(const ItemCountChangeEvent& event) {
     if (node->IsActive() && event.itemId == ItemID::VIP) RefreshPage();
 }
@@ -104,6 +108,7 @@ void GameResultUI::CheckIosHandle() {
 void GameResultUI::RefreshPage() {
     ShowPushOrHero();
     for (const Ref<engine::Picture>& star : stars) star->node->SetActive(false);
+    // A page laid out again while its stars still come in starts them over: two at once would light them out of turn.
     StopRoutine(kStarRoutine);
     StartRoutine(kStarRoutine, ShowStarAni());
 
@@ -119,8 +124,9 @@ void GameResultUI::RefreshPage() {
 void GameResultUI::ShowPushOrHero() {
     const int position = IsWon() ? PushItem::kAfterWin : PushItem::kAfterFailure;
     const bool mayPush = DataController::instance->IsShowPushInResult();
-    const bool pushes = mayPush && pushPanel && UIPushManager::instance->GetPushMessage(ModelLevelManager::instance()->CurLevelID(), position);
+    pushMessage = mayPush ? UIPushManager::instance->GetPushMessage(ModelLevelManager::instance()->CurLevelID(), position) : std::nullopt;
     objPreView->SetActive(mayPush);
+    const bool pushes = pushMessage && pushPanel;
     if (pushPanel) pushPanel->node->SetActive(pushes);
     if (pushes) {
         UI_TransformExtension::DeleteAllChild(RolePos);

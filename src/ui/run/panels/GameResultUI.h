@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "systems/levels/LevelPanelMessages.h"
+#include "systems/levels/PushMessage.h"
 #include "ui/framework/panels/IptvPanel.h"
 
 namespace engine {
@@ -39,6 +41,7 @@ public:
     Ref<engine::Label> coinText;
     Ref<engine::Label> scoreText;
     GameOverMessage overMessage;
+    std::optional<PushMessage> pushMessage;  ///< the offer pushed on this result, if any
     int finalPoint = 0;  ///< what the level counted; -1 after a death
 
     void RefreshPage();
@@ -55,6 +58,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnItemCountChange(const ItemCountChangeEvent& event);
     void AddCoin();
     void CheckIosHandle();
