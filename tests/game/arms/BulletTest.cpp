@@ -1,5 +1,7 @@
 #include "game/monsters/bullets/Bullet.h"
 
+#include <functional>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/hero/events/CharacterEvents.h"
@@ -127,6 +129,39 @@ TEST_F(BulletTest, MonsterShotsHurtOnArrivalUnlessTheyMiss) {
         EXPECT_EQ(heroHurts, hurts);
         EXPECT_TRUE(FindAllInScene<Bullet>().empty());
     }
+}
+
+TEST_F(BulletTest, MonsterFlightsTakeTheirShapes) {
+    const auto fly = [](std::string_view name, Vec3 missSide, const std::function<void(Bullet&)>& watch) {
+        const Ref<Bullet> bullet = Make(std::string("Bullets/Enemy/") + std::string(name));
+        bullet->secondMoveDir = missSide;
+        bullet->secondDirDistance = 4;
+        bullet->Init({0, 0, 30}, 0, nullptr);
+        for (int frame = 0; bullet && frame < 600; ++frame) {
+            watch(*bullet);
+            RunFrames();
+        }
+        EXPECT_FALSE(bullet) << name;
+    };
+    // A miss drifts sideways ever faster, and is its distance aside when it has flown its range.
+    for (const auto& [side, aside] : {std::pair{Vec3::Right(), 4.0f}, std::pair{Vec3::Zero(), 0.0f}}) {
+        Vec3 last;
+        fly("Scythe", side, [&](Bullet& bullet) { last = bullet.node->Position(); });
+        EXPECT_NEAR(last.x, aside, 0.4f);
+    }
+    // The zigzag pauses on the world's x axis to the right, then to the left, of its line.
+    std::vector<float> pauses;
+    fly("Dart", {}, [&](Bullet& bullet) {
+        const float x = bullet.node->Position().x;
+        if (bullet.weakPointObj->IsActive() && (pauses.empty() || pauses.back() != x)) pauses.push_back(x);
+    });
+    ASSERT_GE(pauses.size(), 2u);
+    EXPECT_NEAR(pauses[0], 2, 1);
+    EXPECT_NEAR(pauses[1], -2, 1);
+    // The riser climbs its height under its gravity before it turns onto its target.
+    float top = 0;
+    fly("Riser", {}, [&](Bullet& bullet) { top = std::max(top, bullet.node->Position().y); });
+    EXPECT_NEAR(top, 2.5f, 0.25f);
 }
 
 TEST_F(BulletTest, AFastDartStopsAtItsWaypointAndCanBeShotDownThere) {

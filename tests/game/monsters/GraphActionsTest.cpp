@@ -1,5 +1,8 @@
+#include <set>
+
 #include "core/Vocabulary.h"
 #include "engine/graph/BehaviourGraph.h"
+#include "game/run/effects/Timers.h"
 #include "support/SceneTest.h"
 
 namespace lumenar {
@@ -74,6 +77,33 @@ TEST_F(GraphActionsTest, AttacksCountTheirCyclesAcrossEntriesAndEndAfterTheLast)
         EXPECT_EQ(RunUntil([&] { return graph->StateName() == "Done"; }, 8), ends);
         attacker->DestroyNow();
         target->DestroyNow();
+    }
+}
+
+TEST_F(GraphActionsTest, CopiesComeShortOfTheHighestCountAndOnlyAStateThatCopiesFinishes) {
+    const struct {
+        const char* copy;
+        int least, most;  ///< copies made, over all the tries
+        bool finishes;
+    } cases[] = {{R"(gameObject="@Effects/Shades/Plates" createMinCount="1" createMaxCount="3")", 1, 2, true},
+                 {R"(gameObject="@Effects/Shades/Plates" createMinCount="2" createMaxCount="2")", 2, 2, true},
+                 {R"(createMinCount="1" createMaxCount="3")", 0, 0, false}};
+    for (const auto& [copy, least, most, finishes] : cases) {
+        SCOPED_TRACE(copy);
+        std::set<std::size_t> counts;
+        for (int i = 0; i < 12; ++i) {
+            const Ref<engine::BehaviourGraph> graph = Start(fmt::format(R"(<Graph>
+                <State name="Copy" next="Done"><CreateObjects {}/></State><State name="Done"/></Graph>)",
+                                                                        copy));
+            RunFrames(2);
+            EXPECT_EQ(graph->StateName(), finishes ? "Done" : "Copy");
+            const auto made = FindAllInScene<DestroyObject>();
+            counts.insert(made.size());
+            for (const auto& one : made) one->node->DestroyNow();
+            graph->node->DestroyNow();
+        }
+        EXPECT_EQ(*counts.begin(), std::size_t(least));
+        EXPECT_EQ(*counts.rbegin(), std::size_t(most));
     }
 }
 

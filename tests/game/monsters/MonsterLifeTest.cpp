@@ -6,6 +6,7 @@
 #include "engine/clocks/Clock.h"
 #include "engine/graph/BehaviourGraph.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Outline.h"
@@ -223,6 +224,54 @@ TEST_F(MonsterTest, BitesAndShotsHurtUnlessTheShieldIsUp) {
         EXPECT_TRUE(RunUntil([&] { return blows > 0; }, 6));
         monster->Retire();
         Master::SetState(GameState::Running);
+    }
+}
+
+TEST_F(MonsterTest, AShotAimsAtTheHerosChestOrLevelAtAnythingElseAndAMissGoesWideByUpToHalfAgainItsOffset) {
+    StartStanding();
+    PlayerAttackCtrl::Instance()->UseSuperShield();
+    const Ref<Node> post = Spawn(R"(<Node/>)");
+    post->SetPosition(HeroPosition() + Vec3{3, 6, 0});
+    const struct {
+        const char* hitRate;
+        bool atHero;
+    } cases[] = {{"1", true}, {"0", true}, {"1", false}};
+    for (const auto& [hitRate, atHero] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", hitRate, atHero));
+        const Ref<Node> attacker = Spawn(R"(<Node><ClipPlayer model="Models/Monsters/Turret" defaultClip="idle"/>
+                                              <Node name="Muzzle" position="0 1.5 0"/></Node>)");
+        attacker->SetPosition(HeroPosition() + Vec3{0, 0, 15});
+        const Ref<engine::BehaviourGraph> graph = attacker->Add<engine::BehaviourGraph>();
+        graph->chart = engine::GraphChart::Parse(fmt::format(R"(<Graph nodes="target">
+            <State name="Shoot"><AttackLogic targetObject="$target" attackAnimName="attack" attackType="远程"
+                dontRot="true" bulletPrefab="@Bullets/Enemy/Bolt" firePos="#Muzzle" hitRate="{}" bulletOffset="2"
+                bulletSpeed="30" damage="7" bulletCanBeAttacked="true" bulletHP="3"/></State></Graph>)",
+                                                             hitRate));
+        if (!atHero) graph->SetNode("target", post);
+        Ref<Bullet> shot;
+        ASSERT_TRUE(RunUntil([&] { return bool(shot = FindInScene<Bullet>()); }, 5));
+        EXPECT_EQ(shot->owner, BulletOwner::怪物);
+        EXPECT_EQ(shot->speed, 30);
+        EXPECT_EQ(shot->damage, 7);
+        EXPECT_EQ(shot->hp, 3);
+        EXPECT_TRUE(shot->boxCollider->IsEnabled());
+
+        const Vec3 muzzle = attacker->FindChild("Muzzle")->Position();
+        const Vec3 aim = atHero ? Hero().node->Position() + Hero().node->Up() * 2 : post->Position().WithY(muzzle.y);
+        EXPECT_NEAR(shot->range, Distance(muzzle, aim), 0.01f);
+        const Vec3 wide = shot->secondMoveDir * shot->secondDirDistance;
+        if (hitRate == std::string_view("1")) {
+            EXPECT_EQ(wide, Vec3::Zero());
+        } else {
+            EXPECT_NEAR(std::abs(Dot(shot->secondMoveDir, Hero().node->Right())), 1, 0.001f);
+            EXPECT_GE(shot->secondDirDistance, 2);
+            EXPECT_LE(shot->secondDirDistance, 3);
+        }
+        // The shot flies along the line from the muzzle to its aim, moved aside by its miss.
+        const Vec3 way = aim + wide - shot->node->Position();
+        EXPECT_NEAR((way - shot->node->Forward() * Dot(way, shot->node->Forward())).Length(), 0, 0.05f);
+        shot->node->DestroyNow();
+        attacker->DestroyNow();
     }
 }
 

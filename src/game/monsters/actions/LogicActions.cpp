@@ -60,20 +60,21 @@ void FloatsCompare::Describe(Type<FloatsCompare>& type) {
         .Field("everyFrame", &FloatsCompare::everyFrame);
 }
 
-/// Makes a random number of copies of a template, and does not keep them.
+/// Makes a random number of copies of a template, and does not keep them. Without a template it does nothing, and does
+/// not finish.
 class CreateObjects : public GraphAction {
 public:
     static void Describe(Type<CreateObjects>& type);
 
 private:
     void OnEnter() override {
-        Finish();
         if (!gameObject.Get()) return;
         const Ref<Node> point = spawnPoint.Get();
         const Vec3 place = (point ? point->Position() : Vec3::Zero()) + position.Get();
         const Quat turn = point && rotation.IsNone() ? point->Rotation() : Quat::Euler(rotation.Get());
         const int count = networkInstantiate.Get() ? 1 : Random::Int(createMinCount.Get(), createMaxCount.Get());
         for (int i = 0; i < count; ++i) Instantiate(gameObject.Get(), place, turn);
+        Finish();
     }
 
     Var<Ref<Node>> gameObject, spawnPoint;

@@ -147,6 +147,7 @@ void Bullet::PrepareKind() {
             needInit = true;
             return;
         case BulletType::升高再直线:
+            // Without a downward pull the rise has no top; the bullet turns at once rather than rising forever.
             FlyYMaxTime = g < 0 ? std::sqrt(std::max(-2 * FlyY / g, 0.0f)) : 0;
             return;
         case BulletType::直线销毁:

@@ -83,6 +83,7 @@ void Bullet::FixFlashChain() {
 }
 
 void Bullet::DoFlashAttack() {
+    // A monster killed in the last tenth of a second waits in the pool, where no blow and no jump may reach it.
     if (!target || !target->IsActive()) return;
     const Vec3 struck = target->Position();
     const Quat turned = target->Rotation();

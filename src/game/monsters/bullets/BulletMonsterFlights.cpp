@@ -17,6 +17,7 @@ constexpr float kArcBend = 20;
 
 void Bullet::InitParaCurveMove() {
     const float rise = targetPos.y - node->Position().y;
+    // A flight of no time would divide by zero; it falls under plain gravity and lands at once.
     const bool isThrown = paraMoveStartUpSpeed != 0 && curvetime > 0;
     g = isThrown ? 2 * (rise - paraMoveStartUpSpeed * curvetime) / (curvetime * curvetime) : kGravity;
     Launch();

@@ -181,12 +181,14 @@ void BulletEmitter::InitFirePoint() {
 void BulletEmitter::InitRoleFirePoint() {
     roleBulletProCfg = useTempBullet && tempBLPCfg ? tempBLPCfg : RoleRow(ChosenId(), RoleLevel());
     EnableEmitter(RoleLevel());
+    TakePacing(*roleBulletProCfg);
     FinishSetUp();
 }
 
 void BulletEmitter::InitMechFirePoint() {
     mechProCfg = MechRow(ChosenId(), MechLevel());
     EnableEmitter(MechLevel());
+    TakePacing(*mechProCfg);
     FinishSetUp();
 }
 
@@ -210,7 +212,9 @@ void BulletEmitter::EnableEmitter(int newLevel) {
     VelkoLog::Log(fmt::format("{} EnableEmitter Level : {}", node->Name(), level));
     for (BulletEmitterConfig& gun : emitterConfigs) gun.Init(level);
     TakeStatistics();
-    if (PlayerControl::Instance() && ShipsControl::instance) ShipsControl::instance->changePlayerPos_Y();
+    if (const Ref<PlayerControl> hero = PlayerControl::Instance(); hero && hero->playerContainer) {
+        hero->playerContainer->changePlayerPos_Y();
+    }
 }
 
 void BulletEmitter::TakeStatistics() {
