@@ -341,6 +341,12 @@ TEST_F(Panels, TheRemoteGoesToTheNearestButtonOfARowOrOfTheRowsCloseAboveOrBelow
     const Ref<engine::Toggle> toggle = remote.CurrentPanel->buttonList[remote.curButtonID].As<engine::Toggle>();
     Press(Key::Return);
     EXPECT_TRUE(toggle->IsOn()) << "a held confirm flips it once";
+    // Off the screen, the current button goes nowhere.
+    const Vec3 inView = toggle->node->Position();
+    toggle->node->SetPosition(inView + Vec3(5000, 0, 0));
+    Press(Key::Up);
+    EXPECT_EQ(current(), "Switch");
+    toggle->node->SetPosition(inView);
 
     // Closed, the only panel stays the one that hears the keys, and the finger waits beside it.
     const Ref<Node> panel = Manager().GetTopPanel();
