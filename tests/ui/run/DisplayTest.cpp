@@ -358,6 +358,31 @@ TEST_F(DisplayTest, AWeakPointGuideWaitsItsTimeOnlyOnceAndEachGuideTakesTheNextT
     }
 }
 
+TEST_F(DisplayTest, AShootGuideStopsTimeInTenStepsTypesTheFirstPartOfItsTipAndEndsOnATap) {
+    StartEmptyRoad();
+    GuidUI& guide = *GuidUI::Instance;
+    guide.ShowMessage = {"开火_别停"};
+    bool hasEnded = false;
+    guide.Show(UITutorialType::Shoot, nullptr, {}, engine::Camera::Main(), [&] { hasEnded = true; });
+    EXPECT_TRUE(guide.LeftRightMoveFinger->IsActiveSelf() && guide.LeftRightMoveFinger->Parent() == guide.node);
+    EXPECT_EQ(guide.Background->SiblingIndex(), 0);
+    RunSeconds(0.5f);
+    EXPECT_GT(Time::Scale(), 0) << "a tenth at a time, each held for a tenth of game time";
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 5));
+    RunSeconds(1);
+    EXPECT_FALSE(hasEnded);
+    EXPECT_EQ(guide.talkLab->text, "开火");
+
+    engine::Input::Push(engine::InputEvent::TouchDown(engine::Screen::Size() / 2));
+    RunFrames(1);
+    engine::Input::Push(engine::InputEvent::TouchUp(engine::Screen::Size() / 2));
+    RunFrames(1);
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(guide.tutorialType, UITutorialType::None);
+    EXPECT_FALSE(guide.LeftRightMoveFinger->IsActiveSelf() || guide.Background->IsActiveSelf());
+}
+
 TEST_F(DisplayTest, ASkillGuideHoldsTimeUntilItsButtonIsSelectedAndAWrongCallShowsNothing) {
     RevealedDisplay();
     GuidUI& guide = *GuidUI::Instance;
