@@ -115,6 +115,7 @@ void GuidUI::ShowTextPanel(UITutorialType type) {
 void GuidUI::ShowTip(const std::string& tip) {
     textArea->SetActive(true);
     textAreaAnim->PlayForward();
+    // Two typings into one label would mix their characters.
     StopRoutine(kTyping);
     StartRoutine(kTyping, typewriter.Type(talkLab, tip));
 }

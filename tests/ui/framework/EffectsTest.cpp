@@ -475,6 +475,20 @@ TEST_F(Effects, SlidesAndSpinsMoveFromATemplate) {
     EXPECT_NEAR(std::abs(gun->LocalEuler().z), 132, 2) << "two degrees a frame";
 }
 
+TEST_F(Effects, ATimedOutroHoldsTheEndUntilItsTimeIsUpAndThenJumpsBack) {
+    const Ref<Node> text = SpawnWidget(
+        R"(<NXTextSlideIn endPos="100 0 0" startAlpha="0.2" timeCount="1" startSpeed="1" maxSpeed="1" startOnEnable="true"/>)");
+    NXTextSlideIn& slide = *text->Get<NXTextSlideIn>();
+    slide.startOutro();
+    RunSeconds(0.5f);
+    EXPECT_EQ(text->LocalPosition().x, 100);
+    EXPECT_EQ(text->Get<engine::Picture>()->color.a, 1);
+    RunSeconds(0.6f);
+    EXPECT_EQ(text->LocalPosition().x, 0);
+    EXPECT_NEAR(text->Get<engine::Picture>()->color.a, 0.2f, 1e-4f);
+    EXPECT_TRUE(slide.mStatus == NXTextSlideIn::STATUS::Hide && !slide.IsEnabled());
+}
+
 TEST_F(Effects, CharacterLabelsPutACellForEachCharacterWhereTheAlignmentSays) {
     // Cells of 64 and a gap of 2: a step of 66.
     const std::pair<std::string, std::vector<float>> cells[] = {

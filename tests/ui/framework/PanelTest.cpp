@@ -8,6 +8,7 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -140,6 +141,37 @@ TEST_F(Panels, APreparedPanelWaitsUnseenAndAMovedOneComesBackInPlace) {
     EXPECT_TRUE(Logged("Can't MovePanel : NoSuchPanel Because it not exist!"));
     EXPECT_EQ(heard, std::vector<std::string>{"NoSuchPanel-"});
     focusNotes.clear();
+}
+
+TEST_F(Panels, AutoScaleStretchesNewPanelsAlongTheScreensLongerSide) {
+    struct Case {
+        int width, height;
+        Vec3 scale;
+    };
+    for (const Case& c : {Case{1080, 2340, {1, 1.2187f, 1}}, Case{768, 1024, {1.3333f, 1, 1}}, Case{360, 640, {1, 1, 1}}}) {
+        engine::Screen::Resize(c.width, c.height);
+        Spawn(R"(<Node name="Fitted"><Canvas/><UIManager isAutoScale="true"/></Node>)");
+        EXPECT_TRUE(Near(Manager().GetScale(), c.scale)) << c.width << " x " << c.height;
+        Spawn(R"(<Node name="Unfitted"><Canvas/><UIManager/></Node>)");
+        EXPECT_TRUE(Near(Manager().GetScale(), Vec3::One()));
+    }
+    EXPECT_TRUE(Logged("UI缩放比例为："));
+    engine::Screen::Resize(engine::Screen::kDesignWidth, engine::Screen::kDesignHeight);
+}
+
+struct Service {
+    virtual ~Service() = default;
+};
+struct FirstService : Service {};
+struct SecondService : Service {};
+
+TEST_F(Panels, TheRegistryMakesItsServiceOnceAndKeepsIt) {
+    EXPECT_FALSE(UIManager::GetInterface<Service>());
+    EXPECT_TRUE(Logged("You Must call <RegisterInterface> Before Get!"));
+    UIManager::RegisterInterface<FirstService, Service>();
+    const auto made = UIManager::GetInterface<Service>();
+    UIManager::RegisterInterface<SecondService, Service>();
+    EXPECT_TRUE(made && made == UIManager::GetInterface<Service>() && dynamic_cast<FirstService*>(made.get()));
 }
 
 TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
@@ -310,6 +342,12 @@ TEST_F(Panels, TheRemoteGoesToTheNearestButtonOfARowOrOfTheRowsCloseAboveOrBelow
     const Ref<engine::Toggle> toggle = remote.CurrentPanel->buttonList[remote.curButtonID].As<engine::Toggle>();
     Press(Key::Return);
     EXPECT_TRUE(toggle->IsOn()) << "a held confirm flips it once";
+    // Off the screen, the current button goes nowhere.
+    const Vec3 inView = toggle->node->Position();
+    toggle->node->SetPosition(inView + Vec3(5000, 0, 0));
+    Press(Key::Up);
+    EXPECT_EQ(current(), "Switch");
+    toggle->node->SetPosition(inView);
 
     // Closed, the only panel stays the one that hears the keys, and the finger waits beside it.
     const Ref<Node> panel = Manager().GetTopPanel();

@@ -18,6 +18,7 @@
 #include "systems/equipment/DeviceManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
+#include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
 #include "ui/run/AnimationHooks.h"
@@ -161,8 +162,18 @@ TEST_F(DisplayTest, ThePausePanelShowsTheHerosHealthAndTheCountdownResumesAfterF
     ASSERT_TRUE(PauseUI::instance && PauseUI::instance->node->IsActive());
     EXPECT_EQ(PauseUI::instance->currentDistance->text, "7");
     EXPECT_FALSE(NXUIInterface::instance->IsGameRunState());
+    // Each step lasts as long as the countdown's tween, 0.55 s: 3, 2, 1, go, and the run goes on.
     PauseUI::instance->ContinueGame();
-    EXPECT_TRUE(RunUntil([] { return NXUIInterface::instance->IsGameRunState(); }, 10));
+    RunSeconds(1.9f);
+    EXPECT_TRUE(display.TextGo->IsActiveSelf() && !display.TimeCountNum->node->IsActiveSelf());
+    EXPECT_FALSE(NXUIInterface::instance->IsGameRunState());
+    // Asked again meanwhile, it counts from 3 anew.
+    PauseUI::instance->ContinueGame();
+    EXPECT_TRUE(!display.TextGo->IsActiveSelf() && display.TimeCountNum->node->IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_FALSE(NXUIInterface::instance->IsGameRunState());
+    EXPECT_TRUE(RunUntil([] { return NXUIInterface::instance->IsGameRunState(); }, 1));
+    EXPECT_FALSE(display.TimeCountObj->IsActiveSelf());
 }
 
 TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {
@@ -356,6 +367,31 @@ TEST_F(DisplayTest, AWeakPointGuideWaitsItsTimeOnlyOnceAndEachGuideTakesTheNextT
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_EQ(weakPoint->Layer(), 0);
     }
+}
+
+TEST_F(DisplayTest, AShootGuideStopsTimeInTenStepsTypesTheFirstPartOfItsTipAndEndsOnATap) {
+    StartEmptyRoad();
+    GuidUI& guide = *GuidUI::Instance;
+    guide.ShowMessage = {"开火_别停"};
+    bool hasEnded = false;
+    guide.Show(UITutorialType::Shoot, nullptr, {}, engine::Camera::Main(), [&] { hasEnded = true; });
+    EXPECT_TRUE(guide.LeftRightMoveFinger->IsActiveSelf() && guide.LeftRightMoveFinger->Parent() == guide.node);
+    EXPECT_EQ(guide.Background->SiblingIndex(), 0);
+    RunSeconds(0.5f);
+    EXPECT_GT(Time::Scale(), 0) << "a tenth at a time, each held for a tenth of game time";
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() == 0; }, 5));
+    RunSeconds(1);
+    EXPECT_FALSE(hasEnded);
+    EXPECT_EQ(guide.talkLab->text, "开火");
+
+    engine::Input::Push(engine::InputEvent::TouchDown(engine::Screen::Size() / 2));
+    RunFrames(1);
+    engine::Input::Push(engine::InputEvent::TouchUp(engine::Screen::Size() / 2));
+    RunFrames(1);
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(guide.tutorialType, UITutorialType::None);
+    EXPECT_FALSE(guide.LeftRightMoveFinger->IsActiveSelf() || guide.Background->IsActiveSelf());
 }
 
 TEST_F(DisplayTest, ASkillGuideHoldsTimeUntilItsButtonIsSelectedAndAWrongCallShowsNothing) {

@@ -15,10 +15,12 @@ class IptvPanel : public Component {
 public:
     static void Describe(Type<IptvPanel>& type);
 
-    /// Left empty in a template, it holds all of the panel's buttons and toggles, also those made later.
+    /// Left empty in a template, it holds all of the panel's buttons and toggles, also those made later: the
+    /// templates do not list their buttons, and many panels build theirs from content when they open.
     std::vector<Ref<engine::Control>> buttonList;
     int defaultButtonIndex = 0;
-    /// Names the first choice where the list is not written out; it goes before `defaultButtonIndex`.
+    /// Names the first choice where the list is not written out, so that no index is known to the template;
+    /// it goes before `defaultButtonIndex`.
     Ref<engine::Control> defaultButton;
     Ref<Node> fingerContainer;
 

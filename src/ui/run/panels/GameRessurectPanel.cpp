@@ -91,6 +91,10 @@ void GameRessurectPanel::OnCreated() {
     GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameRessurectPanel::OnItemCountChange});
 }
 
+void GameRessurectPanel::OnDestroyed() {
+    GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameRessurectPanel::OnItemCountChange});
+}
+
 void GameRessurectPanel::OnItemCountChange(const ItemCountChangeEvent& event) {
     if (node->IsActive() && event.itemId == ItemID::VIP) RefreshOffer();
 }
@@ -214,6 +218,7 @@ void GameRessurectPanel::ClosePanelLogic() {
 void ResurrenctionGiftPanel::Describe(Type<ResurrenctionGiftPanel>& type) {
     type.Method("OnFreeVideoClick", &ResurrenctionGiftPanel::OnFreeVideoClick)
         .Method("OnCloseClick", &ResurrenctionGiftPanel::OnCloseClick)
+        // The back key leaves the offer as its close button does.
         .Method("OnClose", &ResurrenctionGiftPanel::OnCloseClick);
 }
 

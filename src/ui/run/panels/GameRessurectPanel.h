@@ -43,6 +43,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnEnabled() override { RefreshOffer(); }
     void OnItemCountChange(const ItemCountChangeEvent& event);
     void ShowPrice();

@@ -21,10 +21,10 @@ const Register<PauseUI, BackMenuUI, GamePushPanel> kRegistered;
 
 constexpr int kConfirmationStep = 500;
 
-/// Hides the panel that leaves the run, the confirmation and the display.
+/// Hides the panel that leaves the run, the display and the confirmation.
 void HideRunPanels(const std::string& leavingPanel) {
-    for (const std::string& name : {std::string(PanelNames::BackMainPanel), leavingPanel, PanelNames::GameRun()}) {
-        if (UIManager::instance->GetPanel(name)) UIManager::instance->HidePanel(name);
+    for (const std::string& name : {leavingPanel, PanelNames::GameRun(), std::string(PanelNames::BackMainPanel)}) {
+        UIManager::instance->HidePanel(name);
     }
 }
 
@@ -106,8 +106,6 @@ void BackMenuUI::OnConfirm() {
     const bool isTutorial = Game().isTutorial();
     AddReward();
     HideRunPanels(PanelNames::GamePausePanel());
-    // The menu scene brings its own.
-    DestroyMenuBackdrop();
     NXUIInterface::instance->GotoMenuScene(GamePushPanel::OnMenuLoaded);
     if (isTutorial && UIManager::instance->GetPanel(PanelNames::TutorialPanel())) {
         UIManager::instance->HidePanel(PanelNames::TutorialPanel());

@@ -50,26 +50,26 @@ void NXPbBarSprite::Announce(bool show) {
     isIntentToShow = show;
 }
 
-void NXPbBarSprite::Begin(TYPE mode, float fromAmount, float targetAmount) {
+void NXPbBarSprite::Begin(TYPE mode, float from, float target) {
     mShowType = mode;
-    if (isIntentToShow ? fromAmount >= 0 : fromAmount > 0) progress->SetFillAmount(curAmount = fromAmount);
-    from = fromAmount < 0 ? progress->fillAmount : fromAmount;
-    to = targetAmount;
+    if (isIntentToShow ? from >= 0 : from > 0) progress->SetFillAmount(curAmount = from);
+    fromAmount = from < 0 ? progress->fillAmount : from;
+    targetAmount = target;
     SetEnabled(true);
 }
 
 void NXPbBarSprite::Step() {
-    if (isIntentToShow ? curAmount < to : curAmount > to) {
+    if (isIntentToShow ? curAmount < targetAmount : curAmount > targetAmount) {
         if (mShowType == TYPE::DELTA) {
             curAmount += isIntentToShow ? delta : -delta;
         } else {
             mCurTime += Time::Delta();
             // A run of no time (or less) is over at once: its share would be no number, or never grow.
-            curAmount = mCurTime >= time ? to : Lerp(from, to, mCurTime / time);
+            curAmount = mCurTime >= time ? targetAmount : Lerp(fromAmount, targetAmount, mCurTime / time);
         }
         return progress->SetFillAmount(curAmount);
     }
-    progress->SetFillAmount(to);
+    progress->SetFillAmount(targetAmount);
     // Before the listeners, one of which may begin the next run.
     SetEnabled(false);
     for (const auto& listener : std::vector(onEnd)) listener(isIntentToShow);

@@ -49,11 +49,11 @@ private:
     void OnCreated() override;
     void Step() override;
     void Announce(bool show);
-    void Begin(TYPE mode, float fromAmount, float targetAmount);
+    void Begin(TYPE mode, float from, float target);
 
     TYPE mShowType = TYPE::TIME;
     bool isIntentToShow = false;
-    float curAmount = 0, from = 0, to = 0;
+    float curAmount = 0, fromAmount = 0, targetAmount = 0;
     float mCurTime = 0;
 };
 
