@@ -18,7 +18,6 @@ public:
     float Speed = 3;
     float MinDis = 1;
     float RoationSmooth = 5;  ///< 0 keeps the part's rotation
-    float dis = 0;
     bool enableMove = true;
     float totalLength = 0;
     Vec3 moveDir;         ///< the last straight step
