@@ -406,6 +406,32 @@ TEST_F(MonsterTest, ADozingObstacleMonsterWakesOnceToGunfireWithinItsReach) {
     EXPECT_EQ(sentry->mostate, State::向玩家移动) << "awake, it hears no more";
 }
 
+TEST_F(MonsterTest, AnObstacleMonsterDozesStandingOnlyOnAStillMoveAndAHitPastItsHealthEmptiesIt) {
+    StartStanding();
+    for (const auto& [type, stands] :
+         {std::pair{"静态障碍", true}, {"原地漂浮", true}, {"两点移动", false}, {"折线移动", false}}) {
+        SCOPED_TRACE(type);
+        const Ref<Node> node = Spawn(fmt::format(R"(<Node><ObstacleMoveComponent type="{}"/>
+            <MonsterObstacleControl monsterTrans="Model" useDazeState="true"/><BehaviourGraph/><Node name="Model"/>
+            </Node>)", type));
+        EXPECT_EQ(node->Get<MonsterObstacleControl>()->dazeIdle, stands);
+    }
+
+    const Ref<Node> node = Spawn(R"(<Node><MonsterObstacleControl monsterTrans="Model" health="10"/><BehaviourGraph/>
+        <Node name="Model"/></Node>)");
+    const Ref<MonsterObstacleControl> monster = node->Get<MonsterObstacleControl>();
+    const Ref<engine::BehaviourGraph> graph = node->Get<engine::BehaviourGraph>();
+    graph->chart = engine::GraphChart::Parse(
+        R"(<Graph floats="血量"><State name="Idle"><On event="受伤" to="Hurt"/></State><State name="Hurt"/></Graph>)");
+    monster->Init();
+    monster->OnBulletHurt(25);
+    RunFrames(1);
+    EXPECT_EQ(graph->GetFloat("血量"), 0);
+    EXPECT_EQ(monster->curHealth, 0);
+    EXPECT_EQ(graph->StateName(), "Hurt");
+    EXPECT_NEAR(monster->HPBar->rendererHP->OwnMaterial()->GetFloat("_FillAmount1"), 0, 1e-3f);
+}
+
 TEST_F(MonsterTest, TheAttackComponentsMissesDoNotHurt) {
     StartStanding();
     const Ref<MonsterControl> turret = Take("Turret", {0, 0, 15});

@@ -17,6 +17,7 @@
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/monsters/weapons/BulletEmitter.h"
+#include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/parts/OtherAniEvent.h"
 #include "game/obstacles/plans/ObstacleGroupTransition.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
@@ -26,6 +27,7 @@
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/npc/HelpNPCController.h"
+#include "game/run/pool/SpawnManager.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/streaming/RoadChooser.h"
 #include "game/run/tutorial/TutorialManager.h"
@@ -285,6 +287,41 @@ TEST_F(LevelScriptTest, SimpleGeneratorsWaitTheirStartThenCreateAtTheirPaceUpToT
         EXPECT_TRUE(timed.IsFinish());
         EXPECT_EQ(spawner->generators[1].createNum, 0) << "a number of 0 creates nothing";
     }
+}
+
+TEST_F(LevelScriptTest, SimpleGeneratorsSizeTheirMonstersAndSendWhatTheyMakeAlongTheirPointsPath) {
+    BaseMovePathInfo& path = info.movePathInfos.emplace_back(PathNamed("Nest", {0, 0, 30}));
+    path.MoveType = ObstacleMoveType::两点移动;
+    path.activeType = ActiveType::无;
+    path.PointB = path.pointB = {4, 0, 0};
+    path.isLoop = false;
+    const auto& obstacles = SpawnManager::Instance()->prefabs;
+    const auto mine = std::ranges::find(obstacles, "Mine", [](const Ref<Template>& entry) { return entry->Name(); });
+    ASSERT_NE(mine, obstacles.end());
+    for (const float scale : {0.f, 1.5f}) AddNest(1).monsterScale = scale;
+    SimpleMonsterGeneratorInfo& obstacle = AddNest(1);
+    obstacle.isMonster = false;
+    obstacle.isObstacle = true;
+    obstacle.ObstacleID = static_cast<int>(mine - obstacles.begin()) + 1;
+    obstacle.speed = 8;
+    Enter({Step(简单出怪)});
+    const auto& generators = trigger->Get<SimpleCreateMonster>()->generators;
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(generators, &SimpleMonsterGenerator::IsFinish); }, 1));
+
+    const Ref<Node> model = Instantiate(SpawnManager::Instance()->monsterPrefabs.at(0));
+    const Ref<MonsterControl> kept = generators[0].monsterCtrl, scaled = generators[1].monsterCtrl;
+    ASSERT_TRUE(kept && scaled);
+    EXPECT_EQ(kept->node->LocalScale(), model->LocalScale()) << "a scale of 0 keeps the template's";
+    EXPECT_EQ(kept->hpScale, model->Get<MonsterControl>()->hpScale);
+    EXPECT_EQ(scaled->node->LocalScale(), Vec3::One() * 1.5f);
+    EXPECT_EQ(scaled->hpScale, 1.5f);
+
+    const Ref<ObstacleComponent> made = generators[2].obstacleCom;
+    ASSERT_TRUE(made);
+    const Ref<Node> nest = trigger->node->FindChild("Nest");
+    const Vec3 end = nest->Position() + nest->Rotation() * Vec3(4, 0, 0);
+    EXPECT_TRUE(RunUntil([&] { return engine::Near(made->ObstacleTrans()->Position(), end, 0.05f); }, 1))
+        << "it leaves from where it was made";
 }
 
 TEST_F(LevelScriptTest, ASimpleGeneratorsStaticPathMayHoldItsMonsterToTheHero) {

@@ -5,6 +5,7 @@
 #include "engine/graph/BehaviourGraph.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "core/log/VelkoLog.h"
 #include "game/bosses/drask/BossDraskStoneCtrl.h"
 #include "game/hero/control/PlayerControl.h"
@@ -137,11 +138,13 @@ void MonsterControl::Describe(Type<MonsterControl>& type) {
 }
 
 void MonsterControl::OnCreated() {
-    self = node;
-    curHealth = health;
     if (!renders.empty() && isBoss && !QualityManager::lowGraphicsLevel) {
         for (Ref<engine::Renderer> renderer : renders) hos.push_back(renderer->node->Add<engine::OutlineFlash>());
     }
+    FadeShader = engine::Shader::Find("Custom/DeadFadeout");
+    self = node;
+    curHealth = health;
+    obstacleLayer = LayerMask::Of({"Obstacle", "Monster"});
     if (!anim && (anim = monsterTrans->Get<engine::ClipPlayer>())) {
         timeline = monsterTrans->Get<engine::Timeline>();
         if (!timeline) {

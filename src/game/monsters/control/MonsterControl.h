@@ -12,6 +12,7 @@ class ClipPlayer;
 class Collider;
 class OutlineFlash;
 class Renderer;
+class Shader;
 class Timeline;
 }  // namespace engine
 
@@ -107,6 +108,8 @@ public:
     // This life.
     Ref<Node> self;
     Ref<Node> targetTrans;
+    LayerMask obstacleLayer;                     ///< "Obstacle" and "Monster"
+    std::shared_ptr<engine::Shader> FadeShader;  ///< for a body that fades out
     Ref<engine::Timeline> timeline;
     std::vector<AiFSMConfig> aiFSMs;
     std::shared_ptr<EnemyTrackInfo> enemyTrackInfo;  ///< null until it has looked for the road

@@ -69,8 +69,11 @@ std::string MonsterObstacleControl::GetCurrentPlayingAnimationClip(Ref<engine::C
 }
 
 void MonsterObstacleControl::OnCreated() {
+    self = node;
+    curHealth = health;
     const Ref<PlayerAttackCtrl> source = PlayerAttackCtrl::Instance();
     if (const Ref<Node> bar = !HPBar && source ? source->GetHpBar() : nullptr) {
+        // Nothing else places a new bar, which must hang over the monster to be seen with it.
         bar->SetParent(HPTrans ? HPTrans : monsterTrans, KeepPose::Local);
         HPBar = bar->Get<HPBarCtrl>();
     }
@@ -89,6 +92,7 @@ void MonsterObstacleControl::OnDisabled() {
 }
 
 void MonsterObstacleControl::Init() {
+    // The graph starts again from its first state with the values of this use, not with those of the last one.
     aiFSM->SetEnabled(false);
     // A waking that the last use left pending must not wake the monster of this one.
     CancelCall("DoAwake");
@@ -102,7 +106,10 @@ void MonsterObstacleControl::Init() {
     // At every use, not only the first: a pooled monster would come back showing its last health.
     if (HPBar) HPBar->SetInitValue(1, 1);
     useDazeState ? BeginDaze() : BeginAwake();
+    hurtScaleCurveTimer = 0;
     SetSolid(true);
+    Timer = 0;
+    attacked = false;
     if (AwakeEffect) AwakeEffect->SetActive(false);
     FeedGraph();
     aiFSM->SetEnabled(true);
@@ -186,12 +193,15 @@ void MonsterObstacleControl::CheckDie() {
 
 Routine MonsterObstacleControl::ChangeModelScale() {
     isPlayChangeModelScale = true;
+    hurtScaleCurveTimer = 0;
     co_await NextFrame();
-    for (float timer = 0; timer < hurtScaleCurve.EndTime();) {
-        timer += Time::Delta();
-        monsterTrans->SetLocalScale(oriModelScale * hurtScaleCurve.Evaluate(timer));
+    const float endTime = hurtScaleCurve.EndTime();
+    while (hurtScaleCurveTimer < endTime) {
+        hurtScaleCurveTimer += Time::Delta();
+        monsterTrans->SetLocalScale(oriModelScale * hurtScaleCurve.Evaluate(hurtScaleCurveTimer));
         co_await NextFrame();
     }
+    hurtScaleCurveTimer = 0;
     monsterTrans->SetLocalScale(oriModelScale);
     isPlayChangeModelScale = false;
     co_await NextFrame();
@@ -225,6 +235,7 @@ void MonsterObstacleControl::DoAfterWake() {
     if (mostate == MonsterObstacleState::死亡) return;
     mostate = MonsterObstacleState::向玩家移动;
     Play(moveAni);
+    Timer = 0;
     AttackDis = kAttackDistanceAwake;
 }
 

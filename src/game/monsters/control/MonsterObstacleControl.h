@@ -50,7 +50,11 @@ public:
     float shakeScreenValue = 0;
 
     MonsterObstacleState mostate = MonsterObstacleState::等待;
+    Ref<Node> self;
     float curHealth = 0;
+    float hurtScaleCurveTimer = 0;  ///< into the pulse
+    float Timer = 0;
+    bool attacked = false;
     bool isAwaked = false;
     bool dazeIdle = false;  ///< it dozes standing, as opposed to wandering
     float diTime = 0, dwTime = 0;

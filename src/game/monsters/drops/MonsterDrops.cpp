@@ -51,7 +51,9 @@ void MonsterDropSpawn::Describe(Type<MonsterDropSpawn>& type) {
 
 void MonsterDropSpawn::OnEnabled() {
     if (Random::Float() > showRatex) DestroySelf();
+    canBeMagnet = true;
     startMagnet = HasHit = false;
+    character = PlayerControl::Instance()->character;
     speed = startSpeed;
     velocity = 0;
     if (!playerTransform) playerTransform = Collector();
@@ -61,8 +63,10 @@ void MonsterDropSpawn::OnEnabled() {
 }
 
 void MonsterDropSpawn::NormalMove() {
+    if (!character) character = PlayerControl::Instance()->character;
     if (!playerTransform) playerTransform = Collector();
     startMagnet = true;
+    canBeMagnet = false;
     distance = Distance(node->Position(), playerTransform->Position());
     moveDirect = (playerTransform->Position() - node->Position()).Normalized();
 }
@@ -74,12 +78,13 @@ void MonsterDropSpawn::MagnetMove() {
     speed = engine::SmoothDamp(speed, maxSpeed, velocity, kSpeedUpTime, Time::Delta());
     distance -= Time::Delta() * speed;
     const float height = startY + yOffset * std::sin(flown * engine::kPi / 2) + std::sin(flown * engine::kPi) * kArchHeight;
-    node->SetPosition((playerTransform->Position() - moveDirect * distance).WithY(height));
+    tempPos = (playerTransform->Position() - moveDirect * distance).WithY(height);
+    node->SetPosition(tempPos);
     if (distance < destroyDis) OnContackPlayer();
 }
 
 void MonsterDropSpawn::OnContackPlayer() {
-    startMagnet = false;
+    startMagnet = canBeMagnet = false;
     HasHit = true;
     MusicManager::PlayCoin();
     AddPickupData();
@@ -125,11 +130,16 @@ void MonsterDropItem::Describe(Type<MonsterDropItem>& type) {
         .Field("pickupEffect", &MonsterDropItem::pickupEffect);
 }
 
+void MonsterDropItem::OnCreated() {
+    itemLayer = LayerMask::Of("Item");
+    isPicked = false;
+}
+
 void MonsterDropItem::Step() {
     if (isPicked || !Master::IsGameRun() || !engine::Input::IsPointerHeld()) return;
-    const engine::Ray ray = engine::Camera::Main()->ScreenRay(engine::Input::PointerPosition());
-    const auto hit = engine::Physics::Raycast(ray, kTouchRange, LayerMask::Of("Item"));
-    if (hit && hit->node == node) Pick();
+    ray = engine::Camera::Main()->ScreenRay(engine::Input::PointerPosition());
+    hitInfo = engine::Physics::Raycast(ray, kTouchRange, itemLayer);
+    if (hitInfo && hitInfo->node == node) Pick();
 }
 
 void MonsterDropItem::Pick() {

@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+
+#include "engine/math/Shapes.h"
+#include "engine/physics/Physics.h"
 #include "game/obstacles/pickups/PickupSpawn.h"
 
 namespace engine {
@@ -6,6 +10,8 @@ class ClipPlayer;
 }
 
 namespace lumenar {
+
+class Character;
 
 /// A reward that flies in an arc to the hero, or to his pet during its skill, as soon as it is shown. Pooled.
 class MonsterDropSpawn : public SpawnBase {
@@ -19,7 +25,10 @@ public:
     float maxSpeed = 10;
     float destroyDis = 1;
 
+    Ref<Node> Self;
+    Ref<Character> character;  ///< the hero's
     bool HasHit = false;
+    bool canBeMagnet = false;  ///< until its flight starts
 
     void NormalMove();
     void MagnetMove();
@@ -28,6 +37,7 @@ public:
     void DestroySelf();
 
 private:
+    void OnCreated() override { Self = node; }
     void OnEnabled() override;
     void Step() override { startMagnet ? MagnetMove() : NormalMove(); }
 
@@ -36,11 +46,12 @@ private:
     Ref<Node> playerTransform;
     bool startMagnet = false;
     Vec3 moveDirect;
+    Vec3 tempPos;  ///< where this frame puts it
     float distance = 0;
     float maxDistance = 0;
     float startY = 0;
     float yOffset = 0;
-    float speed = 0;
+    float speed = 10;
     float velocity = 0;
 };
 
@@ -57,11 +68,15 @@ public:
     std::string pickupAni;
     Ref<Template> pickupEffect;
 
+    LayerMask itemLayer;
     bool isPicked = false;
+    std::optional<engine::RayHit> hitInfo;  ///< of the last touch
+    engine::Ray ray;
 
     int getItemId() const { return itemType != 0 ? specialitemId : itemId; }
 
 private:
+    void OnCreated() override;
     void Step() override;
     void Pick();
 };

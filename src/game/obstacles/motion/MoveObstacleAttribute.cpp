@@ -80,7 +80,7 @@ void MoveObstacleAttribute::InitParaCurveMoveAttri() {
 }
 
 void MoveObstacleAttribute::UpdateMove(float speedPercent, bool isMoveBack) {
-    const float seconds = FrameTime();
+    const float seconds = deltatime = FrameTime();
     BeginStep(RidesWithHero());
     if (!enableMove) return OnFinishEvent();
     if (Pause(seconds)) return;
@@ -110,7 +110,7 @@ void MoveObstacleAttribute::StepJump(float seconds, float speedPercent, bool isM
 
 void MoveObstacleAttribute::StepStraight(float distance, bool isMoveBack) {
     const Vec3 goal = Goal(isMoveBack), position = PartPosition();
-    const Vec3 step = (goal - position).Normalized() * distance;
+    const Vec3 step = moveDir = (goal - position).Normalized() * distance;
     CheckTraget(A_B);
     if (!child) return;
 
@@ -128,10 +128,11 @@ void MoveObstacleAttribute::StepStraight(float distance, bool isMoveBack) {
 }
 
 void MoveObstacleAttribute::Turn(float seconds, bool isMoveBack) {
+    TempPos = Goal(isMoveBack) - PartPosition();
+    if (TempPos != Vec3::Zero()) QTemp = Quat::LookRotation(TempPos);
     if (RoationSmooth <= 0) return;
-    if (const Vec3 look = Goal(isMoveBack) - PartPosition(); look != Vec3::Zero()) QTemp = Quat::LookRotation(look);
     child->SetRotation(Lerp(child->Rotation(), QTemp, seconds * RoationSmooth));
-    child->SetLocalEuler(child->LocalEuler().WithZ(0));
+    child->SetLocalEuler(tempLAngles = child->LocalEuler().WithZ(0));
 }
 
 std::optional<float> MoveObstacleAttribute::Progress() const {
@@ -169,7 +170,6 @@ void MoveObstacleAttribute::SetData(const MoveObstacleAttribute* attribute) {
 }
 
 void MoveObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& obsInfo, Ref<Node> trans) {
-    ReadShared(obsInfo, trans);
     pointA = obsInfo.moveStart;
     pointB = obsInfo.moveEnd;
     PointA = obsInfo.PointA;
@@ -177,15 +177,18 @@ void MoveObstacleAttribute::Deserialize(const ObstacleComponentFieldInfo& obsInf
     Speed = obsInfo.moveSpeed;
     RoationSmooth = obsInfo.rotationSmooth;
     useParaCurveMove = obsInfo.useParaCurveMove;
-    if (!useParaCurveMove) return;
-
-    paraCurveMoveTime = obsInfo.paraCurveMoveTime;
-    upspeed = obsInfo.upspeed;
-    // A pooled obstacle is restored at every use; its own target is reused rather than piling up a new one each time.
-    if (!paraTarget || paraTarget->Parent() != trans) paraTarget = Node::Create("", trans);
-    paraTarget->SetName(obsInfo.paraTargetName);
-    paraTarget->SetLocalPosition(obsInfo.paraCurveMove_localPosition);
-    paraTarget->SetLocalRotation(obsInfo.paraCurveMove_localRotation);
+    if (useParaCurveMove) {
+        paraCurveMoveTime = obsInfo.paraCurveMoveTime;
+        upspeed = obsInfo.upspeed;
+        // A pooled obstacle is restored at every use; its own target is reused rather than piling up a new one each
+        // time.
+        if (!paraTarget || paraTarget->Parent() != trans) paraTarget = Node::Create("", trans);
+        paraTarget->SetName(obsInfo.paraTargetName);
+        paraTarget->SetLocalPosition(obsInfo.paraCurveMove_localPosition);
+        paraTarget->SetLocalRotation(obsInfo.paraCurveMove_localRotation);
+    }
+    // The rest, with the box that starts the move, after the jump's target.
+    ReadShared(obsInfo, trans);
 }
 
 void MoveObstacleAttribute::Deserialize(const ObstacleContainerFieldInfo& obsInfo) {

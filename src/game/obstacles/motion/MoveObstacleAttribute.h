@@ -20,6 +20,9 @@ public:
     float RoationSmooth = 5;  ///< 0 keeps the part's rotation
     bool enableMove = true;
     float totalLength = 0;
+    Vec3 moveDir;         ///< the last straight step
+    float deltatime = 0;  ///< the frame time of the step
+    Vec3 tempLAngles;     ///< the part's local angles after it turned
 
     bool useParaCurveMove = false;
     Ref<Node> paraTarget;
@@ -55,8 +58,8 @@ private:
     void Turn(float seconds, bool isMoveBack);
     void Finish();
 
-    Quat QTemp;  ///< the way it turns to
-    Vec3 TempPos;  ///< where the jump starts
+    Quat QTemp;    ///< the way it turns to
+    Vec3 TempPos;  ///< where the jump starts; in a straight move, the way it looked last
     Vec3 paraCurveUp;
     Vec3 paraCurveMoveV;   ///< the jump's level velocity
     Vec3 paraCurveMoveGV;  ///< and its gravity

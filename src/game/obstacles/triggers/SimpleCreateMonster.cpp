@@ -108,10 +108,13 @@ void SimpleMonsterGenerator::SetUpMonster(MonsterControl& monster) {
     monster.dropType = dropType;
     if (!mMovePathCfg) return;
 
-    MonsterGenerator::GivePath(monster, mMovePathCfg, *this);
-    // A static path may hold the monster to the hero.
-    if (monster.idleMoveComponent && mMovePathCfg->type == ObstacleMoveType::静态障碍)
-        monster.idleMoveComponent->isLocal = mMovePathCfg->isLocal;
+    // A monster without a path mover of its own keeps the motion of its template.
+    if (monster.idleMoveComponent) {
+        MonsterGenerator::GivePath(monster, mMovePathCfg, *this);
+        // A static path may hold the monster to the hero.
+        if (mMovePathCfg->type == ObstacleMoveType::静态障碍)
+            monster.idleMoveComponent->isLocal = mMovePathCfg->isLocal;
+    }
     monster.Init(this);
 }
 
