@@ -501,6 +501,42 @@ TEST_F(WaitingMoveTest, OnlyPathMovesWaitAndAHeroRelativeMoveJoinsHimAtItsFirstS
     EXPECT_TRUE(Near(root->Position(), placed));
 }
 
+TEST_F(WaitingMoveTest, ATouchStartsOnlyAMoveThatWaitsForItsKindAndAnEndForGoodTakesTheObject) {
+    root->Add<engine::BoxCollider>()->SetTrigger(true);
+    const Ref<Node> toucher = Spawn(R"(<Node layer="Obstacle"><BoxCollider size="1 1 1"/></Node>)");
+    const struct {
+        ActiveType waitsFor;
+        const char* tag;
+        bool starts;
+    } cases[] = {
+        {ActiveType::主角碰撞, "Player", true},
+        {ActiveType::主角碰撞, "Obstacle", false},
+        {ActiveType::障碍碰撞, "Obstacle", true},
+        {ActiveType::障碍碰撞, "Player", false},
+    };
+    for (const auto& [waitsFor, tag, starts] : cases) {
+        SCOPED_TRACE(fmt::format("{} touched by {}", engine::EnumName(waitsFor), tag));
+        record.moveActiveType = static_cast<int>(waitsFor);
+        Place(100);
+        toucher->SetTag(tag);
+        toucher->SetPosition(root->Position() + Vec3{0, 0, 30});
+        RunFrames();
+        ASSERT_FALSE(mover->enabled);
+        toucher->SetPosition(root->Position());
+        RunFrames(2);
+        EXPECT_EQ(mover->enabled, starts);
+    }
+
+    record.moveActiveType = static_cast<int>(ActiveType::无);
+    record.needDestroyWhenMoveEnd = true;
+    record.moveSpeed = 100;
+    Place(100);
+    for (int step = 0; step < 10 && !mover->isMoveEnd; ++step) mover->UpdateMove(1, false);
+    ASSERT_TRUE(mover->isMoveEnd);
+    RunFrames();
+    EXPECT_FALSE(root) << "a move without a monster takes its object with it";
+}
+
 class PlanRecordTest : public engine::SceneTest {};
 
 TEST_F(PlanRecordTest, AStoredObstacleComesBackFromTheRunAsItWasSaveItsStartSpeed) {
