@@ -216,7 +216,8 @@ TEST_F(ObstacleTest, EachRecordDrawsItsChanceOnceAndAPropMustBeatTheDraw) {
     }
     plan->ShowObstacles();
     const auto count = [](const std::vector<Ref<Node>>& list, int first) {
-        return std::count_if(list.begin() + first, list.begin() + first + kEach, [](const Ref<Node>& n) { return bool(n); });
+        return std::count_if(list.begin() + first, list.begin() + first + kEach,
+                             [](const Ref<Node>& n) { return bool(n); });
     };
     EXPECT_EQ(count(plan->props, 0), 0) << "a prop of rate 0 never comes";
     EXPECT_GE(count(plan->props, kEach), kEach - 6) << "one of rate 1 comes unless the draw is 100";

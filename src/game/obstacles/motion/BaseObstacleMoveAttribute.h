@@ -18,9 +18,9 @@ class BaseObstacleMoveAttribute {
 public:
     virtual ~BaseObstacleMoveAttribute() = default;
 
-    int curChangePointIndex = 0;  ///< the change point reached last
+    int curChangePointIndex = 0;                   ///< the change point reached last
     std::vector<ChangePointExMotion> cpexMotions;  ///< one for each change point
-    float cpExWaitTime = 0;  ///< what is left of a pause
+    float cpExWaitTime = 0;                        ///< what is left of a pause
     Ref<engine::Timeline> timeline;
     bool useTimeline = false;
 
