@@ -50,6 +50,22 @@ protected:
         const float z = obstacle->node->Position().z - distance;
         ASSERT_TRUE(RunUntil([z] { return HeroPosition().z > z; }));
     }
+    /// The pool's number for the first template that is an obstacle.
+    static int FirstObstacleID() {
+        int id = 0;
+        for (const Ref<Template>& entry : SpawnManager::Instance()->prefabs) {
+            ++id;
+            if (entry->Get<ObstacleComponent>()) break;
+        }
+        return id;
+    }
+    /// A plan where the hero stands, facing as he does, on no road piece.
+    static Ref<ObstacleGroup> LoosePlan() {
+        const Ref<ObstacleGroup> plan = Node::Create("plan")->Add<ObstacleGroup>();
+        plan->node->SetPosition(HeroPosition());
+        plan->node->SetRotation(Hero().node->Rotation());
+        return plan;
+    }
     static int Health() { return Healthy::instance->HealthyValue(); }
     static int Coins() { return GameDataManager::getVali(PickUpType::金币); }
 
@@ -134,11 +150,7 @@ TEST_F(ObstacleTest, AnObstacleComesAndGoesByDistance) {
 
 TEST_F(ObstacleTest, APlanShowsByItsRecordsOwnDistanceAndOnAReversedRoadByWhereTheHeroFaces) {
     StartRoad("1_1");
-    int id = 0;
-    for (const Ref<Template>& entry : SpawnManager::Instance()->prefabs) {
-        ++id;
-        if (entry->Get<ObstacleComponent>()) break;
-    }
+    const int id = FirstObstacleID();
     struct Case {
         float z;
         float ownShowDistance;  ///< 0: the plan's 300
@@ -150,9 +162,7 @@ TEST_F(ObstacleTest, APlanShowsByItsRecordsOwnDistanceAndOnAReversedRoadByWhereT
         {-30, 0, true, true, false},      {-50, 0, true, false, false},
     };
     const auto start = [&](bool isReverse) {
-        const Ref<ObstacleGroup> plan = Node::Create("plan")->Add<ObstacleGroup>();
-        plan->node->SetPosition(HeroPosition());
-        plan->node->SetRotation(Hero().node->Rotation());
+        const Ref<ObstacleGroup> plan = LoosePlan();
         for (const Case& test : cases) {
             ObstacleComponentFieldInfo& info = plan->obstacleInfoList.emplace_back();
             info.obstacleID = id;
@@ -182,6 +192,47 @@ TEST_F(ObstacleTest, APlanShowsByItsRecordsOwnDistanceAndOnAReversedRoadByWhereT
     ahead->PutbackObstacles();
     reversed->PutbackObstacles();
     EXPECT_TRUE(std::ranges::none_of(ahead->obstacleInfoList, &ObstacleComponentFieldInfo::isSpawned));
+}
+
+TEST_F(ObstacleTest, EachRecordDrawsItsChanceOnceAndAPropMustBeatTheDraw) {
+    StartRoad("1_1");
+    const Ref<ObstacleGroup> plan = LoosePlan();
+    constexpr int kEach = 100;
+    // High above the lane, out of the hero's way.
+    const Vec3 place{0, 40, 30};
+    for (const float rate : {0.0f, 1.0f}) {
+        for (int i = 0; i < kEach; ++i) {
+            ObstacleComponentFieldInfo& obstacle = plan->obstacleInfoList.emplace_back();
+            obstacle.obstacleID = FirstObstacleID();
+            obstacle.localPosition = place;
+            obstacle.localScale = {1, 1, 1};
+            obstacle.showRate = rate;
+            PropSpawnInfo& prop = plan->propSpawnInfos.emplace_back();
+            prop.spawnID = 1;
+            prop.localPosition = place;
+            prop.localRotation = {};
+            prop.localScale = {1, 1, 1};
+            prop.showRate = rate;
+        }
+    }
+    plan->ShowObstacles();
+    const auto count = [](const std::vector<Ref<Node>>& list, int first) {
+        return std::count_if(list.begin() + first, list.begin() + first + kEach,
+                             [](const Ref<Node>& n) { return bool(n); });
+    };
+    EXPECT_EQ(count(plan->props, 0), 0) << "a prop of rate 0 never comes";
+    EXPECT_GE(count(plan->props, kEach), kEach - 6) << "one of rate 1 comes unless the draw is 100";
+    RunFrames();
+    const long rareOnes = count(plan->obstacleObjs, 0);
+    EXPECT_LE(rareOnes, 6) << "an obstacle of rate 0 comes only on a draw of 0";
+    EXPECT_EQ(count(plan->obstacleObjs, kEach), kEach) << "one of rate 1 always comes";
+    RunFrames(5);
+    EXPECT_EQ(count(plan->obstacleObjs, 0), rareOnes) << "each record is drawn once";
+    for (int i = 0; i < kEach; ++i) {
+        EXPECT_TRUE(plan->obstacleInfoList[i].isSpawned);
+        EXPECT_EQ(plan->obstacleInfoList[i].isHide, !plan->obstacleObjs[i]);
+    }
+    plan->PutbackObstacles();
 }
 
 TEST_F(ObstacleTest, AReusedPieceIsAsGoodAsNew) {
@@ -474,6 +525,42 @@ TEST_F(WaitingMoveTest, OnlyPathMovesWaitAndAHeroRelativeMoveJoinsHimAtItsFirstS
     mover->UpdateMove(1, false);
     EXPECT_EQ(root->Parent(), hero);
     EXPECT_TRUE(Near(root->Position(), placed));
+}
+
+TEST_F(WaitingMoveTest, ATouchStartsOnlyAMoveThatWaitsForItsKindAndAnEndForGoodTakesTheObject) {
+    root->Add<engine::BoxCollider>()->SetTrigger(true);
+    const Ref<Node> toucher = Spawn(R"(<Node layer="Obstacle"><BoxCollider size="1 1 1"/></Node>)");
+    const struct {
+        ActiveType waitsFor;
+        const char* tag;
+        bool starts;
+    } cases[] = {
+        {ActiveType::主角碰撞, "Player", true},
+        {ActiveType::主角碰撞, "Obstacle", false},
+        {ActiveType::障碍碰撞, "Obstacle", true},
+        {ActiveType::障碍碰撞, "Player", false},
+    };
+    for (const auto& [waitsFor, tag, starts] : cases) {
+        SCOPED_TRACE(fmt::format("{} touched by {}", engine::EnumName(waitsFor), tag));
+        record.moveActiveType = static_cast<int>(waitsFor);
+        Place(100);
+        toucher->SetTag(tag);
+        toucher->SetPosition(root->Position() + Vec3{0, 0, 30});
+        RunFrames();
+        ASSERT_FALSE(mover->enabled);
+        toucher->SetPosition(root->Position());
+        RunFrames(2);
+        EXPECT_EQ(mover->enabled, starts);
+    }
+
+    record.moveActiveType = static_cast<int>(ActiveType::无);
+    record.needDestroyWhenMoveEnd = true;
+    record.moveSpeed = 100;
+    Place(100);
+    for (int step = 0; step < 10 && !mover->isMoveEnd; ++step) mover->UpdateMove(1, false);
+    ASSERT_TRUE(mover->isMoveEnd);
+    RunFrames();
+    EXPECT_FALSE(root) << "a move without a monster takes its object with it";
 }
 
 class PlanRecordTest : public engine::SceneTest {};

@@ -102,7 +102,23 @@ void CameraFollow::Init() {
         target->SetLocalEuler(targetRot);
         tr->SetPosition(target->Position() + Vec3(0, currentHeight, -currentDistance));
     }
-    initParam = {.distance = distance, .height = height, .shiftAngle = shiftAngle, .XShiftAngle = xShiftAngle, .distanceDamping = distanceDamping, .shiftDamping = shiftDamping, .heightDamping = heightDamping, .isFollowTarget = isFollowTarget, .isAutoRotate = isAutoRotate, .fieldOfView = fieldOfView, .farClipPlane = farClipPlane, .targetPos = targetPos, .targetRot = targetRot, .targetPosDamping = targetPosDamping, .targetRotDamping = targetRotDamping, .fieldOfViewDamping = fieldOfViewDamping, .farDamping = farDamping};
+    initParam = {.distance = distance,
+                 .height = height,
+                 .shiftAngle = shiftAngle,
+                 .XShiftAngle = xShiftAngle,
+                 .distanceDamping = distanceDamping,
+                 .shiftDamping = shiftDamping,
+                 .heightDamping = heightDamping,
+                 .isFollowTarget = isFollowTarget,
+                 .isAutoRotate = isAutoRotate,
+                 .fieldOfView = fieldOfView,
+                 .farClipPlane = farClipPlane,
+                 .targetPos = target ? target->LocalPosition() : targetPos,
+                 .targetRot = target ? target->LocalEuler() : targetRot,
+                 .targetPosDamping = targetPosDamping,
+                 .targetRotDamping = targetRotDamping,
+                 .fieldOfViewDamping = fieldOfViewDamping,
+                 .farDamping = farDamping};
     targetparam = initParam;
 
     for (const Ref<engine::Camera>& camera : {cam, SceneUICam}) {

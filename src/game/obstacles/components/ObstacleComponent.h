@@ -87,6 +87,7 @@ public:
     bool isKillCounted = false;  ///< the contact handler has reported it as a kill in this use
     Ref<engine::Collider> thecollider;
     Ref<CharacterControl> curCharacter;
+    Ref<CameraParameterRecorder> recorder;  ///< taken at a pad's contact
 
     /// A generator gives the mover its speed.
     void Init(const SimpleMonsterGenerator* smg = nullptr);

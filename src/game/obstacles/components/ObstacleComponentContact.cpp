@@ -85,7 +85,7 @@ void ObstacleComponent::ResetHurtBomb() {
 
 Ref<CameraParameterRecorder> ObstacleComponent::UsePad(CharacterControl& runner) {
     if (dynamic_cast<PlayerControl*>(&runner)) isTriggered = true;
-    const auto recorder = Get<CameraParameterRecorder>();
+    recorder = Get<CameraParameterRecorder>();
     if (recorder && cameraParamType == CameraParamType::替换相机参数加自动恢复) recorder->TriggerResult();
     return recorder;
 }
@@ -93,7 +93,7 @@ Ref<CameraParameterRecorder> ObstacleComponent::UsePad(CharacterControl& runner)
 void ObstacleComponent::Bounce(CharacterControl& runner) {
     const TriggerResultData& data = triggerData;
     if (!data.bounceStart || !data.bounceTarget) return VelkoLog::Warning(node, "has no start or target for a bounce");
-    const auto recorder = UsePad(runner);
+    UsePad(runner);
     runner.character->isCanShift = data.isCanShift;
     GameEventDispatcher::dispatcherEvent(
         this, CharacterBounceEvent(data.bounceTarget->Position(), data.bounceStart->Position(), data.flySpeed,
@@ -114,6 +114,7 @@ void ObstacleComponent::CarryHero() {
     if (!hero || !moveComponent || !moveComponent->ChangePointAttribute()) {
         return VelkoLog::Warning(node, "has no path to carry the hero along");
     }
+    // The end too: a ride that ends before its first step has gone nowhere.
     startPos = endPos = hero->node->Position();
     hero->character->isAutoMove = true;
     if (hero->playerAnimCtrl) hero->playerAnimCtrl->SetRunSpeed(0);

@@ -43,7 +43,7 @@ void ChangePointMoveAttribute::CheckTraget(bool forward) {
     Notify(changeCallBacl);
 }
 
-void ChangePointMoveAttribute::DoChangePointExMotion() {
+void BaseObstacleMoveAttribute::DoChangePointExMotion() {
     if (curChangePointIndex < 0 || curChangePointIndex >= std::ssize(cpexMotions)) return;
     const ChangePointExMotion& motion = cpexMotions[curChangePointIndex];
     if (motion.cpexMotionType == CPExMotionType::等待) cpExWaitTime = motion.waitWime;

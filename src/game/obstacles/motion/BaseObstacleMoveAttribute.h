@@ -18,6 +18,9 @@ class BaseObstacleMoveAttribute {
 public:
     virtual ~BaseObstacleMoveAttribute() = default;
 
+    int curChangePointIndex = 0;                   ///< the change point reached last
+    std::vector<ChangePointExMotion> cpexMotions;  ///< one for each change point
+    float cpExWaitTime = 0;                        ///< what is left of a pause
     Ref<engine::Timeline> timeline;
     bool useTimeline = false;
 
@@ -27,6 +30,9 @@ public:
     virtual void UpdateMove(float /*speedPercent*/, bool /*isMoveBack*/) {}
     virtual void UpdateMove(float speedPercent) { UpdateMove(speedPercent, false); }
     virtual void UpdateMove() { UpdateMove(1, false); }
+
+    /// Starts the pause of the change point just passed, if it has one.
+    void DoChangePointExMotion();
 
 protected:
     float FrameTime() const;
@@ -72,20 +78,16 @@ public:
     ActiveType activeType = ActiveType::主角距离;
     float loopTime = 0;               ///< seconds after which a loop reports its end; 0 for never
     std::vector<float> changePoints;  ///< fractions of the path; one of 0 blocks the rest
-    std::vector<ChangePointExMotion> cpexMotions;
     Ref<Node> triggerTarget;
     CallBack_Void moveEndCallBack;  ///< before `finishCallBack`, at every notice of the end
 
     bool A_B = true;          ///< heading away from the start
     float targetPercent = 0;  ///< the change point ahead, or kNone
     float curPrecent = 0;
-    int curChangePointIndex = 0;
-    float cpExWaitTime = 0;  ///< what is left of a pause
 
     void SetMoveEndCallBack(CallBack_Void callBack) { moveEndCallBack = std::move(callBack); }
     void CheckTraget(bool forward);
     void GetTargetPercent(bool forward);
-    void DoChangePointExMotion();
 
 protected:
     /// From 0 to 1; none on a path without length.

@@ -255,7 +255,7 @@ void ObstacleMoveComponent::Deserialize(const MoveComponentFieldInfo& fieldInfo)
 }
 
 void ObstacleMoveComponent::DrawEditorGuides(EditorView& view) {
-    if (!engine::Platform::IsPlaying()) DrawPath(view, movableTrans);
+    if (!engine::Platform::IsPlaying() && type != 主相机曲线移动) DrawPath(view, movableTrans);
 }
 
 }  // namespace lumenar

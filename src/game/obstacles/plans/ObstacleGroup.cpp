@@ -260,12 +260,13 @@ void ObstacleGroup::PutbackObstacleObjects() {
     for (const Ref<Node>& shown : obstacleObjs | std::views::reverse) {
         if (shown) pool->PutbackSpawnObject(shown);
     }
-    for (const auto* list : {&props, &buffProps}) {
-        for (const Ref<Node>& prop : *list) {
-            if (isStillHere(prop)) pool->PutbackSpawnObject(prop);
-        }
+    for (const Ref<Node>& prop : props) {
+        if (isStillHere(prop)) pool->PutbackSpawnObject(prop);
     }
     PutbackPickups();
+    for (const Ref<Node>& prop : buffProps) {
+        if (isStillHere(prop)) pool->PutbackSpawnObject(prop);
+    }
     // Left under the plan, they would be back on the reused piece beside the ones it places anew.
     for (const Ref<Node>& monster : monsterObjs) {
         if (isStillHere(monster) && MonsterManager::Instance()) MonsterManager::Instance()->RemoveMonsterOutGround(monster, 0);
@@ -276,6 +277,8 @@ void ObstacleGroup::PutbackObstacleObjects() {
         trigger->node->SetActive(false);
         trigger->node->Destroy();
     }
+    // The piece is reused: its containers start again from their records, and one that its move's end destroyed is
+    // made anew, or the next use would find its content at the old end or parented to the plan.
     CreateMissingNodes(true);
     RestoreContainers();
 }
