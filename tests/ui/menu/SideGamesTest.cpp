@@ -256,6 +256,36 @@ TEST_F(SideGamesTest, AFailedDrawCostsNothing) {
     EXPECT_EQ(Count(ElectricManager::kChip), 20);
 }
 
+TEST_F(SideGamesTest, ChipsStandInForMissingComponentsAndEachPrizeTopsTheOwnList) {
+    for (int itemId = ElectricManager::kFirstComponent; itemId <= ElectricManager::kChip; ++itemId) {
+        ItemManager::instance->UseItem(itemId, Count(itemId));
+    }
+    Give(1401, 1);
+    Give(1403, 1);
+    Give(ElectricManager::kChip, 7);
+    EXPECT_EQ(ElectricManager::ElectricRewardLackCount(), 3);
+    Give(ElectricManager::kChip, 3);
+    EXPECT_EQ(ElectricManager::ElectricRewardLackCount(), 0);
+
+    const auto stove = Open<StovePanel>(StovePanel::Name);
+    stove->OnGetRewardClick();
+    stove->OnGetRewardClick();
+    ASSERT_TRUE(RunUntil([&] { return !stove->isMakeEle; }, 5));
+    for (const int itemId : {1400, 1401, 1402, 1403, ElectricManager::kChip}) EXPECT_EQ(Count(itemId), 0) << itemId;
+    ASSERT_EQ(stove->myRewardInfos.size(), 1u) << "two presses make one assembly";
+
+    stove->AddMyRewardInfo(ItemID::Coin);
+    stove->AddMyRewardInfo(ItemID::Diamond);
+    std::vector<float> heights;
+    for (const Ref<Node>& line : stove->myRewardInfos) heights.push_back(line->LocalPosition().y);
+    EXPECT_EQ(heights, (std::vector<float>{90, 110, 130}));
+    const std::vector<Ref<Node>> lines = stove->myRewardInfos;
+    stove->OnClose();
+    EXPECT_TRUE(stove->myRewardInfos.empty());
+    RunSeconds(0.1f);
+    for (const Ref<Node>& line : lines) EXPECT_FALSE(line);
+}
+
 TEST_F(SideGamesTest, DropsFollowTheirWeightsAndReturnOnlyOnALaterDay) {
     ElectricManager& stove = *ElectricManager::instance;
     WallClock::Set({2030, 6, 1});

@@ -157,6 +157,7 @@ void KillBeastPanel::initPage() {
     beginTime = beastMgr->LastRecoverTime();
     tempTextTime = TextChangeTime;
     if (!BeastText.empty()) BeastTextLbl->text = BeastText.front();
+    chestOpenAnis = ChestObj->node->GetAll<SimpleTweenAni>();
     TsCurveTextBoxAtFirst->PlayForward();
     StartRoutine(SayFirstWords());
     ResetCombo();
@@ -436,7 +437,7 @@ Routine KillBeastPanel::Blink() {
 void KillBeastPanel::OnBeastDisappear() {
     refreshBeast();
     TpCurveBeastIcon->StopAni();
-    for (const auto& tween : ChestObj->node->GetAll<SimpleTweenAni>()) tween->PlayForward();
+    for (const auto& tween : chestOpenAnis) tween->PlayForward();
 }
 
 void KillBeastPanel::chestMoveToCenter() {
@@ -459,8 +460,7 @@ void KillBeastPanel::OnChestOpen() {
 void KillBeastPanel::ChestOpenCallback() {
     ShowNextSilhouette();
     ChestEffect->SetActive(false);
-    const auto chestTweens = ChestObj->node->GetAll<SimpleTweenAni>();
-    for (std::size_t i = 0; i < std::min<std::size_t>(chestTweens.size(), 2); ++i) chestTweens[i]->GoToStart();
+    for (std::size_t i = 0; i < std::min<std::size_t>(chestOpenAnis.size(), 2); ++i) chestOpenAnis[i]->GoToStart();
     ImageUtil::SetSprite(ChestObj, chestClostIcon);
     InitCoinsNum(Holdings::Of(ItemID::Coin).Count());
     beginTime = DateTime::Now();

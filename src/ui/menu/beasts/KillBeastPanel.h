@@ -133,6 +133,7 @@ private:
     int tempBlinkCount = 0;
     int lastCoinNum = 0, curCoinNum = 0;  ///< what the counter shows, and what it rolls to
     bool chestIsOpening = false;
+    std::vector<Ref<SimpleTweenAni>> chestOpenAnis;  ///< the chest's move, then its scale
     std::vector<Ref<BeastCoinTips>> coinTipsLit;
     engine::TweenHandle shake;
 };

@@ -23,6 +23,7 @@ const Register<EggDrawPage, LotteryPanel, LotteryResultPanel> kRegistered;
 constexpr int kSinglePrice = 68, kTenPrice = 69;
 constexpr int kPrizesShown = 10;
 constexpr float kStartScale = 0.2f;
+constexpr float kSingleSettle = 0.3f;
 
 void ShowDraw(LotteryType type, int sequence) {
     LotteryResultPanel::Show(type, OpenEggFrom::NONE, {sequence, -1, 1, false, OpenEggParam::OpenEggReason::NONE});
@@ -81,16 +82,17 @@ void LotteryResultPanel::Show(LotteryType type, OpenEggFrom from, OpenEggParam p
     instance->lotteryType = type;
     instance->from = from;
     instance->pamara = std::move(param);
-    if (type == LotteryType::单抽) return instance->DrawOne();
-    instance->StartRoutine(instance->DrawTen());
+    instance->StartRoutine(type == LotteryType::单抽 ? instance->DrawOne() : instance->DrawTen());
 }
 
-void LotteryResultPanel::DrawOne() {
+Routine LotteryResultPanel::DrawOne() {
     MusicManager::PlayDanChou();
     const std::optional<Item> prize = OpenEggManager::Instance().GetSingleItem(static_cast<int>(from));
-    if (!prize) return;  // an egg table without a single-draw row gives nothing to show
+    if (!prize) co_return;  // an egg table without a single-draw row gives nothing to show
     ItemManager::instance->AddItem(prize->itemId, prize->Count());
     FlyPrize(*prize, danPos);
+    co_await Seconds(kSingleSettle);
+    isAni = false;
 }
 
 Routine LotteryResultPanel::DrawTen() {

@@ -61,7 +61,7 @@ public:
 private:
     void OnCreated() override { instance = this; }
     void DrawAgain(LotteryType type, int sequence);
-    void DrawOne();
+    Routine DrawOne();
     Routine DrawTen();
     void FlyPrize(const Item& prize, Vec3 place);
 };

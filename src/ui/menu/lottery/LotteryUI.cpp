@@ -88,6 +88,7 @@ void LotteryUI::OnClickStartBtn() {
     }
     MusicManager::PlayBtnClick();
     isRotating = true;
+    if (startRot || isAdjust) return spinning.reset();
     LogSender::SendPageLog(false, "幸运大转盘界面", "开始按钮");
     LogSender::SaveIntentPayInfo(PayReason::Buy, ItemID::Coin, -1, -1, PayPos::商店界面);
     targetAward = AwardForRoll(Random::Int(0, 100));

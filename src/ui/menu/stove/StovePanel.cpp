@@ -71,6 +71,8 @@ void StovePanel::OnEnabled() {
     // Also takes down a prize left up when the page was last hidden.
     HideRewardPanel();
     UI_TransformExtension::DeleteAllChild(customRewardInfoPos);
+    customRewardInfos.clear();
+    myRewardInfos.clear();
 }
 
 void StovePanel::RefreshPage() {
@@ -92,21 +94,28 @@ void StovePanel::Step() {
 void StovePanel::AddCustomInfo() {
     const int itemId = ElectricManager::instance->GetRandomRewardId();
     // A prize table without weight has no winner to tell of.
-    if (itemId != 0) AddLine(customRewardInfoPos, fmt::format("恭喜Id{}的玩家获得：", ElectricManager::GetRandomName()), itemId);
+    if (itemId != 0) AddLine(customRewardInfoPos, customRewardInfos, fmt::format("恭喜Id{}的玩家获得：", ElectricManager::GetRandomName()), itemId);
 }
 
-void StovePanel::AddMyRewardInfo(int itemId) { AddLine(myRewardInfoPos, "获得了:", itemId); }
+void StovePanel::AddMyRewardInfo(int itemId) { AddLine(myRewardInfoPos, myRewardInfos, "获得了:", itemId); }
 
-void StovePanel::AddLine(Ref<Node> list, const std::string& name, int itemId) {
-    for (const Ref<Node>& older : list->Children()) older->SetLocalPosition(older->LocalPosition() + kLineStep);
+void StovePanel::AddLine(Ref<Node> list, std::vector<Ref<Node>>& lines, const std::string& name, int itemId) {
     const auto line = AddCell<StoveRewardInfo>(list, infoPrefab);
-    line->node->SetLocalPosition(kNewestLine);
     line->Init(name, itemId);
+    lines.push_back(line->node);
+    const auto count = static_cast<float>(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i]) lines[i]->SetLocalPosition(kNewestLine + kLineStep * (count - 1 - static_cast<float>(i)));
+    }
 }
 
 void StovePanel::ClearRewardInfo() {
-    UI_TransformExtension::DeleteAllChild(customRewardInfoPos);
-    UI_TransformExtension::DeleteAllChild(myRewardInfoPos);
+    for (auto* lines : {&customRewardInfos, &myRewardInfos}) {
+        for (const Ref<Node>& line : *lines) {
+            if (line) line->Destroy();
+        }
+        lines->clear();
+    }
 }
 
 void StovePanel::AddLuckNum() {

@@ -31,6 +31,7 @@ public:
     Ref<engine::Slider> luckSlider;
     Ref<Node> customRewardInfoPos, myRewardInfoPos;  ///< the ticker, and the player's own prizes
     Ref<Template> infoPrefab;
+    std::vector<Ref<Node>> customRewardInfos, myRewardInfos;  ///< their lines, the oldest first
     Ref<engine::Picture> showIcom;
     std::vector<std::string> showIconName;
     bool isMakeEle = false;
@@ -57,7 +58,7 @@ private:
     void SetLuck(int chips);
     void Assemble();
     void ShowPrize(const Item& prize);
-    void AddLine(Ref<Node> list, const std::string& name, int itemId);
+    void AddLine(Ref<Node> list, std::vector<Ref<Node>>& lines, const std::string& name, int itemId);
 
     std::size_t showIconIndex = 0;
     bool hasTicked = false;
