@@ -20,6 +20,7 @@
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
 #include "game/run/ground/Ground.h"
+#include "game/run/tutorial/TutorialManager.h"
 #include "road/track/curves/SRSplineRail.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -194,6 +195,40 @@ TEST_F(HeroMovement, AFrameAtSpeed25Earns41HundredthsUnlessPausedOrStunned) {
     EXPECT_NEAR(DynamicData::RunDistance() - distance, 0.41f, 1e-3f);
     RunSeconds(0.3f);
     EXPECT_GT(HeroPosition().z, place.z);
+}
+
+TEST_F(HeroMovement, InADefenceOrACutSceneHeReadsSwipesButNeitherMovesNorEarnsAndALessonEarnsOnlyTime) {
+    StartRoad("910_1");
+    RunSeconds(1);
+    const struct {
+        GameMode mode;
+        Key key;
+        int lane;
+    } stands[] = {{GameMode::Defense, Key::A, -1}, {GameMode::PassCGing, Key::D, 0}};
+    for (const auto& [mode, key, lane] : stands) {
+        SCOPED_TRACE(engine::EnumName(mode));
+        Master::SetGameMode(mode);
+        const Vec3 place = HeroPosition();
+        const float time = DynamicData::RunTime(), distance = DynamicData::RunDistance();
+        Press(key);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Flags().trackId, lane);
+        EXPECT_EQ(HeroPosition(), place);
+        EXPECT_EQ(DynamicData::RunTime(), time);
+        EXPECT_EQ(DynamicData::RunDistance(), distance);
+        Master::SetGameMode(GameMode::NormalRun);
+        RunSeconds(0.5f);
+    }
+
+    TutorialManager::Instance()->IsTutorial = true;
+    const float time = DynamicData::RunTime(), distance = DynamicData::RunDistance(), score = DynamicData::RunScore();
+    const Vec3 place = HeroPosition();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(DynamicData::RunTime() - time, 0.5f, 0.05f);
+    EXPECT_GT(HeroPosition().z, place.z + 5);
+    EXPECT_EQ(DynamicData::RunDistance(), distance);
+    EXPECT_EQ(DynamicData::RunScore(), score);
+    TutorialManager::Instance()->IsTutorial = false;
 }
 
 TEST_F(HeroMovement, KeepsHisLaneAndPaceThroughBendsSlopesAndASpline) {
