@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/CommonMoveCtrl.h"
 #include "game/hero/control/PlayerControl.h"
@@ -15,6 +16,7 @@
 #include "game/hero/rig/ShipsControl.h"
 #include "game/hero/triggers/HeroTriggers.h"
 #include "game/hero/triggers/PlayerActionInput.h"
+#include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/motion/ObstacleMoveComponent.h"
 #include "game/obstacles/skills/SkillControl.h"
 #include "game/obstacles/skills/SkillManager.h"
@@ -195,6 +197,30 @@ TEST_F(HeroMovement, AFrameAtSpeed25Earns41HundredthsUnlessPausedOrStunned) {
     EXPECT_NEAR(DynamicData::RunDistance() - distance, 0.41f, 1e-3f);
     RunSeconds(0.3f);
     EXPECT_GT(HeroPosition().z, place.z);
+}
+
+TEST_F(HeroMovement, InCutTargetModeAHeldPointerCutsDownWhatIsUnderItWithinReach) {
+    StartRoad("910_1");
+    Hero().playerInput->inputMode = PlayerInput::kCutTargetMode;
+    engine::Camera& camera = *engine::Camera::Main();
+    // Carried by the camera, so that each keeps its place on the screen.
+    const auto place = [&camera](Vec3 fromCamera) {
+        const Ref<Node> obstacle = Spawn(R"(<Node><ObstacleComponent/><Node name="Model"><BoxCollider/></Node></Node>)");
+        obstacle->SetParent(camera.node);
+        obstacle->SetLocalPosition(fromCamera);
+        return obstacle;
+    };
+    const Ref<Node> beyond = place({-2, 2, 16}), within = place({2, 2, 14});
+    for (const Ref<Node>& obstacle : {beyond, within}) {
+        const Vec3 seen = camera.WorldToScreen(obstacle->Position());
+        Input::Push(InputEvent::TouchDown({seen.x, seen.y}));
+        RunFrames(3);
+        Input::Push(InputEvent::TouchUp({seen.x, seen.y}));
+        RunFrames();
+    }
+    EXPECT_TRUE(beyond->IsActiveSelf()) << "past one and a half laser lengths";
+    EXPECT_FALSE(within->IsActiveSelf());
+    EXPECT_EQ(Flags().trackId, 0) << "no swipe in this mode";
 }
 
 TEST_F(HeroMovement, InADefenceOrACutSceneHeReadsSwipesButNeitherMovesNorEarnsAndALessonEarnsOnlyTime) {
