@@ -335,6 +335,34 @@ TEST_F(WeaponTest, TheShieldStopsMonsterShotsUntilItRunsOut) {
     EXPECT_TRUE(isHurtByShot());
 }
 
+TEST_F(WeaponTest, AShootTypeResetUndoesTheLastChangeAndOnlyFreeAimShowsTheWall) {
+    Node& wall = *Hero().AirWall;
+    const auto expectTypes = [](int before, int now) {
+        for (const auto& gun : Model().BulletEmitters) {
+            if (!gun) continue;
+            EXPECT_EQ(static_cast<int>(gun->pretype), before);
+            EXPECT_EQ(static_cast<int>(gun->type), now);
+        }
+    };
+    ASSERT_TRUE(Gun().node->IsActiveSelf());
+    Model().ChangeShootType(1);
+    EXPECT_TRUE(wall.IsActiveSelf());
+    Model().ChangeShootType(2);
+    expectTypes(1, 2);
+    EXPECT_FALSE(wall.IsActiveSelf());
+    Model().ResetShootType();
+    expectTypes(1, 1);
+    EXPECT_TRUE(wall.IsActiveSelf());
+
+    for (const bool shown : {true, false}) {
+        wall.SetActive(shown);
+        Model().ChangeShootType(0);
+        expectTypes(1, 0);
+        EXPECT_EQ(wall.IsActiveSelf(), shown);
+        Model().ResetShootType();
+    }
+}
+
 TEST_F(WeaponTest, EveryShowCallsBackOnceAndHandsTheRunBack) {
     using Show = void (PlayerModelController::*)(CallBack_Void);
     for (int role = 0; role < kHeroes; ++role) {

@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/CommonMoveCtrl.h"
 #include "game/hero/control/PlayerControl.h"
@@ -15,11 +16,13 @@
 #include "game/hero/rig/ShipsControl.h"
 #include "game/hero/triggers/HeroTriggers.h"
 #include "game/hero/triggers/PlayerActionInput.h"
+#include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/motion/ObstacleMoveComponent.h"
 #include "game/obstacles/skills/SkillControl.h"
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
 #include "game/run/ground/Ground.h"
+#include "game/run/tutorial/TutorialManager.h"
 #include "road/track/curves/SRSplineRail.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -194,6 +197,64 @@ TEST_F(HeroMovement, AFrameAtSpeed25Earns41HundredthsUnlessPausedOrStunned) {
     EXPECT_NEAR(DynamicData::RunDistance() - distance, 0.41f, 1e-3f);
     RunSeconds(0.3f);
     EXPECT_GT(HeroPosition().z, place.z);
+}
+
+TEST_F(HeroMovement, InCutTargetModeAHeldPointerCutsDownWhatIsUnderItWithinReach) {
+    StartRoad("910_1");
+    Hero().playerInput->inputMode = PlayerInput::kCutTargetMode;
+    engine::Camera& camera = *engine::Camera::Main();
+    // Carried by the camera, so that each keeps its place on the screen.
+    const auto place = [&camera](Vec3 fromCamera) {
+        const Ref<Node> obstacle = Spawn(R"(<Node><ObstacleComponent/><Node name="Model"><BoxCollider/></Node></Node>)");
+        obstacle->SetParent(camera.node);
+        obstacle->SetLocalPosition(fromCamera);
+        return obstacle;
+    };
+    const Ref<Node> beyond = place({-2, 2, 16}), within = place({2, 2, 14});
+    for (const Ref<Node>& obstacle : {beyond, within}) {
+        const Vec3 seen = camera.WorldToScreen(obstacle->Position());
+        Input::Push(InputEvent::TouchDown({seen.x, seen.y}));
+        RunFrames(3);
+        Input::Push(InputEvent::TouchUp({seen.x, seen.y}));
+        RunFrames();
+    }
+    EXPECT_TRUE(beyond->IsActiveSelf()) << "past one and a half laser lengths";
+    EXPECT_FALSE(within->IsActiveSelf());
+    EXPECT_EQ(Flags().trackId, 0) << "no swipe in this mode";
+}
+
+TEST_F(HeroMovement, InADefenceOrACutSceneHeReadsSwipesButNeitherMovesNorEarnsAndALessonEarnsOnlyTime) {
+    StartRoad("910_1");
+    RunSeconds(1);
+    const struct {
+        GameMode mode;
+        Key key;
+        int lane;
+    } stands[] = {{GameMode::Defense, Key::A, -1}, {GameMode::PassCGing, Key::D, 0}};
+    for (const auto& [mode, key, lane] : stands) {
+        SCOPED_TRACE(engine::EnumName(mode));
+        Master::SetGameMode(mode);
+        const Vec3 place = HeroPosition();
+        const float time = DynamicData::RunTime(), distance = DynamicData::RunDistance();
+        Press(key);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Flags().trackId, lane);
+        EXPECT_EQ(HeroPosition(), place);
+        EXPECT_EQ(DynamicData::RunTime(), time);
+        EXPECT_EQ(DynamicData::RunDistance(), distance);
+        Master::SetGameMode(GameMode::NormalRun);
+        RunSeconds(0.5f);
+    }
+
+    TutorialManager::Instance()->IsTutorial = true;
+    const float time = DynamicData::RunTime(), distance = DynamicData::RunDistance(), score = DynamicData::RunScore();
+    const Vec3 place = HeroPosition();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(DynamicData::RunTime() - time, 0.5f, 0.05f);
+    EXPECT_GT(HeroPosition().z, place.z + 5);
+    EXPECT_EQ(DynamicData::RunDistance(), distance);
+    EXPECT_EQ(DynamicData::RunScore(), score);
+    TutorialManager::Instance()->IsTutorial = false;
 }
 
 TEST_F(HeroMovement, KeepsHisLaneAndPaceThroughBendsSlopesAndASpline) {

@@ -7,6 +7,7 @@
 #include "game/obstacles/skills/CleanObstacleItem.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
+#include "systems/pets/PetManager.h"
 
 namespace lumenar {
 namespace {
@@ -76,6 +77,21 @@ TEST_F(PetModelTest, TheHolderGrowsOnceDuringTheSkillAndShrinksBack) {
     EXPECT_TRUE(Near(holder.LocalScale(), scale * 1.5f));
     Pet().onSkillEnd();
     EXPECT_TRUE(Near(holder.LocalScale(), scale));
+}
+
+TEST_F(PetModelTest, ThePetWearsOnlyTheDressOfItsEvolutionLevel) {
+    std::vector<Ref<Node>> dresses;
+    for (int i = 0; i < 3; ++i) dresses.push_back(Node::Create(fmt::format("Dress{}", i + 1), Pet().node));
+    Pet().petDress = dresses;
+    const auto record = PetManager::SharedPetManager()->GetPetAttribute(Pet().id);
+    ASSERT_TRUE(record);
+    for (const auto& [level, worn] : {std::pair{2, "010"}, {3, "001"}, {1, "100"}}) {
+        record->m_EvoLevel = level;
+        Pet().updatePetDress();
+        std::string shown;
+        for (const Ref<Node>& dress : dresses) shown += dress->IsActiveSelf() ? '1' : '0';
+        EXPECT_EQ(shown, worn) << level;
+    }
 }
 
 }  // namespace

@@ -162,7 +162,8 @@ void PlayerControl::UpdatePlayerTrackInfo() {
     const Ref<GroundManager> road = GroundManager::Instance();
     if (!road || !road->curGround) return;
 
-    const std::vector<Ref<Node>>& nodes = road->curGround->trackNode;
+    trackNodes = road->curGround->trackNode;
+    const std::vector<Ref<Node>>& nodes = trackNodes;
     if (IsSplineRun()) {
         splineTrackInfo = splineRun->trackInfo;
         playerTrackInfo.trackPoint = {splineTrackInfo.wayPointIndex, splineTrackInfo.deltaDistance};

@@ -49,6 +49,7 @@ public:
     Vec3 resurrectPosition;  ///< after a death zone
 
     EnemyTrackInfo playerTrackInfo;  ///< where he is, as the chasers measure it
+    std::vector<Ref<Node>> trackNodes;  ///< the node row of the current piece's selected path
     SplineTrackInfo splineTrackInfo;
     TrackInfo trackInfo;
 

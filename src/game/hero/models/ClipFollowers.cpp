@@ -35,6 +35,7 @@ void OnAnimationEnd::Describe(Type<OnAnimationEnd>& type) {
 
 void OnAnimationEnd::OnEnabled() {
     anim = Get<ClipPlayer>();
+    // Without a place there is nowhere to put the effect: it counts as placed.
     isCreate = !particle || !particleTr;
 }
 

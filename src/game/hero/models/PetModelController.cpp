@@ -79,12 +79,12 @@ void PetModelBase::Follow(Ref<CharacterControl> runner) {
     RememberHolderScale();
 }
 
-int PetModelBase::EvolutionLevel() {
+std::optional<int> PetModelBase::EvolutionLevel() {
     const auto pets = PetManager::SharedPetManager();
-    if (!pets) return 0;
+    if (!pets) return std::nullopt;
     if (id == -1) id = GameDataManager::getCurrentPetIndex();
     const auto attributes = pets->GetPetAttribute(id);
-    return attributes ? attributes->m_EvoLevel : 0;
+    return attributes ? std::optional(attributes->m_EvoLevel) : std::nullopt;
 }
 
 void PetModelBase::playPetRollAroundPlayer() { StartRoutine(CircleRunner()); }
@@ -192,7 +192,7 @@ void PetModelController::init(Ref<CharacterControl> runner) {
 }
 
 void PetModelController::updatePetDress() {
-    if (const int level = EvolutionLevel(); level > 0) ShowOnly(petDress, level - 1);
+    if (const std::optional<int> level = EvolutionLevel()) ShowOnly(petDress, *level - 1);
 }
 
 void PetModelController::PlayPetSkillAni(int count, float interval, float duration, OnLevelCGEnd callback) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "core/Callbacks.h"
 #include "core/Vocabulary.h"
 #include "core/events/GameEventDispatcher.h"
@@ -64,8 +66,8 @@ protected:
 
     /// None means the hero.
     void Follow(Ref<CharacterControl> runner);
-    /// 0 without the pet system.
-    int EvolutionLevel();
+    /// None without the pet system or the pet's record.
+    std::optional<int> EvolutionLevel();
 
     OnLevelCGEnd OnCGEnd;
     std::size_t particleStep = 0;

@@ -154,6 +154,7 @@ Ref<Node> PlayerModelController::LaunchPort() const {
 }
 
 void PlayerModelController::ShowTank() {
+    driveOnTank = true;
     playIdleAni(0);
     SetTank(true);
 }
@@ -363,6 +364,7 @@ Routine PlayerModelController::DoUpAxisRot(float angle) {
         if (const Ref<Node> shadow = PlayerControl::Instance()->ShadowContainer) shadow->Rotate(up, step, Space::World);
         co_await NextFrame();
     }
+    co_await NextFrame();
 }
 
 void PlayerModelController::onAccEvent(const GameEvent& evt) {
@@ -380,7 +382,7 @@ void PlayerModelController::OnAccHitEvent(const GameEvent& evt) {
 void PlayerModelController::OnHitPetBoss(const GameEvent& evt) {
     const auto* event = dynamic_cast<const CharacterHitPetBossEvent*>(&evt);
     if (!event || event->characterCtrl != charactorCtrl || !HitPetBossPar) return;
-    Instantiate(HitPetBossPar, HitPetBossTran ? HitPetBossTran : node)->SetLocalPosition({});
+    Instantiate(HitPetBossPar, HitPetBossTran)->SetLocalPosition({});
 }
 
 }  // namespace lumenar

@@ -172,6 +172,7 @@ void PlayerModelController::PlayDueParticle(float progress) {
 }
 
 void PlayerModelController::CreateParticle(const LMRParticleConfig& particleConfig) {
+    // A cue the model leaves half set has nothing to place, or nowhere to place it.
     if (!particleConfig.effect_p || !particleConfig.parent_t) return;
     const Quat ownRotation = particleConfig.effect_p->LocalRotation();
     const Ref<PlayerModelController> hero = OfHero();
