@@ -427,6 +427,17 @@ TEST_F(HeroMovement, TheAnimatorDriverSetsOnlyWhatItsCallsAskFor) {
     EXPECT_TRUE(animator.GetBool("IsPlayIdle")) << "only running clears the idle";
     driver.PlayRunAni();
     EXPECT_FALSE(animator.GetBool("IsPlayIdle"));
+
+    driver.PlayAccHit(5);
+    ASSERT_TRUE(RunUntil([&] { return driver.IsInState("Acc"); }, 1));
+    for (const char* id : {"JumpID", "RollID"}) animator.SetInt(id, 0);
+    animator.ResetTrigger("HitTrigger");
+    driver.playJump();
+    driver.playRoll();
+    driver.playHitEnemy();
+    EXPECT_EQ(animator.GetInt("JumpID"), 0) << "a charge is not broken off";
+    EXPECT_EQ(animator.GetInt("RollID"), 0);
+    EXPECT_FALSE(animator.GetBool("HitTrigger"));
 }
 
 using TrackPlaces = engine::SceneTest;
