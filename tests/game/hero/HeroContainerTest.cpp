@@ -1,3 +1,5 @@
+#include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemID.h"
 #include "engine/animation/Animator.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/models/PlayerModelController.h"
@@ -39,6 +41,22 @@ TEST_F(HeroContainerTest, TheMechIsBuiltOnceAndTurnsBackIntoTheRoleOnlyFromAMech
     ASSERT_TRUE(Container().playerObj);
     EXPECT_NE(Container().playerObj->Name(), "Mech1");
     EXPECT_FALSE(mech);
+}
+
+TEST_F(HeroContainerTest, APetIsBuiltInItsHolderForItsIndexAndNoneForAnIndexWithoutAModel) {
+    GameDataManager::setVal(G_DataType::Pet_ID, static_cast<int>(ItemID::Pet1));
+    Container().CreatePet();
+    ASSERT_TRUE(Container().isHavePet);
+    ASSERT_TRUE(Container().Pet);
+    EXPECT_EQ(Container().Pet->Parent(), Container().PetContainer);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Pet_ID), 0) << "the cell holds the index";
+
+    GameDataManager::setVal(G_DataType::Pet_ID, 9999);
+    Container().CreatePet();
+    EXPECT_FALSE(Container().isHavePet);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Pet_ID), -1) << "no such pet: none";
+    Container().CreatePet();
+    EXPECT_FALSE(Container().isHavePet);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "core/blackboard/DynamicData.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/CommonMoveCtrl.h"
+#include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/control/PlayerInput.h"
 #include "game/hero/events/AnimatorEvent.h"
@@ -20,8 +22,10 @@
 #include "game/obstacles/motion/ObstacleMoveComponent.h"
 #include "game/obstacles/skills/SkillControl.h"
 #include "game/obstacles/skills/SkillManager.h"
+#include "game/run/buildings/BuildInfo.h"
 #include "game/run/flow/Master.h"
 #include "game/run/ground/Ground.h"
+#include "game/run/streaming/GroundManager.h"
 #include "game/run/tutorial/TutorialManager.h"
 #include "road/track/curves/SRSplineRail.h"
 #include "support/RunTest.h"
@@ -484,6 +488,17 @@ TEST_F(HeroMovement, TheAnimatorDriverSetsOnlyWhatItsCallsAskFor) {
     EXPECT_TRUE(animator.GetBool("IsPlayIdle")) << "only running clears the idle";
     driver.PlayRunAni();
     EXPECT_FALSE(animator.GetBool("IsPlayIdle"));
+
+    driver.PlayAccHit(5);
+    ASSERT_TRUE(RunUntil([&] { return driver.IsInState("Acc"); }, 1));
+    for (const char* id : {"JumpID", "RollID"}) animator.SetInt(id, 0);
+    animator.ResetTrigger("HitTrigger");
+    driver.playJump();
+    driver.playRoll();
+    driver.playHitEnemy();
+    EXPECT_EQ(animator.GetInt("JumpID"), 0) << "a charge is not broken off";
+    EXPECT_EQ(animator.GetInt("RollID"), 0);
+    EXPECT_FALSE(animator.GetBool("HitTrigger"));
 }
 
 using TrackPlaces = engine::SceneTest;
@@ -595,6 +610,100 @@ TEST_F(HeroMovement, ARoadTriggerActsOnHimOnceUntilItIsEnabledAgain) {
     EXPECT_EQ(Flags().trackId, 0);
     runThrough(swerve);
     EXPECT_EQ(Flags().trackId, -1) << "a lane trigger swipes at every pass";
+}
+
+TEST_F(HeroMovement, AFreshPaceGathersFromNothingAndTheFirstQueryAfterAChangeAnswersForTheStateLeft) {
+    StartRoad("910_1");
+    CharacterState::speedMultiplier = 0;
+    RunSeconds(1);
+    EXPECT_NEAR(CharacterState::speedMultiplier, 0.63f, 0.01f) << "eased towards 1 by each frame's time";
+
+    Running& running = *Hero().running;
+    running.speed = 12;
+    Hero().characterStateMoveDirect = Vec3::Right();
+    GameEventDispatcher::dispatcherEvent(Ref(&Road()), CharacterStateChangeEvent(CharacterStateType::Running, &Hero()));
+    EXPECT_EQ(Hero().characterState, Ref<CharacterState>(&running));
+    EXPECT_EQ(running.speed, 12) << "already running: nothing is carried over";
+    EXPECT_EQ(Hero().GetMoveDirect(), Vec3::Right()) << "once from the cache";
+    EXPECT_EQ(Hero().GetMoveDirect(), running.GetMoveDirect());
+}
+
+TEST_F(HeroMovement, AnotherChangeToTheSplineStartsItAgainWithoutTakingTheRunningSpeed) {
+    StartRoad("911_1", 30);
+    ASSERT_TRUE(RunUntil([] { return Hero().IsSplineRun(); }));
+    RunSeconds(0.5f);
+    SplineRun& spline = *Hero().splineRun;
+    ASSERT_GT(spline.curDistance, 5);
+    spline.speed = 99;
+    GameEventDispatcher::dispatcherEvent(Ref(&Road()),
+                                         CharacterStateChangeEvent(CharacterStateType::SplineRun, &Hero()));
+    EXPECT_LT(spline.curDistance, 1) << "one step from the section's start";
+    EXPECT_EQ(spline.speed, 99);
+    EXPECT_EQ(Master::gameMode, GameMode::SplineRun);
+}
+
+TEST_F(HeroMovement, ARoadColliderNamesItsPathByItsGrandparentOrItsMarker) {
+    StartRoad("910_1");
+    RunFrames();
+    const Ground& piece = *Road().curGround;
+    const std::pair<const char*, int> cases[] = {
+        {R"(<Node name="track2"><Node name="c"><Node name="floor"><BoxCollider/></Node></Node></Node>)", 2},
+        {R"(<Node name="road2"><Node name="c"><Node name="floor"><BoxCollider/></Node></Node></Node>)", -1},
+        {R"(<Node name="track2"><Node name="floor"><BoxCollider/></Node></Node>)", -1},
+        {R"(<Node name="fork"><Node name="c"><Node name="floor"><BoxCollider/><BuildPathSelect pathId="3"/></Node></Node></Node>)",
+         3},
+        {R"(<Node name="track2"><Node name="c"><Node name="floor"><BoxCollider/><BuildPathSelect/></Node></Node></Node>)",
+         piece.roadID},
+    };
+    for (const auto& [xml, pathId] : cases) {
+        const Ref<engine::Collider> floor = Spawn(xml)->FindDescendant("floor")->Get<engine::Collider>();
+        EXPECT_EQ(Hero().running->GetPathId(&Hero(), floor), pathId) << xml;
+        EXPECT_EQ(Hero().curCollider, floor) << "remembered whatever it names";
+    }
+    ASSERT_EQ(piece.trackNodes.size(), 1u);
+    RunFrames();
+    EXPECT_FALSE(Hero().curCollider) << "a piece of one path forgets it";
+}
+
+TEST_F(HeroMovement, ADeathZoneKillsOnceUntilARevivalPutsHimWhereItSays) {
+    StartRoad("910_1");
+    RunFrames();
+    static int deaths;
+    deaths = 0;
+    void (*const count)(const CharacterDieEvent&) = [](const CharacterDieEvent&) { ++deaths; };
+    GameEventDispatcher::addListener(CharacterDieEvent::Name, count);
+    const auto zone = [](bool withPoint) {
+        return Spawn(
+            fmt::format(R"(<Node layer="Obstacle"><BoxCollider center="0 10 0" size="16 26 1" isTrigger="true"/>
+            <DeadTrigger {}/>{}</Node>)",
+                        withPoint ? R"(rescurrectPoint="复活点")" : "",
+                        withPoint ? R"(<Node name="复活点" position="0 0 30"/>)" : ""));
+    };
+    const auto runThrough = [](const Ref<Node>& trigger) {
+        trigger->SetPosition(HeroPosition() + Vec3(0, 0, 3));
+        RunSeconds(0.3f);
+    };
+    Healthy& health = *Flags().healthy;
+    const int points = health.HealthyValue();
+    const Ref<Node> first = zone(true);
+    runThrough(first);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(Master::GameState(), GameState::Die);
+    EXPECT_TRUE(health.isDie);
+    EXPECT_EQ(health.HealthyValue(), points) << "a zone kills without taking points";
+    const Vec3 revival = first->FindChild("复活点")->Position();
+
+    Master::SetState(GameState::Running);
+    runThrough(first);
+    EXPECT_EQ(deaths, 1) << "not twice before the revival";
+
+    NXUIInterface::instance->mInf->Resurrection();
+    EXPECT_TRUE(Near(HeroPosition().WithY(0), revival.WithY(0), 0.5f));
+    runThrough(zone(false));
+    GameEventDispatcher::removeListener(CharacterDieEvent::Name, count);
+    EXPECT_EQ(deaths, 2) << "and again after it";
+    EXPECT_EQ(Hero().resurrectPosition, Road().curGround->StartPoint()->Position())
+        << "without a point, the piece's start";
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void Healthy::ResetHealth() {
     healthyValue = kDefaultHealth;
     if (!NXUIInterface::instance) return;
     const int roleId = GameDataManager::getCurrentRoleId();
+    // A role with no row for its level in a damaged table keeps the default health, and the run goes on.
     if (const auto attributes = RoleManager::instance().getRoleLevelAttr(roleId, NXUIInterface::instance->GetRoleLevel(roleId))) {
         healthyValue = hpScale * static_cast<int>(attributes->blood);
     }

@@ -115,6 +115,7 @@ void CharacterState::AnnounceJump(CharacterControl& playerCtrl) {
     character->isJump = true;
     character->isRoll = false;
     character->jumpTime = 0;
+    // Only the hero's own jump may tilt the follow camera; another runner's would turn the hero's view.
     if (const Ref<CameraFollow> rig = CameraFollow::Instance; rig && rig->target && playerCtrl.IsPlayer()) {
         character->jump_y = rig->target->Position().y;
         character->cur_y = node->Position().y;
