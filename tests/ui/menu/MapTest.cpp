@@ -162,7 +162,7 @@ TEST_F(MapTest, ASentenceWaitsTypesAndSpeaksByItsVoiceNumber) {
     const Ref<engine::SoundSource> voice = UIManager::instance->Get<engine::SoundSource>();
     ASSERT_TRUE(voice);
     StoryClass told;
-    told.contentArry.push_back({.contentArr = {"甲乙", "丙"}, .modelId = 999, .RoleName = "0", .soundArry = {"3"}});
+    told.contentArry.push_back({.contentArr = {"甲乙", "丙_丁"}, .modelId = 999, .RoleName = "0", .soundArry = {"3"}});
     UIManager::instance->ShowPanel(PanelNames::StoryPanel(), 0);
     const Ref<StoryPanel> story = StoryPanel::instance;
     voice->Stop();
@@ -187,14 +187,16 @@ TEST_F(MapTest, ASentenceWaitsTypesAndSpeaksByItsVoiceNumber) {
     RunSeconds(0.1f);
     ASSERT_TRUE(story->canTouch);
 
-    // The second sentence has no voice number of its own and is shown silently.
+    // The second sentence has no voice number of its own and is shown silently, every character of it.
     voice->Stop();
     EXPECT_FALSE(Logged("这个声音配少了"));
     story->Advance();
-    RunSeconds(0.3f);
+    RunSeconds(0.25f);
     EXPECT_TRUE(Logged("这个声音配少了"));
     EXPECT_FALSE(voice->IsPlaying());
-    EXPECT_EQ(story->talkLabel->text, "丙");
+    EXPECT_EQ(story->talkLabel->text, "丙_");
+    RunSeconds(0.1f);
+    EXPECT_EQ(story->talkLabel->text, "丙_丁");
 }
 
 TEST_F(MapTest, TheMechGiftIconLeavesTheMapOnceTheGiftIsBoughtAndStaysWhenClosedUnbought) {

@@ -1,4 +1,5 @@
 #include "core/items/ItemManager.h"
+#include "core/text/LanguageManager.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/base/DateTime.h"
 #include "engine/render/Texture.h"
@@ -14,6 +15,7 @@
 #include "systems/roles/RoleManager.h"
 #include "systems/spending/PayTools.h"
 #include "systems/vip/VipManager.h"
+#include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -274,6 +276,31 @@ TEST_F(OffersTest, TheOfferSpendsAtItsPlaceAndFollowsOnlyItsOwnPiece) {
     const int diamonds = Owned(ItemID::Diamond);
     vip->OnPushBuyClick();
     EXPECT_EQ(Owned(ItemID::Diamond), diamonds);
+}
+
+TEST_F(OffersTest, AHeroAtTheTopAndAnEditionForShowOfferNoButtonAndAPressSpendsNothing) {
+    RunSeconds(1);
+    for (const int currency : {ItemID::Diamond, ItemID::Coin}) ItemManager::instance->AddItem(currency, 1000000);
+    const int wealth = Owned(ItemID::Diamond) + Owned(ItemID::Coin);
+    ItemManager::instance->AddItem(101, 1);
+    ItemManager::instance->UpgradeItemTo(101, RoleManager::GetRoleMaxLevel());
+    const auto top = Offer(PushMessageType::upgradeRole, 101);
+    EXPECT_FALSE(top->buyButton->IsActive());
+    top->OnPushBuyClick();
+    EXPECT_EQ(Owned(ItemID::Diamond) + Owned(ItemID::Coin), wealth);
+    const auto tips = UIManager::instance->AlertTipPanel->GetAllInChildren<engine::Label>(engine::Inactive::Include);
+    EXPECT_TRUE(std::ranges::any_of(tips, [](const auto& tip) { return tip->text == LanguageManager::GetString("已满级"); }));
+    top->node->SetActive(false);
+
+    DataController& edition = *DataController::instance;
+    edition.Is_TestGift = edition.Is_Standard = true;
+    for (const auto& [type, itemId] : {std::pair{PushMessageType::buyRole, 102}, {PushMessageType::buyPet, 33}}) {
+        const auto offer = Offer(type, itemId);
+        EXPECT_FALSE(offer->buyButton->IsActive()) << itemId;
+        EXPECT_EQ(offer->nameBg->LocalPosition().x, 0) << itemId;
+        offer->node->SetActive(false);
+    }
+    edition.Is_TestGift = false;
 }
 
 TEST_F(OffersTest, AnItemOutsideItsFamilyHasNoVoiceAndNoFault) {

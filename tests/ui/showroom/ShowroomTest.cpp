@@ -410,6 +410,17 @@ TEST_F(ShowroomTest, APetPreviewSoundsItsSkillAfterThePetsDelay) {
     EXPECT_EQ(Room().PrevBox->prevId, 1);
     RunSeconds(0.2f);
     EXPECT_TRUE(voice->IsPlaying());
+
+    // Without a stage to show it on, as in a paused run, the skill still sounds.
+    PreviewPanel::Hide();
+    Room().PrevBox->Reset();
+    RunFrames();
+    const Ref<PreviewBox> stage = std::exchange(Room().PrevBox, nullptr);
+    PreviewPanel::Show(31, PreviewType::预览宠物, 800, OpenUIFrom::GameLevels, {});
+    voice->Stop();
+    RunSeconds(0.75f);
+    Room().PrevBox = stage;
+    EXPECT_TRUE(voice->IsPlaying());
 }
 
 TEST_F(ShowroomTest, ABoughtWeaponLeavesForItsPanelABoughtPetStaysAndTheLevelListGetsNoPanelBack) {

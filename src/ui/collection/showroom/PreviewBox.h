@@ -22,8 +22,9 @@ public:
     Ref<Node> RolePos;
     Ref<engine::Animator> CameraAniCtl;
     Ref<Node> PetPos;
-    Ref<Node> UIShowCameraL, UIShowCameraR;
+    Ref<Node> UIShowCameraL;
     Ref<Node> UWeaponPosL, UWeaponPos2L, UWeaponPosR, UWeaponPos2R;
+    Ref<Node> UIShowCameraR;
     std::vector<Ref<Node>> UPetPosL, UPetPosR;
     Ref<Node> RobotGift;
     Ref<Template> ObstaclePref_pet, ObstaclePref_weapon, ObstaclePref_device;

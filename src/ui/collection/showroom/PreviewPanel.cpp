@@ -133,10 +133,9 @@ Routine PreviewPanel::initDelay() {
 }
 
 void PreviewPanel::StartDemo() {
-    const Ref<PreviewBox> stage = Stage();
-    if (!stage) return;
     const Kind& kind = KindOf(pType);
-    std::invoke(kind.stage, *stage, tItemId);
+    // A paused run has no showroom to stage the demo on; the skill still sounds.
+    if (const Ref<PreviewBox> stage = Stage()) std::invoke(kind.stage, *stage, tItemId);
     const int index = tItemId - kind.firstId;
     StartRoutine(PlayPreviewAudio(kind.voices, index, EntryOr(this->*kind.voiceDelays, index + 1, 0.0f)));
 }

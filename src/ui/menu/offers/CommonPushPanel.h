@@ -31,6 +31,7 @@ public:
     Ref<PriceItem> pushPrce;
     int pushItemId = 0;
     int pushPricericeId = 0;  ///< negative when there is none
+    int _pushPos = 0;         ///< as given to Init
     std::optional<PushMessage> pushMessage;
     Ref<Node> buyButton;
     Ref<engine::Label> btnText, PushDesText;
@@ -38,6 +39,8 @@ public:
     Ref<Node> upgradeRoleTip, weaponQuality;
     Ref<engine::Label> upgradeEquipText;
     Ref<Node> pushObj, emptyObj, prevWindow;
+    /// The piece's picture behind the preview window: the run's result has no showroom to stage a model on, and this is
+    /// all that shows there what is offered.
     Ref<engine::Picture> itemIcon;
     PayPos mPagePos = PayPos::关前推送界面;
     /// The delay of each family member's voice.
@@ -76,7 +79,6 @@ private:
     void OnEquipUpCountChange(const EquipUpgradeEvent& event);
     void OnEvolved(bool canEvolveFurther);
 
-    int _pushPos = 0;
     bool holdsStage = false;
 };
 

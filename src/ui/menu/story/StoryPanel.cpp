@@ -47,7 +47,7 @@ void StoryPanel::Advance() {
     if (canTouch) {
         RefreshNextTalk();
     } else {
-        typewriter.isBreak = true;
+        isBreak = true;
     }
 }
 
@@ -93,10 +93,17 @@ Routine StoryPanel::ShowTalk() {
     name2->SetActive(!isLeft);
     const int voice = VoiceOfSentence();
     co_await RealSeconds(labelWaitTime);
-    if (voice > 0) MusicManager::PlayOneShotUI("剧情配音", false, voice - 1);
+    if (voice != 0) MusicManager::PlayOneShotUI("剧情配音", false, voice - 1);
 
-    typewriter.wordAppearTime = waitTime;
-    co_await typewriter.Type(isLeft ? talkLabel : talkLabel2, talkString);
+    const Ref<engine::Label> label = isLeft ? talkLabel : talkLabel2;
+    for (const char32_t character : engine::DecodeUtf8(talkString)) {
+        if (std::exchange(isBreak, false)) {
+            label->text = talkString;
+            break;
+        }
+        label->text += engine::EncodeUtf8(std::u32string(1, character));
+        co_await RealSeconds(waitTime);
+    }
     endIcon->SetActive(isLeft);
     endIcon2->SetActive(!isLeft);
     co_await RealSeconds(kRestAfterSentence);

@@ -1,9 +1,9 @@
 #pragma once
 #include "systems/levels/StoryManager.h"
 #include "ui/framework/panels/IptvPanel.h"
-#include "ui/run/guides/Typewriter.h"
 
 namespace engine {
+class Label;
 class SoundClip;
 }
 
@@ -34,6 +34,7 @@ public:
     std::string talkString;
     Ref<Node> name1, name2;
     bool isPause = false;
+    bool isBreak = false;  ///< a touch during typing: the rest of the sentence appears at once
     int talkIndex = 0;  ///< the turn
     int conIndex = 0;   ///< how many of its sentences have begun
 
@@ -58,8 +59,6 @@ private:
     /// Counted from 1; 0 is none.
     int VoiceOfSentence() const;
     void Finish();
-
-    Typewriter typewriter;
 };
 
 }  // namespace lumenar
