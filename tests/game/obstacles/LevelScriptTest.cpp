@@ -18,6 +18,7 @@
 #include "game/monsters/control/MonsterManager.h"
 #include "game/monsters/weapons/BulletEmitter.h"
 #include "game/obstacles/components/ObstacleComponent.h"
+#include "game/obstacles/motion/ObstacleMoveComponent.h"
 #include "game/obstacles/parts/OtherAniEvent.h"
 #include "game/obstacles/plans/ObstacleGroupTransition.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
@@ -244,6 +245,7 @@ TEST_F(LevelScriptTest, CameraShowRidesItsPathAndGivesTheRunBack) {
         }));
         EXPECT_NEAR(furthest, path == 2 ? 6 : 0, 0.6f);
         EXPECT_TRUE(CameraFollow::Instance->Enable);
+        EXPECT_FALSE(CameraFollow::Instance->tr->Get<ObstacleMoveComponent>()) << "the show leaves nothing on the rig";
     }
 }
 

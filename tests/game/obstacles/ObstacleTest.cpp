@@ -9,6 +9,7 @@
 #include "game/monsters/control/MonsterFieldInfo.h"
 #include "engine/animation/ClipPlayer.h"
 #include "game/obstacles/components/ObstacleComponent.h"
+#include "game/obstacles/motion/ObjSplineRun.h"
 #include "game/obstacles/motion/ObstacleMoveComponent.h"
 #include "game/obstacles/motion/SplineObstacleAttribute.h"
 #include "game/obstacles/parts/ObstacleAIComponent.h"
@@ -561,6 +562,39 @@ TEST_F(WaitingMoveTest, ATouchStartsOnlyAMoveThatWaitsForItsKindAndAnEndForGoodT
     ASSERT_TRUE(mover->isMoveEnd);
     RunFrames();
     EXPECT_FALSE(root) << "a move without a monster takes its object with it";
+}
+
+TEST_F(WaitingMoveTest, ASplineRunnerFallsOntoItsPieceAndRunsOnToTheNextAtTheHerosSpeed) {
+    const auto piece = [](Vec3 from, Vec3 to) {
+        const Ref<Ground> ground = Node::Create("Piece")->Add<Ground>();
+        const Ref<Spline> spline = ground->node->Add<Spline>();
+        for (const Vec3 point : {from, to}) {
+            spline->nodes.emplace_back(Node::Create("Node", ground->node))->SetPosition(point);
+        }
+        return ground;
+    };
+    const Ref<Ground> first = piece({100, 0, 0}, {100, 0, 10});
+    first->nextGround = piece({100, 0, 10}, {110, 0, 10});
+    const Ref<Node> ball = Node::Create("Ball", first->node);
+    ball->SetPosition({100, 2, 0});
+    const Ref<ObjSplineRun> runner = ball->Add<ObjSplineRun>();
+    Hero().currentSpeed = 10;
+    Hero().gravity = 20;
+
+    const auto runFor = [&](float seconds) {
+        for (int frame = 0; frame < engine::RoundToInt(seconds / kFrame); ++frame) {
+            RunFrames();
+            runner->MoveForward();
+        }
+    };
+    runner->Init();
+    EXPECT_FALSE(ball->Parent()) << "it leaves its piece";
+    runFor(0.1f);
+    EXPECT_NEAR(ball->Position().y, 0, 0.05f) << "it has fallen onto the spline";
+    EXPECT_NEAR(ball->Position().z, 1, 0.4f);
+    runFor(1);
+    EXPECT_EQ(runner->curGround, first->nextGround);
+    EXPECT_GT(ball->Position().x, 100.5f) << "it runs along the next piece";
 }
 
 class PlanRecordTest : public engine::SceneTest {};

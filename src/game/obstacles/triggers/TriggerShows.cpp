@@ -36,30 +36,37 @@ void HandOverCameraPath(CameraFollow& rig, const SplineCameraAttribute& path) {
     rig.cameraSplineEvt = [ride] { return ride->UpdateSpline(); };
 }
 
-Routine RidePath(Ref<Node> rig, Ref<MonsterMovePathConfig> path) {
-    // The other kinds never report an end, and would hold the hero for ever.
-    if (!path->PathAttribute()) {
-        VelkoLog::Error("A camera show cannot follow the path", path->node);
-        co_return;
-    }
-
+/// What a show adds to the rig for a path that the rig itself flies.
+struct Ride {
+    Ref<ObstacleMoveComponent> mover;
     Ref<SplineObstacleInterpolator> addedInterpolator;
-    if (path->type == ObstacleMoveType::曲线移动 && !rig->Get<SplineObstacleInterpolator>()) {
-        addedInterpolator = rig->Add<SplineObstacleInterpolator>();
+
+    /// Both stay on the rig until it is back where the show took it from.
+    void Remove() const {
+        if (mover) mover->DestroyComponent();
+        if (addedInterpolator) addedInterpolator->DestroyComponent();
     }
-    const Ref<ObstacleMoveComponent> mover = rig->Add<ObstacleMoveComponent>();
-    mover->CopyMoveFrom(*path);
-    mover->Attribute()->Init(rig, rig);
-    // A two-point move takes its working points at a reset; without one it would run from the origin.
-    mover->Attribute()->Reset();
-    mover->enabled = true;
-    while (!mover->isMoveEnd) {
-        mover->UpdateMove(1, false);
-        co_await NextFrame();
+};
+
+/// No mover for a path that cannot be flown.
+Ride StartRide(Ref<Node> rig, const MonsterMovePathConfig& path) {
+    // The other kinds never report an end, and would hold the hero for ever.
+    if (!path.PathAttribute()) {
+        VelkoLog::Error("A camera show cannot follow the path", path.node);
+        return {};
     }
 
-    mover->DestroyComponent();
-    if (addedInterpolator) addedInterpolator->DestroyComponent();
+    Ride ride;
+    ride.mover = rig->Add<ObstacleMoveComponent>();
+    if (path.type == ObstacleMoveType::曲线移动 && !rig->Get<SplineObstacleInterpolator>()) {
+        ride.addedInterpolator = rig->Add<SplineObstacleInterpolator>();
+    }
+    ride.mover->CopyMoveFrom(path);
+    ride.mover->Attribute()->Init(rig, rig);
+    // A two-point move takes its working points at a reset; without one it would run from the origin.
+    ride.mover->Attribute()->Reset();
+    ride.mover->enabled = true;
+    return ride;
 }
 
 }  // namespace
@@ -87,10 +94,15 @@ Routine ObstacleTrigger::ShowCameraPath(Ref<Node> path) {
 
     while (Approach(*rig, path->Position(), lookRotation)) co_await NextFrame();
     rig->SetPosition(path->Position());
-    co_await RidePath(rig, config);
+    const Ride ride = StartRide(rig, *config);
+    while (ride.mover && !ride.mover->isMoveEnd) {
+        ride.mover->UpdateMove(1, false);
+        co_await NextFrame();
+    }
     while (Approach(*rig, savedPosition, savedRotation)) co_await NextFrame();
 
     follow->Enable = true;
+    ride.Remove();
     co_await Seconds(kPauseAfterShow);
     Master::gameMode = Master::preGameMode;
     co_await NextFrame();
