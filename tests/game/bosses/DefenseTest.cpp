@@ -54,6 +54,17 @@ TEST_F(DefenseTest, BlowsWearTheWardAndTheTowerAndAReviveClearsTheBiters) {
     EXPECT_GT(MonsterManager::Instance()->monsterKilledNum, 0);
 }
 
+TEST_F(DefenseTest, TheBattleStartsWithItsTriggersTowerAndVehicle) {
+    StartBattle();
+    EXPECT_EQ(Master::gameMode, GameMode::Defense);
+    EXPECT_FALSE(Hero().EnableInput);
+    EXPECT_EQ(Hero().character->trackId, 0);
+    EXPECT_EQ(Hero().attackCtrl->driverId, 2);
+    ASSERT_EQ(Hero().attackCtrl->defenseTowerCtrl, battle->tower);
+    EXPECT_EQ(battle->tower->Health, 12);
+    EXPECT_TRUE(battle->tower->IsActive());
+}
+
 TEST_F(DefenseTest, AMissileKillsOrdinaryMonsters) {
     StartBattle();
     ASSERT_TRUE(RunUntil([] { return !MonsterManager::Instance()->monsters.empty(); }));

@@ -88,6 +88,25 @@ TEST_F(DraskTest, BrokenCrossesInterruptHim) {
     EXPECT_EQ(Hearts(), hearts);
 }
 
+TEST_F(DraskTest, TheLessonRepeatsItsAttackAndSetUntilTheCrossesAreBroken) {
+    StartFight();
+    boss->isShowTutorial = true;
+    boss->tutorialAPCorssID = 2;
+    boss->AttackConfigs.assign(3, "2");
+    for (int lesson = 0; lesson < 2; ++lesson) {
+        boss->StartAttackPrepare();
+        EXPECT_EQ(boss->AttackID, boss->tutorialAttackID);
+        ASSERT_TRUE(Appear<BossDraskCross>(3)) << lesson;
+        ASSERT_TRUE(Reaches(DraskStats::移动));
+        EXPECT_TRUE(boss->isShowTutorial);
+    }
+    boss->StartAttackPrepare();
+    ASSERT_TRUE(Appear<BossDraskCross>(3));
+    ShootAll<BossDraskCross>();
+    EXPECT_FALSE(boss->isShowTutorial);
+    EXPECT_EQ(boss->GetAttackIDByHealthPercent(), 2);
+}
+
 TEST_F(DraskTest, StonesSpreadWaitForAPauseAndTheThirdDownEndsTheThrowHoweverLate) {
     StartFight();
     Attack(3);

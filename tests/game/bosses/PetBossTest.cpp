@@ -17,6 +17,12 @@ namespace lumenar {
 namespace {
 
 class PetBossTest : public RunTest {
+public:
+    PetBossTest() { GameEventDispatcher::addListener(CharacterGetHurtEvent::Name, {this, &PetBossTest::CountBlow}); }
+    ~PetBossTest() override {
+        GameEventDispatcher::removeListener(CharacterGetHurtEvent::Name, {this, &PetBossTest::CountBlow});
+    }
+
 protected:
     /// On an empty road, past its entrance, and without attacks until it is given some or is hurt.
     void StartFight() {
@@ -46,6 +52,10 @@ protected:
     }
 
     Ref<PetBossCtrl> boss;
+    int blows = 0;
+
+private:
+    void CountBlow() { ++blows; }
 };
 
 TEST_F(PetBossTest, ABandOwnsItsUpperEndAndRestartsTheAttacks) {
@@ -157,6 +167,17 @@ TEST_F(PetBossTest, AFireRollsBackOntoThePreviousPiece) {
     fire->Get<PetBossFireCtrl>()->StartRoll();
     RunSeconds(1);
     EXPECT_LT(Distance(fire->Position(), start - Vec3::Forward() * 4), 0.2f);
+}
+
+TEST_F(PetBossTest, AFireThatMeetsTheHeroHurtsHimOnceAndGoes) {
+    StartFight();
+    const Ref<Node> fire = Place("Fire", 8);
+    fire->SetPosition(fire->Position() + Vec3::Up());
+    fire->SetActive(true);
+    fire->Get<PetBossFireCtrl>()->StartRoll();
+    RunSeconds(2);
+    EXPECT_EQ(blows, 1);
+    EXPECT_FALSE(fire);
 }
 
 TEST_F(PetBossTest, TheLastChargeSlowsTimeAndTheKillCountsOnce) {

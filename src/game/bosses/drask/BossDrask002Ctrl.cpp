@@ -69,7 +69,9 @@ void BossDrask002Ctrl::UpdateMove(float distance, float multi) {
 void BossDrask002Ctrl::CheckAttackPrepare() { PrepareAttackEvery(kAttackInterval); }
 
 void BossDrask002Ctrl::UpdateSkillCast() {
-    if (UpdateSkillCastTime()) VelkoLog::Log(fmt::format("castSkillTime:{}", castSkillTime));
+    // The timer is cleared when it runs out, so the time it ran is taken as it advances.
+    const float elapsed = castSkillTime + Time::Delta();
+    if (UpdateSkillCastTime()) VelkoLog::Log(fmt::format("castSkillTime:{}", elapsed));
 }
 
 void BossDrask002Ctrl::UpdateHealth() {

@@ -41,7 +41,7 @@ private:
     float movespeed = 0;
     float trackShift = 0;
     float trackHeight = 0;
-    bool hasHit = false;
+    bool hasHit = false;  ///< its object goes at the end of the frame; a second contact before then must not hurt
 };
 
 /// One fire of a PetBossSkillPar.

@@ -68,6 +68,7 @@ void ChildRobotCtrl::EnableMove(int lane, bool randomTrack) {
 
 void ChildRobotCtrl::Step() {
     if (!isMove || !Master::IsGameRun()) return;
+    // Its boss gone, it has no lane to keep nor anyone to fly back at.
     if (!robotBossCtrl) return node->Destroy();
     fly2Boss ? Fly2Boss() : Move();
 }
