@@ -14,6 +14,7 @@
 #include "game/obstacles/motion/SplineObstacleAttribute.h"
 #include "game/obstacles/parts/ObstacleAIComponent.h"
 #include "game/obstacles/parts/ObstacleAnimComponent.h"
+#include "game/obstacles/parts/ObstacleAwardComponent.h"
 #include "game/obstacles/pickups/PickupSpawnGroup.h"
 #include "game/obstacles/pickups/SpawnCreater.h"
 #include "game/obstacles/plans/ObstacleContainer.h"
@@ -434,6 +435,47 @@ TEST_F(ObstacleTest, ARunnerDodgesOnlyTheWaysThatAreOpen) {
     std::set<int> drawn;
     for (int draw = 0; draw < 40; ++draw) drawn.insert(ai.GetMoveDir());
     EXPECT_EQ(drawn, (std::set<int>{0, 2}));
+}
+
+TEST_F(ObstacleTest, AnAwardComesOnceAUseAtItsTimeOrAtItsPlaceAfterASkill) {
+    StartRoad("1_1");
+    const Ref<Node> crate = Node::Create("Crate");
+    crate->SetPosition({0, 0, 100});
+    const Ref<Node> spot = Node::Create("Spot", crate);
+    spot->SetLocalPosition({2, 3, 4});
+    ObstacleAwardComponent& awards = *crate->Add<ObstacleAwardComponent>();
+    const Ref<Template> gem = Templates::Parse(R"(<Node tag="Gem"/>)", "Gem");
+    awards.awardClasses = {{gem, ObstacleAwardType::手动摆放, 0.5f, spot, false},
+                           {gem, ObstacleAwardType::物体位置, 0, nullptr, true}};
+    const auto gems = [] {
+        std::vector<Vec3> at;
+        for (const Ref<Node>& each : Node::FindAllWithTag("Gem")) at.push_back(each->Position());
+        return at;
+    };
+
+    awards.Reset(crate);
+    awards.UpdateAward(0.4f);
+    ASSERT_EQ(gems().size(), 1u) << "only the one due at once";
+    EXPECT_TRUE(Near(gems()[0], {0, 0, 100}));
+    EXPECT_EQ(Node::FindAllWithTag("Gem")[0]->Parent(), crate);
+    awards.UpdateAward(0.6f);
+    awards.UpdateAward(0.7f);
+    EXPECT_EQ(gems().size(), 2u) << "each once, both at the obstacle";
+
+    for (const Ref<Node>& each : Node::FindAllWithTag("Gem")) each->DestroyNow();
+    awards.Reset(crate);
+    awards.CreateAwardAfterCleanWithSkill();
+    awards.CreateAwardAfterCleanWithSkill();
+    ASSERT_EQ(gems().size(), 1u) << "a skill makes only the placed one";
+    EXPECT_TRUE(Near(gems()[0], {2, 3, 104}));
+
+    ObstacleComponentFieldInfo stored;
+    awards.Serialized(stored);
+    spot->SetLocalPosition({});
+    awards.awardClasses[0].createTime = 0;
+    awards.Deserialize(stored);
+    EXPECT_TRUE(Near(spot->LocalPosition(), {2, 3, 4}));
+    EXPECT_EQ(awards.awardClasses[0].createTime, 0.5f);
 }
 
 TEST_F(ObstacleTest, EachTemplateKnowsItsPlaceInThePool) {

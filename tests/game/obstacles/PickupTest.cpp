@@ -105,6 +105,39 @@ TEST_F(PickupTest, TriggerGroupLaysOneSetHoweverOftenItIsEntered) {
     EXPECT_EQ(group->node->ChildCount(), 0);
 }
 
+TEST_F(PickupTest, GroupFillsItsSlotsInTurnWithTheSpecialOneUpright) {
+    StartRoad("940_1");
+    const Ref<PickupSpawnGroup> group = NewGroup();
+    group->node->SetPosition(HeroPosition() + Vec3(6, 0, 200));
+    const Quat tilt = Quat::Euler({0, 0, 30});
+    group->node->SetRotation(tilt);
+    group->position = {{0, 0, 0}, {0, 0, 3}, {0, 0, 6}};
+    group->fruitRate = 100;
+    group->minFruitIndex = group->maxFruitIndex = 1;
+    group->spawnGroupShowType = SpawnGroupShowType::顺序出现;
+    group->interval = 0.2f;
+    group->spawnGroupEffectType = SpawnGroupEffectType::抛物线;
+    group->height = 2;
+    group->forward = 1;
+    group->shift = 0.5f;
+    group->ShowPickup();
+    EXPECT_TRUE(group->isDropBinggan);
+    EXPECT_EQ(group->boxPosId, 0);
+
+    RunSeconds(0.3f);
+    ASSERT_TRUE(group->pickupArr[0] && group->pickupArr[1]);
+    EXPECT_FALSE(group->pickupArr[2]) << "the third waits for its turn";
+    EXPECT_LT(engine::Angle(group->pickupArr[0]->Rotation(), Quat::Identity()), 0.1f) << "upright in the world";
+    const Quat turned = Quat::Euler({0, 20, 0});
+    EXPECT_LT(engine::Angle(group->pickupArr[1]->LocalRotation(), turned), 0.1f);
+    EXPECT_TRUE(Near(group->pickupArr[1]->LocalPosition(), Vec3(0, 0, 3) + turned * Vec3(0.5f, 2, 1)));
+
+    group->HidePickup(0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(group->pickupArr[2]) << "a putback ends the display";
+    EXPECT_EQ(group->node->ChildCount(), 1);
+}
+
 TEST_F(PickupTest, DropsCatchTheRunningHero) {
     StartRoad("940_1");
     const Ref<EnemyLostItemGroup> fan = EnemyLostItemManager::instance->lostItemGroups.at(2);

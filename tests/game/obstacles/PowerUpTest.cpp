@@ -92,6 +92,17 @@ TEST_F(PowerUpTest, SkillCutScenesHoldTheRunAndGiveItBack) {
     }
 }
 
+TEST_F(PowerUpTest, ASkillWithoutAProjectileStillEndsItsShow) {
+    const Ref<Template> cleaner = std::exchange(Skills().CleanObstaclePrefab, nullptr);
+    Skills().magnetEffectObj = Node::Create("Effect");
+    Master::SetState(GameState::Pause);
+    Skills().OnSkillOver();
+    Skills().CleanObstaclePrefab = cleaner;
+    EXPECT_EQ(Master::GameState(), GameState::Running);
+    EXPECT_FALSE(Skills().magnetEffectObj);
+    EXPECT_FALSE(FindInScene<CleanObstacleItem>());
+}
+
 TEST_F(PowerUpTest, ProjectileRunsAlongTheRoadClearsItAndEndsOnItsClock) {
     const Ref<Node> obstacle = Spawn(R"(<Node tag="Obstacle" layer="Obstacle">
         <BoxCollider size="2" isTrigger="true"/><ObstacleComponent obstacleID="2" obstacleTrans="."/></Node>)");

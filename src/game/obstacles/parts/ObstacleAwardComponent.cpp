@@ -26,6 +26,7 @@ void ObstacleAwardComponent::Describe(Type<ObstacleAwardComponent>& type) {
 void ObstacleAwardComponent::Reset(Ref<Node> trans) {
     obstacleTrans = trans ? trans : node;
     isCreated.assign(awardClasses.size(), false);
+    // An obstacle comes back from the pool: an award it still carried from its last use would be there twice.
     for (const Ref<Node>& award : std::exchange(carried, {})) {
         if (award && award->IsInside(node)) award->DestroyNow();
     }

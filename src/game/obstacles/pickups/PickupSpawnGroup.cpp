@@ -71,11 +71,13 @@ void PickupSpawnGroup::FillSlot(int slot) {
 }
 
 void PickupSpawnGroup::HidePickup(int id) {
-    StopRoutine(kFillRoutine);
-    if (id < 0 || id >= std::ssize(pickupArr)) return;
+    // A slot past the display's end has nothing to give back.
+    const bool isSlot = id >= 0 && id < std::ssize(pickupArr);
     // One that was collected has left, and may be another group's by now.
-    const Ref<Node> object = std::exchange(pickupArr[id], nullptr);
-    if (object && object->Parent() == node) SpawnManager::Instance()->PutbackSpawnObject(object);
+    if (const Ref<Node> object = isSlot ? pickupArr[id] : nullptr; object && object->Parent() == node)
+        SpawnManager::Instance()->PutbackSpawnObject(object);
+    StopRoutine(kFillRoutine);
+    if (isSlot) pickupArr[id] = nullptr;
 }
 
 void PickupSpawnGroup::Serialize() {

@@ -309,11 +309,10 @@ void SkillControl::CleanObstacle() {
 
 void SkillControl::OnSkillOver() {
     Master::SetState(GameState::Running);
-    const Ref<Node> cleaner = CreateCleaner();
-    if (!cleaner) return;
-
-    if (const auto showcaseMove = cleaner->Get<ShowSkillMoveCtr>()) showcaseMove->DestroyComponentNow();
-    if (const auto projectile = cleaner->Get<CleanObstacleItem>()) projectile->Init(0, kCleanerLife);
+    if (const Ref<Node> cleaner = CreateCleaner()) {
+        if (const auto showcaseMove = cleaner->Get<ShowSkillMoveCtr>()) showcaseMove->DestroyComponentNow();
+        if (const auto projectile = cleaner->Get<CleanObstacleItem>()) projectile->Init(0, kCleanerLife);
+    }
     endSkill(SkillType::CLEANOBSTACLE);
 }
 
