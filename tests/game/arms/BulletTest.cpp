@@ -247,6 +247,21 @@ TEST_F(BulletTest, AHomingShotVeersLevelOntoItsMarkAndOneWithoutAMarkFliesOn) {
     EXPECT_EQ(straight->node->Position().x, 0);
 }
 
+TEST_F(BulletTest, ASingleLaserGrowsToItsDistanceAndGoesAtTheEndOfItsLife) {
+    const Ref<LaserControl> laser = Spawn("<Node><LaserControl/></Node>")->Get<LaserControl>();
+    const Ref<LaserControl> empty = Spawn("<Node><LaserControl/></Node>")->Get<LaserControl>();
+    laser->init(30.0f);
+    empty->init(0.0f);
+    EXPECT_EQ(laser->node->LocalScale().z, 0);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(laser->node->LocalScale().z, 1.5f, 0.1f);
+    RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(laser->node->LocalScale().z, 3);
+    EXPECT_EQ(empty->node->LocalScale().z, 0);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(laser);
+}
+
 TEST_F(BulletTest, ASweepingLaserKeepsItsLengthAndItsPromisedTime) {
     const Ref<LaserControl> laser = Spawn("<Node><LaserControl/></Node>")->Get<LaserControl>();
     const float time = laser->init({Dummy::At({0, 0, 20})->node, Dummy::At({20, 0, 20})->node});
