@@ -282,5 +282,19 @@ TEST_F(BulletTest, TheLockRaySlidesOntoTheChest) {
     EXPECT_TRUE(Near(ray->lineRender->points[1], {0, 1.9f, -19}, 0.1f));
 }
 
+TEST_F(BulletTest, APauseFreezesTheLockRay) {
+    const Ref<Node> holder = Spawn(R"(<Node><Node name="Hero" position="0 0 -20"/>
+        <Node name="Ray" extends="Bullets/Enemy/LockRay"><LockRayOnMonster target="../Hero"/></Node></Node>)");
+    const Ref<LockRayOnMonster> ray = holder->GetInChildren<LockRayOnMonster>();
+    RunFrames();
+    Master::SetState(GameState::Pause);
+    const Vec3 end = ray->lineRender->points[1];
+    RunSeconds(3);
+    EXPECT_EQ(ray->lineRender->points[1], end);
+    Master::SetState(GameState::Running);
+    RunFrames();
+    EXPECT_NE(ray->lineRender->points[1], end);
+}
+
 }  // namespace
 }  // namespace lumenar
