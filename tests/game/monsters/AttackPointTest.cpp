@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/monsters/MonsterTest.h"
 #include "game/monsters/health/AttackPointCtrl.h"
@@ -36,7 +37,7 @@ TEST_F(MonsterTest, AWeakPointShedsItsEdgesAsItWeakensAndBreaksOnce) {
     EXPECT_FALSE(point) << "without a break sound it goes at once";
 }
 
-TEST_F(MonsterTest, AWeakPointHoldsTheLastColourOfItsRampAndFollowsOnlyALargerChangeOfScale) {
+TEST_F(MonsterTest, AWeakPointFacesTheCameraEndsOnItsRampsLastColourAndFollowsOnlyALargerChangeOfScale) {
     StartStanding();
     const Ref<Node> owner = Spawn("<Node/>");
     const Ref<Node> point = Instantiate(Templates::Require("Monsters/Parts/WeakPoint"), owner);
@@ -47,6 +48,8 @@ TEST_F(MonsterTest, AWeakPointHoldsTheLastColourOfItsRampAndFollowsOnlyALargerCh
     for (const EdgeColor& ramp : ctrl->edgeColors) {
         EXPECT_EQ(ramp.renderer->OwnMaterial()->GetColor("_TintColor"), ramp.colors.back());
     }
+    const Vec3 toCamera = engine::Camera::Main()->node->Position() - point->Position();
+    EXPECT_TRUE(engine::Near(point->Forward(), toCamera.Normalized(), 0.01f)) << "it faces the camera";
 
     const Ref<engine::BoxCollider> box = point->Get<engine::BoxCollider>();
     const Vec3 size = box->Size();
