@@ -247,6 +247,21 @@ TEST_F(BulletTest, AHomingShotVeersLevelOntoItsMarkAndOneWithoutAMarkFliesOn) {
     EXPECT_EQ(straight->node->Position().x, 0);
 }
 
+TEST_F(BulletTest, ASingleLaserGrowsToItsDistanceAndGoesAtTheEndOfItsLife) {
+    const Ref<LaserControl> laser = Spawn("<Node><LaserControl/></Node>")->Get<LaserControl>();
+    const Ref<LaserControl> empty = Spawn("<Node><LaserControl/></Node>")->Get<LaserControl>();
+    laser->init(30.0f);
+    empty->init(0.0f);
+    EXPECT_EQ(laser->node->LocalScale().z, 0);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(laser->node->LocalScale().z, 1.5f, 0.1f);
+    RunSeconds(0.7f);
+    EXPECT_FLOAT_EQ(laser->node->LocalScale().z, 3);
+    EXPECT_EQ(empty->node->LocalScale().z, 0);
+    RunSeconds(0.9f);
+    EXPECT_FALSE(laser);
+}
+
 TEST_F(BulletTest, ASweepingLaserKeepsItsLengthAndItsPromisedTime) {
     const Ref<LaserControl> laser = Spawn("<Node><LaserControl/></Node>")->Get<LaserControl>();
     const float time = laser->init({Dummy::At({0, 0, 20})->node, Dummy::At({20, 0, 20})->node});
@@ -265,6 +280,20 @@ TEST_F(BulletTest, TheLockRaySlidesOntoTheChest) {
     RunSeconds(3);
     EXPECT_TRUE(ray->LockOnTarget());
     EXPECT_TRUE(Near(ray->lineRender->points[1], {0, 1.9f, -19}, 0.1f));
+}
+
+TEST_F(BulletTest, APauseFreezesTheLockRay) {
+    const Ref<Node> holder = Spawn(R"(<Node><Node name="Hero" position="0 0 -20"/>
+        <Node name="Ray" extends="Bullets/Enemy/LockRay"><LockRayOnMonster target="../Hero"/></Node></Node>)");
+    const Ref<LockRayOnMonster> ray = holder->GetInChildren<LockRayOnMonster>();
+    RunFrames();
+    Master::SetState(GameState::Pause);
+    const Vec3 end = ray->lineRender->points[1];
+    RunSeconds(3);
+    EXPECT_EQ(ray->lineRender->points[1], end);
+    Master::SetState(GameState::Running);
+    RunFrames();
+    EXPECT_NE(ray->lineRender->points[1], end);
 }
 
 }  // namespace

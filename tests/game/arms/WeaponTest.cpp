@@ -509,6 +509,29 @@ TEST_F(MechPreviewTest, TheArmoursThreeStagesShowItsLevelsOneSixAndEleven) {
     }
 }
 
+TEST_F(MechPreviewTest, OnlyTheArmoursThreeLevelsPlaceModelsAndAShotReturnedTwiceIsPooledOnce) {
+    const Ref<Node> stage =
+        Spawn(R"(<Node><MechPreViewController MechContainerCenter="C" MechContainerLeft="L" MechContainerRight="R"/>
+                                     <Node name="C"/><Node name="L"/><Node name="R"/></Node>)");
+    const Ref<MechPreViewController> preview = stage->Get<MechPreViewController>();
+    const auto models = [&](const char* name) { return stage->FindChild(name)->ChildCount(); };
+    for (const int type : {0, 4}) preview->ShowMechPreView(type, 1);
+    EXPECT_EQ(models("C") + models("L") + models("R"), 0);
+    EXPECT_TRUE(stage->FindChild("C")->IsActiveSelf());
+    preview->ShowMechPreView(3, 1);
+    EXPECT_EQ(models("C"), 1);
+    EXPECT_FALSE(stage->FindChild("L")->IsActiveSelf());
+
+    const Ref<Template> shotTemplate = Templates::Load("Bullets/Laser");
+    const Ref<Node> shot = preview->GetSpawnObjectByPrefab(shotTemplate);
+    EXPECT_EQ(shot->Name(), shotTemplate->Name());
+    preview->AddObjectToPool(shot);
+    preview->AddObjectToPool(shot);
+    EXPECT_FALSE(shot->IsActiveSelf());
+    EXPECT_EQ(preview->GetSpawnObjectByPrefab(shotTemplate), shot);
+    EXPECT_NE(preview->GetSpawnObjectByPrefab(shotTemplate), shot);
+}
+
 TEST_F(MechPreviewTest, FiresWithoutARunAndReusesItsShots) {
     Master::SetState(GameState::LevelComplete);
     const Ref<Node> stage =

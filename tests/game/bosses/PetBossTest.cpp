@@ -1,6 +1,7 @@
 #include "core/blackboard/GameDataManager.h"
 #include "game/bosses/petboss/BossCircleSkill.h"
 #include "game/bosses/petboss/BossHurtBomb.h"
+#include "game/bosses/petboss/PetBossAwardItem.h"
 #include "game/bosses/petboss/PetBossCtrl.h"
 #include "game/bosses/petboss/PetBossFireCtrl.h"
 #include "game/hero/control/PlayerControl.h"
@@ -126,6 +127,40 @@ TEST_F(PetBossTest, AKnockedBallHurtsOnceAndSkillsWaitTheirTurn) {
     boss->OnSkillHurt();
     boss->OnSkillHurt();
     EXPECT_EQ(boss->curHealth, 190 - boss->roleSkillDamage);
+}
+
+TEST_F(PetBossTest, ASkillHurtsAgainOnlyAsItsProtectionRunsOut) {
+    StartFight();
+    boss->orderConfig.clear();
+    boss->curHealth = boss->health = 10000;
+    boss->roleSkillDamage = 100;
+    boss->OnSkillHurt();
+    EXPECT_EQ(boss->curHealth, 9900);
+    RunSeconds(4.8f);
+    boss->OnSkillHurt();
+    EXPECT_EQ(boss->curHealth, 9900);
+    RunSeconds(0.2f);
+    boss->OnSkillHurt();
+    EXPECT_EQ(boss->curHealth, 9800);
+}
+
+TEST_F(PetBossTest, AChargesCoinsSpreadThenFlyToTheHeroAndPayOnce) {
+    StartFight();
+    const Ref<Node> reward = Spawn(R"(<Node><PetBossAwardItem rewardItems="A, B" coinCount="3"/>
+        <Node name="A" position="1 0 0"/><Node name="B" position="0 1 0"/></Node>)");
+    const Ref<PetBossAwardItem> coins = reward->Get<PetBossAwardItem>();
+    coins->Init(Hero().node);
+    const int before = GameDataManager::getVali(G_DataType::Coin_Collection);
+    RunSeconds(0.4f);
+    EXPECT_NEAR(coins->growSpeed, 1 - 2 * 0.4f, 0.05f) << "once for each item";
+    EXPECT_GT(reward->FindChild("A")->LocalPosition().x, 1.1f);
+    RunSeconds(1.5f);
+    EXPECT_LT(Distance(reward->FindChild("B")->Position(), HeroPosition() + Vec3::Up() * 3),
+              Distance(reward->Position(), HeroPosition() + Vec3::Up() * 3));
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Coin_Collection), before);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(reward);
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Coin_Collection), before + 3);
 }
 
 TEST_F(PetBossTest, StonesDropBesideTheBossLandOnceAndGoAfterTheirTime) {

@@ -1,3 +1,6 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "game/monsters/MonsterTest.h"
 #include "game/monsters/health/AttackPointCtrl.h"
 
@@ -32,6 +35,30 @@ TEST_F(MonsterTest, AWeakPointShedsItsEdgesAsItWeakensAndBreaksOnce) {
     EXPECT_EQ(ctrl->curHealth, 0) << "a broken point takes no more hits";
     RunFrames(1);
     EXPECT_FALSE(point) << "without a break sound it goes at once";
+}
+
+TEST_F(MonsterTest, AWeakPointFacesTheCameraEndsOnItsRampsLastColourAndFollowsOnlyALargerChangeOfScale) {
+    StartStanding();
+    const Ref<Node> owner = Spawn("<Node/>");
+    const Ref<Node> point = Instantiate(Templates::Require("Monsters/Parts/WeakPoint"), owner);
+    const auto ctrl = point->Get<AttackPointCtrl>();
+    ctrl->Init({}, 1, owner);
+    ctrl->changeColorTime = 1;
+    RunSeconds(1.2f);
+    for (const EdgeColor& ramp : ctrl->edgeColors) {
+        EXPECT_EQ(ramp.renderer->OwnMaterial()->GetColor("_TintColor"), ramp.colors.back());
+    }
+    const Vec3 toCamera = engine::Camera::Main()->node->Position() - point->Position();
+    EXPECT_TRUE(engine::Near(point->Forward(), toCamera.Normalized(), 0.01f)) << "it faces the camera";
+
+    const Ref<engine::BoxCollider> box = point->Get<engine::BoxCollider>();
+    const Vec3 size = box->Size();
+    owner->SetLocalScale(Vec3::One() * 1.05f);
+    RunFrames(2);
+    EXPECT_EQ(box->Size(), size);
+    owner->SetLocalScale(Vec3::One() * 2);
+    RunFrames(2);
+    EXPECT_TRUE(engine::Near(box->Size(), size * 2));
 }
 
 }  // namespace

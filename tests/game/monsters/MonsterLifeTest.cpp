@@ -101,7 +101,7 @@ TEST_F(MonsterTest, AChaseStepFindsItsPlaceOnTheRoadAndRunsOncePerFrame) {
     EXPECT_EQ(tracker->monsterTrans->Position(), stands);
 }
 
-TEST_F(MonsterTest, ABarShowsItsBandTrailsEachHitAndFadesUnlessItGuards) {
+TEST_F(MonsterTest, ABarShowsItsBandTrailsEachHitFacesTheCameraAndFadesUnlessItGuards) {
     StartStanding();
     const Ref<HPBarCtrl> bar =
         Instantiate(Templates::Require("Monsters/Parts/HealthBar"), HeroPosition() + Vec3(0, 2, 15), {})
@@ -146,6 +146,7 @@ TEST_F(MonsterTest, ABarShowsItsBandTrailsEachHitAndFadesUnlessItGuards) {
     RunSeconds(3);
     EXPECT_TRUE(bar->node->IsActiveSelf());
     EXPECT_EQ(material->GetFloat("_Alpha"), 1);
+    EXPECT_TRUE(engine::Near(bar->node->Forward(), -engine::Camera::Main()->node->Forward())) << "it faces the camera";
 }
 
 TEST_F(MonsterTest, ASleeperWakesWithinItsRadiusAndStaysAwakeInItsNextLife) {

@@ -174,7 +174,7 @@ private:
     int lastConfigIndex = 0;
     float curDistance = 0;
     float statsTime = 0;
-    float accHitDamage = 0;
+    float accHitDamage = 100000;  ///< the charge's own damage replaces it
     float curAlpha = 0;
     float alphaTimer = 0;
     int slowMotions = 0;          ///< running now; a killing ball starts two

@@ -9,6 +9,8 @@ using engine::GraphAction, engine::GraphEvent, engine::RegisterAction, engine::V
 
 constexpr float kShortestBlend = 0.001f;
 
+/// Plays a clip and tells the graph when it ends or loops. The clip player has a single layer, so a play always stops
+/// every other clip, as both play modes would.
 class PlayAnimationWithSlowMotion : public SlowMotionClipAction {
 public:
     static void Describe(Type<PlayAnimationWithSlowMotion>& type);

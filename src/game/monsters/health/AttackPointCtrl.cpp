@@ -81,11 +81,11 @@ void AttackPointCtrl::Break() {
 }
 
 void AttackPointCtrl::Step() {
-    const Ref<engine::Camera> camera = engine::Camera::Main();
-    if (!camera) return;
+    if (!cam) cam = engine::Camera::Main();
+    if (!cam) return;
     Timer += Time::Delta();
     ChangeEdgeColor();
-    node->LookAt(camera->node->Position());
+    node->LookAt(cam->node->Position());
 
     Vec3 shake;
     if (shakeTimer > 0) {
@@ -120,6 +120,7 @@ void AttackPointCtrl::FixScale(float rate) {
 }
 
 void AttackPointCtrl::ChangeEdgeColor() {
+    // A ramp without a time is over at once, and one without colours has nothing to show.
     const float progress = changeColorTime > 0 ? Clamp01(Timer / changeColorTime) : 1;
     for (const EdgeColor& ramp : edgeColors) {
         if (!ramp.renderer || ramp.colors.empty()) continue;

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Animator;
+class Camera;
 class BoxCollider;
 class ParticleEmitter;
 class SoundClip;
@@ -55,6 +56,7 @@ private:
 
     OnAttackPointDestroy callBack;
     Ref<Node> followScaleTrans;
+    Ref<engine::Camera> cam;  ///< the camera seen first
     std::vector<Ref<engine::ParticleEmitter>> pSList;
     std::vector<float> psStartSizeList;
     Ref<engine::BoxCollider> boxCol;

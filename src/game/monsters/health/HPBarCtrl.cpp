@@ -53,6 +53,7 @@ void HPBarCtrl::SetMaster(Ref<MonsterControl> monster, float value) {
     curValue = targetValue = value;
     if (!monster) return;
     monster->HPBar = this;
+    // A monster without a bar anchor carries the bar on its body, not left behind at the scene's root.
     node->SetParent(monster->HPTrans ? monster->HPTrans : monster->monsterTrans);
     oriLocalScale = node->LocalScale() * monster->hpScale;
     node->SetLocalPose(offSet, node->LocalRotation(), oriLocalScale);
@@ -66,6 +67,7 @@ void HPBarCtrl::SetInitValue(float curvalue, float targetvalue) {
 
 void HPBarCtrl::SetValue(float value) {
     Init();
+    // Health above full or below nothing would pick a band that the level table lacks.
     targetValue = Clamp(value, 0, kNearlyFull);
     showTime = 0;
     const int band = static_cast<int>(targetValue / eachLevelRate);
@@ -82,11 +84,18 @@ void HPBarCtrl::SetValue(float value) {
     SetAlpha(1);
     if (node->IsActiveSelf()) return;
     node->SetActive(true);
-    if (engine::Camera::Main()) FaceCamera();
+    if (FindCamera()) FaceCamera();
+}
+
+bool HPBarCtrl::FindCamera() {
+    if (!camTrans) {
+        if (const Ref<engine::Camera> camera = engine::Camera::Main()) camTrans = camera->node;
+    }
+    return static_cast<bool>(camTrans);
 }
 
 void HPBarCtrl::Step() {
-    if (!engine::Camera::Main()) return;
+    if (!FindCamera()) return;
     curValue = Lerp(curValue, targetValue, kTrailRate * Time::Delta());
     const float trail = (curValue - eachLevelRate * std::floor(curValue / eachLevelRate)) / eachLevelRate;
     matHP->SetFloat("_FillAmount2", trail);
@@ -102,11 +111,13 @@ void HPBarCtrl::Step() {
 }
 
 float HPBarCtrl::GetScaleByDisToCamera() const {
-    const float depth = engine::Camera::Main()->node->InverseTransformPoint(node->Position()).z;
+    if (!camTrans) return 0;
+    const float depth = camTrans->InverseTransformPoint(node->Position()).z;
     return depth > minDis && depth < maxDis ? (depth - minDis) * scalefactor : 0;
 }
 
 Color HPBarCtrl::BandColor(int band) const {
+    // A template with fewer rows than bands still shows the band, in plain red.
     return band < std::ssize(hpbarLevels) ? hpbarLevels[band].levelColor : Color::Red();
 }
 
@@ -115,6 +126,6 @@ void HPBarCtrl::SetAlpha(float alpha) {
     matHP->SetFloat("_Alpha", alpha);
 }
 
-void HPBarCtrl::FaceCamera() { node->SetRotation(engine::Camera::Main()->node->Rotation() * Quat::Euler(0, 180, 0)); }
+void HPBarCtrl::FaceCamera() { node->SetRotation(camTrans->Rotation() * Quat::Euler(0, 180, 0)); }
 
 }  // namespace lumenar

@@ -54,8 +54,14 @@ private:
     void SetAlpha(float alpha);
     void FaceCamera();
 
+    /// The camera seen first, which the bar keeps facing.
+    bool FindCamera();
+
+    Ref<Node> camTrans;
     std::shared_ptr<engine::Material> matHP;
     Vec3 oriLocalScale;
+    // One band until the owner says otherwise: the protected NPC and monsters placed as obstacles never do, and no
+    // band at all would divide by zero.
     int fullLevel = 1;
     float eachLevelRate = 1;
     int curHpLevel = 0;

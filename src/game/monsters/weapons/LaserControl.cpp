@@ -36,12 +36,15 @@ void LaserControl::OnCreated() {
 }
 
 void LaserControl::Step() {
+    // A sweeping beam takes its length from its aim point alone: the growth would shrink it to nothing during
+    // the pauses at its targets. A beam without a lifetime would grow by a division by zero.
     if (!targets.empty() || DestroyTime <= 0) return;
     Timer = std::min(Timer + speed * Time::Delta(), DestroyTime);
     node->SetLocalScale({1, 1, targetscalez * Timer / DestroyTime});
 }
 
 float LaserControl::init(const std::vector<Ref<Node>>& sweepTargets) {
+    // Nothing to sweep over would leave no first target to point at.
     if (sweepTargets.empty()) {
         VelkoLog::Warning("a laser has nothing to sweep over");
         return 0;

@@ -38,7 +38,7 @@ void MechPreViewController::ShowMechPreView(int type, int mechIndex) {
 void MechPreViewController::LoadMechModel(int mechIndex, int level, Ref<Node> parent) {
     const Ref<Template> mech = Templates::Load(fmt::format("Mechs/Mech{}", mechIndex));
     if (!mech) return;
-    const Ref<Node> model = Instantiate(mech, parent);
+    const Ref<Node> model = Instantiate(mech, Vec3{}, Quat::Identity(), parent);
     model->SetLocalPosition({});
     playerModelCtrl = model->Get<PlayerModelController>();
     if (playerModelCtrl) playerModelCtrl->ShowMechPreView(level);
@@ -53,7 +53,7 @@ Ref<Node> MechPreViewController::GetSpawnObjectByPrefab(Ref<Template> prefab) {
     for (auto& free = objectDicPool[prefab->Name()]; !free.empty();) {
         const Ref<Node> shot = free.front();
         free.pop_front();
-        if (!shot) continue;
+        if (!shot) continue;  // destroyed while it waited, with the scene it flew in
         shot->SetParent(nullptr);
         return shot;
     }
