@@ -268,7 +268,10 @@ TEST_F(LevelScriptTest, HeroWaitsUntilTheSpawnedTargetsAreKilled) {
 
 TEST_F(LevelScriptTest, ATargetListedTwiceCountsTwiceAndOnlyTheFirstFullCountFreesTheHero) {
     Place();
-    trigger->Execute(Step(停下来消灭特定怪物, 0, [](ExecuteConfig& step) { step.TargetNum = 2, step.TargetIDs = "3,3"; }));
+    trigger->Execute(Step(停下来消灭特定怪物, 0, [](ExecuteConfig& step) {
+        step.TargetNum = 2;
+        step.TargetIDs = "3,3";
+    }));
     ASSERT_EQ(Master::gameMode, GameMode::Defense);
     const auto dying = [](int id) {
         const auto obstacle = Spawn("<Node><ObstacleComponent/></Node>")->Get<ObstacleComponent>();

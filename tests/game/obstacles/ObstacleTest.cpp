@@ -597,7 +597,7 @@ TEST_F(PlanRecordTest, AStoredObstacleComesBackFromTheRunAsItWasSaveItsStartSpee
 
 TEST_F(PlanRecordTest, PlansAreNumberedInTheirOrderAndNamedAfterTheirPiece) {
     const Ref<Node> root = Spawn(R"(<Node name="Piece"><Obstacles/><Node name="Obstacles">
-                                      <Node name="3-cliff"/><Node name="1-gate"/><Node name="7-arch-low"/></Node></Node>)");
+        <Node name="3-cliff"/><Node name="1-gate"/><Node name="7-arch-low"/></Node></Node>)");
     const auto piece = root->Get<Obstacles>();
     const auto names = [&] {
         std::vector<std::string> all;

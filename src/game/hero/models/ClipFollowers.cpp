@@ -105,7 +105,8 @@ void AnimationByDistance::Reset() {
 }
 
 void AnimationByDistance::Step() {
-    if (isActive || !playerTrans || (node->Position() - playerTrans->Position()).SqrLength() >= activeDistance * activeDistance) return;
+    if (isActive || !playerTrans) return;
+    if ((node->Position() - playerTrans->Position()).SqrLength() >= activeDistance * activeDistance) return;
     isActive = true;
     Get<ClipPlayer>()->Play(animClip->name);
 }
