@@ -220,6 +220,21 @@ TEST_F(CameraRig, FliesARecordersPathAndThenFollowsAgain) {
     EXPECT_TRUE(Near(rig->cam->node->Position(), home, 0.01f));
 }
 
+TEST_F(CameraRig, ARecorderGivesItsOwnSetAndARestoringOneLeavesTheSetInForce) {
+    const auto recorder = Spawn(R"(<Node><CameraParameterRecorder/></Node>)")->Get<CameraParameterRecorder>();
+    recorder->TriggerResult();
+    EXPECT_FLOAT_EQ(rig->targetparam.distance, 8.99f);
+    EXPECT_FLOAT_EQ(rig->targetparam.height, 3.45f);
+    EXPECT_EQ(rig->targetparam.XShiftAngle, 0);
+    EXPECT_EQ(rig->targetparam.fieldOfView, 0) << "the field of view is the recorder's own";
+    EXPECT_EQ(rig->distance, rig->targetparam.distance);
+
+    const auto restoring = Spawn(R"(<Node><CameraParameterRecorder distance="4" restorePreParam="true"/></Node>)")
+                               ->Get<CameraParameterRecorder>();
+    restoring->TriggerResult();
+    EXPECT_FLOAT_EQ(rig->targetparam.distance, 8.99f);
+}
+
 TEST_F(CameraRig, AFadeStandsStillInAPauseAndRemovesItself) {
     const auto fade = Node::Create()->Add<CameraFadeControl>();
     fade->Init(Color::Black(), 1, 0.5f, true);

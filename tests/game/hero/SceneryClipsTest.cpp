@@ -1,8 +1,10 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/render/ParticleEmitter.h"
 #include "game/hero/models/ClipFollowers.h"
 #include "game/hero/models/HeroAnimation.h"
 #include "support/RunTest.h"
+#include "ui/framework/sound/MusicManager.h"
 
 namespace lumenar {
 namespace {
@@ -43,6 +45,23 @@ TEST_F(SceneryClipsTest, TheHammerHoldsUntilTheHeroIsNearThenFallsAndGlowsAtItsB
     EXPECT_EQ(std::ranges::count_if(engine::Scenes::Roots(), isSpark), 1);
     RunUntil([&] { return !player->IsPlaying("Stroke"); }, 5);
     EXPECT_EQ(std::ranges::count_if(engine::Scenes::Roots(), isSpark), 1);
+}
+
+TEST_F(SceneryClipsTest, APileDriverThudsInItsFallsOnlyWhileTheMusicIsOn) {
+    ASSERT_TRUE(MusicManager::instance);
+    MusicManager::instance->TurnOn();
+    const Ref<Node> driver = Spawn(R"(<Node extends="Scenery/Foundry/PileDriver"/>)");
+    driver->SetPosition(HeroPosition() + Vec3{8, 0, 30});
+    const auto thud = driver->Get<engine::SoundSource>();
+    const auto sound = driver->Get<AduioWithAnimation>();
+    EXPECT_TRUE(RunUntil([&] { return thud->IsPlaying(); }, 10));
+
+    MusicManager::instance->TurnOff();
+    driver->SetActive(false);
+    driver->SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(sound->IsEnabled());
+    MusicManager::instance->TurnOn();
 }
 
 class AnimatedPartsTest : public engine::SceneTest {};

@@ -1,4 +1,5 @@
 #include "core/blackboard/GameDataManager.h"
+#include "core/events/GameEventDispatcher.h"
 #include "core/log/Log.h"
 #include "core/preferences/PlayerPrefsWrapper.h"
 #include "core/text/LanguageManager.h"
@@ -15,6 +16,7 @@
 #include "game/hero/events/AnimatorEvent.h"
 #include "game/hero/models/PlayerModelController.h"
 #include "game/monsters/control/MonsterControl.h"
+#include "game/monsters/control/MonsterEvents.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/monsters/weapons/BulletEmitter.h"
 #include "game/obstacles/components/ObstacleComponent.h"
@@ -264,6 +266,41 @@ TEST_F(LevelScriptTest, HeroWaitsUntilTheSpawnedTargetsAreKilled) {
     EXPECT_EQ(Master::gameMode, GameMode::Defense);
     KillMonsters();
     EXPECT_TRUE(RunUntil([] { return Master::gameMode == GameMode::NormalRun; }, 3));
+}
+
+TEST_F(LevelScriptTest, ATargetListedTwiceCountsTwiceAndOnlyTheFirstFullCountFreesTheHero) {
+    Place();
+    trigger->Execute(Step(停下来消灭特定怪物, 0, [](ExecuteConfig& step) {
+        step.TargetNum = 2;
+        step.TargetIDs = "3,3";
+    }));
+    ASSERT_EQ(Master::gameMode, GameMode::Defense);
+    const auto dying = [](int id) {
+        const auto obstacle = Spawn("<Node><ObstacleComponent/></Node>")->Get<ObstacleComponent>();
+        obstacle->obstacleID = id;
+        GameEventDispatcher::dispatcherEvent(MonsterDieEvent(obstacle));
+    };
+    dying(4);
+    EXPECT_EQ(Master::gameMode, GameMode::Defense);
+    dying(3);
+    EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
+    Master::gameMode = GameMode::Defense;
+    dying(3);
+    EXPECT_EQ(Master::gameMode, GameMode::Defense) << "a count once reached restores nothing more";
+    Master::gameMode = GameMode::NormalRun;
+}
+
+TEST_F(LevelScriptTest, AWaveWaitsForTheStepsOfTheWaveBefore) {
+    Place();
+    EXPECT_TRUE(trigger->AfterWaveFinish(1)) << "without steps after waves nothing waits";
+    info.afterWaveDefenseExecuteQuene = Queue({Step(开始射击, 1, [](ExecuteConfig& step) { step.waveId = 1; })});
+    Place();
+    EXPECT_TRUE(trigger->AfterWaveFinish(1));
+    RunFrames();
+    EXPECT_FALSE(trigger->AfterWaveFinish(2));
+    ASSERT_TRUE(RunUntil([] { return Hero().isShootMode; }, 1.5f));
+    RunFrames();
+    EXPECT_TRUE(trigger->AfterWaveFinish(2));
 }
 
 TEST_F(LevelScriptTest, SimpleGeneratorsWaitTheirStartThenCreateAtTheirPaceUpToTheirNumber) {

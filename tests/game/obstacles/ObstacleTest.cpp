@@ -671,6 +671,29 @@ TEST_F(PlanRecordTest, AStoredObstacleComesBackFromTheRunAsItWasSaveItsStartSpee
     EXPECT_EQ(DataSerializer::Serialize(boxBack), DataSerializer::Serialize(box));
 }
 
+TEST_F(PlanRecordTest, PlansAreNumberedInTheirOrderAndNamedAfterTheirPiece) {
+    const Ref<Node> root = Spawn(R"(<Node name="Piece"><Obstacles/><Node name="Obstacles">
+        <Node name="3-cliff"/><Node name="1-gate"/><Node name="7-arch-low"/></Node></Node>)");
+    const auto piece = root->Get<Obstacles>();
+    const auto names = [&] {
+        std::vector<std::string> all;
+        for (const Ref<Node>& plan : piece->obstacle) all.push_back(plan->Name());
+        return all;
+    };
+    piece->InitObstacleGroups();
+    EXPECT_EQ(names(), (std::vector<std::string>{"1-gate", "2-cliff", "3-arch-low"}));
+
+    piece->obstacle[1]->SetName("bridge");
+    piece->RenameObstacle();
+    EXPECT_EQ(names(), (std::vector<std::string>{"1-gate", "2-bridge", "3-arch-low"}));
+
+    piece->SetObstacleID(3, 0, {});
+    EXPECT_EQ(piece->GetObstacleName(), "Piece3-arch-low");
+    RunFrames(2);
+    EXPECT_TRUE(piece->obstacle[2]->IsActiveSelf());
+    EXPECT_FALSE(piece->obstacle[0]->IsActiveSelf());
+}
+
 TEST_F(PlanRecordTest, AContactRecordsOnlyWhatItsResultUses) {
     const auto obstacle = Node::Create("Obstacle")->Add<ObstacleComponent>();
     obstacle->triggerData.delyTime = 2;

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/rig/ShipsControl.h"
+#include "game/hero/skills/PlayerSkillCGCtrl.h"
 #include "game/obstacles/skills/CleanObstacleItem.h"
 #include "game/obstacles/skills/SkillControl.h"
 #include "game/obstacles/skills/SkillManager.h"
@@ -101,6 +102,29 @@ TEST_F(PowerUpTest, ASkillWithoutAProjectileStillEndsItsShow) {
     EXPECT_EQ(Master::GameState(), GameState::Running);
     EXPECT_FALSE(Skills().magnetEffectObj);
     EXPECT_FALSE(FindInScene<CleanObstacleItem>());
+}
+
+TEST_F(PowerUpTest, ACutSceneFiresOneCueAFrameAndLeavesAtItsEndTime) {
+    const Ref<Node> scene = Spawn(R"(<Node extends="Skills/CutScenes/SkillScene1"/>)");
+    const auto cutScene = scene->Get<PlayerSkillCGCtrl>();
+    const Ref<Node> hero = scene->FindChild("Hero");
+    const Ref<Template> blast = Templates::Require("Effects/Arms/Blast");
+    cutScene->LMRParticleConfigs = {{blast, hero, 0.1f, true}, {blast, hero, 0.1f, false}};
+    bool ended = false;
+    cutScene->Play([&] { ended = true; });
+
+    const auto isBlast = [](Ref<Node> node) { return node->Name() == "Blast(Clone)"; };
+    const auto following = [&] { return std::ranges::count_if(hero->Children(), isBlast); };
+    const auto fired = [&] { return following() + std::ranges::count_if(engine::Scenes::Roots(), isBlast); };
+    ASSERT_TRUE(RunUntil([&] { return fired() > 0; }, 5));
+    EXPECT_EQ(fired(), 1) << "cues due together still fire one a frame";
+    EXPECT_EQ(following(), 1);
+    RunFrames();
+    EXPECT_EQ(fired(), 2);
+    EXPECT_EQ(following(), 1);
+    ASSERT_TRUE(RunUntil([&] { return ended; }, 10));
+    RunFrames();
+    EXPECT_FALSE(scene);
 }
 
 TEST_F(PowerUpTest, ProjectileRunsAlongTheRoadClearsItAndEndsOnItsClock) {

@@ -68,7 +68,8 @@ Routine CameraEffects::SpeedEffect(float duration) {
     co_await Seconds(kSpeedLinesDelay);
     if (AccParticle) AccParticle->SetActive(true);
     co_await Seconds(duration - kSpeedLinesDelay);
-    StopSpeedEffect();
+    openEffect = false;
+    if (AccParticle) AccParticle->SetActive(false);
 }
 
 void CameraEffects::StopSpeedEffect() {

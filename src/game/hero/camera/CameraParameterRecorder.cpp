@@ -60,6 +60,7 @@ void CameraParameterRecorder::TriggerResult() {
     if (!rig) return;
     if (useSpline) {
         if (!InitSpline()) return;
+        // A recorder that leaves the scene with its road piece ends its path rather than leave it dangling.
         rig->cameraSplineEvt = [self = Ref<CameraParameterRecorder>(this)] { return !self || self->UpdateSpline(); };
         return;
     }
@@ -94,6 +95,7 @@ float CameraParameterRecorder::GetSplineNodeTime(int index) const {
     return std::accumulate(duration.begin(), duration.begin() + count, 0.0f);
 }
 
+// The interpolator cannot start on fewer than two points, and each segment needs its duration.
 bool CameraParameterRecorder::IsPathUsable() const {
     const bool hasAllPoints = std::ranges::all_of(mTransforms, [](Ref<Node> point) { return bool(point); });
     return hasAllPoints && mTransforms.size() >= 2 && duration.size() >= mTransforms.size() - (AutoClose ? 0 : 1);

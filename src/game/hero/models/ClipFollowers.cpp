@@ -106,7 +106,8 @@ void AnimationByDistance::Reset() {
 }
 
 void AnimationByDistance::Step() {
-    if (isActive || !playerTrans || Distance(node->Position(), playerTrans->Position()) >= activeDistance) return;
+    if (isActive || !playerTrans) return;
+    if ((node->Position() - playerTrans->Position()).SqrLength() >= activeDistance * activeDistance) return;
     isActive = true;
     Get<ClipPlayer>()->Play(animClip->name);
 }
@@ -120,7 +121,7 @@ void AnimationOrderPlay::PlayClip(std::size_t id) {
     curAnimID = id;
     if (id >= animClips.size() || !StateOf(anim, animClips[id])) return SetEnabled(false);
     curAnimName = animClips[id]->name;
-    anim->Stop();
+    if (id > 0) anim->Stop();
     anim->Play(curAnimName);
 }
 

@@ -9,6 +9,7 @@
 namespace lumenar {
 namespace {
 
+// A level's bullet number outside the pool's list would read past it; the change then fires no bullet.
 Ref<Template> PoolBullet(int id) {
     const Ref<SpawnManager> pool = SpawnManager::Instance();
     if (pool && id >= 1 && id <= std::ssize(pool->bulletPrefabs)) return pool->bulletPrefabs[id - 1];

@@ -95,7 +95,8 @@ void Obstacles::ShowPlan(int number) {
 
 void Obstacles::Step() {
     if (isShowObstacles || !obstacleGroup || !ground || !ground->StartPoint() || !playerTrans) return;
-    if (Distance(ground->StartPoint()->Position(), playerTrans->Position()) >= obstacleGroup->ShowDistance) return;
+    const float reach = obstacleGroup->ShowDistance;
+    if ((ground->StartPoint()->Position() - playerTrans->Position()).SqrLength() >= reach * reach) return;
     // The activation has started the plan already; starting it again would lose what it took from the pool.
     obstacleGroup->PutbackObstacleObjects();
     obstacleGroup->ShowObstacles();
