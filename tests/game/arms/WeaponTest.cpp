@@ -108,6 +108,23 @@ TEST_F(WeaponTest, AnAuxiliaryGunHurtsThoughItsBulletNamesNoDamageFactors) {
     EXPECT_GT(dummy->bulletHurt, 0);
 }
 
+TEST_F(WeaponTest, AnAuxiliaryGunWithoutABulletLeavesTheGunsAfterItIdle) {
+    Become(2);
+    Arm(BulletEmitterType::水平旋转弹幕);
+    ASSERT_EQ(Gun().emitterConfigs.size(), 4u);
+    BulletEmitterConfig& left = Gun().emitterConfigs[2];
+    const BulletEmitterConfig& right = Gun().emitterConfigs[3];
+    const std::vector<Ref<Template>> arrows = std::exchange(left.bulletPrefabs, {});
+    Hold({0, 2, 20}, 0.5f);
+    const float idle = right.shootTimer;
+    RunSeconds(1);
+    EXPECT_EQ(right.shootTimer, idle) << "the pass stops at the gun without a bullet";
+    left.bulletPrefabs = arrows;
+    RunFrames(1);
+    EXPECT_NE(right.shootTimer, idle);
+    Release();
+}
+
 TEST_F(WeaponTest, OnlyTheMainShotAfterAFireWaveWakesMonstersAndABarragesBulletsLeaveTheDamageToItsRay) {
     struct Wakes {
         int count = 0;

@@ -250,6 +250,7 @@ void MonsterControl::RecycleAsset() {
 
 void MonsterControl::RacycleAssetOutWave() {
     StopGraphs();
+    // As with RecycleAsset, one that is already back in the pool does not die a second time.
     if (bombRange > 0 || !node->IsActiveSelf()) return;
     ReportDeath();
     Retire();
