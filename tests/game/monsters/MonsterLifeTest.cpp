@@ -12,11 +12,13 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "game/bosses/drask/BossDraskStoneCtrl.h"
+#include "game/hero/models/PlayerModelController.h"
 #include "game/hero/skills/PlayerAttackCtrl.h"
 #include "game/monsters/MonsterTest.h"
 #include "game/monsters/actions/MonsterAttack.h"
 #include "game/monsters/bullets/Bullet.h"
 #include "game/monsters/control/MonsterObstacleControl.h"
+#include "game/monsters/control/MonsterPosFixManager.h"
 #include "game/monsters/drops/MonsterDrops.h"
 #include "game/monsters/health/AttackPointCtrl.h"
 #include "game/monsters/health/HPBarCtrl.h"
@@ -310,6 +312,39 @@ TEST_F(MonsterTest, AttackersFromOnePointSpreadOut) {
                       0.95f * (one->modelSize + other->modelSize));
         }
     }
+}
+
+TEST_F(MonsterTest, AnAttackerWithNoRoomStepsOutAPassAtATimeAndStartsOverPastItsAllowance) {
+    StartStanding();
+    MonsterPosFixManager& fixer = *MonsterPosFixManager::instance;
+    const Node& hero = *Hero().playerModelCtrl->node;
+    struct Attacker {
+        Ref<MonsterControl> monster;
+        Vec3 place;
+    } first{Take("Raider", {0, 0, 20})}, second{Take("Raider", {0, 0, 20})};
+    for (Attacker* attacker : {&first, &second}) {
+        attacker->monster->targetTrans = Hero().node;
+        attacker->monster->attackDis = 10;
+        attacker->monster->modelSize = 1;
+        fixer.AddMonsterPosFixInfo(attacker->monster, [attacker](Vec3 place) { attacker->place = place; });
+    }
+    // So wide that it overlaps the first wherever it stands.
+    second.monster->modelSize = 1000;
+    const auto away = [&](const Attacker& attacker) { return Distance(hero.Position(), attacker.place); };
+
+    std::vector<float> steps;
+    for (int pass = 0; pass < 10; ++pass) {
+        fixer.DoPosFix();
+        EXPECT_NEAR(away(first), 10, 0.01f) << "the first to choose keeps its ideal place";
+        steps.push_back(std::round(away(second)));
+    }
+    // Two units a pass, up to 15 beyond its attack distance, then back to it.
+    EXPECT_THAT(steps, testing::ElementsAre(10, 12, 14, 16, 18, 20, 22, 24, 10, 12));
+
+    fixer.DoPosFix();
+    fixer.RemoveMonsterPosFixInfo(first.monster);
+    fixer.DoPosFix();
+    EXPECT_NEAR(away(second), 10, 0.01f) << "the others close ranks at their attack distance";
 }
 
 TEST_F(MonsterTest, TheClockFreezesMonstersAndTheirGraphs) {
