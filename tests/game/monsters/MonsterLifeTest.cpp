@@ -522,6 +522,17 @@ TEST_F(MonsterTest, TheAttackComponentsMissesDoNotHurt) {
     }
 }
 
+TEST_F(MonsterTest, AnAttackPartThatRecyclesItsMonsterCountsItOnceAndPoolsIt) {
+    StartStanding();
+    const Ref<MonsterControl> raider = Place("Raider", {0, 0, 20});
+    raider->SetWaveBorn();
+    const int kills = Registry().monsterKilledNum, removed = Registry().monsterRemovedNum;
+    raider->Get<MonsterAttack>()->RecycleMonster();
+    EXPECT_EQ(Registry().monsterKilledNum, kills + 1);
+    EXPECT_EQ(Registry().monsterRemovedNum, removed + 1) << "its wave counts it once";
+    EXPECT_FALSE(raider->node->IsActiveSelf());
+}
+
 TEST_F(MonsterTest, TheAttackPartShootsOnceInEachAttackAfterItsCoolDown) {
     StartStanding();
     PlayerAttackCtrl::Instance()->UseSuperShield();
