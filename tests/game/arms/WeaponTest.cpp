@@ -108,6 +108,23 @@ TEST_F(WeaponTest, AnAuxiliaryGunHurtsThoughItsBulletNamesNoDamageFactors) {
     EXPECT_GT(dummy->bulletHurt, 0);
 }
 
+TEST_F(WeaponTest, AnAuxiliaryGunWithoutABulletLeavesTheGunsAfterItIdle) {
+    Become(2);
+    Arm(BulletEmitterType::水平旋转弹幕);
+    ASSERT_EQ(Gun().emitterConfigs.size(), 4u);
+    BulletEmitterConfig& left = Gun().emitterConfigs[2];
+    const BulletEmitterConfig& right = Gun().emitterConfigs[3];
+    const std::vector<Ref<Template>> arrows = std::exchange(left.bulletPrefabs, {});
+    Hold({0, 2, 20}, 0.5f);
+    const float idle = right.shootTimer;
+    RunSeconds(1);
+    EXPECT_EQ(right.shootTimer, idle) << "the pass stops at the gun without a bullet";
+    left.bulletPrefabs = arrows;
+    RunFrames(1);
+    EXPECT_NE(right.shootTimer, idle);
+    Release();
+}
+
 TEST_F(WeaponTest, OnlyTheMainShotAfterAFireWaveWakesMonstersAndABarragesBulletsLeaveTheDamageToItsRay) {
     struct Wakes {
         int count = 0;
@@ -207,6 +224,46 @@ TEST_F(WeaponTest, ABarrageFiresItsBurstsThenCoolsDown) {
         EXPECT_THAT(shots[shot] - shots[shot - 1], testing::AllOf(testing::Ge(6), testing::Le(7)));
     EXPECT_THAT(shots[3] - shots[2], testing::AllOf(testing::Ge(36), testing::Le(38)))
         << "the last wait, then the cool-down";
+}
+
+TEST_F(WeaponTest, ASweepCoolsDownByItsBulletAndTapsThatGoOnWaitTheLonger) {
+    Dummy::At({0, 2, 20}, Hero().node);
+    struct Case {
+        int choice;
+        int firstGap, laterGap;  ///< in frames: the burst's wait, then the cool-down
+    };
+    // A burst of one, 0.1 s, then at least the least cool-down of 0.5 s.
+    for (const Case& bullet : {Case{0, 36, 36}, Case{1, 54, 54}, Case{2, 36, 66}}) {
+        SCOPED_TRACE(bullet.choice);
+        Arm(BulletEmitterType::水平旋转弹幕);
+        Gun().ChangeShootBulletType(bullet.choice);
+        auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
+        row->bulletNumber = 1;
+        row->shootRate = 0.1f;
+        Gun().roleBulletProCfg = row;
+        Gun().CdTime = 0.8f;
+        Gun().MinCdTime = 0.5f;
+        Gun().ClickMinTime = 1;
+
+        std::vector<int> shots;
+        // A shot is a bullet out that was not out in the frame before: the pool hands the same ones out again.
+        std::vector<Ref<Bullet>> out = FindAllInScene<Bullet>();
+        const Vec3 seen = engine::Camera::Main()->WorldToScreen(Hero().node->TransformPoint({0, 2, 20}));
+        Input::Push(InputEvent::TouchDown({seen.x, seen.y - 1280 * Gun().crossOffset}));
+        for (int frame = 0; frame < 200; ++frame) {
+            RunFrames(1);
+            const std::vector<Ref<Bullet>> now = FindAllInScene<Bullet>();
+            for (const Ref<Bullet>& shot : now) {
+                const bool isNew = std::ranges::find(out, shot) == out.end();
+                if (isNew && (shots.empty() || shots.back() != frame)) shots.push_back(frame);
+            }
+            out = now;
+        }
+        Release();
+        ASSERT_GE(shots.size(), 3u) << testing::PrintToString(shots);
+        EXPECT_NEAR(shots[1] - shots[0], bullet.firstGap, 2) << testing::PrintToString(shots);
+        EXPECT_NEAR(shots[2] - shots[1], bullet.laterGap, 2) << testing::PrintToString(shots);
+    }
 }
 
 TEST_F(WeaponTest, AHomingShotTakesTheNearestMonsterOfItsThreeProbes) {

@@ -12,12 +12,15 @@
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 #include "game/bosses/drask/BossDraskStoneCtrl.h"
+#include "game/hero/models/PlayerModelController.h"
 #include "game/hero/skills/PlayerAttackCtrl.h"
 #include "game/monsters/MonsterTest.h"
 #include "game/monsters/actions/MonsterAttack.h"
 #include "game/monsters/bullets/Bullet.h"
 #include "game/monsters/control/MonsterObstacleControl.h"
+#include "game/monsters/control/MonsterPosFixManager.h"
 #include "game/monsters/drops/MonsterDrops.h"
+#include "game/monsters/health/AttackPointCtrl.h"
 #include "game/monsters/health/HPBarCtrl.h"
 #include "game/monsters/waves/BaseMonsterGenerator.h"
 #include "ui/bridge/PanelNames.h"
@@ -50,6 +53,25 @@ TEST_F(MonsterTest, HitsShowATrailingBarAndAKillCountsOnce) {
     EXPECT_EQ(Registry().monsters.size(), 1u);
 }
 
+TEST_F(MonsterTest, TheNearestMonsterIsAPlacedOneMoreThanFiveAheadAndLessThanAHundredAway) {
+    StartStanding();
+    const auto placed = [&](Vec3 offset) {
+        const Ref<MonsterControl> monster = Place("Beetle", offset);
+        Registry().AddMonsterInGround(monster->node);
+        return monster;
+    };
+    Place("Beetle", {0, 0, 15});  // not placed by a plan
+    for (const Vec3 offset : {Vec3(0, 0, 4.5f), Vec3(0, 0, 101), Vec3(0, 0, -20), Vec3(60, 0, 80)}) placed(offset);
+    EXPECT_FALSE(Registry().GetNearestMonster());
+
+    const Ref<MonsterControl> far = placed({3, 0, 40});
+    EXPECT_EQ(Registry().GetNearestMonster(), far);
+    const Ref<MonsterControl> near = placed({-3, 0, 20});
+    EXPECT_EQ(Registry().GetNearestMonster(), near);
+    Registry().RemoveMonsterOutGround(near->node, 0);
+    EXPECT_EQ(Registry().GetNearestMonster(), far);
+}
+
 TEST_F(MonsterTest, AShotCountsOnlyNearTheHeroAndWhileTheMonsterMayBeHurt) {
     StartStanding();
     PlayerAttackCtrl::Instance()->UseSuperShield();
@@ -80,6 +102,8 @@ TEST_F(MonsterTest, AChaseStepFindsItsPlaceOnTheRoadAndRunsOncePerFrame) {
     StartPlan(kEmpty);
     // Past the opening, on the first piece of the road.
     const Ref<MonsterControl> tracker = Take("Tracker", {3, 0, 60});
+    EXPECT_NEAR(tracker->GetRoadDistanceWithPlayer(), 60, 0.5f);
+    EXPECT_FALSE(tracker->enemyTrackInfo) << "a distance check leaves the chase to find its own start";
     tracker->InitTrackInfo();
     ASSERT_TRUE(tracker->enemyTrackInfo);
     EXPECT_TRUE(Near(tracker->GetEnemyTrackPosition(), tracker->monsterTrans->Position(), 0.01f));
@@ -291,6 +315,39 @@ TEST_F(MonsterTest, AttackersFromOnePointSpreadOut) {
     }
 }
 
+TEST_F(MonsterTest, AnAttackerWithNoRoomStepsOutAPassAtATimeAndStartsOverPastItsAllowance) {
+    StartStanding();
+    MonsterPosFixManager& fixer = *MonsterPosFixManager::instance;
+    const Node& hero = *Hero().playerModelCtrl->node;
+    struct Attacker {
+        Ref<MonsterControl> monster;
+        Vec3 place;
+    } first{Take("Raider", {0, 0, 20})}, second{Take("Raider", {0, 0, 20})};
+    for (Attacker* attacker : {&first, &second}) {
+        attacker->monster->targetTrans = Hero().node;
+        attacker->monster->attackDis = 10;
+        attacker->monster->modelSize = 1;
+        fixer.AddMonsterPosFixInfo(attacker->monster, [attacker](Vec3 place) { attacker->place = place; });
+    }
+    // So wide that it overlaps the first wherever it stands.
+    second.monster->modelSize = 1000;
+    const auto away = [&](const Attacker& attacker) { return Distance(hero.Position(), attacker.place); };
+
+    std::vector<float> steps;
+    for (int pass = 0; pass < 10; ++pass) {
+        fixer.DoPosFix();
+        EXPECT_NEAR(away(first), 10, 0.01f) << "the first to choose keeps its ideal place";
+        steps.push_back(std::round(away(second)));
+    }
+    // Two units a pass, up to 15 beyond its attack distance, then back to it.
+    EXPECT_THAT(steps, testing::ElementsAre(10, 12, 14, 16, 18, 20, 22, 24, 10, 12));
+
+    fixer.DoPosFix();
+    fixer.RemoveMonsterPosFixInfo(first.monster);
+    fixer.DoPosFix();
+    EXPECT_NEAR(away(second), 10, 0.01f) << "the others close ranks at their attack distance";
+}
+
 TEST_F(MonsterTest, TheClockFreezesMonstersAndTheirGraphs) {
     StartStanding();
     const Ref<MonsterControl> beetle = Place("Beetle", {0, 0, 30});
@@ -348,6 +405,50 @@ TEST_F(MonsterTest, TheBossFlashesAndBrokenWeakPointsInterruptIt) {
     boss->skillHurtProtectedTime = 0;
     boss->OnSkillHit();
     EXPECT_FLOAT_EQ(boss->curHealth, 500) << "below every band a skill must not heal it";
+}
+
+TEST_F(MonsterTest, ASkillTakesABossToTheFloorOfItsBandOnceInFiveSecondsAndWeakPointsFitTheirBand) {
+    StartStanding();
+    PlayerAttackCtrl::Instance()->UseSuperShield();
+    const Ref<MonsterControl> boss = Place("Colossus", {0, 0, 30}, 200);
+    RunFrames(2);
+    const std::vector<Ref<Node>> places = boss->weakPointCfg.front().weakPoints;
+    ASSERT_EQ(places.size(), 3u);
+    boss->weakPointCfg = {{places, 0.7f, 0.05f, 0}, {places, 0.4f}, {places, 0}};
+
+    boss->ShowRandomWeakPoints(5, 1);
+    ASSERT_EQ(boss->weakPointObjs.size(), 3u) << "no more than the band has places";
+    for (const Ref<Node>& point : boss->weakPointObjs) EXPECT_FLOAT_EQ(point->Get<AttackPointCtrl>()->Health, 10);
+    boss->DestroyAllWeakPoint();
+    EXPECT_FLOAT_EQ(boss->curHealth, 170) << "breaking them all costs their health together";
+    EXPECT_FALSE(boss->isShowWeakPoint);
+
+    boss->health = 100;
+    const auto setHealth = [&](float health) {
+        boss->curHealth = health;
+        boss->SetFsmFloat("血量", health);
+        boss->skillHurtProtectedTime = 0;
+    };
+    struct Case {
+        float before, after;
+    };
+    // A bound is left only once the health is above it; below the last one the first band counts.
+    for (const Case& skill : {Case{100, 70}, Case{55, 40}, Case{40, 0}}) {
+        SCOPED_TRACE(skill.before);
+        setHealth(skill.before);
+        boss->OnSkillHit();
+        EXPECT_FLOAT_EQ(boss->curHealth, skill.after);
+        EXPECT_FLOAT_EQ(boss->aiFSMs.front().aiFSM->GetFloat("血量").value_or(-1), skill.after);
+        if (skill.before == 55) {
+            boss->OnSkillHit();
+            RunSeconds(4);
+            boss->OnSkillHit();
+            EXPECT_FLOAT_EQ(boss->curHealth, 40) << "within five seconds of the last a skill does nothing";
+            RunSeconds(1);
+            boss->OnSkillHit();
+            EXPECT_FLOAT_EQ(boss->curHealth, 0);
+        }
+    }
 }
 
 TEST_F(MonsterTest, AChaserKeepsItsLaneAndItsLead) {
@@ -446,6 +547,17 @@ TEST_F(MonsterTest, TheAttackComponentsMissesDoNotHurt) {
         RunSeconds(1.5f);
         EXPECT_EQ(blows, isAimed);
     }
+}
+
+TEST_F(MonsterTest, AnAttackPartThatRecyclesItsMonsterCountsItOnceAndPoolsIt) {
+    StartStanding();
+    const Ref<MonsterControl> raider = Place("Raider", {0, 0, 20});
+    raider->SetWaveBorn();
+    const int kills = Registry().monsterKilledNum, removed = Registry().monsterRemovedNum;
+    raider->Get<MonsterAttack>()->RecycleMonster();
+    EXPECT_EQ(Registry().monsterKilledNum, kills + 1);
+    EXPECT_EQ(Registry().monsterRemovedNum, removed + 1) << "its wave counts it once";
+    EXPECT_FALSE(raider->node->IsActiveSelf());
 }
 
 TEST_F(MonsterTest, TheAttackPartShootsOnceInEachAttackAfterItsCoolDown) {

@@ -167,11 +167,12 @@ void MonsterAttack::RecycleMonster() {
     GameEventDispatcher::dispatcherEvent(this, MonsterDieEvent(monsterCtrl));
     // Counted here once; its leaving the road must not count it for its wave again.
     monsterCtrl->isBornInWave = false;
-    MonsterManager::Instance()->RemoveMonsterOutGround(monsterCtrl->node, 1);
+    MonsterManager::Instance()->RemoveMonsterOutGround(node, 1);
 }
 
 void MonsterAnimReceiver::Describe(Type<MonsterAnimReceiver>& type) {
-    type.Method("DoAttack", &MonsterAnimReceiver::DoAttack)
+    type.Field("monsterCtrl", &MonsterAnimReceiver::monsterCtrl)
+        .Method("DoAttack", &MonsterAnimReceiver::DoAttack)
         .Method("EndAttack", &MonsterAnimReceiver::EndAttack)
         .Method("EndHurt", &MonsterAnimReceiver::EndHurt)
         .Method("CreateMonster", &MonsterAnimReceiver::CreateMonster);

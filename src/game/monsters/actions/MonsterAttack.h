@@ -79,6 +79,8 @@ class MonsterAnimReceiver : public Component {
 public:
     static void Describe(Type<MonsterAnimReceiver>& type);
 
+    Ref<MonsterControl> monsterCtrl;  ///< the template's; nothing reads it
+
     void DoAttack(int attackId);
     void EndAttack();
     void EndHurt() {}

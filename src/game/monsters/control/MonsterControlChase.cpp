@@ -50,10 +50,12 @@ Vec3 MonsterControl::GetEnemyTrackPosition() const {
 }
 
 float MonsterControl::GetRoadDistanceWithPlayer() {
-    if (!enemyTrackInfo) InitTrackInfo();
     const PlayerControl& hero = *PlayerControl::Instance();
-    if (!enemyTrackInfo) return Distance(hero.node->Position(), monsterTrans->Position());
-    return std::abs(hero.playerTrackInfo - *enemyTrackInfo);
+    // Before its first chase step it has no place on the road: measure from the road below it without keeping that
+    // place, so that the chase still starts from where the monster then stands; off the road, in a straight line.
+    const std::shared_ptr<EnemyTrackInfo> place = enemyTrackInfo ? enemyTrackInfo : GetEnemyTrackInfo({});
+    if (!place) return Distance(hero.node->Position(), monsterTrans->Position());
+    return std::abs(hero.playerTrackInfo - *place);
 }
 
 float MonsterControl::GetLeadOnHero() const {

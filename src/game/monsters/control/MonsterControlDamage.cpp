@@ -58,7 +58,8 @@ void MonsterControl::OnSkillHit() {
     if (skillHurtProtectedTime >= kSkillProtectionSlack) return;
     const WeakPointConfig* band = CurrentBand();
     Interrupt(band ? std::max(curHealth - band->HpPercent * health, 0.0f) : 0);
-    // Only the boss display follows a skill hit; the bar waits for the next shot.
+    // Only the boss display follows a skill hit; the bar waits for the next shot. A graph that ended the boss in
+    // answer to the interruption has hidden the display, which must stay hidden.
     if (isBoss && NXUIInterface::instance && node->IsActiveSelf()) {
         NXUIInterface::instance->SetBossHealth(curHealth, health, bossType);
     }
@@ -249,6 +250,7 @@ void MonsterControl::RecycleAsset() {
 
 void MonsterControl::RacycleAssetOutWave() {
     StopGraphs();
+    // As with RecycleAsset, one that is already back in the pool does not die a second time.
     if (bombRange > 0 || !node->IsActiveSelf()) return;
     ReportDeath();
     Retire();

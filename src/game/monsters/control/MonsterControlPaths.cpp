@@ -37,6 +37,7 @@ bool MonsterControl::UpdateMove(float speedPercent) {
 
     const Ref<LevelModelManager> goal = LevelModelManager::Instance();
     if (goal && goal->type != LevelType::KillBoss && goal->type != LevelType::HoldTime) --goal->targetNum;
+    // Counted here; its destruction must not count it for its wave a second time.
     isBornInWave = false;
     ++MonsterManager::Instance()->monsterRemovedNum;
     node->Destroy();

@@ -68,6 +68,7 @@ void MonsterGeneratorManager::Init(AfterFinishCallBack onFinish, AfterWaveFinish
 }
 
 void MonsterGeneratorManager::Resume() {
+    // A hint or cut-scene that ends after the last wave must not start a runner that has no wave left.
     if (waveID >= WaveCount()) return;
     isEnable = true;
     if (NXUIInterface::instance) NXUIInterface::instance->ShowTowerAlert(waveID + 1, waveTotalNum, WaveCount());

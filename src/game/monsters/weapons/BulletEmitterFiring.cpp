@@ -116,6 +116,8 @@ void BulletEmitter::UpdateHorizonDirectHighAccuracy() {
     const bool isHeld = Input::IsPointerHeld();
     if (isHeld) {
         ShowCross(false);
+        // The fire point hangs deep in the arm's bones: its height is taken in the frame of the aim itself, or the
+        // sweep would fly level with the bone it hangs on rather than with the gun.
         const Ref<Node> point = MainFirePoint();
         const float gunHeight = InParentFrame((point ? point : node)->Position()).y;
         const Vec3 levelled = InParentFrame(GetWorldTargetPos(Finger(), true)).WithY(gunHeight);
