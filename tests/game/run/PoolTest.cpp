@@ -65,6 +65,8 @@ TEST_F(PoolTest, HandsOutTheLongestWaitingCopyOnceAndSkipsDestroyedOnes) {
     EXPECT_TRUE(Logged("GetSpawnObject 障碍物: no template numbered 0"));
     EXPECT_FALSE(pool->GetObjectFromPool(2));
     EXPECT_TRUE(Logged("ID: 2 的障碍物不存在！"));
+    EXPECT_FALSE(pool->GetBossObject(1));
+    EXPECT_TRUE(Logged("GetBossObject: no boss numbered 1"));
 }
 
 TEST_F(PoolTest, AGivenBackCopyWaitsUnderItsTemplatesNameOrUnderItsOwn) {

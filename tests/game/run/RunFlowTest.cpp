@@ -55,6 +55,36 @@ protected:
     static std::string FirstPiece() { return Road().FirstGround->Get<Ground>()->nextGround->node->Name(); }
 };
 
+TEST_F(RunFlowTest, ARunLoadsInTurnBehindTheLoadingScreenAndWithoutAnOpeningStartsInTheFrameItsHeroIsReady) {
+    const auto isLoadingShown = [] {
+        const Ref<Node> panel = UIManager::instance->GetPanel(PanelNames::LoadGameScene());
+        return panel && panel->IsActive();
+    };
+    beforeBoot = [&] {
+        StartCGCtrl::Instance()->DestroyComponentNow();
+        UIManager::instance->ShowPanel(PanelNames::LoadGameScene(), 0);
+        Master::SetGameMode(GameMode::Defense);  // as a run before may have left them
+        Master::canPause = false;
+        int frames = 0;
+        for (; !Master::IsGameRun() && frames < 600; ++frames) {
+            RunFrames();
+            if (Master::IsGameRun()) break;
+            ASSERT_EQ(Master::GameState(), GameState::Start) << frames;
+            ASSERT_EQ(Master::gameMode, GameMode::Defense) << "the mode is set only as the run begins";
+            ASSERT_FALSE(NXUIInterface::instance->PauseGame()) << "no pause while loading";
+            ASSERT_TRUE(isLoadingShown()) << frames;
+        }
+        EXPECT_GT(frames, 2) << "the loaders take frames of their own";
+        EXPECT_FALSE(isLoadingShown()) << "the screen goes in the frame in which the run starts";
+    };
+    StartRoad("900_1");
+    EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
+    EXPECT_TRUE(Master::canPause);
+    for (const char* step : {"OnAssetLoaded", "SpawnManager LoadAsset Finish", "OnSpawnLoaded"}) {
+        EXPECT_TRUE(Logged(step)) << step;
+    }
+}
+
 TEST_F(RunFlowTest, TheEndTriggerFinishesALevelWhoseGoalIsMet) {
     LevelModelManager& goal = StartTimedLevel(2);
     Spawn(

@@ -7,13 +7,18 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Immediate.h"
 #include "game/hero/control/Character.h"
+#include "game/hero/control/CharacterControl.h"
+#include "game/hero/movement/TrackInfo.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/obstacles/pickups/RainbowManger.h"
 #include "game/obstacles/triggers/ObstacleTrigger.h"
 #include "game/run/buildings/RoadSplineTrigger.h"
 #include "game/run/flow/Master.h"
 #include "road/data/records/BuildGroupData.h"
+#include "game/run/Numbered.h"
 #include "game/run/ground/Ground.h"
+#include "game/run/pool/AssetManager.h"
+#include "game/run/streaming/MapRandom.h"
 #include "game/run/streaming/GroundManager.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -85,6 +90,70 @@ TEST_F(StreamingTest, TheHeroHoldsHisLaneThroughBendsSlopesAndSplinesInEveryRun)
         RunSeconds(1);
         ExpectSteadyRun(60);
     }
+}
+
+TEST_F(StreamingTest, TheHeroCrossingIntoTheNextPieceTakesItsPaceAtOnceWhileARivalThereOrARunnerOffTheRoadMovesNothing) {
+    StartSequence(R"(<Node><MapRandom><mapContentArrList><theme><mapContents>
+        <e mapID="1" speed="25"/><e mapID="2" speed="20"/><e mapID="3" speed="25"/>
+    </mapContents></theme></mapContentArrList></MapRandom></Node>)");
+    ASSERT_TRUE(Reaches("Road_1_1"));
+    const Ref<Ground> first = Road().curGround, second = first->nextGround;
+    ASSERT_TRUE(second && second->node->Name() == "Road_1_2");
+    ASSERT_EQ(second->moveSpeed, 20);
+
+    Master::SetState(GameState::Pause);
+    const Ref<Node> body = Node::Create("Rival");
+    const Ref<CharacterControl> rival = body->Add<CharacterControl>();
+    rival->character = body->Add<Character>();
+    const std::vector<Ref<Node>>& path = Numbered(second->trackNodes, second->roadID)->nodes;
+    const int middle = static_cast<int>(path.size() / 2);
+    const Vec3 there = Lerp(path[middle]->Position(), path[middle + 1]->Position(), 0.5f) + path[middle]->Right() * 3;
+    const int lane = Hero().character->trackId;
+    const TrackInfo found = Road().GetMoveDirection(there, false, rival);
+    EXPECT_EQ(Road().curGround, first) << "a rival on the next piece leaves the hero's piece";
+    EXPECT_EQ(Hero().character->trackId, lane) << "and his lane";
+    EXPECT_FALSE(first->isOld);
+    EXPECT_FALSE(Logged("进入新路段：Road_1_2"));
+    EXPECT_EQ(found.id, middle) << "the answer is from the next piece";
+
+    const TrackInfo last = Road().GetLastTrackInfo();
+    const TrackInfo lost = Road().GetMoveDirection(Vec3(4000, -500, 4000), false, rival);
+    EXPECT_EQ(lost.start, last.start) << "off the road, the last answer stands";
+    EXPECT_EQ(lost.id, last.id);
+    EXPECT_EQ(lost.percent, last.percent);
+    body->DestroyNow();
+
+    Master::SetState(GameState::Running);
+    ASSERT_TRUE(RunUntil([&] { return Road().curGround != first; }));
+    EXPECT_EQ(Road().curGround, second);
+    EXPECT_TRUE(first->isOld);
+    EXPECT_EQ(Hero().currentSpeed, 20) << "in the frame of the crossing";
+    EXPECT_TRUE(Logged("进入新路段：Road_1_2"));
+}
+
+TEST_F(StreamingTest, TheLoaderBuildsEachPieceAsOftenAsItRepeatsInOneStepAndPassesOverAMissingOneWithoutWaiting) {
+    StartRoad("900_1");
+    Master::SetState(GameState::Pause);
+    Road().mapRandom = Spawn(R"(<Node><MapRandom><mapContentArrList><theme><mapContents>
+        <e mapID="1" speed="25"/><e mapID="1" speed="25"/><e mapID="1" speed="25"/><e mapID="777" speed="25"/>
+    </mapContents></theme></mapContentArrList></MapRandom></Node>)")->Get<MapRandom>();
+    AssetManager& loader = *AssetManager::Instance();
+    const auto parked = [&] {
+        const Ref<Node> shelf = loader.node->FindChild("Map1");
+        return shelf ? std::ranges::count_if(shelf->Children(), [](const Ref<Node>& piece) {
+            return piece->Name() == "Road_1_1" && !piece->IsActiveSelf();
+        }) : 0;
+    };
+    const auto before = parked();
+    bool isDone = false;
+    loader.LoadAsset([&] { isDone = true; });
+    EXPECT_FLOAT_EQ(loader.loadPercent, 0.3f) << "one step of 0.6 / 2 for the three copies";
+    EXPECT_EQ(parked(), before + 3);
+    RunFrames();
+    EXPECT_TRUE(isDone) << "the missing piece took no frame";
+    EXPECT_FLOAT_EQ(loader.loadPercent, 0.6f);
+    EXPECT_TRUE(Logged("Scene1/Road_1_777 不存在！"));
+    EXPECT_TRUE(Logged("LoadSceneAsset End! Total Loaded Num : 3"));
 }
 
 TEST_F(StreamingTest, AFrameAtSpeed25Adds041) {

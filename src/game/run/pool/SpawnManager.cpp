@@ -130,7 +130,11 @@ Ref<Node> SpawnManager::GetObjectFromPool(int ID) {
     return made;
 }
 
-Ref<Node> SpawnManager::GetBossObject(int bossID) { return Take(Slot(bossPrefabs, bossID)); }
+Ref<Node> SpawnManager::GetBossObject(int bossID) {
+    const Ref<Template> boss = Slot(bossPrefabs, bossID);
+    if (!boss) engine::Log::Error(fmt::format("GetBossObject: no boss numbered {}", bossID));
+    return Take(boss);
+}
 
 bool SpawnManager::Store(Ref<Node> obj) {
     if (isClosing) {

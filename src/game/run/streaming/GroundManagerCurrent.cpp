@@ -70,6 +70,7 @@ void GroundManager::EnterNewGround(Ref<Ground> ground, bool changeCurGround) {
     if (!changeCurGround) return;
     MakeCurrent(ground);
     VelkoLog::Log("reset distance");
+    // A spline piece that lacks its spline is run on its track nodes: the spline run would have nothing to follow.
     const bool isSplineRun = ground->isSpline && ownSpline;
     if (isSplineRun) spline = ownSpline;
     SendRunState(isSplineRun);
