@@ -67,6 +67,23 @@ TEST_F(Tables, ASettingCannotNameATableOutsideTheirFolder) {
     EXPECT_EQ(Read("pay_config-v" + outside), "");
 }
 
+TEST_F(Tables, ThePhoneCardsPriceTableComesBeforeTheScriptSymbolsAndAChosenOneIsKept) {
+    for (const auto& [variant, desc] : {std::pair{"", "plain"}, {"-vcard", "card"}, {"-vsymbol", "symbol"}}) {
+        BuildIn(fmt::format("data/pay_config{}.xml", variant), Table(desc));
+    }
+    GameDataManager::setVal(G_DataType::Channel_ScriptDefineSymbol, "symbol");
+    for (const auto& [card, name, desc] : {std::tuple{"card", "pay_config-vcard", "card"}, {"none", "pay_config-vsymbol", "symbol"}}) {
+        PayConfigManager::Pay_Config_File_Name = "pay_config";
+        engine::Settings::Set("phone-card", card);
+        PayConfigManager::Initialize();
+        EXPECT_EQ(PayConfigManager::Pay_Config_File_Name, name) << card;
+        PayConfigManager::Initialize();
+        EXPECT_EQ(PayConfigManager::Pay_Config_File_Name, name) << "no name carries two suffixes";
+        EXPECT_EQ(PayConfigManager::getPayConfig(0)->desc, desc);
+    }
+    PayConfigManager::Pay_Config_File_Name = "pay_config";
+}
+
 TEST_F(Tables, ABrokenBuiltInTableIsAFault) {
     const std::pair<const char*, std::string> broken[] = {{"a", "<!DOCTYPE a>" + Table("never")}, {"c", "<a>"}};
     for (const auto& [name, bytes] : broken) {

@@ -69,20 +69,22 @@ void PayTools::Request(int itemId, int price, int number, PayPos pos) {
 void PayTools::BuyItem(int _buyItemid, int _priceId, int _num, PayPos pos, CallBack_Void_B _callBack) {
     Request(_buyItemid, _priceId, _num, pos);
     buyItemCallBack = std::move(_callBack);
-    if (!IsInStore(buyItemid)) return BuyItemReslt(false, -1, _num);
+    if (!IsInStore(buyItemid)) return Answer(buyItemCallBack, false);
 
     const PayPrice price = GetPrice(priceId);
     if (price.canUseFrag) {
         if (ItemManager::instance->UseItem(price.fragId, price.fragCount)) return BuyItemReslt(true, -1, _num);
         if (price.payType == PayType::none) return ShowTip(LanguageManager::GetString("碎片不足"));
     }
-    BuyItemReslt(price.SpendCurrency(), -1, _num);
+    if (!price.SpendCurrency()) return Answer(buyItemCallBack, false);
+    BuyItemReslt(true, -1, _num);
 }
 
 void PayTools::UnLockItem(int _buyItemid, int _priceId, int _num, PayPos pos, CallBack_Void_B _callBack) {
     Request(_buyItemid, _priceId, _num, pos);
     buyItemCallBack = std::move(_callBack);
-    BuyItemReslt(IsInStore(buyItemid), -1, _num);
+    if (!IsInStore(buyItemid)) return Answer(buyItemCallBack, false);
+    BuyItemReslt(true, -1, _num);
 }
 
 void PayTools::UpgradeItem(int _upgradeItemID, int _priceID, int _targetLevel, PayPos pos, CallBack_Void_B _callBack) {

@@ -1,6 +1,9 @@
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "support/RunTest.h"
@@ -133,6 +136,39 @@ TEST_F(MapTest, EachStoryIsToldOnceAndItsEndingRunsOnce) {
     stories.DoCallBack();
     stories.DoCallBack();
     EXPECT_EQ(std::pair(endings, told.size()), std::pair(1, 1ul));
+    ModelLevelUIController::ModelLevelImpl = std::move(host);
+}
+
+TEST_F(MapTest, ARunsOpeningStoryIsToldOnlyPastTheLastLevelThatHadOne) {
+    const auto folder = engine::SaveFolder::Path() / "tables";
+    std::string rows = "<Rows>";
+    for (const int level : {3, 4, 5}) {
+        rows += fmt::format(R"(<Row levelID="{}" storyPosition="2" modelIds="0" RoleName="0" offset="0" sounds="0" storyContent="走"/>)", level);
+    }
+    ASSERT_TRUE(engine::Files::Write(folder / "data" / "StoryConfig.xml", rows + "</Rows>"));
+    engine::Assets::Mount(folder);
+    StoryManager& stories = *StoryManager::instance;
+    stories.Initialize();
+
+    struct Listener : LevelModelInterface {
+        void ShowStoryPanel(const StoryClass& story) override { told.push_back(story.levelId); }
+        std::vector<int> told;
+    };
+    auto listener = std::make_unique<Listener>();
+    const std::vector<int>& told = listener->told;
+    auto host = std::exchange(ModelLevelUIController::ModelLevelImpl, std::move(listener));
+    stories.SetLastStoryBeginLevel(4);
+    int endings = 0;
+    std::vector<bool> shown;
+    for (const int level : {4, 3, 5, 5}) {
+        ModelLevelManager::instance()->SetCurLevelID(level);
+        shown.push_back(stories.IsShowStoryPanelBegin([&] { ++endings; }));
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(told, std::vector{5});
+    EXPECT_EQ(stories.LastStoryBeginLevel(), 5);
+    stories.DoCallBack();
+    EXPECT_EQ(endings, 1);
     ModelLevelUIController::ModelLevelImpl = std::move(host);
 }
 
