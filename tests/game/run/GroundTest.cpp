@@ -1,6 +1,7 @@
 #include "engine/app/Platform.h"
 #include "game/hero/control/CharacterControl.h"
 #include "game/hero/movement/TrackInfo.h"
+#include "game/hero/control/PlayerControl.h"
 #include "game/run/flow/QualityManager.h"
 #include "game/run/ground/Ground.h"
 #include "game/run/ground/GroundUtil.h"
@@ -10,6 +11,7 @@
 #include "road/data/records/ObstacleGroupData.h"
 #include "road/track/curves/Spline.h"
 #include "game/run/pool/AssetManager.h"
+#include "game/run/streaming/GroundManager.h"
 #include "platform/sdk/SDKManager.h"
 #include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
 #include "road/track/model/SegmentSequence.h"
@@ -91,6 +93,47 @@ TEST_F(GroundTest, APathThatABadIdReplacedCanBeSelectedAgain) {
     EXPECT_EQ(ground.trackNode[0], ground.node->FindChild("Point_A"));
     ground.SetTrackNode(1);
     EXPECT_EQ(ground.trackNode, ground.trackNodes[0].nodes);
+}
+
+TEST_F(GroundTest, APathChangeCarriesOnAlongThePiecesThatKeepTheirPath) {
+    // Each piece has two paths; the first two keep theirs, the first turning path 1 into 2 for the next.
+    std::vector<Ground*> chain;
+    for (int i = 0; i < 3; ++i) {
+        Ground& piece = StraightPiece(3);
+        piece.trackNodes.push_back(piece.trackNodes[0]);
+        piece.keepRoadID = i < 2;
+        if (!chain.empty()) chain.back()->nextGround = Ref(&piece);
+        chain.push_back(&piece);
+    }
+    chain[0]->keepRoadIDs = {2, 0};
+    chain[1]->keepRoadIDs = {0, 0};
+    chain[0]->Reset(1);
+    EXPECT_EQ(chain[0]->roadID, 1);
+    EXPECT_EQ(chain[1]->roadID, 2);
+    EXPECT_EQ(chain[2]->roadID, 2) << "a kept id below 1 leaves the path as it was";
+    EXPECT_EQ(chain[2]->curRoadID, 2);
+    chain[2]->nextGround = Ref(chain[0]);  // the last does not keep its path, so this goes no further
+    chain[2]->Reset(1);
+    EXPECT_EQ(chain[0]->roadID, 1);
+}
+
+TEST_F(GroundTest, AnOldPieceLeavesOnceTheHeroIsFarFromItsEndUnlessItMustStay) {
+    const Ref<GroundManager> road = Node::Create("Road")->Add<GroundManager>();
+    const Ref<Node> hero = Spawn("<Node><PlayerControl/></Node>");
+    Ground& first = StraightPiece(3);
+    Ground& kept = StraightPiece(3);
+    const Ref<Node> firstNode = first.node;
+    road->FirstGround = firstNode;
+    kept.dontDestroy = true;
+    first.SetOldFlag(true);
+    kept.SetOldFlag(true);
+    hero->SetPosition({0, 0, 20 + 282});
+    RunSeconds(1.5f);
+    ASSERT_TRUE(firstNode) << "within the distance of the end";
+    hero->SetPosition({0, 0, 20 + 284});
+    RunSeconds(1.1f);
+    EXPECT_FALSE(firstNode) << "the scene's first piece is destroyed";
+    EXPECT_TRUE(kept.node && kept.isOld && kept.isInScene) << "a piece that must stay stays, old";
 }
 
 TEST_F(GroundTest, ASegmentsAreaHoldsItsEdgesAtAnyHeight) {

@@ -36,8 +36,10 @@ void BuildComponent::Serialize(BuildComponentInfo& info) const {
 
 void BuildComponent::Step() {
     if (!showEffect) {
-        const auto hero = PlayerControl::Instance();
-        showEffect = hero && Dot(hero->node->Forward(), node->Position() - hero->node->Position()) <= activeDis;
+        if (!playerTrans) {
+            if (const auto hero = PlayerControl::Instance()) playerTrans = hero->node;
+        }
+        showEffect = playerTrans && Dot(playerTrans->Forward(), node->Position() - playerTrans->Position()) <= activeDis;
         if (showEffect) Init();
     } else if (!isMoveEnd) {
         if (moveType == MoveType::旋转) UpdateRotation();

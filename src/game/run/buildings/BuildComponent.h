@@ -45,6 +45,7 @@ private:
     /// The clip to hold and play, when the template has one.
     std::shared_ptr<engine::ClipState> Clip() const;
 
+    Ref<Node> playerTrans;  ///< the hero's, found at the first test
     bool showEffect = false;
     bool isMoveEnd = false;
     bool isPlayAnim = false;

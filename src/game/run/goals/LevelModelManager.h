@@ -38,6 +38,8 @@ public:
     void InitLevelModelUI() {}
     void InitLevelType() {}
     void StartLevelAfterTutorial();
+    /// Taken from the level's record at `Initialize`: a run that is no level run keeps the level map's last record
+    /// but does not start shooting by it.
     bool GetStartShootMode() const { return startsShooting; }
 
     /// Counts `num` if the level is of that kind and `id` is among its targets.

@@ -172,6 +172,7 @@ void Ground::SetTrackInfo(int id, Vec3 pos, TrackInfo& trackInfo, const Characte
 
     distance = trackInfo.direct.Length();
     deltaDis = Dot(trackInfo.direct.Normalized(), pos - trackInfo.start);
+    // Two nodes on one spot make a segment of no length, whose fraction would not be a number.
     trackInfo.percent = distance > 0 ? deltaDis / distance : 0;
     if (runner.changeCurGround) startNodeId = id;
 }

@@ -45,10 +45,13 @@ void RoadModelGenerator::DeleteRoadMode() {
         DestroyAll(plans->build);
         plans->DestroyComponentNow();
     }
-    if (const auto ground = Get<Ground>()) ground->DestroyComponentNow();
+    if (const auto ground = Get<Ground>()) {
+        DestroyAll(ground->trackNode);
+        ground->DestroyComponentNow();
+    }
     if (const auto spline = Get<Spline>()) spline->DestroyComponentNow();
     // "start" goes too: the next build lays a new one, and the piece would begin at the older of the two.
-    for (const char* name : {"start", "Point_A", "Point_B", "model"}) DestroyAll({node->FindChild(name)});
+    for (const char* name : {"start", "model"}) DestroyAll({node->FindChild(name)});
     behavior->node->SetActive(true);
 }
 
