@@ -164,6 +164,24 @@ TEST_F(Update, InstallsOnceAsksNothingAtTheNextStartAndFetchesALostFileAgain) {
     EXPECT_EQ(server.Requests().size(), 5u);
 }
 
+TEST_F(Update, ATableBuiltInAtTheOfferedVersionDropsItsCopyAndIsNotFetched) {
+    BuildIn("data/a.xml", Table("built in"));
+    BuildIn("data/updateConfig12.xml", engine::ToXml("UpdateInfo", UpdateInfo{.version = 11, .items = {list.items[0]}}));
+    list.groups.clear();
+    StartGame();
+    EXPECT_EQ(Contents(), "built in new new");
+    EXPECT_THAT(reloaded, testing::UnorderedElementsAre("b", "c"));
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_TRUE(Logged("delete update config file a"));
+}
+
+TEST_F(Update, WithoutAConfigurationVersionNothingIsAsked) {
+    GameDataManager::setVal(G_DataType::CONFIG_VERSION, 0);
+    StartGame();
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_EQ(Contents(), "old old old");
+}
+
 TEST_F(Update, AMissingFileHoldsItsGroupBack) {
     server.Serve("/b", "gone", 404);
     ExpectTheGroupToWait("download error HTTP 404", " old new", [&] { server.Serve("/b", Table("new")); });

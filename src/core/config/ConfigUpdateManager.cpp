@@ -81,20 +81,19 @@ void ConfigUpdateManager::Initialize() {
     Log::d("ConfigUpdateManager Initialize");
     newVer = GameDataManager::getVali(G_DataType::CONFIG_VERSION);
     defaultFileName += engine::ToText(newVer);
-    LoadLists();
-    if (newVer <= 0 || server.empty()) return;
-    MarkStaleInstalls();
-    StartRoutine(CheckUpdateList());
-}
-
-void ConfigUpdateManager::LoadLists() {
     const bool wasDamaged = FileUtil::loadConfig(defaultFileName, mLastUpdateInfo);
     Log::d("{} new config load result: _isNewVerResDirty_{}", defaultFileName, engine::ToText(wasDamaged));
     if (mLastUpdateInfo) mLastUpdateInfo->DropUnusableItems();
     curVer = mLastUpdateInfo ? mLastUpdateInfo->version : 0;
-
-    FileUtil::loadConfig(defaultFileName, builtInList, {}, true);
-    Log::d("on new old load result: {}", builtInList.version);
+    try {
+        FileUtil::loadConfig(defaultFileName, builtInList, {}, true);
+        Log::d("on new old load result: {}", builtInList.version);
+        if (newVer <= 0 || server.empty()) return;
+        MarkStaleInstalls();
+        StartRoutine(CheckUpdateList());
+    } catch (const std::exception& error) {
+        Log::e(error);
+    }
 }
 
 void ConfigUpdateManager::MarkStaleInstalls() {
@@ -146,8 +145,12 @@ void ConfigUpdateManager::CollectGroups() {
 }
 
 void ConfigUpdateManager::compare() {
-    for (UpdateItem& item : mLastUpdateInfo->items) CompareItem(item);
-    PlayerUtils::Save(VersionKey(KEY_CONFIG_VERSION), MD5Code::Encode(engine::ToText(newVer)));
+    try {
+        for (UpdateItem& item : mLastUpdateInfo->items) CompareItem(item);
+        PlayerUtils::Save(VersionKey(KEY_CONFIG_VERSION), MD5Code::Encode(engine::ToText(newVer)));
+    } catch (const std::exception& error) {
+        Log::d("error:{}", error.what());
+    }
 }
 
 void ConfigUpdateManager::CompareItem(UpdateItem& item) {
@@ -178,13 +181,20 @@ Routine ConfigUpdateManager::DownloadItem(int itemId) {
     --pendingDownloads;
     if (download->Failed() || download->Body().empty()) {
         Log::d("download error {}___{}", download->Error(), item.url);
-    } else if (!WriteTemporaryCopy(item, download->Body())) {
-        // A copy that was not written stays undownloaded: counted as arrived, its group would be installed without it.
-        Log::d("UPDATE ERROR : {} was not written__{}", TemporaryPath(item), item.url);
-    } else {
+        co_return;
+    }
+    try {
+        if (!WriteTemporaryCopy(item, download->Body())) {
+            // A copy that was not written stays undownloaded: counted as arrived, its group would be installed
+            // without it.
+            Log::d("UPDATE ERROR : {} was not written__{}", TemporaryPath(item), item.url);
+            co_return;
+        }
         item.downloadVer = item.version;
         SaveList();
         CheckUpdateResult(item);
+    } catch (const std::exception& error) {
+        Log::d("UPDATE ERROR : {}__{}", error.what(), item.url);
     }
 }
 

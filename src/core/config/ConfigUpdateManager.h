@@ -31,7 +31,6 @@ public:
 private:
     void OnCreated() override;
 
-    void LoadLists();
     bool HasSavedItems() const { return mLastUpdateInfo && !mLastUpdateInfo->items.empty(); }
     void MarkStaleInstalls();
     Routine CheckUpdateList();

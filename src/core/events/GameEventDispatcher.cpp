@@ -41,6 +41,7 @@ void GameEventDispatcher::addListener(std::string_view tag, const OnGameEvent& h
     std::erase_if(bus.cacheRemove,
                   [&](const Removal& queued) { return queued.tag == tag && queued.handler == handler; });
     auto& handlers = bus.events[std::string(tag)];
+    // A handler of a destroyed component is never called again, and its address may be taken by a new one.
     if (!bus.isDispatching) std::erase_if(handlers, [](const OnGameEvent& listed) { return !listed.IsAlive(); });
     if (std::ranges::find(handlers, handler) == handlers.end()) handlers.push_back(handler);
 }

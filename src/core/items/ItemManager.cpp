@@ -35,6 +35,7 @@ void ItemManager::OpenSerializedConfigs() {
     std::vector<Item> rows = FileUtil::loadTable<Item>("items");
     items.reserve(rows.size());
     for (Item& row : rows) {
+        // Two rows of one id would make two items that the map cannot tell apart.
         if (HasItem(row.itemId)) {
             engine::Log::Error(fmt::format("The table items repeats the id {}; the first row stays", row.itemId));
             continue;

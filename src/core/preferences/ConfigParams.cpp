@@ -51,23 +51,24 @@ ConfigParams& ConfigParams::Instance() {
 
 ConfigParams::ConfigParams() {
     QualitySetting = static_cast<Quality>(Prefs::GetInt(kQuality, static_cast<int>(Quality::Low)));
-    LoadDates();
-    sessionsCount = Prefs::GetInt(kSessions) + 1;
-    PlaysCount = Prefs::GetInt(kPlays);
-    DeathsCount = Prefs::GetInt(kDeaths);
-    alreadyRated = GetFlag(kRated);
-    rateAsked = GetFlag(kAskRate);
-    neverAskForRate = GetFlag(kNeverAsk);
-    brumbleShowAtLeastOnce = GetFlag(kBrumbleShown);
-    SaveInt(kSessions, sessionsCount);
-}
-
-void ConfigParams::LoadDates() {
     if (const int seconds = Prefs::GetInt(kInstallDate); seconds != 0) {
         installDateTime = DateUtil::ConvertToDateTime(seconds);
     } else {
         Prefs::SetInt(kInstallDate, DateUtil::ConvertToInt32(installDateTime));
     }
+    sessionsCount = Prefs::GetInt(kSessions) + 1;
+    PlaysCount = Prefs::GetInt(kPlays);
+    DeathsCount = Prefs::GetInt(kDeaths);
+    Prefs::SetInt(kSessions, sessionsCount);
+    LoadDates();
+    alreadyRated = GetFlag(kRated);
+    rateAsked = GetFlag(kAskRate);
+    neverAskForRate = GetFlag(kNeverAsk);
+    brumbleShowAtLeastOnce = GetFlag(kBrumbleShown);
+    Prefs::Save();
+}
+
+void ConfigParams::LoadDates() {
     if (const auto days = DaysSince(kFirstStart)) {
         daysFromFirstStart = *days;
     } else {
