@@ -70,6 +70,20 @@ TEST_F(GearPanelsTest, ASecondGradeWeaponShowsTheCoolDownOfItsOwnLevel) {
     EXPECT_EQ(page.NextCD->text, engine::ToText(page.equipAttr->GetSkillCD(7)) + "秒");
 }
 
+TEST_F(GearPanelsTest, AWeaponsNewStarFliesInWhileTheWeaponWaitsForIt) {
+    Give(kWeapon);
+    Give(ItemID::Coin, 1000000);
+    DemoWeaponUI& page = OpenWeapon();
+    for (int click = 0; click < 20 && Holdings::LevelOf(kWeapon) < 2; ++click) page.OnUpgradeClick();
+    ASSERT_EQ(Holdings::LevelOf(kWeapon), 2);
+    EXPECT_TRUE(page.isStarAni && page.MoveStarUp->IsActive()) << "the second star flies to its place";
+    const int coins = CountOf(ItemID::Coin);
+    page.OnUpgradeClick();
+    EXPECT_EQ(CountOf(ItemID::Coin), coins) << "nothing is sold while it flies";
+    ASSERT_TRUE(RunUntil([&] { return !page.isStarAni; }, 3));
+    EXPECT_FALSE(page.MoveStarUp->IsActive());
+}
+
 TEST_F(GearPanelsTest, PagingOutOfTheImbueLayoutLeavesOneLayoutInView) {
     Give(kWeapon);
     Give(kWeapon + 1);
