@@ -70,6 +70,20 @@ TEST_F(GearPanelsTest, ASecondGradeWeaponShowsTheCoolDownOfItsOwnLevel) {
     EXPECT_EQ(page.NextCD->text, engine::ToText(page.equipAttr->GetSkillCD(7)) + "秒");
 }
 
+TEST_F(GearPanelsTest, AWeaponsNewStarFliesInWhileTheWeaponWaitsForIt) {
+    Give(kWeapon);
+    Give(ItemID::Coin, 1000000);
+    DemoWeaponUI& page = OpenWeapon();
+    for (int click = 0; click < 20 && Holdings::LevelOf(kWeapon) < 2; ++click) page.OnUpgradeClick();
+    ASSERT_EQ(Holdings::LevelOf(kWeapon), 2);
+    EXPECT_TRUE(page.isStarAni && page.MoveStarUp->IsActive()) << "the second star flies to its place";
+    const int coins = CountOf(ItemID::Coin);
+    page.OnUpgradeClick();
+    EXPECT_EQ(CountOf(ItemID::Coin), coins) << "nothing is sold while it flies";
+    ASSERT_TRUE(RunUntil([&] { return !page.isStarAni; }, 3));
+    EXPECT_FALSE(page.MoveStarUp->IsActive());
+}
+
 TEST_F(GearPanelsTest, PagingOutOfTheImbueLayoutLeavesOneLayoutInView) {
     Give(kWeapon);
     Give(kWeapon + 1);
@@ -310,6 +324,7 @@ TEST_F(GearPanelsTest, TheSecondHeroIsPreviewedWhileTheFirstIsDarkAndTheEarnedHe
     EXPECT_TRUE(page.transModelFather->Children().empty()) << "the hero comes a moment later";
     RunSeconds(0.2f);
     ASSERT_EQ(page.transModelFather->Children().size(), 1u);
+    EXPECT_FALSE(page.orvanLMRobj->IsActive()) << "the earned hero's picture makes way for him";
     const Ref<Node> hero = page.transModelFather->Children().front();
     EXPECT_EQ(hero->LocalPosition(), Vec3(0, 105, -1000));
     EXPECT_EQ(hero->LocalScale(), Vec3::One() * 100);
@@ -356,6 +371,23 @@ TEST_F(GearPanelsTest, AFallingBackgroundStacksItsLowestPieceOnTop) {
     }
     RunSeconds(1);
     EXPECT_NEAR(loop->bac[0]->LocalPosition().y - loop->bac[2]->LocalPosition().y, 495, 11);
+}
+
+TEST_F(GearPanelsTest, AGleamCrossesItsPictureInItsTimeAndStartsOverAtOnce) {
+    const Ref<Node> strip =
+        Spawn(R"(<Node><Frame size="20 100"/><Picture/><Node name="Copy"><Frame size="100 40"/><Picture/></Node></Node>)");
+    const Ref<FlashUI> gleam = strip->Add<FlashUI>();
+    gleam->objRoot = Node::Create("Root");
+    gleam->imageMask = strip->Get<engine::Picture>();
+    gleam->imageTexture = strip->Child(0)->Get<engine::Picture>();
+    gleam->initPosition();
+    EXPECT_NEAR(gleam->posx, -120, 0.01f);
+    EXPECT_NEAR(gleam->peraddx, 240, 0.01f);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(strip->LocalPosition().x, 0, 5);
+    EXPECT_TRUE(strip->Child(0)->IsActiveSelf()) << "the copy shows through the strip while it moves";
+    RunSeconds(0.6f);
+    EXPECT_NEAR(gleam->posx, -96, 8) << "past the far side the strip starts again from the near one";
 }
 
 TEST_F(GearPanelsTest, OnlyATabletShapedScreenMovesAnAdaptivePicture) {

@@ -14,6 +14,8 @@
 #include "engine/ui/controls/Slider.h"
 #include "platform/sdk/TarnvikSDK.h"
 #include "support/SceneTest.h"
+#include "platform/sdk/ServerData.h"
+#include "systems/common/Holdings.h"
 #include "systems/pets/PetManager.h"
 #include "systems/spending/PayConfigManager.h"
 #include "systems/spending/PriceItem.h"
@@ -249,6 +251,15 @@ TEST_F(TitleTest, AVipGetsTheDailyItemsOnce) {
     RunSeconds(3);
     MainUI::instance->ShowVipContents();
     EXPECT_EQ(reward.Count(), count);
+}
+
+TEST_F(TitleTest, AVipStartPageSettlesTheLevelOfAnExpiredVip) {
+    ItemManager::instance->UpgradeItemTo(ItemID::VIP, 1);
+    ASSERT_EQ(Holdings::Of(ItemID::VIP).Count(), 0);
+    ServerData::initAddPages = {"会员礼包"};
+    MainUI::instance->Check();
+    ServerData::initAddPages.clear();
+    EXPECT_EQ(Holdings::LevelOf(ItemID::VIP), 0);
 }
 
 TEST_F(TitleTest, ANoticeAnswersOnceHoweverItEnds) {

@@ -155,7 +155,6 @@ void LightLMRPanel::CheckSaveGrid(int roleId) {
     // The lit pieces are saved apart from the count, so a grid may have no dark piece left to light.
     if (unlockList.empty()) return;
     const Ref<Node> piece = unlockList[Random::Int(0, static_cast<int>(unlockList.size()))];
-    std::erase(unlockList, piece);
     piece->SetActive(true);
     piece->Get<engine::TweenPlayer>()->PlayForward();
     StartRoutine(SetLightEffect(piece));
@@ -180,7 +179,8 @@ Routine LightLMRPanel::ShowModel() {
     co_await Seconds(kModelDelay);
     EnableButton(videoADButton, false);
     EnableButton(nextButton, false);
-    SetAllActive(std::array{orvanLMRobj, quellLMRobj}, false);
+    if (unlockRoleID == kQuell) quellLMRobj->SetActive(false);
+    if (unlockRoleID == kOrvan) orvanLMRobj->SetActive(false);
     if (const Ref<Node> model = RoleManager::instance().getRoleModel(unlockRoleID)) {
         MoveToInterfaceLayer(model);
         if (const auto hero = model->GetInChildren<UIAnimatorControl>()) hero->PlaySelect(unlockRoleID - ItemID::Role1, true, true, true);

@@ -51,6 +51,7 @@ public:
     Ref<engine::Slider> slider;
     Ref<Node> petPos;
     int petId = 0;
+    std::shared_ptr<engine::Bundle> petAssetWWW;  ///< not read
 
     /// None for a pet without a figure.
     Ref<Node> CreateSpine();

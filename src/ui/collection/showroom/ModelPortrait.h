@@ -9,6 +9,8 @@ class RenderTarget;
 
 namespace lumenar {
 
+class UIAnimatorControl;
+
 /// Stands a hero in front of a camera that draws into a texture.
 class CameraRenderPrefab : public Component {
 public:
@@ -17,6 +19,7 @@ public:
     Ref<Node> rolePos;
     Ref<engine::Camera> targetCamera;
     Ref<Node> roleModel;
+    Ref<UIAnimatorControl> roleAni;  ///< not written
 
     void ShowRole(int roleId);
 };

@@ -198,15 +198,30 @@ void DemoWeaponUI::Page(bool isNext) {
 }
 
 void DemoWeaponUI::changeLayout() {
+    if (!IsInCatalogue(weaponId, kFirstWeapon, WeaponCount())) return;
     const bool isOwned = OwnsWeapon();
     const bool wasOwned = preWeaonId != -1 && Holdings::Owns(preWeaonId);
+    if (!isOwned && !wasOwned) return;
+    if (isOwned && !wasOwned) {
+        moveAttrPart(buy, false, true);
+        moveAttrPart(upgrade, true, true);
+        return;
+    }
     const bool wasImbuing = std::exchange(isShowImbueInfo, false);
+    if (isOwned) {
+        if (!wasImbuing) return;
+        moveAttrPart(imbue, false, true);
+        moveAttrPart(upgrade, true, true);
+        moveAttrPart(skill, true, true);
+        return;
+    }
     if (wasImbuing) {
         moveAttrPart(imbue, false, true);
         moveAttrPart(skill, true, true);
+    } else {
+        moveAttrPart(upgrade, false, true);
     }
-    if (isOwned != (wasOwned && !wasImbuing)) moveAttrPart(upgrade, isOwned, true);
-    if (isOwned != wasOwned) moveAttrPart(buy, !isOwned, true);
+    moveAttrPart(buy, true, true);
 }
 
 void DemoWeaponUI::SlideImbueLayout(bool isShown) {

@@ -13,6 +13,7 @@
 #include "platform/sdk/TarnvikManager.h"
 #include "platform/sdk/TarnvikSDK.h"
 #include "platform/sdk/logs/LogSender.h"
+#include "systems/common/Holdings.h"
 #include "systems/vip/VipManager.h"
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -302,7 +303,9 @@ void MainUI::Check() {
     if (ServerData::initAddPages.empty()) return;
     const std::string page = ServerData::initAddPages.front();
     const bool isVipOffer = page.find("VIP") != std::string::npos || page.find("会员") != std::string::npos;
-    if (!isVipOffer) TarnvikManager::instance->tarnvikSDK->JumpIntoGameType(page);
+    if (!isVipOffer) return TarnvikManager::instance->tarnvikSDK->JumpIntoGameType(page);
+    const Item& vip = Holdings::Of(ItemID::VIP);
+    if (vip.Count() < 1 || vip.Level() < 3) VipManager::instance->getVipLevel();
 }
 
 }  // namespace lumenar
