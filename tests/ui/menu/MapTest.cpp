@@ -5,6 +5,8 @@
 #include "engine/ui/Picture.h"
 #include "support/RunTest.h"
 #include "systems/levels/ModelLevelManager.h"
+#include "ui/bridge/DataController.h"
+#include "ui/collection/heroes/RoleUpgradePanel.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/map/DemoStartUI.h"
@@ -197,6 +199,39 @@ TEST_F(MapTest, ASentenceWaitsTypesAndSpeaksByItsVoiceNumber) {
     EXPECT_EQ(story->talkLabel->text, "丙_");
     RunSeconds(0.1f);
     EXPECT_EQ(story->talkLabel->text, "丙_丁");
+}
+
+TEST_F(MapTest, TheHeroButtonMayOfferTheMechGiftOnlyOnEveryOtherPressAndNeverInTheStandardLayout) {
+    GameLevelsPanel::Show();
+    GameLevelsPanel& map = *GameLevelsPanel::instance;
+    DataController& layout = *DataController::instance;
+    layout.Is_TestGift = true;
+    // Whichever of the two panels the press opened, and closes it again.
+    const auto press = [&] {
+        map.ShowRoleUpPanel();
+        const bool isGift = RobotGiftPanel::instance && RobotGiftPanel::instance->node->IsActive();
+        const bool isUpgrade = RoleUpgradePanel::instance && RoleUpgradePanel::instance->node->IsActive();
+        EXPECT_NE(isGift, isUpgrade);
+        if (isGift) RobotGiftPanel::instance->OnClose();
+        UIManager::instance->HidePanel(PanelNames::RoleUpgradePanel());
+        RunFrames();
+        return isGift;
+    };
+    layout.Is_Standard = true;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(press());
+        EXPECT_EQ(map.randomTemp, 1);
+    }
+    layout.Is_Standard = false;
+    int gifts = 0;
+    for (int i = 0; i < 40; ++i) {
+        const bool isGift = press();
+        if (i % 2 == 1) EXPECT_FALSE(isGift) << i;
+        gifts += isGift;
+    }
+    EXPECT_GT(gifts, 0);
+    layout.Is_TestGift = false;
+    layout.Is_Standard = true;
 }
 
 TEST_F(MapTest, TheMechGiftIconLeavesTheMapOnceTheGiftIsBoughtAndStaysWhenClosedUnbought) {
