@@ -1,6 +1,7 @@
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "support/RunTest.h"
@@ -59,6 +60,30 @@ TEST_F(MapTest, LightsTheWayFromTheClearedLevelInAnyChapter) {
         GameLevelsPanel::Show();
         EXPECT_FALSE(Level(cleared)->openLine1);
     }
+}
+
+TEST_F(MapTest, EachOpeningGlidesFromTheTopToTheNewestLevelsHeightUntilTheFirstTouch) {
+    OpenLevelsUpTo(8);
+    ModelLevelManager::instance()->uiShowLevelId = 8;
+    GameLevelsPanel::Show();
+    GameLevelsPanel& map = *GameLevelsPanel::instance;
+    const auto height = [&] { return map.pagePanel->node->LocalPosition().y; };
+    ASSERT_NE(map.posY.front(), map.posY[7]);
+    EXPECT_EQ(height(), map.posY.front());
+    RunSeconds(3);
+    EXPECT_NEAR(height(), map.posY[7], 0.1f);
+
+    GameLevelsPanel::Hide();
+    GameLevelsPanel::Show();
+    EXPECT_EQ(height(), map.posY.front());
+    RunSeconds(0.1f);
+    engine::Input::Push(engine::InputEvent::TouchDown({1, 1}));
+    RunFrames();
+    engine::Input::Push(engine::InputEvent::TouchUp({1, 1}));
+    const float stopped = height();
+    EXPECT_NE(stopped, map.posY.front());
+    RunSeconds(1);
+    EXPECT_EQ(height(), stopped);
 }
 
 TEST_F(MapTest, OnlyALongDragTurnsThePage) {
