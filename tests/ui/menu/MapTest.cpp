@@ -1,5 +1,6 @@
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
+#include "engine/app/Platform.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
@@ -257,6 +258,21 @@ TEST_F(MapTest, TheHeroButtonMayOfferTheMechGiftOnlyOnEveryOtherPressAndNeverInT
     EXPECT_GT(gifts, 0);
     layout.Is_TestGift = false;
     layout.Is_Standard = true;
+}
+
+TEST_F(MapTest, TheMapsVideoPaysFiveDiamondsAndEightHundredCoinsEachTime) {
+    engine::Platform::SetKind(engine::PlatformKind::Ios);
+    GameLevelsPanel::Show();
+    EXPECT_TRUE(GameLevelsPanel::instance->getFreeVideoAwardBtn->IsActive());
+    RunSeconds(3);  // for the ad pools to load their first videos
+    const auto count = [](int itemId) { return ItemManager::instance->GetItem(itemId).Count(); };
+    for (int video = 1; video <= 2; ++video) {
+        const int diamonds = count(ItemID::Diamond), coins = count(ItemID::Coin);
+        GameLevelsPanel::instance->OnGetFreeVideoAward();
+        RunSeconds(6);
+        EXPECT_EQ(count(ItemID::Diamond) - diamonds, 5) << video;
+        EXPECT_EQ(count(ItemID::Coin) - coins, 800) << video;
+    }
 }
 
 TEST_F(MapTest, TheMechGiftIconLeavesTheMapOnceTheGiftIsBoughtAndStaysWhenClosedUnbought) {
