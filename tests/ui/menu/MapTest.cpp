@@ -1,6 +1,8 @@
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
+#include "engine/app/Platform.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/Picture.h"
 #include "support/RunTest.h"
 #include "systems/levels/ModelLevelManager.h"
+#include "ui/bridge/DataController.h"
+#include "ui/collection/heroes/RoleUpgradePanel.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/map/DemoStartUI.h"
@@ -60,6 +64,30 @@ TEST_F(MapTest, LightsTheWayFromTheClearedLevelInAnyChapter) {
         GameLevelsPanel::Show();
         EXPECT_FALSE(Level(cleared)->openLine1);
     }
+}
+
+TEST_F(MapTest, EachOpeningGlidesFromTheTopToTheNewestLevelsHeightUntilTheFirstTouch) {
+    OpenLevelsUpTo(8);
+    ModelLevelManager::instance()->uiShowLevelId = 8;
+    GameLevelsPanel::Show();
+    GameLevelsPanel& map = *GameLevelsPanel::instance;
+    const auto height = [&] { return map.pagePanel->node->LocalPosition().y; };
+    ASSERT_NE(map.posY.front(), map.posY[7]);
+    EXPECT_EQ(height(), map.posY.front());
+    RunSeconds(3);
+    EXPECT_NEAR(height(), map.posY[7], 0.1f);
+
+    GameLevelsPanel::Hide();
+    GameLevelsPanel::Show();
+    EXPECT_EQ(height(), map.posY.front());
+    RunSeconds(0.1f);
+    engine::Input::Push(engine::InputEvent::TouchDown({1, 1}));
+    RunFrames();
+    engine::Input::Push(engine::InputEvent::TouchUp({1, 1}));
+    const float stopped = height();
+    EXPECT_NE(stopped, map.posY.front());
+    RunSeconds(1);
+    EXPECT_EQ(height(), stopped);
 }
 
 TEST_F(MapTest, OnlyALongDragTurnsThePage) {
@@ -233,6 +261,54 @@ TEST_F(MapTest, ASentenceWaitsTypesAndSpeaksByItsVoiceNumber) {
     EXPECT_EQ(story->talkLabel->text, "丙_");
     RunSeconds(0.1f);
     EXPECT_EQ(story->talkLabel->text, "丙_丁");
+}
+
+TEST_F(MapTest, TheHeroButtonMayOfferTheMechGiftOnlyOnEveryOtherPressAndNeverInTheStandardLayout) {
+    GameLevelsPanel::Show();
+    GameLevelsPanel& map = *GameLevelsPanel::instance;
+    DataController& layout = *DataController::instance;
+    layout.Is_TestGift = true;
+    // Whichever of the two panels the press opened, and closes it again.
+    const auto press = [&] {
+        map.ShowRoleUpPanel();
+        const bool isGift = RobotGiftPanel::instance && RobotGiftPanel::instance->node->IsActive();
+        const bool isUpgrade = RoleUpgradePanel::instance && RoleUpgradePanel::instance->node->IsActive();
+        EXPECT_NE(isGift, isUpgrade);
+        if (isGift) RobotGiftPanel::instance->OnClose();
+        UIManager::instance->HidePanel(PanelNames::RoleUpgradePanel());
+        RunFrames();
+        return isGift;
+    };
+    layout.Is_Standard = true;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(press());
+        EXPECT_EQ(map.randomTemp, 1);
+    }
+    layout.Is_Standard = false;
+    int gifts = 0;
+    for (int i = 0; i < 40; ++i) {
+        const bool isGift = press();
+        if (i % 2 == 1) EXPECT_FALSE(isGift) << i;
+        gifts += isGift;
+    }
+    EXPECT_GT(gifts, 0);
+    layout.Is_TestGift = false;
+    layout.Is_Standard = true;
+}
+
+TEST_F(MapTest, TheMapsVideoPaysFiveDiamondsAndEightHundredCoinsEachTime) {
+    engine::Platform::SetKind(engine::PlatformKind::Ios);
+    GameLevelsPanel::Show();
+    EXPECT_TRUE(GameLevelsPanel::instance->getFreeVideoAwardBtn->IsActive());
+    RunSeconds(3);  // for the ad pools to load their first videos
+    const auto count = [](int itemId) { return ItemManager::instance->GetItem(itemId).Count(); };
+    for (int video = 1; video <= 2; ++video) {
+        const int diamonds = count(ItemID::Diamond), coins = count(ItemID::Coin);
+        GameLevelsPanel::instance->OnGetFreeVideoAward();
+        RunSeconds(6);
+        EXPECT_EQ(count(ItemID::Diamond) - diamonds, 5) << video;
+        EXPECT_EQ(count(ItemID::Coin) - coins, 800) << video;
+    }
 }
 
 TEST_F(MapTest, TheMechGiftIconLeavesTheMapOnceTheGiftIsBoughtAndStaysWhenClosedUnbought) {

@@ -28,6 +28,7 @@
 #include "ui/menu/map/UIBossActionManager.h"
 #include "ui/menu/stove/ElectricManager.h"
 #include "ui/menu/stove/StovePanel.h"
+#include "ui/menu/widgets/PanelSteps.h"
 
 namespace lumenar {
 namespace {
@@ -344,6 +345,36 @@ TEST_F(SideGamesTest, ADigitRollsUpwardsFasterTheFurtherItHasToGoAndComesToRestO
         return digit->curNum == 0;
     }, 10));
     EXPECT_EQ(steps, 1) << "9 to 0 is one step up";
+}
+
+/// A coin thrown with the panel's own weights comes to rest on the floor line, ignores a touch in flight, waits
+/// there until touched, pays one of its amounts once with its tip kept on the screen, and then goes.
+TEST_F(SideGamesTest, ACoinDropRestsOnTheFloorUntilCollectedAndPaysOnce) {
+    KillBeastPanel::Show(0);
+    const auto beast = KillBeastPanel::instance;
+    RunFrames();
+    const Ref<BeastDropItem> drop = AddCell<BeastDropItem>(beast->BeastRewardsContainer, beast->dropPrefab);
+    ThrowItem& coin = *drop->throwItem;
+    coin.StayTime = 1000;
+    coin.Angle = coin.AngleOffset = 0;
+    coin.FromPosL = coin.FromPosR = coin.FromPosR.WithX(450);
+    const int coins = Count(ItemID::Coin);
+    drop->Show();
+    RunFrames();
+    coin.OnClickItem();
+    RunSeconds(4);
+    EXPECT_EQ(Count(ItemID::Coin), coins);
+    EXPECT_FLOAT_EQ(drop->node->LocalPosition().y, coin.FloorPos.y);
+
+    coin.OnClickItem();
+    RunFrames(3);
+    const int paid = Count(ItemID::Coin) - coins;
+    EXPECT_NE(std::ranges::find(coin.CoinNums, paid), coin.CoinNums.end()) << paid;
+    ASSERT_FALSE(beast->CoinTipsContainer->Children().empty());
+    EXPECT_EQ(beast->CoinTipsContainer->Children().back()->Get<BeastCoinTips>()->FromPos.x, 300);
+    RunSeconds(1);
+    EXPECT_FALSE(drop);
+    EXPECT_EQ(Count(ItemID::Coin) - coins, paid);
 }
 
 TEST_F(SideGamesTest, EverySpareFragmentIsExchangedAndEnoughOthersBecomeThePet) {

@@ -87,6 +87,7 @@ void ThrowItem::Bounce() {
     MoveSpeed = tempAngle * Vec3{0, -GritySpeed.y * (1 - Damping), 0};
     dTime = 0;
     changeFlag = true;
+    // For the same reason a bounce too weak to outrun one step of gravity is the last: it would sink at once.
     tempCount = MoveSpeed.y <= std::max(1.f, -Gravity * Time::Delta()) ? -1 : tempCount - 1;
 }
 

@@ -49,6 +49,7 @@ void ChallengePanel::Describe(Type<ChallengePanel>& type) {
 }
 
 void ChallengePanel::Show(std::shared_ptr<SpecialLevelConfig> scfg, int pos, int depth) {
+    // An id that a newer table no longer holds has no page to show.
     if (!scfg) return VelkoLog::Error("There is no such challenge");
     UIManager::instance->ShowPanel(PanelNames::ChallengePanel(), depth);
     instance->sLevelCfg = std::move(scfg);

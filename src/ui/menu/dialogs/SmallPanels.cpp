@@ -62,6 +62,7 @@ void KefuUI::OnClose() { UIManager::instance->HidePanel(PanelNames::KefuPanel())
 
 void KefuUI::OnComplain() {
     const std::string host = engine::Settings::Get("service-host");
+    // Without a host the address would only open the browser on an error page.
     if (host.empty()) {
         UIManager::instance->showAlertTip("此版本未连接客服");
         return;
