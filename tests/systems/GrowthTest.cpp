@@ -179,6 +179,31 @@ TEST_F(Growth, OneKeyJumpsToTheNextGradeAndChargesNothingAtTheTop) {
     EXPECT_EQ(EquipAttribute(std::make_shared<EquipConfigV2>()).GetEvoTargetLevel(2), 10) << "the default is \"10_1\"";
 }
 
+TEST_F(Growth, AnImbueStaysBetweenOneAndFiveAndIsKeptUnderTheIdAsPassed) {
+    EquipManagerV2& weapons = *EquipManagerV2::instance;
+    static std::vector<int> raised;
+    raised.clear();
+    void (*const record)(const GameEvent&) = [](const GameEvent& event) {
+        raised.push_back(static_cast<const EquipImbueUpEvent&>(event).equipId);
+    };
+    GameEventDispatcher::addListener(EquipImbueUpEvent::Evt_Tag, record);
+    weapons.AddImbueLevel(850, 9);
+    EXPECT_EQ(std::pair(weapons.GetImbueLevel(850), weapons.GetImbueLevel(0)), std::pair(5, 1));
+    const auto buff = weapons.GetBuffConfigById(850);
+    ASSERT_TRUE(buff);
+    EXPECT_EQ(weapons.GetNextBuffDamage(850), buff->damages.back()) << "past the top reads the last entry";
+    Own(ItemID::Coin, kRich);
+    Own(ItemID::Diamond, kRich);
+    weapons.BuyImbueLevel(850);
+    weapons.OneKeyImbue(850);
+    EXPECT_EQ(std::pair(Count(ItemID::Coin), Count(ItemID::Diamond)), std::pair(kRich, kRich))
+        << "nothing is sold at the top";
+    weapons.AddImbueLevel(850, -9);
+    GameEventDispatcher::removeListener(EquipImbueUpEvent::Evt_Tag, record);
+    EXPECT_EQ(weapons.GetImbueLevel(850), 1);
+    EXPECT_EQ(raised, (std::vector{850, 850}));
+}
+
 TEST_F(Growth, ABuyTakesFragmentsFirstAndThenOneCurrency) {
     UsePrices();
     const struct {

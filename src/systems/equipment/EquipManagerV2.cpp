@@ -135,6 +135,7 @@ void EquipManagerV2::BuyImbueLevel(int equipId) {
 }
 
 void EquipManagerV2::OneKeyImbue(int equipId) {
+    // As above: at the top the item would be bought for a level that cannot rise.
     if (IsImbueMax(equipId)) return;
     PayTools::BuyItem(kOneKeyImbueItem, GetOneKeyImbuePrice(equipId), 1, PayPos::武器界面, [self = Ref(this), equipId](bool paid) {
         if (paid) self->AddImbueLevel(equipId, MaxImbueLevel());

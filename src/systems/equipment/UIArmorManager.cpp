@@ -112,7 +112,7 @@ Item UIArmorManager::GetLevelUpgradeItem(int armorId, int level) const {
 }
 
 void UIArmorManager::OnBuyUpgradeCount(int id, PayPos) {
-    if (GetArmorConfig(id) && Holdings::Spend(GetLevelUpgradeItem(id, GetArmorLevel(id)))) AddUpgradeCount(id);
+    if (Holdings::Spend(GetLevelUpgradeItem(id, GetArmorLevel(id)))) AddUpgradeCount(id);
 }
 
 void UIArmorManager::AddUpgradeCount(int id) {

@@ -31,10 +31,10 @@ void PushOneKeyPanel::Describe(Type<PushOneKeyPanel>& type) {
     type.Field("RoleName", &PushOneKeyPanel::RoleName)
         .Field("RolePos", &PushOneKeyPanel::RolePos)
         .Field("OneKeyPrice", &PushOneKeyPanel::OneKeyPrice)
-        .Field("OneKeyUpPrice", &PushOneKeyPanel::OneKeyUpPrice)
         .Field("FightValueLbl", &PushOneKeyPanel::FightValueLbl)
         .Field("WeaponPos", &PushOneKeyPanel::WeaponPos)
         .Field("FightValueChangeSpeed", &PushOneKeyPanel::FightValueChangeSpeed)
+        .Field("OneKeyUpPrice", &PushOneKeyPanel::OneKeyUpPrice)
         .Method("OnBuyClick", &PushOneKeyPanel::OnBuyClick)
         .Method("OnClose", &PushOneKeyPanel::OnClose)
         .Method("CloseDelay", &PushOneKeyPanel::CloseDelay);

@@ -24,13 +24,14 @@ public:
 
     Ref<engine::Label> RoleName;
     Ref<Node> RolePos;
-    Ref<PriceItem> OneKeyPrice, OneKeyUpPrice;  ///< the same price twice
+    Ref<PriceItem> OneKeyPrice;
     Ref<UI_SpriteLabel> FightValueLbl;
     Ref<Node> WeaponPos;
     int FightValueChangeSpeed = 1;  ///< a frame
     int roleId = 0;
     std::vector<Ref<SimpleTweenAni>> panelAnis;
     int curFgValue = 0, targetFgValue = 0;
+    Ref<PriceItem> OneKeyUpPrice;  ///< the one-key price shown a second time
 
     void initPage();
     void OnBuyClick();

@@ -1,5 +1,7 @@
 #include "ui/collection/heroes/UnLockItemUI.h"
 
+#include <optional>
+
 #include "core/text/LanguageManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -19,10 +21,12 @@ const Register<UnLockItemUI> kRegistered;
 constexpr int kDepth = 300;
 constexpr float kAvatarSize = 350;
 
-std::string Question(const PayPrice& price) {
-    const std::string opening = LanguageManager::GetString("是否花费");
-    if (price.payType == PayType::Currency) return opening + engine::ToText(price.payNum) + Holdings::Of(price.itemId).name;
-    if (price.canUseFrag) return opening + engine::ToText(price.fragCount) + Holdings::Of(price.fragId).name;
+/// None for a price in fragments alone: the question then stays as the template words it.
+std::optional<std::string> Question(const PayPrice& price) {
+    if (price.payType == PayType::Currency) {
+        return LanguageManager::GetString("是否花费") + engine::ToText(price.payNum) + Holdings::Of(price.itemId).name;
+    }
+    if (price.canUseFrag) return std::nullopt;
     return LanguageManager::GetString("是否免费获得");
 }
 
@@ -52,7 +56,7 @@ void UnLockItemUI::ShowPage(int itemId) {
         ImageUtil::SetSprite(roleAvatar, item.spriteName);
         UI_ImageExtension::SetSizeByScale(roleAvatar, kAvatarSize);
     }
-    priceLabel->SetText(Question(PayTools::GetPrice(priceId)));
+    if (const auto question = Question(PayTools::GetPrice(priceId))) priceLabel->SetText(*question);
     roleName->SetText(LanguageManager::GetString("购买") + item.name + "?");
 }
 
