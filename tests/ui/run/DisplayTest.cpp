@@ -209,6 +209,9 @@ TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {
 TEST_F(DisplayTest, TheGoalNamesItsThreeStarCountAndLightsAtMostOneStarACount) {
     GameRunUI& display = RevealedDisplay();
     EXPECT_EQ(display.TaskDescription->text, "收集240" + LanguageManager::GetString("个") + "金币");
+    RunSeconds(display.targetProgressWaitTimeShow + 0.1f);
+    ASSERT_TRUE(display.TargetProgress->IsActiveSelf());
+    EXPECT_FALSE(display.TargetProgressSlider->node->IsActiveSelf()) << "no bar before the first coin";
     const auto litStars = [&] {
         return std::ranges::count_if(display.stars, [](const auto& star) { return star->sprite && star->sprite->name == "gkxq_xin"; });
     };
@@ -218,6 +221,8 @@ TEST_F(DisplayTest, TheGoalNamesItsThreeStarCountAndLightsAtMostOneStarACount) {
     }
     EXPECT_EQ(display.collectionCoinNumOrKillNum->text, "240");
     EXPECT_EQ(display.CoinNum->text, "240");
+    RunFrames(1);
+    EXPECT_TRUE(display.TargetProgressSlider->node->IsActiveSelf());
 }
 
 TEST_F(DisplayTest, APauseHoldsTheGoalBannerAndAResumeAfterItsMiddleFoldedRemovesIt) {
