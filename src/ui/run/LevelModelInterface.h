@@ -22,6 +22,7 @@ public:
 
     void GameOver() override {}
     void UpdatePlayer(bool) override {}
+    void UpdatePlayer() {}
     void GamePanelOnClose() override {}
     void BackModelLevelListAndShow() override {}
     void PlayGameResultVoice(bool) override {}

@@ -25,6 +25,7 @@
 #include "ui/run/GameRunUI.h"
 #include "ui/run/GuidUI.h"
 #include "ui/run/KillMosterEvent.h"
+#include "ui/run/ShootCanvas.h"
 #include "ui/run/TutorialUI.h"
 #include "ui/run/hud/HudWidgets.h"
 #include "ui/run/hud/PropItem.h"
@@ -92,6 +93,22 @@ TEST_F(DisplayTest, TheCrossTakesTheScreenPointOnTheCanvasWithoutShowingItself) 
     GuidUI::Instance->tutorialType = UITutorialType::None;
     display.SetCrossShow(true);
     EXPECT_TRUE(display.cross->IsActiveSelf() && display.Is_ShootLevel);
+}
+
+TEST_F(DisplayTest, TheStandAloneCrossGivesWayToTheFacadeButStillHidesTheDisplaysCross) {
+    GameRunUI& display = RevealedDisplay();
+    const Ref<Node> canvas =
+        Spawn(R"(<Node><ShootCanvas CrossIcon="#Cross" EventSystemObj="#Events"/><Node name="Cross"/><Node name="Events"/></Node>)");
+    RunFrames(1);
+    EXPECT_FALSE(canvas->IsActiveSelf());
+    EXPECT_FALSE(canvas->FindChild("Events"));
+
+    ASSERT_TRUE(ShootCanvas::instance);
+    ShootCanvas::instance->ShowCross(Vec3(engine::Screen::Size() / 2), 0.5f);
+    EXPECT_TRUE(display.cross->IsActiveSelf() && display.Is_ShootLevel);
+    ShootCanvas::instance->HideCross();
+    EXPECT_FALSE(display.cross->IsActiveSelf());
+    EXPECT_TRUE(display.Is_ShootLevel) << "hiding the cross leaves the shooting on";
 }
 
 TEST_F(DisplayTest, TheTutorialsSkillStepFiresTheDeviceButNotForAFallenHero) {
@@ -192,6 +209,9 @@ TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {
 TEST_F(DisplayTest, TheGoalNamesItsThreeStarCountAndLightsAtMostOneStarACount) {
     GameRunUI& display = RevealedDisplay();
     EXPECT_EQ(display.TaskDescription->text, "收集240" + LanguageManager::GetString("个") + "金币");
+    RunSeconds(display.targetProgressWaitTimeShow + 0.1f);
+    ASSERT_TRUE(display.TargetProgress->IsActiveSelf());
+    EXPECT_FALSE(display.TargetProgressSlider->node->IsActiveSelf()) << "no bar before the first coin";
     const auto litStars = [&] {
         return std::ranges::count_if(display.stars, [](const auto& star) { return star->sprite && star->sprite->name == "gkxq_xin"; });
     };
@@ -201,6 +221,8 @@ TEST_F(DisplayTest, TheGoalNamesItsThreeStarCountAndLightsAtMostOneStarACount) {
     }
     EXPECT_EQ(display.collectionCoinNumOrKillNum->text, "240");
     EXPECT_EQ(display.CoinNum->text, "240");
+    RunFrames(1);
+    EXPECT_TRUE(display.TargetProgressSlider->node->IsActiveSelf());
 }
 
 TEST_F(DisplayTest, APauseHoldsTheGoalBannerAndAResumeAfterItsMiddleFoldedRemovesIt) {

@@ -17,6 +17,7 @@
 #include "systems/roles/RoleManager.h"
 #include "systems/vip/VipManager.h"
 #include "ui/run/ItemDropMgr.h"
+#include "ui/run/LevelModelInterface.h"
 #include "ui/run/RandomMissionManager.h"
 #include "ui/run/offers/UIPushManager.h"
 #include "ui/run/panels/GameResultUI.h"
@@ -115,6 +116,21 @@ TEST_F(RunPanelsTest, AResultPaysOnceHoweverOftenItIsLaidOut) {
     EXPECT_GT(paid, before);
     GameResultUI::instance->RefreshPage();
     EXPECT_EQ(Count(ItemID::Coin), paid);
+}
+
+TEST_F(RunPanelsTest, TheLevelHostShowsTheResultWithWholePointsAndHelpsOnlyTheFirstHeroAtHisFirstLevel) {
+    StartRoad("970_1_1", 25, 2);
+    LevelModelInterface host;
+    host.GameFinish(2.9f);
+    ASSERT_TRUE(GameResultUI::instance && GameResultUI::instance->node->IsActive());
+    EXPECT_EQ(GameResultUI::instance->finalPoint, 2);
+
+    const std::vector<std::tuple<int, int, bool>> heroes{{ItemID::Role1, 1, true}, {ItemID::Role1, 2, false}, {ItemID::Role1 + 1, 1, false}};
+    for (const auto& [role, level, helps] : heroes) {
+        ItemManager::instance->UpgradeItemTo(role, level);
+        GameDataManager::setVal(G_DataType::Role_Id, role);
+        EXPECT_EQ(host.shouldShowHelp(), helps) << role << " at " << level;
+    }
 }
 
 TEST_F(RunPanelsTest, AResultNamesItsNextStepCountsItsGoalAndLightsItsEarnedStarsInTurn) {

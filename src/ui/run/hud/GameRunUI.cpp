@@ -140,6 +140,7 @@ void GameRunUI::OnCreated() {
     GameEventDispatcher::addListener(KillMosterEvent::Evt_Tag, {this, &GameRunUI::OnKillMonsterEvent});
     GameEventDispatcher::addListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameRunUI::OnItemCountChange});
     TakeScreenScale();
+    // The guide overlay is a template of its own, so it learns the display's skill buttons from the display.
     if (const Ref<GuidUI> guide = GuidUI::Instance) {
         guide->WeaponBtn = WeaponSCItem->node;
         guide->SkillBtn = DeviceSCItem->node;

@@ -103,7 +103,7 @@ void GameRunUI::CountTowardsGoal(int count) {
 
 void GameRunUI::StepProgress() {
     if (!TargetProgress->IsActiveSelf()) return;
-    TargetProgressSlider->fill->node->SetActive(targetSliderValue > 0);
+    TargetProgressSlider->node->SetActive(targetSliderValue > 0);
     TargetProgressSlider->SetValue(
         Lerp(TargetProgressSlider->GetValue(), targetSliderValue, Time::Delta() * SliderSpeed));
 }
