@@ -162,7 +162,7 @@ TEST_F(TitleTest, AnUpgradedItemMovesToTheEndOfItsListAndTheListGivesTheNewestBe
     DataController& controller = *DataController::instance;
     constexpr std::string_view kQuick = "QUICKUPGRADE_ROLES";
     const std::tuple<std::string_view, int, std::string_view> moves[] = {
-        {"", 7, "7"}, {"5,7", 7, "5,7"}, {"5,7", 5, "7,5"}, {"5", 5, "5"}, {"5,x,,7", 5, "x,,7,5"},
+        {"", 7, "7"}, {"5,7", 7, "5,7"}, {"5,7", 5, "7,5"}, {"5", 5, "5"}, {",7", 5, "7,5"}, {",", 5, "5"}, {"5,x,,7", 5, "x,,7,5"},
     };
     for (const auto& [saved, id, after] : moves) {
         PlayerUtils::Save(kQuick, std::string(saved));
