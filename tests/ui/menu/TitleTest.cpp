@@ -12,6 +12,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
+#include "platform/sdk/ServerData.h"
 #include "platform/sdk/TarnvikSDK.h"
 #include "support/SceneTest.h"
 #include "systems/pets/PetManager.h"
@@ -22,6 +23,7 @@
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/bridge/TestUIInterface.h"
+#include "ui/collection/heroes/RolesPanel.h"
 #include "ui/framework/panels/IptvManager.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -147,6 +149,19 @@ TEST_F(TitleTest, TheFirstStartGivesDiamondsAndTheFirstHeroAndTheFacadeSavesItsF
     EXPECT_EQ(standIn.GetDefenseObjCurPlayerIndex(), -1);
     EXPECT_EQ(standIn.getSkillItemId(1), 11);
     EXPECT_THROW(standIn.CallWeapon(), std::logic_error);
+}
+
+TEST_F(TitleTest, TheHeroHubGreetsWithTheCurrentHeroUnlessTheServerLeavesItToChance) {
+    GameDataManager::setVal(G_DataType::Role_Id, ItemID::Role1 + 3);
+    const auto greeted = [] {
+        NXUIInterface::instance->ShowRandomRolePanel(true);
+        return RolesPanel::instance() ? RolesPanel::instance()->roleId : -1;
+    };
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(greeted(), ItemID::Role1 + 3) << "no server setting keeps the current hero";
+    ServerData::Dynamicparams["randomRole"] = "2";
+    // Before the first level is won, the chance falls on the first hero.
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(greeted(), ItemID::Role1);
+    ServerData::Dynamicparams.erase("randomRole");
 }
 
 TEST_F(TitleTest, TheStartTakesOneFingerAtATimeAndDropsTheRemoteNavigatorOutsideTheTvEdition) {
