@@ -69,12 +69,19 @@ void DataController::SaveUpgradeItemId(DealReason reason, int itemId) {
     if (TakesIosPaths() || (reason != DealReason::QuickUpgrade && reason != DealReason::OnKeyEvolution)) return;
     const std::string_view key = reason == DealReason::QuickUpgrade ? "QUICKUPGRADE_ROLES" : "OnKeyEvolution";
     const std::string saved = PlayerUtils::GetString(key);
-    std::vector<std::string> ids;
-    // Pieces that are not ids stay as they were written.
-    if (!saved.empty()) ids = engine::Split(saved, ',');
-    std::erase_if(ids, [&](const std::string& id) { return engine::ParseInt(id) == itemId; });
-    ids.push_back(engine::ToText(itemId));
-    PlayerUtils::Save(key, engine::Join(ids, ","));
+    std::string list;
+    const auto append = [&](std::string_view piece) {
+        if (!list.empty()) list += ',';
+        list += piece;
+    };
+    // Pieces that are not ids stay as they were written; empty ones before the first piece with text fall away.
+    if (!saved.empty()) {
+        for (const std::string& piece : engine::Split(saved, ',')) {
+            if (engine::ParseInt(piece) != itemId) append(piece);
+        }
+    }
+    append(engine::ToText(itemId));
+    PlayerUtils::Save(key, list);
 }
 
 std::vector<int> DataController::GetUpgradeItemId(std::string_view key, int count) const {

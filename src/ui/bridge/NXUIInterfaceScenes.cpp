@@ -23,10 +23,12 @@ using engine::Resources, engine::Scenes;
 constexpr int kPageFromMenu = 1, kPageFightValue = 4, kPageFromGame = 5;
 constexpr int kGreetingHeroes = 5;
 
-/// The chance that the hub opens on a random hero, which the server sets.
-float RandomHeroChance() {
-    const int mode = TarnvikSDK::isOperators() ? 0 : ServerData::GetIntParam("randomRole", 0);
-    return mode == 0 ? 0 : mode == 2 ? 1 : 0.8f;
+/// The hub opens on a random hero when a draw from 0 to 1 passes this; the server sets it, and a carrier channel
+/// never leaves it to chance.
+float RandomHeroThreshold() {
+    if (TarnvikSDK::isOperators()) return 2;
+    const int mode = ServerData::GetIntParam("randomRole", 0);
+    return mode == 0 ? 1 : mode == 2 ? 0 : 0.2f;
 }
 
 }  // namespace
@@ -112,7 +114,7 @@ Routine NXUIInterface::LoadMenuScene() {
 
 void NXUIInterface::ShowRandomRolePanel(bool isfromGame) {
     int roleId = GameDataManager::getCurrentRoleId();
-    if (Random::Float() > 1 - RandomHeroChance()) {
+    if (Random::Float() > RandomHeroThreshold()) {
         roleId = ItemID::Role1 + (ModelLevelManager::instance()->lastLevelIndex() == 1 ? 0 : Random::Int(0, kGreetingHeroes));
     }
     RolesPanel::Show(roleId, true);

@@ -12,6 +12,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
+#include "platform/sdk/ServerData.h"
 #include "platform/sdk/TarnvikSDK.h"
 #include "support/SceneTest.h"
 #include "platform/sdk/ServerData.h"
@@ -24,6 +25,7 @@
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/bridge/TestUIInterface.h"
+#include "ui/collection/heroes/RolesPanel.h"
 #include "ui/framework/panels/IptvManager.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -151,6 +153,19 @@ TEST_F(TitleTest, TheFirstStartGivesDiamondsAndTheFirstHeroAndTheFacadeSavesItsF
     EXPECT_THROW(standIn.CallWeapon(), std::logic_error);
 }
 
+TEST_F(TitleTest, TheHeroHubGreetsWithTheCurrentHeroUnlessTheServerLeavesItToChance) {
+    GameDataManager::setVal(G_DataType::Role_Id, ItemID::Role1 + 3);
+    const auto greeted = [] {
+        NXUIInterface::instance->ShowRandomRolePanel(true);
+        return RolesPanel::instance() ? RolesPanel::instance()->roleId : -1;
+    };
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(greeted(), ItemID::Role1 + 3) << "no server setting keeps the current hero";
+    ServerData::Dynamicparams["randomRole"] = "2";
+    // Before the first level is won, the chance falls on the first hero.
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(greeted(), ItemID::Role1);
+    ServerData::Dynamicparams.erase("randomRole");
+}
+
 TEST_F(TitleTest, TheStartTakesOneFingerAtATimeAndDropsTheRemoteNavigatorOutsideTheTvEdition) {
     EXPECT_FALSE(IptvManager::Instance);
     EXPECT_TRUE(PetManager::SharedPetManager()->mPetInf);
@@ -164,7 +179,7 @@ TEST_F(TitleTest, AnUpgradedItemMovesToTheEndOfItsListAndTheListGivesTheNewestBe
     DataController& controller = *DataController::instance;
     constexpr std::string_view kQuick = "QUICKUPGRADE_ROLES";
     const std::tuple<std::string_view, int, std::string_view> moves[] = {
-        {"", 7, "7"}, {"5,7", 7, "5,7"}, {"5,7", 5, "7,5"}, {"5", 5, "5"}, {"5,x,,7", 5, "x,,7,5"},
+        {"", 7, "7"}, {"5,7", 7, "5,7"}, {"5,7", 5, "7,5"}, {"5", 5, "5"}, {",7", 5, "7,5"}, {",", 5, "5"}, {"5,x,,7", 5, "x,,7,5"},
     };
     for (const auto& [saved, id, after] : moves) {
         PlayerUtils::Save(kQuick, std::string(saved));

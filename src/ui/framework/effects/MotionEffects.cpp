@@ -38,6 +38,7 @@ void FlashUI::OnEnabled() {
     imageMask->node->SetPosition(objRoot->Position());
     initPosition();
     UI_TransformExtension::setLocalX(imageMask->node, posx);
+    // Placed after the mask has moved, so that the shine is not shown off its place before the first frame's step.
     imageTexture->node->SetPosition(objRoot->Position());
 }
 

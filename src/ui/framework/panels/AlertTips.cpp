@@ -46,14 +46,15 @@ void PushUp(AlertItem& item, float tipHeight, float lift) {
 }
 
 void ShowFadingTip(UIManager& manager, const std::string& tips, bool showSingle, std::span<const Vec3> customPath) {
-    if (!manager.AlertTip || !manager.AlertTipPanel) return;
+    if (!manager.AlertTipPanel) return;
+    if (showSingle) {
+        for (const Ref<Node>& tip : manager.AlertTipPanel->Children()) tip->Destroy();
+    }
+    if (!manager.AlertTip) return;
     const float height = manager.AlertTip->Get<engine::Frame>()->size.y;
     int newerTips = manager.AlertTipPanel->ChildCount();
     for (const Ref<Node>& tip : manager.AlertTipPanel->Children()) {
-        if (showSingle) {
-            tip->Destroy();
-            continue;
-        }
+        if (showSingle) break;
         AlertItem& item = *tip->Get<AlertItem>();
         if (!customPath.empty()) item.setCustomPos(customPath);
         PushUp(item, height, height * static_cast<float>(newerTips--));
