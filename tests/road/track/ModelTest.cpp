@@ -288,6 +288,32 @@ TEST_F(TrackModel, ChangingACopyLeavesItsConfigurationAlone) {
     EXPECT_EQ(configuration->LastWaypoint().position.x, 8);
 }
 
+TEST_F(TrackModel, AStraightChunkTakesOnlyTheCrossSectionOfTheEndItLooksLike) {
+    auto end = Waypoint({4, 0, 30}, 20);
+    end.leftSegment = {-3, -1};
+    end.rightSegment = {6, 2};
+    end.dontTrackCamera = true;
+    end.SetModelPosition({1, 2, 3});
+    const auto look = Chunk({Waypoint({}), end}, CurveKind::贝塞尔曲线);
+    look->Init(5, false);
+    ASSERT_GT(look->LastWaypoint().trackDistanceAbsolute, 0);
+
+    const auto straight = TrackChunk::GetStraightChunk(12, look.get());
+    EXPECT_EQ(straight->waypointInterpolatorType, CurveKind::贝塞尔曲线);
+    for (const TrackWaypoint& waypoint : *straight->waypoints) {
+        EXPECT_EQ(waypoint.halfWidth, look->LastWaypoint().halfWidth);
+        EXPECT_EQ(waypoint.height, look->LastWaypoint().height);
+        EXPECT_EQ(waypoint.leftSegment, end.leftSegment);
+        EXPECT_EQ(waypoint.rightSegment, end.rightSegment);
+        EXPECT_EQ(waypoint.trackColor, Color32::White());
+        EXPECT_TRUE(waypoint.rotation == Quat::Identity());
+        EXPECT_FALSE(waypoint.dontTrackCamera);
+        EXPECT_EQ(waypoint.trackDistanceAbsolute, 0);
+        EXPECT_EQ(waypoint.ModelPosition(), Vec3::Zero());
+    }
+    EXPECT_EQ(straight->LastWaypoint().position, (Vec3{0, 0, 12}));
+}
+
 TEST_F(TrackModel, AChunkGoesOnFromTheEndOfTheLastWithItsHeadingAndPitchButNoRoll) {
     auto rolledEnd = Waypoint({10, 5, 40}, 30);
     rolledEnd.rotation = Quat::Euler(-10, 30, 25);
