@@ -1,3 +1,4 @@
+#include "engine/app/Platform.h"
 #include "road/data/DataSerializer.h"
 #include "road/track/TrackTest.h"
 #include "road/track/interpolation/Triangle.h"
@@ -392,6 +393,23 @@ TEST_F(TrackModel, OneCursorServesEveryTrackOfASegment) {
         EXPECT_EQ(made->type, type) << id;
         EXPECT_EQ(SegmentFactory::Instance().GetSerializableType(*made), static_cast<int>(type));
     }
+}
+
+TEST_F(TrackModel, AFlipIsDrawnOnlyOutsideTheStoppedEditorAndOnlyForAFlippableSegment) {
+    SegmentSequence segment;
+    segment.flippable = true;
+    // The draw after this seed is the largest there is, so a flip is chosen.
+    segment.Init(739806647);
+    engine::Platform::SetKind(engine::PlatformKind::Editor);
+    engine::Platform::SetPlaying(false);
+    EXPECT_FALSE(segment.SelectFlip());
+    engine::Platform::SetKind(engine::PlatformKind::Android);
+    EXPECT_TRUE(segment.SelectFlip()) << "the stopped editor drew nothing";
+    engine::Platform::SetPlaying(true);
+
+    segment.Init(739806647);
+    segment.flippable = false;
+    EXPECT_FALSE(segment.SelectFlip());
 }
 
 TEST_F(TrackModel, CaveLightsLightTheFirstWaypointAndThenOnePastEachSpacing) {
