@@ -1,3 +1,4 @@
+#include "engine/app/Platform.h"
 #include "road/data/DataSerializer.h"
 #include "road/track/TrackTest.h"
 #include "road/track/interpolation/Triangle.h"
@@ -288,6 +289,32 @@ TEST_F(TrackModel, ChangingACopyLeavesItsConfigurationAlone) {
     EXPECT_EQ(configuration->LastWaypoint().position.x, 8);
 }
 
+TEST_F(TrackModel, AStraightChunkTakesOnlyTheCrossSectionOfTheEndItLooksLike) {
+    auto end = Waypoint({4, 0, 30}, 20);
+    end.leftSegment = {-3, -1};
+    end.rightSegment = {6, 2};
+    end.dontTrackCamera = true;
+    end.SetModelPosition({1, 2, 3});
+    const auto look = Chunk({Waypoint({}), end}, CurveKind::贝塞尔曲线);
+    look->Init(5, false);
+    ASSERT_GT(look->LastWaypoint().trackDistanceAbsolute, 0);
+
+    const auto straight = TrackChunk::GetStraightChunk(12, look.get());
+    EXPECT_EQ(straight->waypointInterpolatorType, CurveKind::贝塞尔曲线);
+    for (const TrackWaypoint& waypoint : *straight->waypoints) {
+        EXPECT_EQ(waypoint.halfWidth, look->LastWaypoint().halfWidth);
+        EXPECT_EQ(waypoint.height, look->LastWaypoint().height);
+        EXPECT_EQ(waypoint.leftSegment, end.leftSegment);
+        EXPECT_EQ(waypoint.rightSegment, end.rightSegment);
+        EXPECT_EQ(waypoint.trackColor, Color32::White());
+        EXPECT_TRUE(waypoint.rotation == Quat::Identity());
+        EXPECT_FALSE(waypoint.dontTrackCamera);
+        EXPECT_EQ(waypoint.trackDistanceAbsolute, 0);
+        EXPECT_EQ(waypoint.ModelPosition(), Vec3::Zero());
+    }
+    EXPECT_EQ(straight->LastWaypoint().position, (Vec3{0, 0, 12}));
+}
+
 TEST_F(TrackModel, AChunkGoesOnFromTheEndOfTheLastWithItsHeadingAndPitchButNoRoll) {
     auto rolledEnd = Waypoint({10, 5, 40}, 30);
     rolledEnd.rotation = Quat::Euler(-10, 30, 25);
@@ -366,6 +393,23 @@ TEST_F(TrackModel, OneCursorServesEveryTrackOfASegment) {
         EXPECT_EQ(made->type, type) << id;
         EXPECT_EQ(SegmentFactory::Instance().GetSerializableType(*made), static_cast<int>(type));
     }
+}
+
+TEST_F(TrackModel, AFlipIsDrawnOnlyOutsideTheStoppedEditorAndOnlyForAFlippableSegment) {
+    SegmentSequence segment;
+    segment.flippable = true;
+    // The draw after this seed is the largest there is, so a flip is chosen.
+    segment.Init(739806647);
+    engine::Platform::SetKind(engine::PlatformKind::Editor);
+    engine::Platform::SetPlaying(false);
+    EXPECT_FALSE(segment.SelectFlip());
+    engine::Platform::SetKind(engine::PlatformKind::Android);
+    EXPECT_TRUE(segment.SelectFlip()) << "the stopped editor drew nothing";
+    engine::Platform::SetPlaying(true);
+
+    segment.Init(739806647);
+    segment.flippable = false;
+    EXPECT_FALSE(segment.SelectFlip());
 }
 
 TEST_F(TrackModel, CaveLightsLightTheFirstWaypointAndThenOnePastEachSpacing) {

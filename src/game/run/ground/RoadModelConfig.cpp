@@ -71,7 +71,7 @@ std::optional<RoadModelConfig::BuiltTrack> RoadModelConfig::CreateChunkFromSegme
             VelkoLog::Error(chunk ? "Chunk waypoints length < 2" : "Segment generator returned a null chunk!!");
             return std::nullopt;
         }
-        chunk->Init(TrackMaterialFactory::ResolutionOf(chunk->trackType), segment->ForcesVertical());
+        chunk->Init(TrackMaterialFactory::ResolutionOf(chunk->trackType), ForcesVertical(*segment));
         chunk->segment = segment;
 
         // A later chunk begins on the last waypoint of the one before.

@@ -54,7 +54,7 @@ const engine::ContentCheck kHeldSegmentsExist([](Node& node) {
 });
 
 void Interpolate(TrackChunk& chunk, const Segment& segment) {
-    chunk.Init(TrackMaterialFactory::ResolutionOf(chunk.trackType), segment.ForcesVertical());
+    chunk.Init(TrackMaterialFactory::ResolutionOf(chunk.trackType), ForcesVertical(segment));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "road/data/authoring/DataSerializableArrayBehavior.h"
 #include "road/data/authoring/DataSerializableProxyBehavior.h"
 #include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
-#include "road/track/model/Segment.h"
+#include "road/track/model/SegmentSequence.h"
 #include "road/track/scene/TrackChunkBehavior.h"
 #include "road/track/scene/TrackMaterialFactory.h"
 
@@ -45,7 +45,7 @@ void RoadBakingTools::CreateSegment(const std::shared_ptr<Segment>& segment, Ref
             engine::Log::Error(chunk ? "Chunk waypoints length < 2" : "Segment generator returned a null chunk!!");
             return;
         }
-        chunk->Init(TrackMaterialFactory::ResolutionOf(chunk->trackType), segment->ForcesVertical());
+        chunk->Init(TrackMaterialFactory::ResolutionOf(chunk->trackType), ForcesVertical(*segment));
         chunk->segment = segment;
         const Ref<Node> model = CreateModelObject(parent, number, position, rotation);
         model->Add<TrackChunkBehavior>()->Init(chunk, TrackPointGeneratorDefault(), nullptr, model);

@@ -33,8 +33,6 @@ public:
     virtual int GetTrackCount() const { return 0; }
     virtual const ObstaclePlans& GetObstacles() const;
     virtual const BuildPlans& GetBuilds() const;
-    /// What its chunks' Init takes as `isForceY`.
-    virtual bool ForcesVertical() const { return false; }
 
 protected:
     virtual void OnInit() {}

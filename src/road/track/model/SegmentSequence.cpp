@@ -54,7 +54,10 @@ std::shared_ptr<TrackChunk> SegmentSequence::GetNextChunk(int trackId) {
     return chunk;
 }
 
-bool SegmentSequence::SelectFlip() { return engine::Platform::IsPlaying() && rnd.value() > 0.5f && flippable; }
+bool SegmentSequence::SelectFlip() {
+    if (engine::Platform::IsEditor() && !engine::Platform::IsPlaying()) return false;
+    return rnd.value() > 0.5f && flippable;
+}
 
 int SegmentSequence::GetFirstTrackChunkNumber(const TrackChunk& trackChunk, int trackId) const {
     if (!HasTrack(trackId)) return -1;

@@ -39,7 +39,6 @@ public:
     int GetTrackCount() const override { return static_cast<int>(chunks.size()); }
     const ObstaclePlans& GetObstacles() const override { return obstacles; }
     const BuildPlans& GetBuilds() const override { return builds; }
-    bool ForcesVertical() const override { return isForceVerticalY; }
 
     bool SelectFlip();
     /// The place of that very configuration in the track, or in the first track that holds it; -1 if there is none.
@@ -61,5 +60,11 @@ private:
     int chunkOffset = 0;
     int chunkNumber = 0;
 };
+
+/// What the chunks of `segment` take as `isForceY` in their Init: only a sequence stores the flag.
+inline bool ForcesVertical(const Segment& segment) {
+    const auto* sequence = dynamic_cast<const SegmentSequence*>(&segment);
+    return sequence && sequence->isForceVerticalY;
+}
 
 }  // namespace lumenar

@@ -68,8 +68,15 @@ void TrackChunk::Serialize(DataSerializer& serializer) {
 }
 
 std::shared_ptr<TrackChunk> TrackChunk::GetStraightChunk(float len, const TrackChunk* chunkCopyLookFrom) {
-    TrackWaypoint start = chunkCopyLookFrom ? chunkCopyLookFrom->LastWaypoint().Clone() : WideTrough();
-    start.position = Vec3::Zero();
+    // Only the cross-section carries over: the ends' distances, camera flag and model pose stay fresh.
+    TrackWaypoint start = WideTrough();
+    if (chunkCopyLookFrom) {
+        const TrackWaypoint look = chunkCopyLookFrom->LastWaypoint();
+        start.halfWidth = look.halfWidth;
+        start.height = look.height;
+        start.leftSegment = look.leftSegment;
+        start.rightSegment = look.rightSegment;
+    }
     start.rotation = Quat::Identity();
     start.trackColor = start.sidewallColor = Color32::White();
 

@@ -107,6 +107,8 @@ void TrackChunkBehavior::BuildFloor(const TrackChunk* lastChunk) {
     meshBuilder.SetTrackNormalEndpoints(trackPoints.front().normal, trackPoints.back().normal);
     floor.Show(meshBuilder, trackMaterial->FloorMaterial());
 
+    // The floor is stood on as drawn unless this build made a collider of its own: a collider mesh kept from an
+    // earlier chunk has just been emptied, and would leave the floor without ground.
     if (colliderMeshBuilder.IsEmpty()) {
         colliderMeshBuilder.Clear();
     } else {

@@ -1,6 +1,7 @@
 #include "road/track/scene/TrackGenerator.h"
 
 #include "engine/base/DateTime.h"
+#include "road/track/model/SegmentSequence.h"
 #include "road/track/scene/TrackMaterialFactory.h"
 
 namespace lumenar {
@@ -39,7 +40,7 @@ Ref<TrackChunkBehavior> TrackGenerator::GetNextChunk(const TrackChunk* lastChunk
                                                      Quat defaultRotation, int trackId) {
     const std::shared_ptr<TrackChunk> chunk = CreateChunkFromSegmentGenerator(trackId);
     if (!chunk) return {};
-    return CreateChunkBehavior(chunk, lastChunk, defaultPosition, defaultRotation, currentSegment->ForcesVertical());
+    return CreateChunkBehavior(chunk, lastChunk, defaultPosition, defaultRotation, ForcesVertical(*currentSegment));
 }
 
 Ref<TrackChunkBehavior> TrackGenerator::GetStraightChunk(float chunkLenght, const TrackChunk* lastChunk,
