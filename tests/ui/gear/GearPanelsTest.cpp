@@ -24,6 +24,7 @@
 #include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/collection/weapons/WeaponUpgradePanel.h"
 #include "ui/collection/widgets/SmallEffects.h"
+#include "ui/framework/effects/SimpleTweenAni.h"
 #include "ui/framework/panels/UIManager.h"
 #include "engine/render/Screen.h"
 
@@ -97,6 +98,20 @@ TEST_F(GearPanelsTest, PagingOutOfTheImbueLayoutLeavesOneLayoutInView) {
         EXPECT_EQ(isInView(page.ModelUp), isOwned);
         EXPECT_EQ(isInView(page.BuyAttribute), !isOwned);
         EXPECT_FALSE(isInView(page.ModelImbue));
+    }
+}
+
+TEST_F(GearPanelsTest, PagingBetweenAWeaponOwnedAndOneForSaleSwapsTheBuyAndUpgradeParts) {
+    Give(kWeapon);
+    DemoWeaponUI& page = OpenWeapon();
+    const auto isInView = [](Ref<Node> part) { return part->LocalPosition().x == 0; };
+    for (const auto& [isNext, isOwned] : {std::pair{true, false}, {true, false}, {false, false}, {false, true}}) {
+        isNext ? page.OnNextClick() : page.OnPreClick();
+        RunSeconds(0.5f);
+        EXPECT_EQ(isInView(page.ModelUp), isOwned) << page.weaponId;
+        EXPECT_EQ(isInView(page.BuyAttribute), !isOwned) << page.weaponId;
+        EXPECT_EQ(page.SkillIconAni->node->LocalPosition(), page.SkillIconAni->from) << page.weaponId;
+        EXPECT_FALSE(isInView(page.ModelImbue)) << page.weaponId;
     }
 }
 
