@@ -209,6 +209,15 @@ TEST_F(HolderTest, PreviewsChunksAndMarksDistancesAcrossThem) {
     holder->DrawEditorGuides(view);
     EXPECT_THAT(view.greenMarks, ElementsAre(0, 12, 24, 36, 48));
 
+    // With its chunks hidden, the segment shows neither meshes nor marks.
+    holder->node->FindChild("Chunks")->SetActive(false);
+    view.meshes.clear();
+    view.greenMarks.clear();
+    RunFrames();
+    holder->DrawEditorGuides(view);
+    EXPECT_TRUE(view.meshes.empty());
+    EXPECT_TRUE(view.greenMarks.empty());
+
     // A long track is previewed as far as its first 32 chunks.
     const auto longTrack = SegmentSequence::GenerateStraightSegment(5, nullptr);
     for (int i = 1; i < 40; ++i) longTrack->chunks[0].push_back(TrackChunk::GetStraightChunk(5, nullptr));
