@@ -209,6 +209,39 @@ TEST_F(AdsTest, AnImpatientNetworkIsGivenUpAfterTwoFailuresAndABatchOfNoneStillS
     EXPECT_GT(std::ranges::count(loads, 'l'), 2) << loads;
 }
 
+TEST_F(AdsTest, BannerAndSplashPoolsKeepOneUnitAndEveryBannerLoadShowsTheRequestedBannerAgain) {
+    AdSdk().Method("hasAdType", [](Text, int) { return true; });
+    std::vector<std::string> shown;
+    AdSdk().Method("ShowAd", [&shown](int position, Text unit) {
+        shown.push_back(fmt::format("{} {}", position, Json::parse(unit)["revert"]["unit"].get<std::string>()));
+    });
+    StartUnanswered(R"({"pool_type": 2, "batchSize": 1, "ad_detail": ["local|||b1|2|9|2", "local|||b2|2|9|1"]},
+                       {"pool_type": 6, "batchSize": 1, "ad_detail": ["local|||s1|6|9|2", "local|||s2|6|9|1"]})");
+    EXPECT_EQ(loads, "b1s1");
+    const auto loaded = [](int pool, Text unit) {
+        JavaBridge::Answer("__dynamic_event__", "onLoadSuccess",
+                           fmt::format(R"({{"revert": {{"channel": "local", "pool": {}, "unit": "{}"}}}})", pool, unit));
+        RunFrames();
+    };
+
+    const auto onBanner = [this](bool played) { results.push_back(played); };
+    EXPECT_EQ(LAdsAPI::ShowBanner(3, "#ff000000", true, onBanner), AdStatus::NO_READY);
+    loaded(2, "b1");
+    loaded(6, "s1");
+    EXPECT_THAT(shown, ElementsAre("3 b1")) << "the recorded request is shown once the banner has loaded";
+    RunSeconds(3.2f);
+    loaded(2, "b1");
+    EXPECT_THAT(shown, ElementsAre("3 b1", "3 b1")) << "a banner stays ready and shows again";
+    EXPECT_EQ(LoaderManager::getReadyAd(AdType::Banner)->mAdUnitID, "b1");
+
+    EXPECT_EQ(__InternalHelper::showAd(9, AdType::OpenScreen, false, "", onBanner), AdStatus::PLAYING);
+    JavaBridge::Answer("__dynamic_event__", "onClose", R"({"revert": {"channel": "local", "pool": 6, "unit": "s1"}})");
+    RunSeconds(130);
+    EXPECT_FALSE(LoaderManager::getReadyAd(AdType::OpenScreen));
+    EXPECT_EQ(loads, "b1s1") << "one unit stands in each pool, and a shown splash is not reloaded";
+    EXPECT_THAT(results, ElementsAre(false));
+}
+
 TEST_F(AdsTest, ATimeOutThatIsAlreadyQueuedDoesNotFailALoadedUnit) {
     StartUnanswered(R"({"pool_type": 1, "ad_detail": ["local|||a|1|9|1"]})");
     RunSeconds(59);

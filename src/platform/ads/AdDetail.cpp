@@ -42,7 +42,8 @@ std::string AdDetail::ToString() const {
 void SortByECPM(AdUnits& units) { std::ranges::stable_sort(units, std::greater(), &AdDetail::mAdUnitECPM); }
 
 int JsonExtension::optInt(const Json& object, std::string_view key, int fallback) {
-    return SDKUtils::GetVal(object, key, fallback);
+    const Json* value = SDKUtils::Find(object, key);
+    return value ? engine::ParseInt(SDKUtils::TextOf(*value)).value_or(fallback) : fallback;
 }
 
 std::string JsonExtension::optString(const Json& object, std::string_view key, std::string_view fallback) {
@@ -51,8 +52,14 @@ std::string JsonExtension::optString(const Json& object, std::string_view key, s
     return value->is_string() ? value->get<std::string>() : SDKUtils::Serialize(*value);
 }
 
-const Json* JsonExtension::optJson(const Json& object, std::string_view key) { return SDKUtils::GetObject(object, key); }
+const Json* JsonExtension::optJson(const Json& object, std::string_view key) {
+    const Json* value = SDKUtils::Find(object, key);
+    return value && value->is_object() ? value : nullptr;
+}
 
-const Json* JsonExtension::optArray(const Json& object, std::string_view key) { return SDKUtils::GetList(object, key); }
+const Json* JsonExtension::optArray(const Json& object, std::string_view key) {
+    const Json* value = SDKUtils::Find(object, key);
+    return value && value->is_array() ? value : nullptr;
+}
 
 }  // namespace lumenar::ads

@@ -68,8 +68,9 @@ void ILoader::RecordFailure(AdType pool, const AdUnit& unit) {
     failTimeMap[unit] = engine::DateTime::Now().Ticks() / engine::TimeSpan::kTicksPerSecond;
     Fails[pool].push_back(unit);
     GHandler::WaitForMillSeconds(kFailRestMilliseconds, [this, pool, unit] {
-        if (!RemoveOnce(Fails[pool], unit)) return;
+        if (!isInFailList(pool, unit)) return;
         LoaderManager::notifyLog("[{}, {}]失败30s, 被移除失败列表", NameOf(unit->mAdUnitType), unit->mAdUnitID);
+        RemoveOnce(Fails[pool], unit);
     });
 }
 
@@ -105,6 +106,7 @@ bool Loader_ECPM::CheckCanLoadAd(AdType pool) {
 
 AdUnits Loader_ECPM::getNextLoadItems(AdType pool) {
     AdUnits batch;
+    if (Items(pool).empty()) return batch;
     for (const AdUnit& unit : Items(pool)) {
         if (!checkCanLoad(pool, unit)) continue;
         batch.push_back(unit);

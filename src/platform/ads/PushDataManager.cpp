@@ -20,8 +20,9 @@ void PushDataManager::addAdPoolDatas(AdType pool, const AdUnits& units, const st
 void PushDataManager::sort() {
     for (auto& [pool, units] : mAdMap) {
         SortByECPM(units);
-        LogHelper::logI("广告池[{}]的排序为： ", NameOf(pool));
-        for (const AdUnit& unit : units) LogHelper::logI("\t" + unit->ToString());
+        std::string order = fmt::format("广告池[{}]的排序为： ", NameOf(pool));
+        for (const AdUnit& unit : units) order += "\n\t" + unit->ToString();
+        LogHelper::logI(order);
     }
 }
 

@@ -13,6 +13,7 @@ void LogPage::Describe(Type<LogPage>& type) {
 
 Ref<LogPageManager> LogPageManager::Instance() {
     if (!instance) instance = FindInScene<LogPageManager>();
+    // A component lives on a node, so one made on demand gets a node of its own.
     return instance ? instance : Node::Create("LogPageManager")->Add<LogPageManager>();
 }
 

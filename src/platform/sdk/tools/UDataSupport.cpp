@@ -2,15 +2,11 @@
 
 #include <climits>
 
-#include "engine/base/Log.h"
-
 namespace lumenar {
 namespace {
 
-UDataSupport* Host() {
-    if (!UDataSupport::Instance()) engine::Log::Warning("The tool library has no UDataSupport");
-    return UDataSupport::Instance();
-}
+/// Null while the host has registered none; the forwards then change nothing instead of failing.
+UDataSupport* Host() { return UDataSupport::Instance(); }
 
 }  // namespace
 

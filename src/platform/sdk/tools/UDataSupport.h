@@ -39,7 +39,7 @@ private:
     static inline UDataSupport* instance = nullptr;
 };
 
-/// Forwards to the host's `UDataSupport`. Without one it logs a line and changes nothing.
+/// Forwards to the host's `UDataSupport`. Without one it changes nothing.
 class UInnerDataManager {
 public:
     static void UpgradeItemLevel(int itemId, int levelUp);

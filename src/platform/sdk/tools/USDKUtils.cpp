@@ -5,11 +5,8 @@
 namespace lumenar {
 namespace {
 
-Ref<UTarnvik> Facade() {
-    const Ref<UTarnvik> facade = UTarnvik::Instance();
-    if (!facade) engine::Log::Warning("The tool library's SDK needs a USDKLinker in the scene");
-    return facade;
-}
+/// None without a linker in the scene; the entries then answer their defaults instead of failing.
+Ref<UTarnvik> Facade() { return UTarnvik::Instance(); }
 
 }  // namespace
 
