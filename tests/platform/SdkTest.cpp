@@ -464,7 +464,9 @@ TEST_F(PageJumpTest, AJumpOpensItsPanelAtItsDepthAndHandsTheParametersToItsMetho
         JumpTarget::calls.clear();
         FromJava("JumpIntoGameType", jump.request);
         EXPECT_EQ(shown.size(), jump.depth ? 1u : 0u) << jump.request;
-        if (jump.depth && !shown.empty()) EXPECT_EQ(shown[0].second, *jump.depth) << jump.request;
+        if (jump.depth && !shown.empty()) {
+            EXPECT_EQ(shown[0].second, *jump.depth) << jump.request;
+        }
         EXPECT_EQ(JumpTarget::calls, jump.handed ? std::vector{*jump.handed} : std::vector<Parameters>{}) << jump.request;
     }
 }
