@@ -46,46 +46,38 @@ void PropSpawnInfoData::Serialize(DataSerializer& serializer) {
     serializer.Serialize("showRate", showRate);
 }
 
-namespace {
-
-/// The keys that both pickup-group records store, in their order.
-template <class Group>
-void SerializeGroup(DataSerializer& serializer, Group& group) {
-    serializer.Serialize("name", group.name);
-    serializer.Serialize("containerId", group.containerId);
-    serializer.Serialize("localPosition", group.localPosition);
-    serializer.Serialize("localRotation", group.localRotation);
-    serializer.Serialize("localScale", group.localScale);
-    serializer.Serialize("spawnGroupType", group.spawnGroupType);
-    serializer.Serialize("position", group.position);
-    serializer.Serialize("spawnType", group.spawnType);
-    serializer.Serialize("spawnID", group.spawnID);
-    serializer.Serialize("fruitRate", group.fruitRate);
-    serializer.Serialize("isAllFruit", group.isAllFruit);
-    serializer.Serialize("minFruitIndex", group.minFruitIndex);
-    serializer.Serialize("maxFruitIndex", group.maxFruitIndex);
-    serializer.Serialize("isTriggerCreate", group.isTriggerCreate);
-    serializer.Serialize("splinePointsPos", group.splinePointsPos);
-    serializer.Serialize("spawnGroupTriggerType", group.spawnGroupTriggerType);
-    serializer.Serialize("spawnGroupShowType", group.spawnGroupShowType);
-    serializer.Serialize("spawnGroupEffectType", group.spawnGroupEffectType);
-    serializer.Serialize("distance", group.distance);
-    serializer.Serialize("interval", group.interval);
-    serializer.Serialize("startSpeed", group.startSpeed);
-    serializer.Serialize("height", group.height);
-    serializer.Serialize("time", group.time);
-    serializer.Serialize("shift", group.shift);
-    serializer.Serialize("forward", group.forward);
-    serializer.Serialize("colliderCenter", group.colliderCenter);
-    serializer.Serialize("colliderSize", group.colliderSize);
+void PickupSpawnGroupData1::Serialize(DataSerializer& serializer) {
+    serializer.Serialize("name", name);
+    serializer.Serialize("containerId", containerId);
+    serializer.Serialize("localPosition", localPosition);
+    serializer.Serialize("localRotation", localRotation);
+    serializer.Serialize("localScale", localScale);
+    serializer.Serialize("spawnGroupType", spawnGroupType);
+    serializer.Serialize("position", position);
+    serializer.Serialize("spawnType", spawnType);
+    serializer.Serialize("spawnID", spawnID);
+    serializer.Serialize("fruitRate", fruitRate);
+    serializer.Serialize("isAllFruit", isAllFruit);
+    serializer.Serialize("minFruitIndex", minFruitIndex);
+    serializer.Serialize("maxFruitIndex", maxFruitIndex);
+    serializer.Serialize("isTriggerCreate", isTriggerCreate);
+    serializer.Serialize("splinePointsPos", splinePointsPos);
+    serializer.Serialize("spawnGroupTriggerType", spawnGroupTriggerType);
+    serializer.Serialize("spawnGroupShowType", spawnGroupShowType);
+    serializer.Serialize("spawnGroupEffectType", spawnGroupEffectType);
+    serializer.Serialize("distance", distance);
+    serializer.Serialize("interval", interval);
+    serializer.Serialize("startSpeed", startSpeed);
+    serializer.Serialize("height", height);
+    serializer.Serialize("time", time);
+    serializer.Serialize("shift", shift);
+    serializer.Serialize("forward", forward);
+    serializer.Serialize("colliderCenter", colliderCenter);
+    serializer.Serialize("colliderSize", colliderSize);
 }
 
-}  // namespace
-
-void PickupSpawnGroupData1::Serialize(DataSerializer& serializer) { SerializeGroup(serializer, *this); }
-
 void PickupSpawnGroupData::Serialize(DataSerializer& serializer) {
-    SerializeGroup(serializer, *this);
+    PickupSpawnGroupData1::Serialize(serializer);
     serializer.Serialize("isAutoAbsorb", isAutoAbsorb);
 }
 

@@ -87,34 +87,7 @@ struct PickupSpawnGroupData1 : IDataSerializable {
 };
 
 /// A group of coins or other collectibles. `position` lists them; the curve they were laid along is only kept.
-struct PickupSpawnGroupData : IDataSerializable {
-    StoredText name;
-    int containerId = 0;  ///< a container of the same plan; without a match, the plan itself
-    Vec3 localPosition;
-    Quat localRotation = kUnsetRotation;
-    Vec3 localScale;
-    int spawnGroupType = 0;  ///< SpawnGroupType
-    StoredArray<Vec3> position;
-    int spawnType = 0;  ///< SpawnType
-    int spawnID = 0;
-    float fruitRate = 0;  ///< percent
-    bool isAllFruit = false;
-    int minFruitIndex = 0;  ///< from 1
-    int maxFruitIndex = 0;  ///< from 1
-    bool isTriggerCreate = false;
-    StoredArray<Vec3> splinePointsPos;
-    int spawnGroupTriggerType = 0;  ///< SpawnGroupTriggerType
-    int spawnGroupShowType = 0;     ///< SpawnGroupShowType
-    int spawnGroupEffectType = 0;   ///< SpawnGroupEffectType
-    float distance = 0;
-    float interval = 0;
-    float startSpeed = 0;
-    float height = 0;
-    float time = 0;
-    float shift = 0;
-    float forward = 0;
-    Vec3 colliderCenter;
-    Vec3 colliderSize;
+struct PickupSpawnGroupData : PickupSpawnGroupData1 {
     bool isAutoAbsorb = false;
 
     void Serialize(DataSerializer& serializer) override;
