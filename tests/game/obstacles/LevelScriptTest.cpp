@@ -376,7 +376,9 @@ TEST_F(LevelScriptTest, ASimpleGeneratorsStaticPathMayHoldItsMonsterToTheHero) {
         const float lead = monster->node->Position().z - HeroPosition().z;
         RunSeconds(0.5f);
         const float later = monster->node->Position().z - HeroPosition().z;
-        if (isLocal) EXPECT_NEAR(later, lead, 0.1f);
+        if (isLocal) {
+            EXPECT_NEAR(later, lead, 0.1f);
+        }
         else EXPECT_LT(later, lead - 3) << "it stands on the road";
         KillMonsters();
         RunSeconds(1);

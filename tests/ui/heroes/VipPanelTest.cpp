@@ -49,7 +49,9 @@ TEST_F(VipPanelTest, ANonVipIsSoldTheFirstLevelThenClaimsItsItemsOnceBehindTheir
     for (std::size_t i = 0; i < page.vipAttributes.size(); ++i) {
         const bool hasLine = i < level.showMessages.size();
         EXPECT_EQ(page.vipAttributes[i]->node->IsActiveSelf(), hasLine) << i;
-        if (hasLine) EXPECT_EQ(page.vipAttributes[i]->text, level.showMessages[i]);
+        if (hasLine) {
+            EXPECT_EQ(page.vipAttributes[i]->text, level.showMessages[i]);
+        }
     }
 
     const int price = PayConfigManager::getPayConfig(VipManager::instance->GetVipUpgradePrice())->priceInCoin;

@@ -140,12 +140,14 @@ TEST_F(MapTest, TheStartPageNamesTheLastStarGoalAndMarksTheEarnedStarsWithTheirR
     EXPECT_EQ(page.rewardPos->Children().size(), page.showMessage.levelRewards.size());
 }
 
+/// Notes the level of each story that the map tells.
+struct StoryListener : LevelModelInterface {
+    void ShowStoryPanel(const StoryClass& story) override { told.push_back(story.levelId); }
+    std::vector<int> told;
+};
+
 TEST_F(MapTest, EachStoryIsToldOnceAndItsEndingRunsOnce) {
-    struct Listener : LevelModelInterface {
-        void ShowStoryPanel(const StoryClass& story) override { told.push_back(story.levelId); }
-        std::vector<int> told;
-    };
-    auto listener = std::make_unique<Listener>();
+    auto listener = std::make_unique<StoryListener>();
     const std::vector<int>& told = listener->told;
     auto host = std::exchange(ModelLevelUIController::ModelLevelImpl, std::move(listener));
     StoryManager& stories = *StoryManager::instance;
@@ -178,11 +180,7 @@ TEST_F(MapTest, ARunsOpeningStoryIsToldOnlyPastTheLastLevelThatHadOne) {
     StoryManager& stories = *StoryManager::instance;
     stories.Initialize();
 
-    struct Listener : LevelModelInterface {
-        void ShowStoryPanel(const StoryClass& story) override { told.push_back(story.levelId); }
-        std::vector<int> told;
-    };
-    auto listener = std::make_unique<Listener>();
+    auto listener = std::make_unique<StoryListener>();
     const std::vector<int>& told = listener->told;
     auto host = std::exchange(ModelLevelUIController::ModelLevelImpl, std::move(listener));
     stories.SetLastStoryBeginLevel(4);
@@ -288,7 +286,9 @@ TEST_F(MapTest, TheHeroButtonMayOfferTheMechGiftOnlyOnEveryOtherPressAndNeverInT
     int gifts = 0;
     for (int i = 0; i < 40; ++i) {
         const bool isGift = press();
-        if (i % 2 == 1) EXPECT_FALSE(isGift) << i;
+        if (i % 2 == 1) {
+            EXPECT_FALSE(isGift) << i;
+        }
         gifts += isGift;
     }
     EXPECT_GT(gifts, 0);
