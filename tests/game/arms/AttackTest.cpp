@@ -92,7 +92,7 @@ TEST_F(AttackTest, OnlyAKnockAwayObstacleStartsTheBlowAndOnlyOnce) {
     void (*listen)(const CharacterHitEvent&) = [](const CharacterHitEvent&) { ++blows; };
     GameEventDispatcher::addListener(CharacterHitEvent::Name, listen);
     Hero().isShootMode = false;
-    for (const auto [result, expected] : {std::pair(TriggerResult::角色受伤, 0), std::pair(TriggerResult::碰撞击飞, 1)}) {
+    for (const auto& [result, expected] : {std::pair(TriggerResult::角色受伤, 0), std::pair(TriggerResult::碰撞击飞, 1)}) {
         SCOPED_TRACE(engine::EnumName(result));
         blows = 0;
         Attack().AttackAnimID = 0;

@@ -120,7 +120,7 @@ TEST_F(VideosTest, AFreeVideoButtonPaysItsAmountsAndRunsItsEventEvenWithNothingT
 }
 
 TEST_F(VideosTest, TheFreeDiamondsEntryShowsWhereItsVideoCanBeHad) {
-    for (const auto [kind, shown] : {std::pair(engine::PlatformKind::Android, true), std::pair(engine::PlatformKind::Ios, false),
+    for (const auto& [kind, shown] : {std::pair(engine::PlatformKind::Android, true), std::pair(engine::PlatformKind::Ios, false),
                                      std::pair(engine::PlatformKind::Editor, true)}) {
         engine::Platform::SetKind(kind);
         const Ref<Node> entry = Spawn("<Node><Node name='Free'/><AndroidShowFree ShowObj='Free'/></Node>");
