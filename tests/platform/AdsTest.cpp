@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Platform.h"
@@ -346,6 +350,28 @@ TEST_F(AdsTest, TheStoreWritesAtMostOnceASecondAndReadsNumbersWithTheirFallbacks
     for (const auto& [key, fallback, value] : {std::tuple{"absent", 3, 3}, {"b", 3, 0}, {"a", 3, 2}}) {
         EXPECT_EQ(DataHelper::GetInt(key, fallback), value) << key;
     }
+}
+
+TEST_F(AdsTest, APauseWritesWhatTheSecondHeldBackWithoutWaitingForTheDisk) {
+    const std::string file = "configs/__sdk_ads.conf";
+    Start();
+    RunSeconds(1.1f);
+    DataHelper::SetInt("a", 1);
+    DataHelper::WaitForSave();
+    DataHelper::SetInt("a", 2);
+    std::atomic<bool> isReleased = false;
+    engine::Files::ObserveWrites([&](engine::Files::WriteStep step) {
+        for (int wait = 0; step == engine::Files::WriteStep::Created && wait < 300 && !isReleased; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    engine::Hooks::ApplicationPaused(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    isReleased = true;
+    DataHelper::WaitForSave();
+    engine::Files::ObserveWrites({});
+    EXPECT_THAT(Saved(file), HasSubstr(R"("a":"2")"));
 }
 
 TEST_F(AdsTest, AUnitAtItsDailyLimitPlaysAgainTheNextDayWhenYesterdaysCountersAreSkipped) {

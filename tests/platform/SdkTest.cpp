@@ -834,11 +834,16 @@ TEST_F(SdkTest, OnADeviceTheServerHarnessIsAbsentAndOnlyAPauseWritesTheSave) {
         const auto saved = engine::SaveFile::Decode(Saved(engine::SaveFile::kCurrentName));
         return saved && saved->values.contains(key);
     };
+    // A pause hands the save to the writer at the end of its frame, so that a slow disk never holds up that frame.
     engine::Preferences::SetString("before", "1");
     engine::Hooks::ApplicationPaused(true);
+    RunFrames(1);
+    engine::Preferences::AwaitWrites();
     EXPECT_TRUE(isSaved("before"));
     engine::Preferences::SetString("after", "1");
     engine::Hooks::ApplicationPaused(false);
+    RunFrames(1);
+    engine::Preferences::AwaitWrites();
     EXPECT_FALSE(isSaved("after"));
 }
 

@@ -121,7 +121,7 @@ void Apply(const InputEvent& event) {
         case Kind::FocusLost:
             ReleaseEverything();
             Hooks::ApplicationPaused(true);
-            Preferences::Commit();
+            Preferences::Flush();
             return;
         case Kind::FocusGained:
             return Hooks::ApplicationPaused(false);

@@ -93,8 +93,16 @@ void DataHelper::ArmAutosave() {
 }
 
 void DataHelper::save() {
+    if (Time::RealNow() - LastSaveTime >= kSecondsBetweenSaves) return SaveBehind();
     if (pendingSave.valid() && pendingSave.wait_for(std::chrono::seconds(0)) == std::future_status::ready) WaitForSave();
-    if (!hasUnsavedChanges || Time::RealNow() - LastSaveTime < kSecondsBetweenSaves) return;
+}
+
+void DataHelper::SaveBehind() {
+    if (pendingSave.valid() && pendingSave.wait_for(std::chrono::seconds(0)) == std::future_status::ready) WaitForSave();
+    if (hasUnsavedChanges) WriteBehind();
+}
+
+void DataHelper::WriteBehind() {
     LastSaveTime = Time::RealNow();
     hasUnsavedChanges = false;
     // The cached configuration holds the networks' app keys. A later save waits for the earlier one to finish.

@@ -32,6 +32,8 @@ public:
     static void save();
     /// Without that limit, for when the application may not come back; it waits until the file is written.
     static void SaveNow();
+    /// Without that limit, but on the saving thread, for a pause: the frame that pauses does not wait for the disk.
+    static void SaveBehind();
     /// Saves in frames go to disk on a thread of their own, as a synced write can hold a frame up for many
     /// milliseconds. This waits for the one under way, if any.
     static void WaitForSave();
@@ -44,6 +46,7 @@ private:
     /// False when there is no file, or it holds no JSON object.
     static bool ReadFile(const std::string& droppedDay);
     static void ArmAutosave();
+    static void WriteBehind();
 
     static inline std::optional<Map> configMap;
     static inline std::optional<std::filesystem::path> mConfigPath;

@@ -51,8 +51,9 @@ CallBack_Void Handler::TakeOldestAction() {
 }
 
 // The counter store writes at most once a second; what it holds back would be lost if the application ended first.
+// A pause writes it at once, behind the frame; quitting waits for the file.
 void Handler::OnApplicationPaused(bool paused) {
-    if (paused) DataHelper::SaveNow();
+    if (paused) DataHelper::SaveBehind();
 }
 
 void Handler::OnApplicationQuit() { DataHelper::SaveNow(); }

@@ -31,7 +31,7 @@ void PaymentSDK::Bind(const CallBack_Void_B& onDone) {
 }
 
 void PaymentSDK::OnApplicationPaused(bool paused) {
-    if (paused) engine::Preferences::Commit();
+    if (paused) engine::Preferences::Flush();
 }
 
 void PaymentSDK::exitGame() {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/base/DateTime.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveFolder.h"
@@ -105,6 +106,29 @@ TEST_F(Save, AFrameDoesNotWaitForItsWriteWhichKeepsTheFramesSave) {
     EXPECT_EQ(written->values.at("coins"), SaveData::Value(2));
     EXPECT_EQ(written->values.at("sword"), SaveData::Value(std::string("2")));
     EXPECT_EQ(GenerationAfterRestart(), 3);
+}
+
+/// Losing the focus saves the game as that frame leaves it, behind the frame: a slow disk never holds it up.
+TEST_F(Save, LosingTheFocusSavesWithoutWaitingForTheDisk) {
+    SaveGeneration(1);
+    std::atomic<bool> isReleased = false;
+    Files::ObserveWrites([&](Files::WriteStep step) {
+        for (int wait = 0; step == Files::WriteStep::Created && wait < 300 && !isReleased; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    Purchase(2);
+    Input::Push({InputEvent::Kind::FocusLost});
+    const auto start = std::chrono::steady_clock::now();
+    World::Step(kFrame);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    isReleased = true;
+    Preferences::AwaitWrites();
+    Files::ObserveWrites({});
+    const auto written = SaveFile::Decode(*Files::Read(file));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->values.at("coins"), SaveData::Value(2));
+    EXPECT_EQ(written->values.at("sword"), SaveData::Value(std::string("2")));
 }
 
 TEST_F(Save, ACrashAtAnyStepLeavesTheWholeOldOrTheWholeNewSave) {
