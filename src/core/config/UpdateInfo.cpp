@@ -36,6 +36,8 @@ UpdateItem* UpdateInfo::FindByName(std::string_view fileName) {
     return found == items.end() ? nullptr : &*found;
 }
 
+// The list comes from the server: its names become paths on this device and its addresses are fetched, and the
+// lookups by name and by id need each to be unique.
 void UpdateInfo::DropUnusableItems() {
     for (UpdateItem& item : std::exchange(items, {})) {
         if (!engine::Files::IsPlainName(item.fileName)) {

@@ -18,6 +18,7 @@ constexpr int kLowQualityCoins = 100;
 constexpr int kLowQualityCopies = 5;
 constexpr float kCoinShare = 0.1f;
 constexpr float kPercentAfterCoins = 0.7f;
+constexpr float kListShare = 0.3f;
 
 void SetLoadPercent(float percent) {
     if (const auto loader = AssetManager::Instance()) loader->loadPercent = percent;
@@ -92,7 +93,7 @@ Routine SpawnManager::PreloadList(PreloadingData list) {
     int done = 0;
     const auto endsFrame = [&] {
         if (++done % kEntriesPerFrame != 0) return false;
-        SetLoadPercent(Lerp(kPercentAfterCoins, 1.0f, static_cast<float>(done) / total));
+        SetLoadPercent(kPercentAfterCoins + kListShare * static_cast<float>(done) / total);
         return true;
     };
 

@@ -28,7 +28,8 @@ engine::Bounds BoundsOf(std::span<const TrackWaypoint> points) {
         low = Min(low, point.position);
         high = Max(high, point.position);
     }
-    return engine::Bounds::Between(low, high);
+    const Vec3 extents = (high - low) * 0.5f;
+    return {low + extents, extents};
 }
 
 Vec2 Mirrored(Vec2 corner) { return {-corner.x, corner.y}; }
