@@ -247,6 +247,25 @@ TEST_F(DraskTest, TheRunnerHoldsHisLeadAndOutlivesDamage) {
     EXPECT_EQ(runner->stats, DraskStats::移动);
 }
 
+TEST_F(DraskTest, TheRunnerStrikesOnceHeHasClosedInAndFallsOnlyInAFight) {
+    StartRoad("1_1");
+    RunSeconds(1);
+    const auto runner =
+        Instantiate(Templates::Load("Bosses/Drask/Runner"), HeroPosition() + Vec3{0, 0.1f, 60}, Quat::Identity())
+            ->Get<BossDrask002Ctrl>();
+    ASSERT_TRUE(RunUntil([&] { return runner->stats == DraskStats::移动; }, 8));
+    runner->AttackConfigs.assign(1, std::to_string(BossDraskBase::kMelee));
+    runner->StartAttackPrepare();
+    EXPECT_EQ(runner->MoveDistance, runner->AttackDistance);
+    ASSERT_TRUE(RunUntil([&] { return runner->stats == DraskStats::近身攻击; }, 8));
+    EXPECT_NEAR(BossDrask002Ctrl::AxesDistance(Hero().node, runner->node), runner->AttackDistance, 1.5f);
+    EXPECT_TRUE(Logged("OnAttackAnimStart:2")) << "the melee begins its crosses at once";
+
+    runner->OnHurt(1e5f);
+    EXPECT_TRUE(RunUntil([&] { return !runner; }, 2)) << "a fight's death test ends him, and his end resumes the run";
+    EXPECT_TRUE(Master::IsGameRun());
+}
+
 TEST_F(DraskTest, ASnapperIsBeatenOnceAndOnlyAfterItsLeap) {
     StartRoad("1_1");
     Master::SetState(GameState::Pause);
