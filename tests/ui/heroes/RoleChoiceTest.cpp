@@ -105,6 +105,10 @@ TEST_F(RoleChoiceTest, ALockedHerosPriceShowsItsCurrencyOrIsFreeAndALevelShowsIt
     EXPECT_EQ(area.labPrice->text, "10");
     EXPECT_TRUE(area.spCurrency->node->IsActive() && area.rlCurrency->IsActive());
     EXPECT_FALSE(area.rlFragment->IsActive());
+    price(101);  // coins, or the hero's fragments
+    EXPECT_EQ(area.labPrice->text, "3000");
+    EXPECT_TRUE(area.rlCurrency->IsActive() && area.rlFragment->IsActive());
+    EXPECT_EQ(area.labPriceInFragment->text, fmt::format("{}/10", Holdings::Of(52).Count()));
     price(1);  // free
     EXPECT_EQ(area.labPrice->text, "免费购买");
     EXPECT_FALSE(area.spCurrency->node->IsActive());
