@@ -27,6 +27,7 @@ void StoryPanel::Describe(Type<StoryPanel>& type) {
 }
 
 void StoryPanel::Refresh(const StoryClass& sc) {
+    // The sentence count starts over too: a story given to a panel that was still telling one begins at its first sentence.
     talkIndex = conIndex = 0;
     thisStory = sc;
     RefreshNextTalk();
