@@ -74,8 +74,16 @@ void PickupSpawn::SetTouchable(bool isTouchable) {
     if (const auto collider = Get<engine::Collider>()) collider->SetEnabled(isTouchable);
 }
 
-void PickupSpawn::SetParabolaAttribute(SpawnGroupEffectType effectType, float /*startSpeed*/, float height,
-                                       float /*time*/, float shift, float forward) {
+void PickupSpawn::SetParabolaAttribute(SpawnGroupEffectType givenType, float givenSpeed, float givenHeight,
+                                       float givenTime, float givenShift, float givenForward) {
+    effectType = givenType;
+    startSpeed = givenSpeed;
+    height = givenHeight;
+    time = givenTime;
+    shift = givenShift;
+    forward = givenForward;
+    // A group without an effect time has no fall to reach its slot by.
+    gravity = time != 0 ? (-height - startSpeed * time) * 2 / (time * time) : 0;
     if (effectType == SpawnGroupEffectType::抛物线) node->Translate({shift, height, forward});
     if (effectType == SpawnGroupEffectType::匀速下落) node->Translate({0, height, 0});
 }
@@ -97,6 +105,7 @@ void PickupSpawn::NormalMove() {
         if (!playerTransform) playerTransform = MagnetCarrier();
         FlyIfInReach(playerTransform->Position());
         canBeMagnet = !startMagnet;
+        if (startMagnet) moveDirect = (playerTransform->Position() + kAimOffset - node->Position()).Normalized();
     } else {
         playerTransform = nullptr;
     }
@@ -116,7 +125,8 @@ void PickupSpawn::MagnetMove() {
     distance -= speed * Time::Delta();
 
     const Vec3 target = character->node->Position() + kAimOffset;
-    node->SetPosition(target - (target - node->Position()).Normalized() * distance);
+    moveDirect = (target - node->Position()).Normalized();
+    node->SetPosition(target - moveDirect * distance);
     if (distance < kArrivalDistance) OnContackPlayer();
 }
 

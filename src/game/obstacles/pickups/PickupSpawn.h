@@ -58,6 +58,12 @@ private:
     float distance = 0;         ///< still to fly
     float speed = 10;
     float velocity = 0;  ///< the smoothing state of `speed`
+    Vec3 moveDirect;     ///< the way to whom it flies
+
+    // The group's effect, as it was handed over; nothing moves by them.
+    SpawnGroupEffectType effectType{};
+    float shift = 0, forward = 0, height = 0, startSpeed = 0, time = 0;
+    float gravity = 0;  ///< the fall that would bring it from the effect's start to its slot in `time`
 };
 
 /// Spins a model about its own z axis while a camera sees it. It lies on the renderer's node.

@@ -121,6 +121,7 @@ private:
     bool needConfigFireEnable = false;
     bool isTimeScaled = false;
     float timeScaleTimer = 0;
+    float timePass = 0;  ///< real seconds of the last frame
 };
 
 }  // namespace lumenar

@@ -115,7 +115,9 @@ Routine ObstacleTrigger::StartSlowMotion(float targetScale) {
     const float startScale = Time::Scale();
     while (timeScaleTimer > 0) {
         if (Master::IsGameRun()) {
-            timeScaleTimer -= Time::UnscaledDelta();
+            // The frame's own real time: a scale set in this frame counts only from the next, and may be 0.
+            timePass = Time::UnscaledDelta();
+            timeScaleTimer -= timePass;
             Time::SetScale(Lerp(startScale, targetScale, (length - timeScaleTimer) * kEasesPerSecond));
         }
         co_await NextFrame();
@@ -125,7 +127,8 @@ Routine ObstacleTrigger::StartSlowMotion(float targetScale) {
     const float slowScale = Time::Scale();
     while (1 - Time::Scale() > kNormalScaleTolerance) {
         if (Master::IsGameRun()) {
-            timeScaleTimer += Time::UnscaledDelta();
+            timePass = Time::UnscaledDelta();
+            timeScaleTimer += timePass;
             Time::SetScale(Lerp(slowScale, 1, timeScaleTimer * kEasesPerSecond));
         }
         co_await NextFrame();
