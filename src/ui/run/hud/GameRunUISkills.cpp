@@ -1,6 +1,7 @@
 // The display's skill buttons and offers.
 
 #include "core/items/ItemManager.h"
+#include "engine/app/Platform.h"
 #include "systems/equipment/DeviceManager.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
@@ -19,6 +20,8 @@
 #include "ui/framework/sound/MusicManager.h"
 #include "ui/menu/offers/RobotGiftPanel.h"
 #include "ui/menu/unlocks/AchievementManager.h"
+#include "ui/menu/videos/IosFreeVideoManager.h"
+#include "ui/menu/videos/QVLSDKAssist.h"
 #include "ui/run/CommonDefine.h"
 #include "ui/run/GameRunUI.h"
 #include "ui/run/GuidUI.h"
@@ -255,7 +258,9 @@ void GameRunUI::OnClickDoubleShootGift() {
     // A run that would not pause would go on, and could be lost, behind the pause panel and the video.
     if (!Game().PauseGame()) return;
     ShowPausePanel();
-    PlayAdvert(kDoubleDamageVideo, [self = Ref<GameRunUI>(this)](bool wasWatched) {
+    // The iOS service plays this video everywhere but on Android, the iOS test switch notwithstanding.
+    const auto play = engine::Platform::IsAndroid() ? &QVLSDKAssist::AndroidPlayVideo : &IosFreeVideoManager::PlayVideo;
+    play(kDoubleDamageVideo, 0, 0, [self = Ref<GameRunUI>(this)](bool wasWatched) {
         if (!wasWatched || !self) return;
         CommonDefine::FreeDoubleShootGiftCount.Increment();
         UIManager::instance->showAlertTip("恭喜角色获得双倍攻击");

@@ -40,9 +40,14 @@ void SkillCdItem::StartSkill(float coolDown, float duration) {
 }
 
 void SkillCdItem::Step() {
-    curCd -= Time::Delta();
-    curDur -= Time::Delta();
-    ShowFills();
+    if (curCd > 0) {
+        curCd -= Time::Delta();
+        if (cdIcon) cdIcon->fillAmount = engine::InverseLerp(0, cdTime, curCd);
+    }
+    if (curDur > 0) {
+        curDur -= Time::Delta();
+        if (durIcon) durIcon->fillAmount = engine::InverseLerp(0, durTime, curDur);
+    }
 }
 
 void SkillCdItem::ShowFills() {
