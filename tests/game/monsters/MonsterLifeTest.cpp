@@ -560,6 +560,34 @@ TEST_F(MonsterTest, AnAttackPartThatRecyclesItsMonsterCountsItOnceAndPoolsIt) {
     EXPECT_FALSE(raider->node->IsActiveSelf());
 }
 
+TEST_F(MonsterTest, AWeaponPartsClipStandsWhileTheGameDoesNotRunAndOneThatStoodStaysStill) {
+    StartStanding();
+    const Ref<Node> gun = Spawn(R"(<Node><ClipPlayer model="Models/Monsters/Beetle" defaultClip="idle"/>
+        <MonsterWeaponPart weaponAnim="." moveAni="move"/></Node>)");
+    gun->Get<MonsterWeaponPart>()->PlayMoveAni();
+    RunFrames(1);
+    const auto move = gun->Get<engine::ClipPlayer>()->State("move");
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->speed, 1);
+
+    Master::SetState(GameState::Pause);
+    RunFrames(2);
+    EXPECT_EQ(move->speed, 0);
+    const float time = move->time;
+    RunFrames(5);
+    EXPECT_EQ(move->time, time);
+    Master::SetState(GameState::Running);
+    RunFrames(1);
+    EXPECT_EQ(move->speed, 1) << "its speed comes back";
+
+    move->speed = 0;
+    Master::SetState(GameState::Pause);
+    RunFrames(2);
+    Master::SetState(GameState::Running);
+    RunFrames(2);
+    EXPECT_EQ(move->speed, 0) << "a clip that stood before the pause is not set going";
+}
+
 TEST_F(MonsterTest, TheAttackPartShootsOnceInEachAttackAfterItsCoolDown) {
     StartStanding();
     PlayerAttackCtrl::Instance()->UseSuperShield();
