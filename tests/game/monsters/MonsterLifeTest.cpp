@@ -23,6 +23,7 @@
 #include "game/monsters/health/AttackPointCtrl.h"
 #include "game/monsters/health/HPBarCtrl.h"
 #include "game/monsters/waves/BaseMonsterGenerator.h"
+#include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/run/GameRunUI.h"
@@ -405,6 +406,22 @@ TEST_F(MonsterTest, TheBossFlashesAndBrokenWeakPointsInterruptIt) {
     boss->skillHurtProtectedTime = 0;
     boss->OnSkillHit();
     EXPECT_FLOAT_EQ(boss->curHealth, 500) << "below every band a skill must not heal it";
+}
+
+TEST_F(MonsterTest, ABossPutsTheGoalsProgressAwayForItsFightWithOrWithoutTheHealthDisplay) {
+    showsDisplay = true;
+    StartStanding();
+    const Ref<Node> progress = GameRunUI::instance->TargetProgress;
+    for (const bool hasDisplay : {true, false}) {
+        SCOPED_TRACE(hasDisplay);
+        const Ref<NXUIInterface> facade = hasDisplay ? nullptr : std::exchange(NXUIInterface::instance, nullptr);
+        progress->SetActive(true);
+        const Ref<MonsterControl> boss = Place("Queen", {0, 0, 30});
+        EXPECT_FALSE(progress->IsActiveSelf());
+        boss->RecycleAsset();
+        EXPECT_TRUE(progress->IsActiveSelf()) << "back at its death";
+        if (facade) NXUIInterface::instance = facade;
+    }
 }
 
 TEST_F(MonsterTest, ASkillTakesABossToTheFloorOfItsBandOnceInFiveSecondsAndWeakPointsFitTheirBand) {
