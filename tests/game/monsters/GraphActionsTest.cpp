@@ -80,6 +80,38 @@ TEST_F(GraphActionsTest, AttacksCountTheirCyclesAcrossEntriesAndEndAfterTheLast)
     }
 }
 
+TEST_F(GraphActionsTest, AStillMoverEndsItsPathAtEveryStepAndWithoutAMoverNothingEnds) {
+    const struct {
+        const char* movePath;
+        bool arrivesAgain;
+    } cases[] = {{R"(movePath=".")", true}, {"", false}};
+    for (const auto& [movePath, arrivesAgain] : cases) {
+        SCOPED_TRACE(movePath);
+        const Ref<Node> monster = Spawn("<Node><MonsterIdleMoveComponent/></Node>");
+        const Ref<engine::BehaviourGraph> graph = monster->Add<engine::BehaviourGraph>();
+        // Each arrival sets out again: the action must take its path up anew after every end.
+        graph->chart = engine::GraphChart::Parse(fmt::format(R"(<Graph>
+            <State name="Move"><MonsterIdleMoveAction {} needRest="true" moveFinishEvent="Arrived"/>
+              <On event="Arrived" to="Arrived"/></State>
+            <State name="Arrived"><Wait seconds="0.05" then="Move"/></State></Graph>)",
+                                                             movePath));
+        int arrivals = 0;
+        std::string last;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            if (graph->StateName() == "Arrived" && last != "Arrived") ++arrivals;
+            last = graph->StateName();
+        }
+        if (arrivesAgain) {
+            EXPECT_GT(arrivals, 1);
+        } else {
+            EXPECT_EQ(arrivals, 0);
+            EXPECT_EQ(graph->StateName(), "Move");
+        }
+        monster->DestroyNow();
+    }
+}
+
 TEST_F(GraphActionsTest, CopiesComeShortOfTheHighestCountAndOnlyAStateThatCopiesFinishes) {
     const struct {
         const char* copy;

@@ -23,6 +23,7 @@
 #include "game/monsters/health/AttackPointCtrl.h"
 #include "game/monsters/health/HPBarCtrl.h"
 #include "game/monsters/waves/BaseMonsterGenerator.h"
+#include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/run/GameRunUI.h"
@@ -407,6 +408,22 @@ TEST_F(MonsterTest, TheBossFlashesAndBrokenWeakPointsInterruptIt) {
     EXPECT_FLOAT_EQ(boss->curHealth, 500) << "below every band a skill must not heal it";
 }
 
+TEST_F(MonsterTest, ABossPutsTheGoalsProgressAwayForItsFightWithOrWithoutTheHealthDisplay) {
+    showsDisplay = true;
+    StartStanding();
+    const Ref<Node> progress = GameRunUI::instance->TargetProgress;
+    for (const bool hasDisplay : {true, false}) {
+        SCOPED_TRACE(hasDisplay);
+        const Ref<NXUIInterface> facade = hasDisplay ? nullptr : std::exchange(NXUIInterface::instance, nullptr);
+        progress->SetActive(true);
+        const Ref<MonsterControl> boss = Place("Queen", {0, 0, 30});
+        EXPECT_FALSE(progress->IsActiveSelf());
+        boss->RecycleAsset();
+        EXPECT_TRUE(progress->IsActiveSelf()) << "back at its death";
+        if (facade) NXUIInterface::instance = facade;
+    }
+}
+
 TEST_F(MonsterTest, ASkillTakesABossToTheFloorOfItsBandOnceInFiveSecondsAndWeakPointsFitTheirBand) {
     StartStanding();
     PlayerAttackCtrl::Instance()->UseSuperShield();
@@ -558,6 +575,34 @@ TEST_F(MonsterTest, AnAttackPartThatRecyclesItsMonsterCountsItOnceAndPoolsIt) {
     EXPECT_EQ(Registry().monsterKilledNum, kills + 1);
     EXPECT_EQ(Registry().monsterRemovedNum, removed + 1) << "its wave counts it once";
     EXPECT_FALSE(raider->node->IsActiveSelf());
+}
+
+TEST_F(MonsterTest, AWeaponPartsClipStandsWhileTheGameDoesNotRunAndOneThatStoodStaysStill) {
+    StartStanding();
+    const Ref<Node> gun = Spawn(R"(<Node><ClipPlayer model="Models/Monsters/Beetle" defaultClip="idle"/>
+        <MonsterWeaponPart weaponAnim="." moveAni="move"/></Node>)");
+    gun->Get<MonsterWeaponPart>()->PlayMoveAni();
+    RunFrames(1);
+    const auto move = gun->Get<engine::ClipPlayer>()->State("move");
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->speed, 1);
+
+    Master::SetState(GameState::Pause);
+    RunFrames(2);
+    EXPECT_EQ(move->speed, 0);
+    const float time = move->time;
+    RunFrames(5);
+    EXPECT_EQ(move->time, time);
+    Master::SetState(GameState::Running);
+    RunFrames(1);
+    EXPECT_EQ(move->speed, 1) << "its speed comes back";
+
+    move->speed = 0;
+    Master::SetState(GameState::Pause);
+    RunFrames(2);
+    Master::SetState(GameState::Running);
+    RunFrames(2);
+    EXPECT_EQ(move->speed, 0) << "a clip that stood before the pause is not set going";
 }
 
 TEST_F(MonsterTest, TheAttackPartShootsOnceInEachAttackAfterItsCoolDown) {

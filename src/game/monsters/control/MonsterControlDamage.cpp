@@ -102,9 +102,10 @@ void MonsterControl::ShowHealth() {
 }
 
 void MonsterControl::ShowBossHealth() {
-    if (!NXUIInterface::instance) return;
-    isShowingBossHealth = true;
-    NXUIInterface::instance->SetBossHealth(health, health, bossType);
+    if (NXUIInterface::instance) {
+        isShowingBossHealth = true;
+        NXUIInterface::instance->SetBossHealth(health, health, bossType);
+    }
     const Ref<Node> progress = TargetProgress();
     if (!progress || !progress->IsActiveSelf()) return;
     progress->SetActive(false);
@@ -112,8 +113,7 @@ void MonsterControl::ShowBossHealth() {
 }
 
 void MonsterControl::HideBossHealth() {
-    if (!std::exchange(isShowingBossHealth, false) || !NXUIInterface::instance) return;
-    NXUIInterface::instance->HideBossHealth();
+    if (std::exchange(isShowingBossHealth, false) && NXUIInterface::instance) NXUIInterface::instance->HideBossHealth();
     if (std::exchange(needResumeTargetProgress, false) && TargetProgress()) TargetProgress()->SetActive(true);
 }
 
