@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Immediate.h"
+#include "game/bosses/drask/BossDraskCGCtrl.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/AnimatorEvent.h"
@@ -81,7 +82,7 @@ public:
         const int role = GameDataManager::getCurrentRoleIndex();
         if (role < 0 || role >= std::ssize(cutScenes)) return;
         Master::SetState(GameState::Pause);
-        Instantiate(cutScenes[role])->Get<LevelCGCtrl>()->Play(OnVictoryCGEnd);
+        Instantiate(cutScenes[role])->Get<BossDraskCGCtrl>()->Play(OnVictoryCGEnd);
     }
 
 private:
