@@ -43,6 +43,7 @@ public:
 
 private:
     void Step() override {
+        // Without a cut-scene the key has nothing to play and leaves the game running.
         if (Input::WentDown(Key::V) && cutScene) {
             Master::SetState(GameState::Pause);
             cgCtrl = Instantiate(cutScene)->Get<LevelCGCtrl>();
@@ -80,6 +81,7 @@ public:
 
     void OnBossDead() {
         const int role = GameDataManager::getCurrentRoleIndex();
+        // A role with no cut-scene of its own has nothing to play, and the game is left running.
         if (role < 0 || role >= std::ssize(cutScenes)) return;
         Master::SetState(GameState::Pause);
         Instantiate(cutScenes[role])->Get<BossDraskCGCtrl>()->Play(OnVictoryCGEnd);
