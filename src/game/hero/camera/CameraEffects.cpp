@@ -21,7 +21,10 @@ void CameraEffects::Describe(Type<CameraEffects>& type) {
         .Field("HighJumpParticle", &CameraEffects::HighJumpParticle)
         .Field("highJumpAddColor", &CameraEffects::highJumpAddColor)
         .Field("highJumpAddColorRange", &CameraEffects::highJumpAddColorRange)
-        .Field("AccParticle", &CameraEffects::AccParticle);
+        .Field("AccParticle", &CameraEffects::AccParticle)
+        .Field("WarpAcceleratorDollyZoomSmoothTime", &CameraEffects::WarpAcceleratorDollyZoomSmoothTime)
+        .Field("WarpAcceleratorDollyZoomDistanceMultiplier", &CameraEffects::WarpAcceleratorDollyZoomDistanceMultiplier)
+        .Field("targetFollowDelta", &CameraEffects::targetFollowDelta);
 }
 
 void CameraEffects::OnCreated() {

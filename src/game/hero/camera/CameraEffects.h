@@ -24,6 +24,10 @@ public:
     Color highJumpAddColor{0, 0, 1, 0.5f};
     float highJumpAddColorRange = 0.2f;  ///< how far the tint reaches in from the edge; 0 for none
     Ref<Node> AccParticle;
+    // Tuning of a dolly zoom, which the rig does not play.
+    float WarpAcceleratorDollyZoomSmoothTime = 0.5f;
+    float WarpAcceleratorDollyZoomDistanceMultiplier = 0.35f;
+    Vec3 targetFollowDelta{0, 5, -2};
 
     Ref<CameraFollow> cam;
     Ref<CameraDollyZoomFx> dollyZoomFx;

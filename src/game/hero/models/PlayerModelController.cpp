@@ -163,6 +163,7 @@ void PlayerModelController::HideTank() { SetTank(false); }
 
 void PlayerModelController::SetTank(bool isOn) {
     driveOnTank = isOn;
+    // A model built without the tank's parts says so rather than fail on the missing ones.
     if (!TankObj || BulletEmitters.size() < 2 || !BulletEmitters[0] || !BulletEmitters[1]) {
         return VelkoLog::Warning("this model has no tank", node);
     }

@@ -115,9 +115,8 @@ void RoadSplineTrigger::Step() {
     if (updateTime >= Duration) {
         hero.character->trackId = trackId;
         SetRiding(false);
-    } else if (hero.character->isJump) {
-        AdvanceJump(hero);
     }
+    if (hero.isRoadSpline && hero.character->isJump) AdvanceJump(hero);
 }
 
 void RoadSplineTrigger::DrawEditorGuides(EditorView& view) {

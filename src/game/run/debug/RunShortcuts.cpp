@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Immediate.h"
+#include "game/bosses/drask/BossDraskCGCtrl.h"
 #include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/hero/events/AnimatorEvent.h"
@@ -42,6 +43,7 @@ public:
 
 private:
     void Step() override {
+        // Without a cut-scene the key has nothing to play and leaves the game running.
         if (Input::WentDown(Key::V) && cutScene) {
             Master::SetState(GameState::Pause);
             cgCtrl = Instantiate(cutScene)->Get<LevelCGCtrl>();
@@ -79,9 +81,10 @@ public:
 
     void OnBossDead() {
         const int role = GameDataManager::getCurrentRoleIndex();
+        // A role with no cut-scene of its own has nothing to play, and the game is left running.
         if (role < 0 || role >= std::ssize(cutScenes)) return;
         Master::SetState(GameState::Pause);
-        Instantiate(cutScenes[role])->Get<LevelCGCtrl>()->Play(OnVictoryCGEnd);
+        Instantiate(cutScenes[role])->Get<BossDraskCGCtrl>()->Play(OnVictoryCGEnd);
     }
 
 private:
