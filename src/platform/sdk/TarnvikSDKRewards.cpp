@@ -74,11 +74,11 @@ void TarnvikSDK::giveUserReward(const std::string& data) {
         return TarnvikManager::UI().ShowAlertTip(getLangugae().getInvalidTip());
     }
     const auto entries = ReadEntries(message);
-    if (!entries) return engine::Log::Warning("giveUserReward: the message holds no reward");
+    if (!entries) return;
     std::string tips;
     for (const std::string& text : *entries) {
         const std::optional<RewardEntry> entry = RewardEntry::Parse(text);
-        if (!entry) return engine::Log::Warning("giveUserReward: bad entry " + text);
+        if (!entry) return;
         if (const Tip tip = Grant(*entry)) tips += *tip + "\n";
     }
     TarnvikManager::UI().ShowAlertTip(tips);
