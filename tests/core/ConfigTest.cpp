@@ -90,6 +90,9 @@ TEST_F(Tables, ABrokenBuiltInTableIsAFault) {
         BuildIn(fmt::format("data/{}.xml", name), bytes);
         EXPECT_EQ(Read(name), "") << bytes;
         EXPECT_EQ(TakeFaults().size(), 1u) << bytes;
+        if (name == std::string_view("a")) {
+            EXPECT_FALSE(Logged("OpenSerializedInfoByContent")) << "refused unread";
+        }
     }
     EXPECT_TRUE(Logged("a 文件没有加密"));
     EXPECT_TRUE(Logged("c 解析出错 : ")) << "too short for the marker";

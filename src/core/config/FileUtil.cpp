@@ -30,8 +30,14 @@ std::string DocumentIn(const std::string& resource, const std::string& name) {
 void LoadBuiltIn(const std::string& name, const ConfigTarget& result) {
     const auto resource = engine::Assets::ReadText(BuiltInPath(name));
     if (!resource || resource->empty()) return;
+    const std::string content = DocumentIn(*resource, name);
+    // Like any table, one that holds a DOCTYPE is refused unread.
+    if (engine::Contains(content, "!DOCTYPE")) {
+        engine::Faults::Report(fmt::format("the built-in table {} holds a DOCTYPE", name));
+        return;
+    }
     try {
-        result.read(engine::XmlElement::Parse(DocumentIn(*resource, name), BuiltInPath(name) + ".xml"));
+        result.read(engine::XmlElement::Parse(content, BuiltInPath(name) + ".xml"));
     } catch (const std::exception& error) {
         Log::e("OpenSerializedInfoByContent error : {}", error.what());
         engine::Faults::Report(error.what());

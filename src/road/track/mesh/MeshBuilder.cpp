@@ -33,6 +33,7 @@ void MeshBuilder::ReuseMesh(std::shared_ptr<engine::Mesh> target) {
 
 std::shared_ptr<engine::Mesh> MeshBuilder::GetMesh(bool ignore_uv2) {
     if (!mesh) mesh = std::make_shared<engine::Mesh>();
+    // Rows after the last one with a second channel get zeros there, so that it lines up with the vertices.
     if (!uv2s.empty()) uv2s.resize(vertices.size());
     mesh->SetVertices(vertices);
     mesh->SetUvs(uvs);
