@@ -170,22 +170,42 @@ TEST_F(DataSerializerTest, ValueRecordsStartFromTheirDeclaredDefaults) {
     EXPECT_EQ(read.trackColor, (Color32{44, 0, 0, 255}));
 }
 
-/// Two lists of records, one without a factory to offer it to the authoring components, and a placement.
+/// A record nested in ReflectedRecord, with a list of its own.
+struct ReflectedInner : IDataSerializable {
+    std::vector<TrackWaypoint> waypointList;
+    void Serialize(DataSerializer& serializer) override {
+        serializer.Serialize("waypointList", waypointList, TrackWaypointFactory::Instance());
+    }
+};
+
+/// Two lists of records, one without a factory to offer it to the authoring components, a placement, and a nested
+/// record shown on a node of its own.
 struct ReflectedRecord : IDataSerializable {
     Vec3 position;
     std::vector<TrackWaypoint> unnamed, named;
+    std::optional<ReflectedInner> inner = ReflectedInner();
     void Serialize(DataSerializer& serializer) override {
         serializer.Serialize("position", position, DataSerializable{});
         serializer.Serialize("unnamed", unnamed, DataSerializable{});
         serializer.Serialize("named", named, TrackWaypointFactory::Instance());
+        serializer.Serialize("inner", inner, DefaultDataSerializableFactory<ReflectedInner>::Instance(),
+                             {.inlineEditing = false});
     }
 };
 
 TEST_F(DataSerializerTest, ReflectionListsOnlyNamedFactoriesAndExactTypes) {
     ReflectedRecord record;
     const std::vector<DataSerializableArrayInfo> arrays = ReflectionUtils::GetArrayFields(record);
-    ASSERT_EQ(arrays.size(), 1u);
+    ASSERT_EQ(arrays.size(), 2u);
     EXPECT_EQ(arrays[0].niceFieldName, "Named");
+    EXPECT_EQ(arrays[0].data, &record);
+    // The lists of a nested record are listed in its place, owned by it.
+    EXPECT_EQ(arrays[1].niceFieldName, "Inner.Waypoint List");
+    EXPECT_EQ(arrays[1].data, &*record.inner);
+    ASSERT_EQ(ReflectionUtils::GetNonInlineFields(record).size(), 1u);
+    EXPECT_EQ(ReflectionUtils::GetNonInlineFields(record)[0].niceFieldName, "Inner");
+    record.inner.reset();
+    EXPECT_TRUE(ReflectionUtils::GetNonInlineFields(record).empty());
     EXPECT_TRUE(ReflectionUtils::GetField(&record, "position", typeid(Vec3)));
     EXPECT_FALSE(ReflectionUtils::GetField(&record, "position", typeid(Quat)));
     EXPECT_FALSE(ReflectionUtils::GetField(&record, "Position", typeid(Vec3)));

@@ -123,6 +123,10 @@ TEST_F(TrackModel, AnArcNeedsThreePointsOffALine) {
     for (const TrackWaypoint& point : points) EXPECT_NEAR(Distance(point.position, {10, 0, 0}), 10, 1e-3);
     EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5}), Waypoint({0, 0, 9})}, 5).empty());
     EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({0, 0, 5})}, 5).empty());
+    EXPECT_TRUE(Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({10, 0, 10}), Waypoint({10, 0, 10})}, 5).empty());
+    EXPECT_TRUE(
+        Generate(CurveKind::圆弧曲线, {Waypoint({}), Waypoint({10, 0, 10}), Waypoint({20, 0, 0}), Waypoint({30, 0, 5})}, 5)
+            .empty());
 }
 
 TEST_F(TrackModel, ThreePointsGiveTheCircleThroughThemAndAGridItsLines) {
