@@ -88,6 +88,7 @@ void LevelConfigManager::InitRoadAssetInfo() {
     roadAssetInfos.assign(node->ChildCount(), nullptr);
     for (int i = 1; i <= node->ChildCount(); ++i) {
         const Ref<Node> level = node->FindChild(fmt::format("Level{}", i));
+        // A child that is not a level (or a gap in the numbering) is passed over instead of stopping the census.
         if (!level) continue;
         for (const auto& old : level->GetAll<RoadAssetInfo>()) old->DestroyComponentNow();
         roadAssetInfos[i - 1] = level->Add<RoadAssetInfo>();
