@@ -41,8 +41,13 @@ protected:
 TEST_F(Authoring, TheCensusKeepsTheMostOfOnePieceAndNotTheSum) {
     StartRoad("1_1");
     std::vector<int> numbers;
-    const Ref<MapRandom> census = Sequence({Hurdles(1), Hurdles(2), Hurdles(9), {MapType::随机, 1, 1, 1, 25, 1}});
+    const Ref<MapRandom> census = Sequence({Hurdles(1), Hurdles(2), Hurdles(9), {MapType::随机, 1, 1, 1, 25, 1},
+                                            {MapType::指定, 7777, 1, 0, 25, 1}});
     Road().GetMapAssetInfo(*census, numbers);
+    // Every entry is named but a fixed one whose piece is missing, which is passed over in silence.
+    EXPECT_TRUE(Logged("Road_1_889 障碍方案：9"));
+    EXPECT_TRUE(Logged("Road_1_1 障碍方案：1"));
+    EXPECT_FALSE(Logged("Road_1_7777"));
     const int hurdle =
         static_cast<int>(std::ranges::find_if(numbers, [](int n) { return n != 0; }) - numbers.begin()) + 1;
     std::erase(numbers, 0);

@@ -508,6 +508,52 @@ TEST_F(PoolTest, AMarkerGrowsWithItsDepthUntilTheLimitAndAFlatViewLeavesIt) {
     EXPECT_TRUE(Near(marker->LocalScale(), {2, 3, 4}));
 }
 
+TEST_F(PoolTest, FacersTurnToTheMainCameraAndAMoonKeepsItsOffsetAndLooksAtItsEarth) {
+    Spawn(R"(<Node tag="MainCamera" position="0 0 -10"><Camera/></Node>)");
+    const Ref<Node> towards = Spawn(R"(<Node position="10 0 -10"><LookAtMainCamera/></Node>)");
+    const Ref<Node> parallel = Spawn(R"(<Node position="10 0 -10"><LookAtMainCamera LookType="1"/></Node>)");
+    // The marker is placed at once, on the camera's side of its centre at the distance it was made at.
+    const Ref<Node> marked = Spawn(R"(<Node><Node name="Centre"/><Node name="Marker" position="0 0 3">
+        <BiaoJiRotToCamera rotCenter="../Centre"/></Node></Node>)");
+    const Ref<Node> marker = marked->FindChild("Marker");
+    EXPECT_TRUE(Near(marker->Position(), {0, 0, -3}));
+    const Ref<Node> sky = Spawn(R"(<Node><Node name="Earth"/><Node name="Moon" position="0 5 5">
+        <EarthKeepUpAxis target="../Earth"/></Node></Node>)");
+    sky->FindChild("Earth")->SetPosition({10, 0, 0});
+    RunFrames(1);
+
+    EXPECT_TRUE(Near(towards->Forward(), Vec3::Left()));
+    EXPECT_TRUE(Near(parallel->Forward(), Vec3::Back()));
+    const Ref<Node> moon = sky->FindChild("Moon");
+    EXPECT_TRUE(Near(moon->Position(), {10, 5, 5}));
+    EXPECT_TRUE(Near(moon->Forward(), Vec3{0, -1, -1}.Normalized()));
+    marker->SetActive(false);
+    EXPECT_TRUE(Near(marker->LocalPosition(), {0, 0, 3}));
+}
+
+TEST_F(PoolTest, AnEffectTintsAndScrollsItsOwnMaterialAndRenderOrdersFollowTheirSettings) {
+    const Ref<Node> effect = Spawn(R"(<Node><MeshRenderer mesh="Quad"/>
+        <PallexMaterial UVTile="2 2" UVSpeed="1 0"/></Node>)");
+    // Alpha that grows with the game's clock shows that the curve is read at the game's time.
+    effect->Get<PallexMaterial>()->alphaCurve = Curve::Linear(0, 0, 1000, 1000);
+    const Ref<Node> parent = Spawn(R"(<Node><MeshRenderer mesh="Quad"/><RenderQueueSetter renderQueue="3200"/>
+        <Node name="Glow"><MeshRenderer mesh="Quad"/><RenderBeyondParent/></Node></Node>)");
+    const auto queueOf = [](Ref<Node> node) { return node->Get<MeshRenderer>()->OwnMaterial()->renderQueue; };
+    EXPECT_EQ(queueOf(parent), 3200);
+    RunSeconds(1);
+
+    const std::shared_ptr<engine::Material> own = effect->Get<MeshRenderer>()->OwnMaterial();
+    const Color tint = own->GetColor("_TintColor");
+    EXPECT_EQ(tint.WithAlpha(0), Color(0.5f, 0.5f, 0.5f, 0));
+    EXPECT_NEAR(tint.a, 0.5f * Time::Now(), 0.01f);
+    EXPECT_EQ(own->textureScale, Vec2(2, 2));
+    EXPECT_NEAR(own->textureOffset.x, 1, 0.05f);
+    EXPECT_EQ(queueOf(parent->FindChild("Glow")), 3300);
+    parent->Get<RenderQueueSetter>()->renderQueue = 3000;
+    RunFrames(1);
+    EXPECT_EQ(queueOf(parent), 3000);
+}
+
 TEST_F(PoolTest, ParticlesFollowTheScaleOfTheRootAboveThemOnceItChanges) {
     for (const bool dontFixstartTime : {false, true}) {
         const Ref<Node> root = Spawn(dontFixstartTime ? R"(<Node><Node name="Sparks">

@@ -17,12 +17,13 @@ namespace {
 
 const Register<RoadAssetInfo, LevelConfigManager, MapNode, RoadGenerator, RoadCreater> kRegistered;
 
-/// By template id. Only a fixed entry says which piece it is.
-std::map<int, int> CountObstacles(int theme, const MapContent& entry) {
+/// By template id. Only a fixed entry says which piece it is; none when that piece cannot be loaded.
+std::optional<std::map<int, int>> CountObstacles(int theme, const MapContent& entry) {
     std::map<int, int> counts;
     if (entry.type != MapType::指定) return counts;
     const auto segment = AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", theme, entry.mapID));
-    if (!segment || entry.obstacleID < 1 || entry.obstacleID > std::ssize(segment->GetObstacles())) return counts;
+    if (!segment) return std::nullopt;
+    if (entry.obstacleID < 1 || entry.obstacleID > std::ssize(segment->GetObstacles())) return counts;
     if (const auto& plan = segment->GetObstacles()[entry.obstacleID - 1]) {
         for (const auto& obstacle : plan->obstacleInfoList) ++counts[obstacle.obstacleID];
     }
@@ -44,8 +45,10 @@ void GroundManager::GetMapAssetInfo(const MapRandom& sequence, std::vector<int>&
     MaxObstacleNum.clear();
     for (const MapContentArr& scene : sequence.mapContentArrList) {
         for (const MapContent& entry : scene.mapContents) {
+            const std::optional<std::map<int, int>> counts = CountObstacles(scene.SceneID, entry);
+            if (!counts) continue;
             VelkoLog::Log(fmt::format("Road_{}_{} 障碍方案：{}", scene.SceneID, entry.mapID, entry.obstacleID));
-            for (const auto& [id, count] : CountObstacles(scene.SceneID, entry)) {
+            for (const auto& [id, count] : *counts) {
                 VelkoLog::Log(fmt::format("Obstacle ID : {} Num : {}", id, count));
                 MaxObstacleNum[id] = std::max(MaxObstacleNum[id], count);
             }
@@ -88,6 +91,7 @@ void LevelConfigManager::InitRoadAssetInfo() {
     roadAssetInfos.assign(node->ChildCount(), nullptr);
     for (int i = 1; i <= node->ChildCount(); ++i) {
         const Ref<Node> level = node->FindChild(fmt::format("Level{}", i));
+        // A child that is not a level (or a gap in the numbering) is passed over instead of stopping the census.
         if (!level) continue;
         for (const auto& old : level->GetAll<RoadAssetInfo>()) old->DestroyComponentNow();
         roadAssetInfos[i - 1] = level->Add<RoadAssetInfo>();

@@ -80,6 +80,8 @@ void SplineObstacleInterpolator::SetInput() {
 
 SplineObstacleInterpolator::Place SplineObstacleInterpolator::PlaceAt(float time) const {
     const int endIndex = static_cast<int>(mNodes.size()) - 2;
+    // A time before the first real node would fall on the span behind it, whose control node has no node before it
+    // and the same time as the first; such a time is held at the first node instead.
     int first = 1;
     while (first + 1 < endIndex && time >= mNodes[first + 1].Time) ++first;
 
