@@ -432,6 +432,8 @@ TEST_F(Panels, APanelsOwnSwipesAndKeysReachItOnlyWhileItIsOnTop) {
         RunFrames(3);
     };
     drag(-8);
+    EXPECT_TRUE(pages.empty()) << "a finger that was down as the listener came waits to be lifted";
+    drag(-8);
     drag(8);
     Press(Key::A);
     EXPECT_EQ(pages, (std::vector{true, false, false})) << "twenty pixels page once a drag";
