@@ -413,6 +413,25 @@ TEST_F(Panels, ALevelDragPagesOnceAndASteepOneNever) {
     EXPECT_EQ(pages, 2);
     Press(Key::A);
     EXPECT_EQ(pages, 1);
+
+    // A drag cut off by the reader's disable does not go on from its old start once the reader is back.
+    const Ref<UIInputManager> reader = Manager().Get<UIInputManager>();
+    ASSERT_TRUE(reader);
+    Vec2 point{500, 500};
+    Input::Push(InputEvent::TouchDown(point));
+    RunFrames();
+    Input::Push(InputEvent::TouchMove(point += Vec2{-10, 0}));
+    RunFrames();
+    reader->SetEnabled(false);
+    RunFrames();
+    reader->SetEnabled(true);
+    for (int move = 0; move < 3; ++move) {
+        Input::Push(InputEvent::TouchMove(point += Vec2{-30, 0}));
+        RunFrames();
+    }
+    Input::Push(InputEvent::TouchUp(point));
+    RunFrames(3);
+    EXPECT_EQ(pages, 1);
 }
 
 TEST_F(Panels, APanelsOwnSwipesAndKeysReachItOnlyWhileItIsOnTop) {
@@ -431,6 +450,8 @@ TEST_F(Panels, APanelsOwnSwipesAndKeysReachItOnlyWhileItIsOnTop) {
         Input::Push(InputEvent::TouchUp(point));
         RunFrames(3);
     };
+    drag(-8);
+    EXPECT_TRUE(pages.empty()) << "a finger that was down as the listener came waits to be lifted";
     drag(-8);
     drag(8);
     Press(Key::A);

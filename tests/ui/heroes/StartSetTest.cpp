@@ -83,7 +83,7 @@ TEST_F(StartSetTest, TheNewHeroStandsOnTheBoatAndTheOldOneGoesAfterDurTime) {
 
     RunSeconds(0.55f);
     EXPECT_FALSE(old);
-    EXPECT_FALSE(set.player2);
+    EXPECT_EQ(set.player2, set.player1) << "the newcomer is the hero now";
     ASSERT_EQ(slot->ChildCount(), 1);
     EXPECT_EQ(set.player1, slot->Child(0));
     EXPECT_THAT(set.player1->Child(0)->Name(), testing::HasSubstr("Player_4"));

@@ -292,6 +292,10 @@ TEST_F(DisplayTest, APropButtonSpendsAnOwnedPropOnlyInARunAndOffersMoreWhenNoneI
     const auto shield = std::make_shared<PropItem>();
     shield->itemId = static_cast<int>(PropType::Shield);
     PropManger::AddPropItem(shield);
+    const auto spare = std::make_shared<PropItem>();
+    spare->itemId = shield->itemId;
+    spare->cdIcon = Spawn("<Node><Picture/></Node>")->Get<engine::Picture>();
+    PropManger::AddPropItem(spare);
     const auto owned = [&] { return ItemManager::instance->GetItem(shield->itemId).Count(); };
     const auto offered = [] { return NoticeUI::instance && NoticeUI::instance->node->IsActive(); };
     ItemManager::instance->AddItem(shield->itemId, 1 - owned());
@@ -329,6 +333,9 @@ TEST_F(DisplayTest, APropButtonSpendsAnOwnedPropOnlyInARunAndOffersMoreWhenNoneI
     EXPECT_TRUE(Master::IsGameRun());
     EXPECT_EQ(owned(), 1) << "two are bought and one is used at once";
     EXPECT_LT(wealth(), before);
+    spare->cdIcon->fillAmount = 0.5f;
+    PropManger::Reset();
+    EXPECT_EQ(spare->cdIcon->fillAmount, 0) << "a second button of a type is never used, but it is reset with the rest";
     PropManger::Clear();
 }
 

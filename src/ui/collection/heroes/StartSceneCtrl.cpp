@@ -150,7 +150,6 @@ Routine StartSceneCtrl::DestroyPlayer() {
     co_await Seconds(durTime);
     if (player1 && player2 && player1 != player2) player1->Destroy();
     if (player2) player1 = player2;
-    player2 = {};
 }
 
 void StartSceneCtrl::PlaySingleSelect() {

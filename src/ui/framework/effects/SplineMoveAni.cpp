@@ -40,6 +40,7 @@ void SplineMoveAni::Play() {
 
 void SplineMoveAni::Reset() {
     if (!MoveTrans) return;
+    // Without an interpolator the path cannot be set up; the panel that plays it goes on without the flight.
     if (!mSplineInterp) return engine::Log::Error(fmt::format("{} has no spline interpolator", node->Path()));
     // A path needs two points to share its time between.
     if (!HasPath()) return;
@@ -64,9 +65,12 @@ void SplineMoveAni::Step() {
     MoveTrans->SetLocalPosition(getPointAtTime(updateTime));
     updateTime += Time::Delta() * speed;
     if (updateTime < Duration) return;
-    updateTime -= Duration;
-    moveFlag = isLoop;
-    if (!isLoop) FinalEvent.Invoke();
+    if (isLoop) {
+        updateTime -= Duration;
+        return;
+    }
+    moveFlag = false;
+    FinalEvent.Invoke();
 }
 
 void SplineMoveAni::RenameChildren() {

@@ -26,11 +26,14 @@ struct UILittleSliderEvent : GameEvent {
 /// Follows one finger's sideways drag. A drag pages at most once.
 class SwipeGesture {
 public:
+    /// A gesture that starts disarmed waits for every finger to lift before it reads one.
+    explicit SwipeGesture(bool armed = true) : hasPaged(!armed) {}
+
     /// Call it once a frame. Gives the pixels dragged to the left, if the drag is level enough.
     std::optional<float> Read(float angleValue);
     void MarkPaged() { hasPaged = true; }
     /// The finger that is down now is ignored until it lifts.
-    void Reset() { *this = {}; }
+    void Reset() { *this = SwipeGesture(); }
 
 private:
     std::optional<Vec2> start;
@@ -76,7 +79,7 @@ private:
     void Step() override;
 
     Ref<Node> ownerContainer;  ///< its own node when none
-    SwipeGesture gesture;
+    SwipeGesture gesture{false};
     bool lockPos = false;  ///< it was not on top
 };
 

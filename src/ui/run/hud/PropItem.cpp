@@ -78,7 +78,7 @@ std::shared_ptr<PropItem> PropManger::Find(PropType type) {
 }
 
 void PropManger::AddPropItem(std::shared_ptr<PropItem> item) {
-    if (!Find(item->type)) items.push_back(std::move(item));
+    items.push_back(std::move(item));
 }
 
 void PropManger::UseProp(PropType type) {

@@ -41,7 +41,7 @@ private:
 /// The prop buttons of the run's display, one for each type.
 class PropManger {
 public:
-    /// A second button of one type is refused.
+    /// The first button of a type is the one that a use reaches; a later one is only reset with the rest.
     static void AddPropItem(std::shared_ptr<PropItem> item);
     static void UseProp(PropType type);
     static void Reset();
