@@ -1,4 +1,5 @@
 #include "core/CoreTest.h"
+#include "core/blackboard/DynamicData.h"
 #include "core/blackboard/GameDataManager.h"
 #include "core/events/GameEventDispatcher.h"
 #include "core/preferences/PlayerUtils.h"
@@ -84,6 +85,26 @@ TEST_F(Events, ARunStartClearsTheCountersAndKeepsTheChoices) {
     EXPECT_EQ(Board::getCurrentPetId(), -1);
     EXPECT_EQ(PlayerUtils::GetInt("last_game_level__"), 7);
     EXPECT_TRUE(Board::HasEnterLevelMode() && Board::CurrentGaming());
+}
+
+TEST_F(Events, StartingAGameClearsItsSetUpAsWellAsItsCounters) {
+    Board::setVal(Cell::Pet_ID, 33);
+    Board::setVal(Cell::Tmp_Data4, 4);
+    Board::addVal(Cell::Score_Game, 40);
+    DynamicData::SetRunScore(12);
+    Board::StartGame(3, 5, 9, 80);
+    EXPECT_EQ(Board::getCurrentPetId(), 31) << "a cleared pet cell holds the first pet";
+    EXPECT_EQ(Board::getVali(Cell::Tmp_Data4), 0);
+    EXPECT_EQ(Board::getVali(Cell::Score_Game), 0);
+    EXPECT_EQ(Board::getVali(Cell::Score_Highest), 40);
+    EXPECT_EQ(DynamicData::RunScore(), 0);
+    EXPECT_EQ(Board::getCurrentRoleId(), 103);
+    EXPECT_EQ(Board::getVali(Cell::Weapon_Id), 5);
+    EXPECT_EQ(PlayerUtils::GetInt("last_game_level__"), 9);
+    EXPECT_EQ(Board::getVali(Cell::Health_Max), 80);
+    EXPECT_EQ(Board::getVali(Cell::Health), 80);
+    Board::setVal(Cell::Game_Level, 2.0f);
+    EXPECT_EQ(PlayerUtils::GetInt("last_game_level__"), 9) << "only a whole number is saved";
 }
 
 TEST_F(Events, AWorldThatIsSetBackStartsTheBoardAnew) {

@@ -1,7 +1,9 @@
 #include "core/CoreTest.h"
 #include "core/math/GoldMathUtils.h"
 #include "core/math/VelkoMathUtil.h"
+#include "core/preferences/PlayerUtils.h"
 #include "core/util/GameUtil.h"
+#include "core/util/ParserUtil.h"
 #include "core/util/RenderQ.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -127,6 +129,45 @@ TEST_F(Helpers, ARenderQueueIsPinnedAtOnceAndAgainOnlyWhenItChanges) {
     material->renderQueue = 2000;
     RunFrames();
     EXPECT_EQ(material->renderQueue, 2000);
+}
+
+TEST_F(Helpers, APageIsNewUntilItsVisitIsSaved) {
+    EXPECT_TRUE(GameUtil::isFirstEnterPage("pets"));
+    GameUtil::SaveEnterPage("pets");
+    EXPECT_FALSE(GameUtil::isFirstEnterPage("pets"));
+    EXPECT_TRUE(GameUtil::isFirstEnterPage("roles"));
+    EXPECT_EQ(PlayerUtils::GetInt("enter_pets"), 1);
+}
+
+TEST_F(Helpers, TheCataloguesReadEveryRowOrNothing) {
+    using catalogue::ParserUtil;
+    EXPECT_THROW(ParserUtil::parserRoles(), engine::ContentError) << "no catalogue";
+    BuildIn("data/roles.xml", R"(<itemslist><items>
+        <role id="7" name="Rook" price="90" skill="dash" description="fast" attr1="1" attr2="2" attr3="3" attr4="4"
+              attr5="5"/>
+        <role id="3" name="Wren" price="0" skill="" description="" attr1="" attr2="" attr3="" attr4="" attr5="x"/>
+        </items></itemslist>)");
+    const auto roles = ParserUtil::parserRoles();
+    ASSERT_EQ(roles.size(), 2u);
+    EXPECT_EQ(std::tie(roles[0].ID, roles[0].name, roles[0].skill, roles[0].attr5), std::tuple(7, "Rook", "dash", "5"));
+    EXPECT_EQ(std::tie(roles[1].ID, roles[1].attr5), std::tuple(3, "x"));
+
+    BuildIn("data/store.xml", R"(<itemslist><items>
+        <item id="1" bigspriteName="big" smallspriteName="small" price="5" title="t" description="d"
+              buttonspriteName="b"/>
+        <item id="two" bigspriteName="" smallspriteName="" price="" title="" description="" buttonspriteName=""/>
+        </items></itemslist>)");
+    const auto error = [] {
+        try {
+            ParserUtil::parserStoreItems();
+        } catch (const engine::ContentError& caught) {
+            return std::string(caught.what());
+        }
+        return std::string("read");
+    };
+    EXPECT_THAT(error(), testing::HasSubstr("whole number as id"));
+    BuildIn("data/store.xml", R"(<itemslist><items><item id="1" bigspriteName="big"/></items></itemslist>)");
+    EXPECT_THAT(error(), testing::HasSubstr("smallspriteName"));
 }
 
 }  // namespace

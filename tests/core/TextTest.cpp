@@ -62,6 +62,8 @@ TEST_F(Text, NumbersAndDatesAreFormatted) {
     EXPECT_EQ(DateUtil::ConvertToInt32("01/01/2040"), INT_MAX);
     EXPECT_EQ(StringUtil::FromStringToDate("31/12/2015"), DateTime(2015, 12, 31));
     EXPECT_ANY_THROW(StringUtil::FromStringToDate("31/11/2015"));
+    EXPECT_EQ(StringUtil::FromStringToDate("2015-12-31"), DateTime()) << "not three parts: the minimum date";
+    EXPECT_EQ(DateUtil::ConvertToDateTime("5/3/2016"), DateTime()) << "neither length of the day-first forms";
     EXPECT_EQ(StringUtil::GetEnumValueFromString<ConfigType>("image", -1, true), 4);
     EXPECT_EQ(DateUtil::ConvertToInt32(DateTime(DateUtil::refDate.Ticks() - DateUtil::SECS_TO_TICKS / 2)), 0);
 

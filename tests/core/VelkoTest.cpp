@@ -234,10 +234,11 @@ TEST_F(Velko, AClearedTrailGetsItsLifetimeBack) {
     const auto node = Spawn(R"(<Node><TrailRenderer time="1"/><TrailRendererClear/></Node>)");
     const float& lifetime = node->Get<engine::TrailRenderer>()->time;
     EXPECT_LT(lifetime, 0.1f);
-    for (const float hidden : {5.0f, 0.5f}) {
+    for (const auto& [hidden, isCleared] : {std::pair{5.0f, false}, {0.5f, true}}) {
         node->SetActive(false);
         RunSeconds(hidden);
         node->SetActive(true);
+        EXPECT_EQ(lifetime < 0.1f, isCleared) << "hidden for " << hidden << " s";
         RunFrames(3);
         EXPECT_EQ(lifetime, 1);
     }
