@@ -136,6 +136,24 @@ TEST_F(GroundTest, AnOldPieceLeavesOnceTheHeroIsFarFromItsEndUnlessItMustStay) {
     EXPECT_TRUE(kept.node && kept.isOld && kept.isInScene) << "a piece that must stay stays, old";
 }
 
+// Difficulty levels count from 1 and pick that step of a piece's speeds; a piece without one runs at its own pace.
+TEST_F(GroundTest, ADifficultyLevelTakesThatStepOfEachPieceAndSetsTheHerosPaceAtOnce) {
+    const Ref<GroundManager> road = Node::Create("Road")->Add<GroundManager>();
+    const Ref<PlayerControl> hero = Spawn("<Node><PlayerControl/></Node>")->Get<PlayerControl>();
+    Ground& stepped = StraightPiece(2);
+    stepped.speeds = {20, 30};
+    stepped.moveSpeed = 10;
+    Ground& plain = StraightPiece(2);
+    plain.moveSpeed = 15;
+    road->curGround = Ref(&stepped);
+    for (const auto& [level, pace] : {std::pair{1, 20.0f}, {2, 30.0f}, {3, 10.0f}}) {
+        road->SetDifficultyLevel(level);
+        EXPECT_EQ(road->speedID, level - 1);
+        EXPECT_EQ(hero->currentSpeed, pace) << level;
+        EXPECT_EQ(plain.Speed(), 15) << level;
+    }
+}
+
 TEST_F(GroundTest, ASegmentsAreaHoldsItsEdgesAtAnyHeight) {
     const auto holds = [](Vec3 point) {
         return GroundUtil::IsPointInQuad(point, {0, 0, 0}, {0, 0, 10}, {0, 0, 20}, 5.0f);
