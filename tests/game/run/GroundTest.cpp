@@ -1,4 +1,7 @@
 #include "engine/app/Platform.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveFolder.h"
 #include "game/hero/control/CharacterControl.h"
 #include "game/hero/movement/TrackInfo.h"
 #include "game/hero/control/PlayerControl.h"
@@ -248,6 +251,23 @@ TEST_F(GroundTest, ASegmentBecomesAPieceWithOnePathForEachTrack) {
     RunFrames(1);
     EXPECT_FALSE(lesson);
     EXPECT_TRUE(loose->IsActiveSelf() && !loose->Parent());
+}
+
+TEST_F(GroundTest, APieceWithoutItsSegmentIsCopiedFromItsThemesTemplateUnderItsOwnName) {
+    const auto folder = engine::SaveFolder::Path() / "built-in";
+    ASSERT_TRUE(engine::Files::Write(folder / "Scene2/Road_2_997.xml", R"(<Node><Node name="Floor"/></Node>)"));
+    engine::Assets::Mount(folder);
+    const Ref<AssetManager> loader = Node::Create()->Add<AssetManager>();
+    const Ref<Node> piece = loader->GetRoad(2, 997);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->Name(), "Road_2_997");
+    EXPECT_TRUE(piece->FindChild("Floor"));
+    EXPECT_TRUE(Logged("GetRoad:2 997"));
+    EXPECT_TRUE(Logged("*********map: Road_2_997(Clone) error********"));
+
+    loader->addObject(piece);
+    EXPECT_EQ(piece->Parent(), loader->node->FindChild("Map2")) << "parked with its theme";
+    EXPECT_EQ(loader->GetRoad(2, 997), piece);
 }
 
 TEST_F(GroundTest, LaterChunksJoinTheirTrackOnThePreviousChunksLastWaypoint) {
