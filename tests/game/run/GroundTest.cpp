@@ -1,4 +1,7 @@
 #include "engine/app/Platform.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveFolder.h"
 #include "game/hero/control/CharacterControl.h"
 #include "game/hero/movement/TrackInfo.h"
 #include "game/hero/control/PlayerControl.h"
@@ -136,6 +139,24 @@ TEST_F(GroundTest, AnOldPieceLeavesOnceTheHeroIsFarFromItsEndUnlessItMustStay) {
     EXPECT_TRUE(kept.node && kept.isOld && kept.isInScene) << "a piece that must stay stays, old";
 }
 
+// Difficulty levels count from 1 and pick that step of a piece's speeds; a piece without one runs at its own pace.
+TEST_F(GroundTest, ADifficultyLevelTakesThatStepOfEachPieceAndSetsTheHerosPaceAtOnce) {
+    const Ref<GroundManager> road = Node::Create("Road")->Add<GroundManager>();
+    const Ref<PlayerControl> hero = Spawn("<Node><PlayerControl/></Node>")->Get<PlayerControl>();
+    Ground& stepped = StraightPiece(2);
+    stepped.speeds = {20, 30};
+    stepped.moveSpeed = 10;
+    Ground& plain = StraightPiece(2);
+    plain.moveSpeed = 15;
+    road->curGround = Ref(&stepped);
+    for (const auto& [level, pace] : {std::pair{1, 20.0f}, {2, 30.0f}, {3, 10.0f}}) {
+        road->SetDifficultyLevel(level);
+        EXPECT_EQ(road->speedID, level - 1);
+        EXPECT_EQ(hero->currentSpeed, pace) << level;
+        EXPECT_EQ(plain.Speed(), 15) << level;
+    }
+}
+
 TEST_F(GroundTest, ASegmentsAreaHoldsItsEdgesAtAnyHeight) {
     const auto holds = [](Vec3 point) {
         return GroundUtil::IsPointInQuad(point, {0, 0, 0}, {0, 0, 10}, {0, 0, 20}, 5.0f);
@@ -230,6 +251,23 @@ TEST_F(GroundTest, ASegmentBecomesAPieceWithOnePathForEachTrack) {
     RunFrames(1);
     EXPECT_FALSE(lesson);
     EXPECT_TRUE(loose->IsActiveSelf() && !loose->Parent());
+}
+
+TEST_F(GroundTest, APieceWithoutItsSegmentIsCopiedFromItsThemesTemplateUnderItsOwnName) {
+    const auto folder = engine::SaveFolder::Path() / "built-in";
+    ASSERT_TRUE(engine::Files::Write(folder / "Scene2/Road_2_997.xml", R"(<Node><Node name="Floor"/></Node>)"));
+    engine::Assets::Mount(folder);
+    const Ref<AssetManager> loader = Node::Create()->Add<AssetManager>();
+    const Ref<Node> piece = loader->GetRoad(2, 997);
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->Name(), "Road_2_997");
+    EXPECT_TRUE(piece->FindChild("Floor"));
+    EXPECT_TRUE(Logged("GetRoad:2 997"));
+    EXPECT_TRUE(Logged("*********map: Road_2_997(Clone) error********"));
+
+    loader->addObject(piece);
+    EXPECT_EQ(piece->Parent(), loader->node->FindChild("Map2")) << "parked with its theme";
+    EXPECT_EQ(loader->GetRoad(2, 997), piece);
 }
 
 TEST_F(GroundTest, LaterChunksJoinTheirTrackOnThePreviousChunksLastWaypoint) {
