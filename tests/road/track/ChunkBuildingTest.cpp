@@ -100,6 +100,28 @@ TEST_F(ChunkBuilding, EachShoulderStartsWhereTheOneBeforeItOnItsSideEnds) {
     }
 }
 
+TEST_F(ChunkBuilding, ARoofStripIsDrawnWithTheRoofMaterialAndAHiddenOneWithTheMainOne) {
+    Spawn(R"(<Node name="Roofed"><TrackMaterial type="tianhuaban">
+        <leftRoadShoulder><item shoulderWidth="2"/><item shoulderWidth="3" isRoof="true"/></leftRoadShoulder>
+        <rightRoadShoulder><item shoulderWidth="3" isRoof="true"/></rightRoadShoulder></TrackMaterial></Node>)")
+        ->SetParent(materials);
+    const Ref<TrackMaterial> look = TrackMaterialFactory::Find(TrackMaterialType::tianhuaban);
+    look->material = std::make_shared<engine::Material>();
+    look->roofMaterial = std::make_shared<engine::Material>();
+    const auto chunk = Straight(16, TrackMaterialType::tianhuaban);
+    dynamic_cast<RoadShoulderMeshGeneratorDefult&>(*chunk->roadShoulderMeshGenerator).hideIds = ";1";
+    Build(chunk);
+
+    const auto materialOf = [&](std::string_view path) {
+        return behavior->node->FindChild(path)->Get<engine::MeshRenderer>()->SharedMaterial();
+    };
+    EXPECT_EQ(materialOf("RoadShoulder/RoadShoulder1"), look->material);
+    EXPECT_EQ(materialOf("RoadShoulder/RoadShoulder2"), look->roofMaterial);
+    EXPECT_TRUE(Shown("RoadShoulder/RoadShoulder2"));
+    EXPECT_FALSE(Shown("RoadShoulder/RoadShoulder3"));
+    EXPECT_EQ(materialOf("RoadShoulder/RoadShoulder3"), look->material);
+}
+
 TEST_F(ChunkBuilding, AReusedComponentFitsItsNewChunk) {
     Build(Straight(16, TrackMaterialType::River));
     EXPECT_NE(Solid("Track"), Shown("Track"));
