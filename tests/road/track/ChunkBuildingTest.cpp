@@ -218,6 +218,18 @@ TEST_F(ChunkBuilding, AnEmptyFloorShowsNothingAndIsStoodOnOnlyWhenItAsks) {
     }
 }
 
+TEST_F(ChunkBuilding, AFloorThatNeedsNoColliderIsDrawnButNotStoodOn) {
+    Build(Straight(16));
+    ASSERT_TRUE(Shown("Track"));
+    EXPECT_EQ(Solid("Track"), Shown("Track"));
+
+    const auto chunk = Straight(16);
+    dynamic_cast<TrackMeshGeneratorDefault&>(*chunk->trackMeshGenerator).dontNeedCollider = true;
+    Build(chunk);
+    EXPECT_TRUE(Shown("Track"));
+    EXPECT_FALSE(Solid("Track"));
+}
+
 TEST_F(ChunkBuilding, AWallsCapLeavesTheCavesSecondChannelInPlace) {
     const auto walled = Straight(16);
     walled->sidewallMeshGenerator = std::make_shared<SidewallMeshGeneratorWall>();
@@ -429,11 +441,17 @@ TEST_F(ChunkBuilding, AStreamerChainsPooledChunks) {
     };
     const Ref<Streamer> streamer = Node::Create()->Add<Streamer>();
     const Ref<TrackChunkBehavior> first = streamer->GetNextChunk(nullptr, 0);
+    const Ref<Node> coin = Node::Create("coin");
+    first->AddAttachedObject(coin);
+    EXPECT_EQ(coin->Parent(), first->node);
     TrackChunkBehaviorPool::Instance()->ReturnInstance(first);
+    RunFrames();
+    EXPECT_FALSE(coin);
     const Ref<TrackChunkBehavior> second = streamer->GetNextChunk(first->chunk.get(), 0);
 
     EXPECT_EQ(second, first);
     EXPECT_TRUE(second->node->IsActive());
+    EXPECT_TRUE(second->attachedObjects.empty());
     EXPECT_TRUE(Near(second->chunk->position, {0, 0, 10.7f}));
     EXPECT_EQ(streamer->DistanceCounter(), 20);
 

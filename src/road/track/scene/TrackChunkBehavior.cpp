@@ -281,6 +281,7 @@ void TrackChunkBehaviorPool::BecomeInstance() {
 }
 
 Ref<TrackChunkBehavior> TrackChunkBehaviorPool::GetInstance() {
+    // A waiting chunk may have gone with its scene; it cannot be built in again.
     std::erase_if(pool, [](Ref<TrackChunkBehavior> waiting) { return !waiting; });
     if (pool.empty()) return Node::Create("Node", node)->Add<TrackChunkBehavior>();
     const Ref<TrackChunkBehavior> behavior = pool.front();
