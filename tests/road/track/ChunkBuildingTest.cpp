@@ -100,6 +100,28 @@ TEST_F(ChunkBuilding, EachShoulderStartsWhereTheOneBeforeItOnItsSideEnds) {
     }
 }
 
+TEST_F(ChunkBuilding, ARoofStripIsDrawnWithTheRoofMaterialAndAHiddenOneWithTheMainOne) {
+    Spawn(R"(<Node name="Roofed"><TrackMaterial type="tianhuaban">
+        <leftRoadShoulder><item shoulderWidth="2"/><item shoulderWidth="3" isRoof="true"/></leftRoadShoulder>
+        <rightRoadShoulder><item shoulderWidth="3" isRoof="true"/></rightRoadShoulder></TrackMaterial></Node>)")
+        ->SetParent(materials);
+    const Ref<TrackMaterial> look = TrackMaterialFactory::Find(TrackMaterialType::tianhuaban);
+    look->material = std::make_shared<engine::Material>();
+    look->roofMaterial = std::make_shared<engine::Material>();
+    const auto chunk = Straight(16, TrackMaterialType::tianhuaban);
+    dynamic_cast<RoadShoulderMeshGeneratorDefult&>(*chunk->roadShoulderMeshGenerator).hideIds = ";1";
+    Build(chunk);
+
+    const auto materialOf = [&](std::string_view path) {
+        return behavior->node->FindChild(path)->Get<engine::MeshRenderer>()->SharedMaterial();
+    };
+    EXPECT_EQ(materialOf("RoadShoulder/RoadShoulder1"), look->material);
+    EXPECT_EQ(materialOf("RoadShoulder/RoadShoulder2"), look->roofMaterial);
+    EXPECT_TRUE(Shown("RoadShoulder/RoadShoulder2"));
+    EXPECT_FALSE(Shown("RoadShoulder/RoadShoulder3"));
+    EXPECT_EQ(materialOf("RoadShoulder/RoadShoulder3"), look->material);
+}
+
 TEST_F(ChunkBuilding, AReusedComponentFitsItsNewChunk) {
     Build(Straight(16, TrackMaterialType::River));
     EXPECT_NE(Solid("Track"), Shown("Track"));
@@ -194,6 +216,18 @@ TEST_F(ChunkBuilding, AnEmptyFloorShowsNothingAndIsStoodOnOnlyWhenItAsks) {
         EXPECT_EQ(dynamic_cast<TrackMeshGenerator&>(*made).type, TrackMeshGeneratorType::None) << code;
         EXPECT_FALSE(dynamic_cast<TrackMeshGeneratorDefault*>(made.get())) << code;
     }
+}
+
+TEST_F(ChunkBuilding, AFloorThatNeedsNoColliderIsDrawnButNotStoodOn) {
+    Build(Straight(16));
+    ASSERT_TRUE(Shown("Track"));
+    EXPECT_EQ(Solid("Track"), Shown("Track"));
+
+    const auto chunk = Straight(16);
+    dynamic_cast<TrackMeshGeneratorDefault&>(*chunk->trackMeshGenerator).dontNeedCollider = true;
+    Build(chunk);
+    EXPECT_TRUE(Shown("Track"));
+    EXPECT_FALSE(Solid("Track"));
 }
 
 TEST_F(ChunkBuilding, AWallsCapLeavesTheCavesSecondChannelInPlace) {
@@ -407,11 +441,17 @@ TEST_F(ChunkBuilding, AStreamerChainsPooledChunks) {
     };
     const Ref<Streamer> streamer = Node::Create()->Add<Streamer>();
     const Ref<TrackChunkBehavior> first = streamer->GetNextChunk(nullptr, 0);
+    const Ref<Node> coin = Node::Create("coin");
+    first->AddAttachedObject(coin);
+    EXPECT_EQ(coin->Parent(), first->node);
     TrackChunkBehaviorPool::Instance()->ReturnInstance(first);
+    RunFrames();
+    EXPECT_FALSE(coin);
     const Ref<TrackChunkBehavior> second = streamer->GetNextChunk(first->chunk.get(), 0);
 
     EXPECT_EQ(second, first);
     EXPECT_TRUE(second->node->IsActive());
+    EXPECT_TRUE(second->attachedObjects.empty());
     EXPECT_TRUE(Near(second->chunk->position, {0, 0, 10.7f}));
     EXPECT_EQ(streamer->DistanceCounter(), 20);
 

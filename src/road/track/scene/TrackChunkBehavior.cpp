@@ -133,7 +133,10 @@ ShoulderOffsets TrackChunkBehavior::BuildShoulders(const TrackChunk* lastChunk) 
     std::size_t strip = 0;
     for (const bool isLeft : {true, false}) {
         for (const RoadShoulderTextureAttribute& entry : look.Shoulders(isLeft)) {
-            shoulders[strip].Show(roadShoulderMeshBuilder[strip], entry.isRoof ? look.roofMaterial : look.material);
+            MeshBuilder& builder = roadShoulderMeshBuilder[strip];
+            // A strip that drew nothing keeps the main material, roof or not.
+            const bool isRoof = entry.isRoof && !builder.IsEmpty();
+            shoulders[strip].Show(builder, isRoof ? look.roofMaterial : look.material);
             ++strip;
         }
     }
@@ -278,6 +281,7 @@ void TrackChunkBehaviorPool::BecomeInstance() {
 }
 
 Ref<TrackChunkBehavior> TrackChunkBehaviorPool::GetInstance() {
+    // A waiting chunk may have gone with its scene; it cannot be built in again.
     std::erase_if(pool, [](Ref<TrackChunkBehavior> waiting) { return !waiting; });
     if (pool.empty()) return Node::Create("Node", node)->Add<TrackChunkBehavior>();
     const Ref<TrackChunkBehavior> behavior = pool.front();

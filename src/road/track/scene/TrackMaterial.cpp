@@ -83,6 +83,7 @@ void TrackMaterialWater::Describe(Type<TrackMaterialWater>& type) {
 }
 
 void TrackMaterialWater::DynamicMaterial() {
+    // A water look set up without a material has nothing to sway.
     if (!material) return;
     const Vec2 drift = WaterSpeed * Time::RealNow();
     material->SetVector("_WaveOffset", {engine::PingPong(drift.x, 1), engine::PingPong(drift.y, 1), 0, 0});
