@@ -1,6 +1,10 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/SoundSource.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/ParticleEmitter.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/models/PlayerModelController.h"
+#include "game/run/flow/QualityManager.h"
 #include "game/hero/models/ClipFollowers.h"
 #include "game/hero/models/HeroAnimation.h"
 #include "support/RunTest.h"
@@ -64,6 +68,21 @@ TEST_F(SceneryClipsTest, APileDriverThudsInItsFallsOnlyWhileTheMusicIsOn) {
     MusicManager::instance->TurnOn();
 }
 
+TEST_F(SceneryClipsTest, TheHerosBlowShowsItsParticleOnHisModelForTwoSecondsExceptOnLowQuality) {
+    const Ref<Node> model = Hero().playerModelCtrl->node;
+    const Ref<PlayerAnimationEventReceiver> receiver = model->GetInChildren<PlayerAnimationEventReceiver>();
+    ASSERT_TRUE(receiver);
+    const auto blows = [&] { return model->FindChild("Blow(Clone)") != nullptr; };
+    QualityManager::isLow = true;
+    receiver->CreateBeatParticle();
+    QualityManager::isLow = false;
+    EXPECT_FALSE(blows()) << "low quality spares the particle";
+    receiver->CreateBeatParticle();
+    EXPECT_TRUE(blows());
+    RunSeconds(2.2f);
+    EXPECT_FALSE(blows());
+}
+
 class AnimatedPartsTest : public engine::SceneTest {};
 
 TEST_F(AnimatedPartsTest, AParticlePulseSwellsFromItsFirstSizesEachTimeAndThenSwitchesOff) {
@@ -90,6 +109,23 @@ TEST_F(AnimatedPartsTest, OnlyADirectChildNamedAsTheCloakIsDropped) {
     RunFrames(1);
     EXPECT_FALSE(model->FindChild("pifeng"));
     EXPECT_TRUE(model->FindChild("Chest/pifeng"));
+}
+
+TEST_F(AnimatedPartsTest, TheLeftHandIsPulledHalfWayToItsTargetUntilTheHoldIsClosed) {
+    const Ref<Node> figure = Spawn(R"(<Node><Animator/><PlayerIKController/></Node>)");
+    const auto animator = figure->Get<engine::Animator>();
+    const auto ik = figure->Get<PlayerIKController>();
+    const Quat turn = Quat::Euler(0, 90, 0);
+    ik->SetIKState({1, 2, 3}, turn);
+    figure->Send(engine::Animator::kIkPassMessage);
+    EXPECT_TRUE(Near(animator->leftHand.position, {1, 2, 3}));
+    EXPECT_LT(Angle(animator->leftHand.rotation, turn), 0.01f);
+    EXPECT_EQ(animator->leftHand.positionWeight, 0.5f);
+    EXPECT_EQ(animator->leftHand.rotationWeight, 0.5f);
+    ik->CloseIK();
+    figure->Send(engine::Animator::kIkPassMessage);
+    EXPECT_EQ(animator->leftHand.positionWeight, 0);
+    EXPECT_EQ(animator->leftHand.rotationWeight, 0);
 }
 
 }  // namespace

@@ -226,6 +226,34 @@ TEST_F(RunFlowTest, EachHeroSkillWaitsForTheOtherTwoAndThePetsCanNeverBeAskedAhe
     EXPECT_FALSE(game.IsCanUseWeaponSkill() || game.UseSkill(1, 1, cd));
 }
 
+TEST_F(RunFlowTest, WhileTheLessonIsDueNoPropOrSkillIsTakenAndAPetBossLeavesOnlyThePetsSkill) {
+    engine::Preferences::SetInt("IsTutorial", 1);
+    StartTutorialLevel();
+    RunSeconds(1);
+    UIInterface& game = *NXUIInterface::instance->mInf;
+    SkillManager::Instance()->canUseSkill = true;
+    ASSERT_TRUE(game.isTutorial());
+    float duration = -1;
+    EXPECT_FALSE(game.IsCanUseProp(PropType::Shield, duration) || game.UseProp(PropType::Shield, duration));
+    EXPECT_FALSE(game.UseSkill(1, 1, duration));
+    EXPECT_EQ(duration, -1);
+    EXPECT_FALSE(game.IsCanUseWeaponSkill() || game.IsCanUsePlayerSkill() || game.UsePetSkill(1, 1, 1));
+    EXPECT_NE(game.getSkillItemId(1), -1) << "the look-ups still answer";
+    EXPECT_GT(game.GetSkillCDTime(1, 1), 0);
+
+    TutorialManager::Instance()->EndTutorial();
+    ASSERT_FALSE(game.isTutorial());
+    EXPECT_TRUE(game.UseProp(PropType::Shield, duration));
+    EXPECT_EQ(duration, 10);
+    EXPECT_TRUE(game.UseSkill(1, 1, duration));
+
+    const Ref<Node> boss = Instantiate(Templates::Load("Bosses/PetBoss/PetBoss"), HeroPosition() + Vec3{0, 0, 60}, {});
+    EXPECT_FALSE(game.IsCanUseWeaponSkill() || game.IsCanUsePlayerSkill()) << "not while a pet boss fights";
+    EXPECT_TRUE(game.UsePetSkill(1, 1, 1));
+    boss->SetActive(false);
+    EXPECT_TRUE(game.IsCanUseWeaponSkill());
+}
+
 TEST_F(RunFlowTest, AGoalCountsOnlyWhatItsLevelAsksFor) {
     StartRoad("900_1");
     const auto level = ModelLevelManager::instance()->getModelLevelMessage();
