@@ -443,6 +443,26 @@ TEST_F(WeaponTest, EveryShowCallsBackOnceAndHandsTheRunBack) {
     }
 }
 
+TEST_F(WeaponTest, ASkillShowFiresItsCuesOneAFrameInTheirOrder) {
+    Become(1);
+    const Ref<Template> blast = Templates::Require("Effects/Arms/Blast");
+    const Ref<Node> hand = Model().node;
+    Model().LMRParticleConfigs = {{blast, hand, 0.001f, true, 2}, {blast, hand, 0.002f, false}};
+    Model().PlayPlayerSkillAni({});
+
+    const auto isBlast = [](Ref<Node> node) { return node->Name() == "Blast(Clone)"; };
+    const auto following = [&] { return std::ranges::count_if(hand->Children(), isBlast); };
+    const auto fired = [&] { return following() + std::ranges::count_if(engine::Scenes::Roots(), isBlast); };
+    ASSERT_TRUE(RunUntil([&] { return fired() > 0; }, 3));
+    EXPECT_EQ(fired(), 1) << "cues due together still fire one a frame";
+    ASSERT_EQ(following(), 1) << "the first cue follows its holder";
+    const std::vector<Ref<Node>> held = hand->Children();
+    EXPECT_TRUE(engine::Near((*std::ranges::find_if(held, isBlast))->LocalScale(), Vec3::One() * 2));
+    RunFrames();
+    EXPECT_EQ(fired(), 2);
+    EXPECT_EQ(following(), 1);
+}
+
 TEST_F(WeaponTest, AScanThatOutlastsItsShowEndsItOnlyOnce) {
     Become(1);
     Model().EndTime = 1;

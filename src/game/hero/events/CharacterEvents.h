@@ -54,15 +54,15 @@ struct CharacterBounceEvent : GameEvent {
         : GameEvent(Name),
           target(target),
           startPos(startPos),
-          speedX(speedX),
           gravity(gravity),
+          speedX(speedX),
           playerControl(playerControl),
           recorder(recorder) {}
 
     Vec3 target;
     Vec3 startPos;
-    float speedX;
     float gravity;
+    float speedX;
     Ref<CharacterControl> playerControl;
     Ref<CameraParameterRecorder> recorder;
 };

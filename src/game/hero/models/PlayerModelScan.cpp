@@ -63,8 +63,9 @@ PlayerModelController::ScanTargets PlayerModelController::FindScanTargets() cons
     if (!hero || !mainCamera) return targets;
 
     const Vec3 center = hero->node->Position();
-    for (const auto& collider :
-         engine::Physics::OverlapSphere(center, mainCamera->farClip, LayerMask::Of("Obstacle"))) {
+    const Ref<engine::Camera> main = engine::Camera::Main();
+    const float reach = (main ? main : mainCamera)->farClip;
+    for (const auto& collider : engine::Physics::OverlapSphere(center, reach, LayerMask::Of("Obstacle"))) {
         const Ref<ObstacleComponent> obstacle = collider->GetInParents<ObstacleComponent>();
         if (!obstacle || obstacle->cannotBeHitFly || !IsOnScreen(obstacle->ObstacleTrans()->Position())) continue;
         // Once per obstacle, not per collider: an obstacle of two colliders would be struck twice.
