@@ -220,6 +220,24 @@ TEST_F(CameraRig, FliesARecordersPathAndThenFollowsAgain) {
     EXPECT_TRUE(Near(rig->cam->node->Position(), home, 0.01f));
 }
 
+TEST_F(CameraRig, ARecordersCameraApproachesItsFirstPointAtItsStartSpeed) {
+    const auto recorder = Spawn(R"(<Node><CameraParameterRecorder useSpline="true" startSpeed="10" mTransforms="A, B"/>
+                                     <Node name="A" position="0 0 10" rotation="0 90 0"/><Node name="B" position="0 0 20"/>
+                                     </Node>)")
+                              ->Get<CameraParameterRecorder>();
+    recorder->duration = {1};
+    const Quat before = rig->cam->node->Rotation();
+    const Quat first = recorder->mTransforms.front()->Rotation();
+    recorder->TriggerResult();
+
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Near(rig->cam->node->LocalPosition(), {0, 0, 5}, 0.05f)) << "halfway in the rig's space";
+    EXPECT_LT(engine::Angle(rig->node->Rotation(), Lerp(before, first, 0.5f)), 1);
+    RunSeconds(0.52f);
+    EXPECT_TRUE(Near(rig->cam->node->LocalPosition(), {0, 0, 10}, 0.3f)) << "on the path from its first point";
+    EXPECT_TRUE(rig->cameraSplineEvt);
+}
+
 TEST_F(CameraRig, ARecorderGivesItsOwnSetAndARestoringOneLeavesTheSetInForce) {
     const auto recorder = Spawn(R"(<Node><CameraParameterRecorder/></Node>)")->Get<CameraParameterRecorder>();
     recorder->TriggerResult();

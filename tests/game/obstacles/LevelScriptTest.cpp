@@ -5,6 +5,7 @@
 #include "core/text/LanguageManager.h"
 #include "engine/clocks/Clock.h"
 #include "engine/graph/BehaviourGraph.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Immediate.h"
 #include "game/hero/camera/CameraBlur.h"
@@ -115,6 +116,25 @@ TEST_F(LevelScriptTest, StepsRunAtTheirTimesAndHoldWhileTheRunIsPaused) {
 
     ASSERT_TRUE(RunUntil([] { return !Hero().isShootMode; }, 0.2f));
     EXPECT_TRUE(Hero().ShootDontCheckNoUV);
+}
+
+TEST_F(LevelScriptTest, AfterTheLevelIsWonATriggerStaysArmedAndADefenseOneStopsTheHeroEvenWithoutSteps) {
+    LevelModelManager::Instance()->isComplete = true;
+    info.executeQuene = Queue({Step(开始射击)});
+    Place();
+    RunSeconds(1);
+    EXPECT_GT(HeroPosition().z, trigger->node->Position().z + 5);
+    EXPECT_FALSE(trigger->IsTriggered());
+    EXPECT_TRUE(trigger->Get<engine::Collider>()->IsEnabled());
+    EXPECT_FALSE(Hero().isShootMode);
+
+    LevelModelManager::Instance()->isComplete = false;
+    info.useMonsterGeneratorManager = true;
+    Enter({});
+    EXPECT_EQ(Master::gameMode, GameMode::Defense);
+    EXPECT_FALSE(trigger->Get<engine::Collider>()->IsEnabled());
+    RunSeconds(2);
+    EXPECT_EQ(Master::gameMode, GameMode::Defense) << "nothing gives the run back";
 }
 
 TEST_F(LevelScriptTest, PairedStepsSwitchOnAndOff) {

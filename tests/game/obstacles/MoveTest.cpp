@@ -232,6 +232,37 @@ TEST_F(MoveTest, APolylineTurnsOnceAStepAndEndsClosesOrRepeatsItsFigure) {
     EXPECT_TRUE(line.isMoveEnd);
 }
 
+TEST_F(MoveTest, AClosedSplineWrapsOnAndALocalOneIsScaledBackByItsParent) {
+    SplineObstacleAttribute closed;
+    for (const Vec3 place : {Vec3{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}) {
+        closed.mTransforms.emplace_back(Node::Create("Point", root))->SetPosition(place);
+    }
+    closed.isLoop = true;
+    closed.Init(root, part);
+    closed.Reset();
+    const float length = closed.Duration;
+    ASSERT_GT(length, 30);
+    closed.speed = 0.6f * length / kFrame;
+    closed.UpdateMove(1, false);
+    closed.UpdateMove(1, false);
+    EXPECT_NEAR(closed.updateTime, 0.2f * length, 0.01f) << "it runs on past the join";
+    EXPECT_TRUE(closed.A_B);
+
+    root->SetLocalScale(Vec3::One() * 2);
+    SplineObstacleAttribute local;
+    for (const float z : {0.f, 10.f}) local.mTransforms.emplace_back(Node::Create("Point", root))->SetLocalPosition({0, 0, z});
+    local.AutoClose = false;
+    local.isLocal = true;
+    local.localMoveType = LocalMoveType::相对父对象移动;
+    local.speed = 5;
+    local.Init(root, part);
+    local.Reset();
+    // Times go by the curve in the world, twice as long as its points stand apart.
+    for (int frame = 0; frame < 300; ++frame) local.UpdateMove(1, false);
+    EXPECT_TRUE(local.isMoveEnd);
+    EXPECT_TRUE(Near(part->LocalPosition(), {0, 0, 5}, 0.05f)) << "the curve's last point, over the parent's scale";
+}
+
 TEST_F(MoveTest, ALoopingSplineRunsBackThroughItsChangePointsAndItsTimeLimitEndsItOnce) {
     SplineObstacleAttribute spline;
     for (const float z : {0.f, 10.f}) spline.mTransforms.emplace_back(Node::Create("Point", root))->SetPosition({0, 0, z});

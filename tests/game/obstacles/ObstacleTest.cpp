@@ -139,6 +139,44 @@ TEST_F(ObstacleTest, AContainerThatWaitsForATouchIgnoresTheHerosDistance) {
     EXPECT_GT(HeroPosition().z, obstacle->node->Position().z - 41.5f) << "started by the plate, not before it";
 }
 
+TEST_F(ObstacleTest, ContainersStartWhenTheHeroIsNearOrPastAndAnUnknownKindNever) {
+    StartRoad("1_1");
+    struct Case {
+        int type;
+        float activeDistance;
+        float ahead;
+    };
+    const auto place = [](const Case& kind) {
+        ObstacleContainerFieldInfo record;
+        record.type = kind.type;
+        record.activeType = static_cast<int>(ActiveType::主角距离);
+        record.activeDistance = kind.activeDistance;
+        record.moveEnd = {0, 0, 5};
+        record.moveSpeed = 1;
+        record.localPosition = HeroPosition() + Vec3{3, 0, kind.ahead};
+        record.localRotation = Quat::Identity();
+        record.localScale = Vec3::One();
+        const Ref<ObstacleContainer> container = Node::Create("container")->Add<ObstacleContainer>();
+        container->Deserialize(record);
+        return container;
+    };
+    const Ref<ObstacleContainer> near = place({0, 20, 60}), past = place({0, 0, 30}), unknown = place({2, 1000, 10});
+    const auto lead = [](const Ref<ObstacleContainer>& container) { return container->node->Position().z - HeroPosition().z; };
+
+    // The lead of each when it started.
+    std::optional<float> nearStart, pastStart;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!nearStart && near->enabled) nearStart = lead(near);
+        if (!pastStart && past->enabled) pastStart = lead(past);
+        return nearStart && pastStart;
+    }, 3));
+    EXPECT_LT(*nearStart, 20);
+    EXPECT_GT(*nearStart, 18) << "not before the hero came within its distance";
+    EXPECT_LT(*pastStart, 0);
+    EXPECT_GT(*pastStart, -2) << "as soon as he is past it";
+    EXPECT_FALSE(unknown->enabled);
+}
+
 TEST_F(ObstacleTest, AnObstacleComesAndGoesByDistance) {
     StartRoad("933_1");
     ASSERT_TRUE(RunUntil([] { return HeroPosition().z > 52; }));

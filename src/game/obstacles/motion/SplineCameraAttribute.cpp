@@ -118,6 +118,8 @@ void SplineCameraAttribute::DrawEditorPath(EditorView& view, Ref<Node> owner) {
     Setup(*curve);
     curve->StartInterpolation(false, ObstacleWrapMode::ONCE, true);
     const Vec3 shift = moveType == MoveType::跟随主角移动 ? owner->Position() : Vec3::Zero();
+    // The drawing sets out from the first point where it stands in the world.
+    view.DrawLine({}, mTransforms.front()->Position(), shift + curve->GetHermiteAtTime(0), Color::Green());
     DrawCurve(view, *curve, Duration(), kPreviewStep, engine::Mat4::Compose(shift, {}, Vec3::One()));
 }
 
