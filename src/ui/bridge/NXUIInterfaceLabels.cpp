@@ -8,8 +8,8 @@ namespace lumenar {
 
 void NXUIInterface::ShowTextureLabel(int damage, Vec3 position, bool isCrit, Ref<Node> parent) {
     std::vector<Ref<TextureLabel>>& labels = isCrit ? critLabel : normalLabels;
-    std::erase_if(labels, [](Ref<TextureLabel> label) { return !label; });
-    const auto hidden = std::ranges::find_if(labels, [](Ref<TextureLabel> label) { return label->isHiden; });
+    // A label that went with its parent leaves an empty entry, which stays and is passed over.
+    const auto hidden = std::ranges::find_if(labels, [](Ref<TextureLabel> label) { return label && label->isHiden; });
 
     Ref<TextureLabel> label;
     if (hidden != labels.end()) {

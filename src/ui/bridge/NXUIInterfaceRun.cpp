@@ -94,7 +94,10 @@ int NXUIInterface::GetNextCardDistance() const { return ItemDropMgr::instance->G
 
 void NXUIInterface::OnPlayerHurt(int health) {
     MusicManager::PlayHurt(GameDataManager::getCurrentRoleId());
-    if (GameRunUI::instance) GameRunUI::instance->OnPlayerHurt(health);
+    // The death trigger may fire before the run's display has ever been made; there is then nothing to tell.
+    if (const Ref<Node> panel = UIManager::instance->GetPanel(PanelNames::GameRun())) {
+        panel->Send("OnPlayerHurt", health, engine::Receiver::Required);
+    }
 }
 
 void NXUIInterface::SetIsShowCross(bool isShow) {
@@ -126,6 +129,7 @@ void NXUIInterface::ShowBossHurtInfo(const BossHurtInfo& hurtInfo) {
     if (GameRunUI::instance) GameRunUI::instance->ShowBossHurtInfo(hurtInfo);
 }
 
+// Like the hurt numbers, a fight's last health may arrive after the display is gone.
 void NXUIInterface::SetBossHealth(float curHealth, float maxHealth, BossType bType) {
     if (GameRunUI::instance) GameRunUI::instance->UpdateBossHealth(curHealth, maxHealth, bType);
 }

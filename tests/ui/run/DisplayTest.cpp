@@ -62,7 +62,7 @@ TEST_F(DisplayTest, OnlyShootingShowsPartOfAHeart) {
         return sum;
     };
     EXPECT_FLOAT_EQ(hearts(), 3);
-    display.OnPlayerHurt(7);
+    NXUIInterface::instance->OnPlayerHurt(7);  // the game's hurt reaches the display by its panel
     EXPECT_FLOAT_EQ(hearts(), 2);
     Hero().isShootMode = true;
     display.OnPlayerHurt(7);

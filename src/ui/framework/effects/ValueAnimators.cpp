@@ -144,7 +144,8 @@ void Tween::SetCurve(const Curve& curve, float duration) {
     const float start = curve.keys.front().time;
     const float height = highest.value == lowest.value ? 1 : highest.value - lowest.value;
     const float length = curve.EndTime() == start ? 1 : curve.EndTime() - start;
-    // Slopes change as the values do, and against the times.
+    // Slopes change as the values do, and against the times: scaling them the other way round would bend the
+    // fitted curve out of its shape wherever its height and length differ.
     const float slopeScale = length / (height * Duration);
     m_pCurve = curve;
     for (Curve::Key& key : m_pCurve.keys) {

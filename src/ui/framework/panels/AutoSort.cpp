@@ -39,7 +39,7 @@ void AutoSort::OnCreated() {
 void AutoSort::GOPositionAdaption() {
     Vec3 place = anchorPos;
     for (const SortItem& item : sorts) {
-        if (!item.obj || !item.obj->IsActiveSelf()) continue;
+        if (!item.obj || !item.obj->IsActiveSelf()) continue;  // an entry whose child was destroyed takes no step
         item.obj->SetLocalPosition(place);
         place += StepOf(direct) * static_cast<float>(itemSize);
     }
