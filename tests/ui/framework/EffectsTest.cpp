@@ -594,6 +594,11 @@ TEST_F(Effects, AThrownItemLeavesLeaningToItsSideAndOneOnTheFloorRestsWhereItIs)
     RunSeconds(0.6f);
     EXPECT_EQ(grounded->LocalPosition(), Vec3()) << "a bounce with no speed ends the throw";
     EXPECT_EQ(grounded->Get<EndCounter>()->ends, 1);
+
+    const Ref<Node> astray = SpawnWidget(R"(<SimpleThrowItem ThrowDic="7" FromPos="0 1 0" StayTime="0.1" finishEvent="EndCounter.Count"/>)");
+    RunSeconds(0.6f);
+    EXPECT_EQ(astray->LocalPosition(), Vec3()) << "a direction of no kind throws nothing";
+    EXPECT_EQ(astray->Get<EndCounter>()->ends, 0);
 }
 
 TEST_F(Effects, ASplinePathSharesItsTimeAmongItsPointsAndItsPointsSortByNumber) {

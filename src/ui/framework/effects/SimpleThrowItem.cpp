@@ -35,7 +35,13 @@ void SimpleThrowItem::OnEnabled() {
 
 Routine SimpleThrowItem::Throw() {
     co_await Seconds(DelayTime);
-    const bool toLeft = ThrowDic == ThrowDirection::左右随机 ? Random::Int(0, 100) < 50 : ThrowDic == ThrowDirection::向左抛出;
+    bool toLeft = false;
+    switch (ThrowDic) {
+        case ThrowDirection::向左抛出: toLeft = true; break;
+        case ThrowDirection::向右抛出: toLeft = false; break;
+        case ThrowDirection::左右随机: toLeft = Random::Int(0, 100) < 50; break;
+        default: co_return;
+    }
     ResetAni(toLeft, {});
 }
 
