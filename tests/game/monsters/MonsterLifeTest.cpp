@@ -468,6 +468,34 @@ TEST_F(MonsterTest, ASkillTakesABossToTheFloorOfItsBandOnceInFiveSecondsAndWeakP
     }
 }
 
+Ref<engine::BehaviourGraph> watchedGraph;
+std::optional<float> healthAtDeath;
+
+void NoteHealthAtDeath(const MonsterDieEvent&) { healthAtDeath = watchedGraph->GetFloat("血量"); }
+
+TEST_F(MonsterTest, EveryGraphHasLostItsHealthBeforeAnyHearsOfTheInterruption) {
+    StartStanding();
+    const Ref<Node> node = Spawn(R"(<Node><MonsterControl monsterTrans="Model" health="100"/>
+        <BehaviourGraph/><BehaviourGraph/><Node name="Model"/></Node>)");
+    const Ref<MonsterControl> monster = node->Get<MonsterControl>();
+    const auto graphs = node->GetAll<engine::BehaviourGraph>();
+    graphs[0]->chart = engine::GraphChart::Parse(R"(<Graph floats="血量">
+        <State name="Idle"><On event="攻击被打断" to="Fall"/></State>
+        <State name="Fall"><Call method="RecycleAsset"/></State></Graph>)");
+    graphs[1]->chart = engine::GraphChart::Parse(R"(<Graph floats="血量"><State name="Idle"/></Graph>)");
+    monster->Init();
+    monster->weakPointCfg = {{{}, 0.4f}};
+    watchedGraph = graphs[1];
+    healthAtDeath.reset();
+    GameEventDispatcher::addListener(MonsterDieEvent::name, &NoteHealthAtDeath);
+
+    // The first graph ends the monster as soon as it is interrupted; the second must have been struck by then.
+    monster->OnSkillHit();
+    GameEventDispatcher::removeListener(MonsterDieEvent::name, &NoteHealthAtDeath);
+    EXPECT_EQ(healthAtDeath, 40);
+    EXPECT_FALSE(node->IsActiveSelf());
+}
+
 TEST_F(MonsterTest, AChaserKeepsItsLaneAndItsLead) {
     StartPlan(kChaser);
     ASSERT_TRUE(RunUntil([] { return !Registry().monsters.empty() && StateOf(Registry().monsters[0]) == "Pace"; }));

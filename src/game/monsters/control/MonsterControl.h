@@ -242,6 +242,7 @@ private:
 
     /// False when the graph keeps no health.
     bool LowerHealth(engine::BehaviourGraph& graph, float amount);
+    /// Lowers the health of every graph first, and only then tells them all that they were interrupted.
     void Interrupt(float damage);
     void ShowHealth();
     void ShowHurtEffect();

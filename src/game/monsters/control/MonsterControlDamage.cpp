@@ -63,6 +63,7 @@ void MonsterControl::OnSkillHit() {
     if (isBoss && NXUIInterface::instance && node->IsActiveSelf()) {
         NXUIInterface::instance->SetBossHealth(curHealth, health, bossType);
     }
+    ShowHurtEffect();
     skillHurtProtectedTime = kSkillProtection;
 }
 
@@ -84,11 +85,8 @@ bool MonsterControl::LowerHealth(engine::BehaviourGraph& graph, float amount) {
 }
 
 void MonsterControl::Interrupt(float damage) {
-    for (const AiFSMConfig& config : aiFSMs) {
-        LowerHealth(*config.aiFSM, damage);
-        config.aiFSM->SendEvent(monster_graph::kInterruptedEvent);
-    }
-    ShowHurtEffect();
+    for (const AiFSMConfig& config : aiFSMs) LowerHealth(*config.aiFSM, damage);
+    for (const AiFSMConfig& config : aiFSMs) config.aiFSM->SendEvent(monster_graph::kInterruptedEvent);
 }
 
 void MonsterControl::ShowHealth() {
@@ -199,6 +197,7 @@ void MonsterControl::OnOneWeakPointDestroy() {
     isShowWeakPoint = false;
     Interrupt(targetHurtHp);
     ShowHealth();
+    ShowHurtEffect();
 }
 
 void MonsterControl::DestroyAllWeakPoint() { HurtWeakPoints(kBreakingDamage); }

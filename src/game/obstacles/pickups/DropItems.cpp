@@ -138,6 +138,7 @@ void DropItemFlyToPlayer::DoBounceMove(float fraction) {
 }
 
 void DropItemFlyToPlayer::MoveEnd() {
+    // Arrives once: a special drop lingers until the end of the frame, and would arrive again at every step.
     state = State::无;
     if (!QualityManager::isLow) ShowBriefEffect(getEffect, node->Position(), Quat::Identity());
     if (isSpecial) return node->Destroy();

@@ -78,6 +78,7 @@ std::vector<SpawnCreater::Pose> SpawnCreater::CoinPoses(std::size_t leastPoints)
     std::vector<Pose> poses(std::max(goldNum, 0), Pose{node->Position(), node->Rotation()});
     if (splineController.mTransforms.size() < leastPoints || !splineController.HasCurve()) return poses;
 
+    // Laid on the curve as the points stand now: an interpolator that the preview never started answers nothing.
     splineController.Setup(true, splineInterpolator);
     for (int i = 0; goldNum > 1 && i < goldNum; ++i) {
         const float share = static_cast<float>(i) / (goldNum - 1);
