@@ -18,6 +18,9 @@
 #include "game/monsters/actions/MonsterAttack.h"
 #include "game/monsters/bullets/Bullet.h"
 #include "game/monsters/control/MonsterObstacleControl.h"
+#include "game/obstacles/components/ObstacleComponent.h"
+#include "game/run/flow/GameControl.h"
+#include "ui/run/KillMosterEvent.h"
 #include "game/monsters/control/MonsterPosFixManager.h"
 #include "game/monsters/drops/MonsterDrops.h"
 #include "game/monsters/health/AttackPointCtrl.h"
@@ -71,6 +74,67 @@ TEST_F(MonsterTest, TheNearestMonsterIsAPlacedOneMoreThanFiveAheadAndLessThanAHu
     EXPECT_EQ(Registry().GetNearestMonster(), near);
     Registry().RemoveMonsterOutGround(near->node, 0);
     EXPECT_EQ(Registry().GetNearestMonster(), far);
+}
+
+std::vector<KillMosterEvent> kills;
+void RecordKill(const KillMosterEvent& kill) { kills.push_back(kill); }
+
+TEST_F(MonsterTest, ADeathCountsForTheRunButOnlyAMonsterCountsForTheLevelAndMayDropAnAward) {
+    StartStanding();
+    ASSERT_TRUE(GameControl::IsLevelRun());
+    kills.clear();
+    GameEventDispatcher::addListener(KillMosterEvent::Evt_Tag, RecordKill);
+    const auto awardsInScene = [] { return FindAllInScene<MonsterDropSpawn>().size(); };
+    const std::size_t awardsBefore = awardsInScene();
+    const int shownKills = GameDataManager::getVali(G_DataType::Tmp_Data1);
+    const int goalKills = GameDataManager::getVali(G_DataType::Kill_NPC);
+    Registry().awards = {Templates::Require("Monsters/Parts/CoinAward")};
+    Registry().awardRate = 2;  // every draw
+
+    const Ref<ObstacleComponent> sentry = Spawn(R"(<Node position="3 0 60"><ObstacleComponent/></Node>)")->Get<ObstacleComponent>();
+    GameEventDispatcher::dispatcherEvent(sentry, MonsterDieEvent(sentry));
+    ASSERT_EQ(kills.size(), 1u);
+    EXPECT_FALSE(kills[0].isShoot);
+    EXPECT_EQ(kills[0].position, Vec3(3, 0, 60));
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Kill_NPC), goalKills) << "an obstacle is no kill for the level";
+    EXPECT_EQ(awardsInScene(), awardsBefore);
+
+    const Ref<MonsterControl> beetle = Place("Beetle", {0, 0, 25});
+    GameEventDispatcher::dispatcherEvent(beetle, MonsterDieEvent(beetle));
+    ASSERT_EQ(kills.size(), 2u);
+    EXPECT_TRUE(kills[1].isShoot);
+    EXPECT_EQ(kills[1].position, beetle->monsterTrans->Position());
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Kill_NPC), goalKills + 1);
+    EXPECT_EQ(awardsInScene(), awardsBefore + 1);
+
+    Registry().awardRate = 0;
+    GameControl::Instance()->isLevelMode = false;
+    GameEventDispatcher::dispatcherEvent(beetle, MonsterDieEvent(beetle));
+    GameEventDispatcher::dispatcherEvent(EventSender{}, MonsterDieEvent(Ref<MonsterControl>()));
+    GameControl::Instance()->isLevelMode = true;
+    GameEventDispatcher::removeListener(KillMosterEvent::Evt_Tag, RecordKill);
+    EXPECT_EQ(kills.size(), 3u) << "a death of nothing raises no event";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Kill_NPC), goalKills + 1) << "outside a level";
+    EXPECT_EQ(awardsInScene(), awardsBefore + 1);
+    EXPECT_EQ(Registry().monsterKilledNum, 4) << "yet every death counts";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data1), shownKills + 4);
+}
+
+TEST_F(MonsterTest, ClearingBehindTheCameraTakesThoseOffItsAxisByTheAngleGiven) {
+    StartStanding();
+    const Ref<MonsterControl> ahead = Place("Beetle", {0, 0, 30});
+    const Ref<MonsterControl> behind = Place("Beetle", {0, 0, -80});
+    const Ref<MonsterControl> alsoBehind = Place("Beetle", {4, 0, -80});
+    Registry().ClearMonsterBehindRole(0);
+    RunFrames(1);
+    EXPECT_FALSE(behind);
+    EXPECT_FALSE(alsoBehind) << "the next one is not skipped";
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(Registry().monsters, std::vector{ahead});
+    Registry().ClearMonsterBehindRole(90);
+    RunFrames(1);
+    EXPECT_FALSE(ahead);
+    EXPECT_TRUE(Registry().monsters.empty());
 }
 
 TEST_F(MonsterTest, AShotCountsOnlyNearTheHeroAndWhileTheMonsterMayBeHurt) {

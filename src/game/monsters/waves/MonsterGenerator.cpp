@@ -146,7 +146,9 @@ void MonsterGenerator::GivePath(MonsterControl& monster, Ref<MonsterMovePathConf
     // Nothing may remain of the path of a pooled monster's last life.
     mover->DeSerialize(BaseMovePathInfo{});
     if (path) mover->CopyMoveFrom(*path);
-    if (mover->splineObstacleAttribute || mover->splineCameraAttribute) monster.node->GetOrAdd<SplineObstacleInterpolator>();
+    if (mover->type == ObstacleMoveType::曲线移动 || mover->type == ObstacleMoveType::主相机曲线移动) {
+        monster.node->GetOrAdd<SplineObstacleInterpolator>();
+    }
     mover->NeedReInit();
 }
 
