@@ -84,6 +84,18 @@ TEST_F(Tables, ThePhoneCardsPriceTableComesBeforeTheScriptSymbolsAndAChosenOneIs
     PayConfigManager::Pay_Config_File_Name = "pay_config";
 }
 
+TEST_F(Tables, ANewerPriceTableReplacesTheRowsInUse) {
+    BuildIn("data/pay_config.xml", Table("built in"));
+    PayConfigManager::Pay_Config_File_Name = "pay_config";
+    PayConfigManager::Initialize();
+    ASSERT_EQ(PayConfigManager::getPayConfig(0)->desc, "built in");
+    ASSERT_TRUE(FileUtil::writeToFile(Table("newer"), Installed("pay_config")));
+    FileUtil::ReloadConfig("pay_config");
+    EXPECT_EQ(PayConfigManager::getPayConfig(0)->desc, "newer");
+    EXPECT_TRUE(Logged("计费配置文件更新"));
+    EXPECT_FALSE(Logged("加载价格配置文件出错"));
+}
+
 TEST_F(Tables, ABrokenBuiltInTableIsAFault) {
     const std::pair<const char*, std::string> broken[] = {{"a", "<!DOCTYPE a>" + Table("never")}, {"c", "<a>"}};
     for (const auto& [name, bytes] : broken) {

@@ -16,16 +16,20 @@ void PayConfigManager::Initialize() {
         Pay_Config_File_Name = variant;
         break;
     }
-    Load();
+    Take(Read());
 }
 
 void PayConfigManager::OnConfigUpdateResult(const std::string&) {
+    const std::vector<PayConfigItem> rows = Read();
     engine::Log::Error("计费配置文件更新");
-    Load();
+    Take(rows);
 }
 
-void PayConfigManager::Load() {
-    const auto rows = FileUtil::loadTable<PayConfigItem>(Pay_Config_File_Name, OnConfigUpdateResult);
+std::vector<PayConfigItem> PayConfigManager::Read() {
+    return FileUtil::loadTable<PayConfigItem>(Pay_Config_File_Name, OnConfigUpdateResult);
+}
+
+void PayConfigManager::Take(const std::vector<PayConfigItem>& rows) {
     if (rows.empty()) return engine::Log::Error("加载价格配置文件出错");
     configs.clear();
     for (const PayConfigItem& row : rows) configs.emplace(row.id, std::make_shared<PayConfigItem>(row));

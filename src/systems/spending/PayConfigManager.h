@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/items/PayConfigItem.h"
 
@@ -19,7 +20,9 @@ public:
     static void CreateDefaultPayConfig();
 
 private:
-    static void Load();
+    static std::vector<PayConfigItem> Read();
+    /// Keeps the rows in use when there are none.
+    static void Take(const std::vector<PayConfigItem>& rows);
 
     static inline std::map<int, std::shared_ptr<const PayConfigItem>> configs;
 };
