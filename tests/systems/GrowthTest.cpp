@@ -6,6 +6,7 @@
 #include "systems/equipment/DeviceManager.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
+#include "systems/equipment/UISkillManager.h"
 #include "systems/equipment/WingsManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/pets/PetManager.h"
@@ -510,6 +511,18 @@ TEST_F(Growth, EveryGunHasARowAndEveryItemAnIcon) {
     }
     for (const Item& item : ItemManager::instance->getItems())
         EXPECT_TRUE(ImageUtil::HasImage(item.spriteName)) << item.name;
+}
+
+TEST_F(Growth, EveryMechsMainSkillHasItsInterfaceRow) {
+    const UISkillManager& skills = *UISkillManager::instance;
+    for (int mech = 1100; mech <= 1104; ++mech) {
+        const int skillId = UIArmorManager::instance->GetArmorConfig(mech)->mainSkillId;
+        const auto skill = skills.GetSkillConfig(skillId);
+        ASSERT_TRUE(skill) << mech;
+        EXPECT_EQ(skill->skillId, skillId);
+        EXPECT_FALSE(skill->skillName.empty()) << mech;
+    }
+    EXPECT_FALSE(skills.GetSkillConfig(-1));
 }
 
 TEST_F(Growth, DevicesAndWingsReadTheirLevelListsAtTheNearerEndAndAnswerForTheCurrentHero) {

@@ -144,6 +144,29 @@ TEST_F(PassingTime, DailyLimitsAndTheBeastsWaitEndWithTheirTime) {
     EXPECT_EQ(ModelLevelManager::instance()->SpecialLvChCount(), 1);
 }
 
+TEST_F(PassingTime, TheBeastsComeRoundAndTheirSeenFlagsStaySet) {
+    KillBeastManager& beasts = *KillBeastManager::instance;
+    constexpr int kBeasts = 5;
+    EXPECT_EQ(beasts.CurBeastIndex(), 0);
+    EXPECT_EQ(beasts.CurBeastHealth(), beasts.GetBeastConfig()->BeastHealth);
+    EXPECT_EQ(beasts.GetNextBeastConfig()->BeastId, 2);
+    beasts.SetCurBeastIndex(kBeasts - 1);
+    EXPECT_EQ(beasts.CurBeastIndex(), kBeasts - 1);
+    EXPECT_EQ(beasts.GetBeastConfig()->BeastId, kBeasts);
+    EXPECT_EQ(beasts.GetNextBeastConfig()->BeastId, 1) << "after the last comes the first";
+    beasts.SetCurBeastIndex(kBeasts);
+    EXPECT_EQ(beasts.CurBeastIndex(), 0);
+
+    EXPECT_TRUE(beasts.ShowEnterTips());
+    EXPECT_FALSE(beasts.BeastTutorialEnd());
+    beasts.SetShowEnterTips(false);
+    beasts.SetBeastTutorialEnd(false);
+    EXPECT_FALSE(beasts.ShowEnterTips()) << "shown once, the tips stay off";
+    EXPECT_TRUE(beasts.BeastTutorialEnd());
+    beasts.SetShowEnterTips(true);
+    EXPECT_FALSE(beasts.ShowEnterTips());
+}
+
 }  // namespace
 
 }  // namespace lumenar

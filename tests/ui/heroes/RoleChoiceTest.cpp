@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/blackboard/GameDataManager.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/app/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Atlases.h"
@@ -20,6 +21,7 @@
 #include "ui/collection/showroom/PreviewPanel.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
+#include "ui/menu/login/LoginManager.h"
 #include "ui/menu/unlocks/AchievementManager.h"
 
 namespace lumenar {
@@ -316,6 +318,36 @@ TEST_F(RolesHubTest, TheUnlockButtonWatchesTowardAHerosVideosThenGivesHimForThem
     EXPECT_TRUE(Holdings::Owns(kVideoHero));
     EXPECT_EQ(AchievementManager::GetVideoCount(), 0) << "the videos pay for him";
     EXPECT_EQ(Holdings::Of(ItemID::Coin).Count(), coins);
+}
+
+TEST_F(RolesHubTest, TheDailyVideoIsOfferedOnIosForTheDaysFillsLeftUntilWatched) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    RolesPanel::Show(ItemID::Role1, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    const Ref<Node> button = hub.dailyFreeAwardBtn;
+    PlayerUtils::Save("IOS_FREEVIDEO_DAILY", 0);
+    LoginManager::SetSHOW_IOS_FREEVIDEO_DAILY(2);
+    hub.CheckIsShowDailyAward();
+    EXPECT_FALSE(button->IsActiveSelf()) << "not on Android";
+    EXPECT_EQ(LoginManager::SHOW_IOS_FREEVIDEO_DAILY(), 2);
+
+    engine::Platform::SetKind(engine::PlatformKind::Ios);
+    for (const int left : {1, 0}) {
+        hub.CheckIsShowDailyAward();
+        EXPECT_TRUE(button->IsActiveSelf()) << left;
+        EXPECT_EQ(LoginManager::SHOW_IOS_FREEVIDEO_DAILY(), left);
+    }
+    hub.CheckIsShowDailyAward();
+    EXPECT_FALSE(button->IsActiveSelf()) << "the day's offers are spent";
+    EXPECT_EQ(LoginManager::SHOW_IOS_FREEVIDEO_DAILY(), 0);
+
+    LoginManager::SetSHOW_IOS_FREEVIDEO_DAILY(3);
+    PlayerUtils::Save("IOS_FREEVIDEO_DAILY", 1);
+    hub.CheckIsShowDailyAward();
+    EXPECT_FALSE(button->IsActiveSelf()) << "watched today";
+    EXPECT_EQ(LoginManager::SHOW_IOS_FREEVIDEO_DAILY(), 3);
+    engine::Platform::SetKind(engine::PlatformKind::Android);
 }
 
 }  // namespace
