@@ -198,6 +198,28 @@ TEST_F(DraskTest, EveryFinishingSceneEnds) {
     EXPECT_EQ(ended, 14);
 }
 
+TEST_F(DraskTest, TheFinishingMovesCuesFireInOrderOneAFrame) {
+    StartFight();
+    const auto scene = Instantiate(boss->FinishedCGPrefab.at(0))->Get<BossDraskCGCtrl>();
+    const Ref<Node> holder = Node::Create();
+    std::vector<Ref<Template>> sparks;
+    for (const char* name : {"First", "Second", "Third"}) {
+        sparks.push_back(Templates::Parse(fmt::format(R"(<Node name="{}"/>)", name)));
+        scene->LMRParticleConfigs.push_back({.effect_p = sparks.back(), .parent_t = holder, .isFollow = true});
+    }
+    bool ended = false;
+    scene->Play([&ended] { ended = true; });
+    ASSERT_TRUE(RunUntil([&] { return holder->ChildCount() > 0; }, 8));
+    for (int fired = 1; fired <= 3; ++fired, RunFrames()) {
+        ASSERT_EQ(holder->ChildCount(), fired);
+        EXPECT_TRUE(holder->Children().back()->Name().starts_with(sparks[fired - 1]->Name())) << fired;
+        EXPECT_EQ(scene->step, BossDraskCGCtrl::Stage::Move);
+    }
+    EXPECT_EQ(scene->step, BossDraskCGCtrl::Stage::Hit);
+    EXPECT_TRUE(RunUntil([&] { return ended; }, 8));
+    EXPECT_FALSE(scene);
+}
+
 TEST_F(DraskTest, WithoutASceneHisFallStillEndsTheFight) {
     StartFight();
     boss->FinishedCGPrefab.clear();

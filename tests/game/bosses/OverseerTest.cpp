@@ -4,6 +4,7 @@
 #include "game/bosses/phase/BossManager.h"
 #include "game/bosses/robot/ChildRobotCtrl.h"
 #include "game/bosses/robot/RobotBossCtrl.h"
+#include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/run/flow/Master.h"
@@ -54,6 +55,36 @@ TEST_F(OverseerTest, EveryThrowLeavesALane) {
     }
 }
 
+TEST_F(OverseerTest, ItKeepsItsLeadThrowsFasterAndTransformsOnTime) {
+    StartFight();
+    Healthy::instance->SetInvincible(100);
+    ASSERT_TRUE(RunUntil([&] { return boss->state == BossCtrl::BossState::Active; }));
+    float cooldown = boss->Phase1MaxCD;
+    int throws = 0;
+    for (float lastTime = 0; boss->state == BossCtrl::BossState::Active; RunFrames()) {
+        ASSERT_TRUE(Master::IsGameRun());
+        ASSERT_LT(boss->upTime, boss->Phase1Duration + 1);
+        if (boss->skillTime < lastTime) {
+            ++throws;
+            cooldown = std::clamp(cooldown - boss->RecoverSpeed, boss->Phase1MinCD, boss->Phase1MaxCD);
+            EXPECT_NEAR(boss->skillCD, cooldown, 1e-4f) << throws;
+        }
+        lastTime = boss->skillTime;
+    }
+    EXPECT_GT(throws, 10);
+    EXPECT_NEAR(boss->upTime, boss->Phase1Duration, 0.1f);
+    EXPECT_NEAR(BossCtrl::AxesDistance(*Hero().node, *boss->node), boss->Phase1Disance, 1.5f);
+
+    const Ref<RobotBossCtrl> robot = boss->robot->Get<RobotBossCtrl>();
+    ASSERT_TRUE(RunUntil([&] { return boss->state == BossCtrl::BossState::Phase2; }));
+    EXPECT_NEAR(boss->upTime, boss->Phase1Duration + boss->TransformDuration, 0.1f);
+    EXPECT_TRUE(boss->deck->IsActiveSelf());
+    EXPECT_EQ(robot->bossCtrl, boss);
+    EXPECT_EQ(robot->Health, boss->Phase2health);
+    RunSeconds(6);
+    EXPECT_NEAR(BossCtrl::AxesDistance(*Hero().node, *boss->node), boss->Phase2Disance, 1.5f);
+}
+
 TEST_F(OverseerTest, AKillCountThatSkipsTheNumberStillSpawnsIt) {
     StartRoad("1_1");
     Instantiate(
@@ -82,6 +113,22 @@ TEST_F(OverseerTest, AKnockedBombHitsOnceAtAnySpeed) {
         EXPECT_FALSE(bomb) << flySpeed;
         EXPECT_EQ(robot->Health, before - 1) << flySpeed;
     }
+}
+
+TEST_F(OverseerTest, TheRobotFillsItsSlotsBeforeEachAttackAndAttacksFasterDownToItsFloor) {
+    StartFight();
+    const Ref<RobotBossCtrl> robot = ReleaseRobot();
+    Healthy::instance->SetInvincible(1000);
+    robot->Health = 1000;
+    float cooldown = robot->attackCD;
+    for (int attacks = robot->attackNum; attacks < 16;) {
+        ASSERT_TRUE(RunUntil([&] { return robot->attackNum != attacks; })) << attacks;
+        ASSERT_EQ(robot->attackNum, ++attacks);
+        cooldown = std::max(cooldown - robot->RecoverSpeed, robot->MinCD);
+        EXPECT_NEAR(robot->attackCD, cooldown, 1e-4f) << attacks;
+        for (const Ref<Node>& waiting : robot->childRobots) EXPECT_TRUE(waiting) << attacks;
+    }
+    EXPECT_FLOAT_EQ(robot->attackCD, robot->MinCD);
 }
 
 TEST_F(OverseerTest, ItStandsStillInAPauseAndLeavesAfterTheRobotsFall) {

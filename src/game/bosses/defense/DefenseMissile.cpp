@@ -45,6 +45,8 @@ Routine DefenseMissile::Blast() {
 Routine DestroyAround(Vec3 centre, float range, LayerMask layers) {
     const std::vector<Ref<engine::Collider>> found = engine::Physics::OverlapSphere(centre, range, layers);
     for (const Ref<engine::Collider>& collider : found) {
+        // An ordinary monster has no ear for "OnHurt": sent alone, the killing blow would leave every one of them
+        // standing, so it reaches them as a bullet's hit as well.
         if (const Ref<Node> owner = collider ? collider->node->Parent() : nullptr) HurtAnyEnemy(*owner, kKillingDamage);
         co_await NextFrame();
     }

@@ -20,7 +20,7 @@ public:
 
         Ref<Template> effect_p;
         Ref<Node> parent_t;
-        float time = 0;  ///< seconds after the start
+        float time = 0;  ///< normalised time of the watched animation state
         bool isFollow = false;
     };
 
