@@ -35,6 +35,7 @@ void PaymentSDK::OnApplicationPaused(bool paused) {
 }
 
 void PaymentSDK::exitGame() {
+    // Written at once, not at the end of the frame: the exit dialog may end the process before then.
     engine::Preferences::Commit();
     ServerLibControl::getPay().exitGame();
 }

@@ -44,6 +44,7 @@ void ChallengeResultPanel::initPage() {
     curChId = NXUIInterface::instance->curChId;
     sLevelCfg = ModelLevelManager::instance()->GetSpecialMessage(curChId);
     if (success) RecordWin();
+    // A run of a challenge that the table no longer holds has no bar to fill and no reward to offer.
     targetPercent = sLevelCfg ? ChallengeProgress(*sLevelCfg) : 0;
     EmptyBar(PercentSlider, PercentLbl);
 }

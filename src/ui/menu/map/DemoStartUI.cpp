@@ -78,6 +78,7 @@ void DemoStartUI::RefreshPage() {
 
 void DemoStartUI::ShowGoal() {
     const std::vector<std::string> pieces = engine::Split(showMessage.target, 'x');
+    // A level without star goals has no count to put in, so its goal reads as written.
     const bool hasCount = pieces.size() > 1 && !showMessage.starTargets.empty();
     targetText->text = hasCount ? pieces.front() + showMessage.starTargets.back() + pieces.back() : showMessage.target;
     ImageUtil::SetSprite(TargetIcon, showMessage.iconSprite);
@@ -100,6 +101,7 @@ void DemoStartUI::ShowRewards() {
 void DemoStartUI::ShowStarGoals() {
     for (int i = 0; i < std::ssize(stars); ++i) {
         const Ref<engine::Label> rewards = StarRewards[i]->FindChild("RewardsInfo")->Get<engine::Label>();
+        // A star goal that the level's record gives no reward reads empty rather than past the end of the list.
         rewards->text = i < std::ssize(showMessage.Star_Reward) ? InWords(showMessage.Star_Reward[i]) : "";
         stars[i]->node->SetActive(i < showMessage.starNumber);
         duigou[i]->node->SetActive(i < showMessage.starNumber);
