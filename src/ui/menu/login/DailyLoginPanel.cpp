@@ -71,9 +71,9 @@ void UILoginRewardItem::CreateModel(int itemid) {
 
 bool UILoginRewardItem::StandModel(int itemid) {
     if (PetPos && IsInCatalogue(itemid, ItemID::Pet1, PetManager::SharedPetManager()->GetPetCount())) {
-        const Ref<PetAnimsCtrl> pet = StandPet(PetPos, itemid);
-        if (pet) pet->PlayUISelect(itemid, false);
-        return pet != nullptr;
+        if (const Ref<PetAnimsCtrl> pet = StandPet(PetPos, itemid)) pet->PlayUISelect(itemid, false);
+        // A pet model that has no animations still stands in the icon's place.
+        return PetPos->ChildCount() > 0;
     }
     // A weapon is shown in its hero's hands.
     const bool isWeapon =

@@ -62,6 +62,7 @@ void LevelItem::RefreshLevel() { RefreshLevel(ModelLevelManager::instance()->las
 
 void LevelItem::RefreshLevel(int newestLevel) {
     mes = ModelLevelManager::instance()->getModelLevelSimpleMessage(levelId);
+    // One template serves every node, so both number styles take the node's number here.
     for (const auto& label : {levelIdLabel, levelNumSelect, levelNumUnselect}) label->text = engine::ToText(levelId);
     RefreshStars();
     closeObj->SetActive(levelId > newestLevel);
