@@ -12,6 +12,7 @@
 #include "platform/ads/AdHelper.h"
 #include "platform/ads/DataHelper.h"
 #include "platform/ads/Handler.h"
+#include "platform/ads/IPlat.h"
 #include "platform/ads/InternalHelper.h"
 #include "platform/ads/LAdsAPI.h"
 #include "platform/ads/LoaderManager.h"
@@ -92,6 +93,7 @@ TEST_F(AdsTest, AWatchedVideoPaysOnceAndAClosedOneNothing) {
 
 TEST_F(AdsTest, TheShippedConfigurationNeverRunsOutAndAnswersEveryRequest) {
     EXPECT_EQ(Show(1), AdStatus::NO_CONFIG);
+    EXPECT_THAT(results, ElementsAre(false)) << "refused before the show returned";
     Start();
     results.clear();
     for (int round = 0; round < 4; ++round) {
@@ -468,6 +470,30 @@ TEST_F(AdsTest, TheEditorPlaysEveryAdAndASwitchedOffModuleAnswersNothing) {
     engine::Platform::SetKind(engine::PlatformKind::Editor);
     EXPECT_EQ(Show(5), AdStatus::READY);
     EXPECT_THAT(results, ElementsAre(true));
+}
+
+TEST_F(AdsTest, TheEditorsPlatformCallsNoJavaAndAnswersNothing) {
+    engine::Platform::SetKind(engine::PlatformKind::Editor);
+    std::vector<std::string> calls;
+    JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto) {
+        if (className == java::kAdApi) calls.emplace_back(method);
+    });
+    IPlat& plat = PlatManager::CurrentPlat();
+    bool isAnswered = false;
+    plat.GetAdConfig([&isAnswered](Text) { isAnswered = true; });
+    const auto unit = std::make_shared<AdDetail>(AdDetail{.mAdPlat = "local", .mAdUnitType = AdType::Video, .mAdUnitID = "v"});
+    plat.LoadAd(AdType::Video, {unit});
+    plat.ShowAd(-1, AdType::Video, *unit);
+    plat.setEventObjName("__dynamic_event__");
+    plat.SendNXLog("local", 1, -1, "Video", "v");
+    plat.log("line");
+    EXPECT_FALSE(plat.HasAdType("local", AdType::Video)) << "the stand-in SDK serves this network";
+    EXPECT_EQ(plat.GetDefaultAdConfig(), "");
+    EXPECT_FALSE(plat.CheckIsVIP());
+    RunSeconds(1);
+    JavaBridge::Observe({});
+    EXPECT_FALSE(isAnswered);
+    EXPECT_THAT(calls, IsEmpty());
 }
 
 TEST_F(AdsTest, QueuedActionsRunOneAFrameAndAnAnswerObjectServesOnce) {

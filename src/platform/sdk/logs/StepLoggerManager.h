@@ -1,4 +1,6 @@
 #pragma once
+#include <mutex>
+
 #include "core/Vocabulary.h"
 
 namespace lumenar {
@@ -26,6 +28,7 @@ private:
     std::string KeyOf(int step) const { return fmt::format("Step_Logger_{}{}", step, version); }
 
     static inline Ref<StepLoggerManager> instance;
+    static inline std::mutex lockObj;  ///< kept for the step senders; nothing takes it
 };
 
 }  // namespace lumenar
