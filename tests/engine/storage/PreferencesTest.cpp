@@ -83,52 +83,37 @@ TEST_F(Save, ManyFlushesAreOneWriteAtTheEndOfTheFrame) {
     Files::ObserveWrites({});
 }
 
-/// A slow disk holds up no frame, and the write holds the save as the frame left it, whatever changes after.
+/// A slow disk holds up no frame, whether a flush or the loss of the focus asks for the write, and the write holds the
+/// save as the frame left it, whatever changes after.
 TEST_F(Save, AFrameDoesNotWaitForItsWriteWhichKeepsTheFramesSave) {
-    SaveGeneration(1);
-    std::atomic<bool> isReleased = false;
-    Files::ObserveWrites([&](Files::WriteStep step) {
-        for (int wait = 0; step == Files::WriteStep::Created && wait < 300 && !isReleased; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
-    Purchase(2);
-    Preferences::Flush();
-    const auto start = std::chrono::steady_clock::now();
-    World::Step(kFrame);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    Purchase(3);
-    isReleased = true;
-    Preferences::AwaitWrites();
-    Files::ObserveWrites({});
-    const auto written = SaveFile::Decode(*Files::Read(file));
-    ASSERT_TRUE(written);
-    EXPECT_EQ(written->values.at("coins"), SaveData::Value(2));
-    EXPECT_EQ(written->values.at("sword"), SaveData::Value(std::string("2")));
-    EXPECT_EQ(GenerationAfterRestart(), 3);
-}
-
-/// Losing the focus saves the game as that frame leaves it, behind the frame: a slow disk never holds it up.
-TEST_F(Save, LosingTheFocusSavesWithoutWaitingForTheDisk) {
-    SaveGeneration(1);
-    std::atomic<bool> isReleased = false;
-    Files::ObserveWrites([&](Files::WriteStep step) {
-        for (int wait = 0; step == Files::WriteStep::Created && wait < 300 && !isReleased; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
-    Purchase(2);
-    Input::Push({InputEvent::Kind::FocusLost});
-    const auto start = std::chrono::steady_clock::now();
-    World::Step(kFrame);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    isReleased = true;
-    Preferences::AwaitWrites();
-    Files::ObserveWrites({});
-    const auto written = SaveFile::Decode(*Files::Read(file));
-    ASSERT_TRUE(written);
-    EXPECT_EQ(written->values.at("coins"), SaveData::Value(2));
-    EXPECT_EQ(written->values.at("sword"), SaveData::Value(std::string("2")));
+    const std::pair<const char*, void (*)()> askers[] = {
+        {"a flush", [] { Preferences::Flush(); }},
+        {"losing the focus", [] { Input::Push({InputEvent::Kind::FocusLost}); }},
+    };
+    for (const auto& [what, ask] : askers) {
+        SCOPED_TRACE(what);
+        SaveGeneration(1);
+        std::atomic<bool> isReleased = false;
+        Files::ObserveWrites([&](Files::WriteStep step) {
+            for (int wait = 0; step == Files::WriteStep::Created && wait < 300 && !isReleased; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        Purchase(2);
+        ask();
+        const auto start = std::chrono::steady_clock::now();
+        World::Step(kFrame);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        Purchase(3);
+        isReleased = true;
+        Preferences::AwaitWrites();
+        Files::ObserveWrites({});
+        const auto written = SaveFile::Decode(*Files::Read(file));
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->values.at("coins"), SaveData::Value(2));
+        EXPECT_EQ(written->values.at("sword"), SaveData::Value(std::string("2")));
+        EXPECT_EQ(GenerationAfterRestart(), 3);
+    }
 }
 
 TEST_F(Save, ACrashAtAnyStepLeavesTheWholeOldOrTheWholeNewSave) {
