@@ -1,4 +1,6 @@
 #include "engine/physics/Collider.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
 #include "game/hero/control/PlayerControl.h"
 #include "game/run/authoring/CombineMapRandom.h"
@@ -10,8 +12,10 @@
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/pool/XMLReader.h"
 #include "game/run/streaming/GroundManager.h"
+#include "road/data/DataSerializer.h"
 #include "road/data/authoring/DataSerializableProxyBehavior.h"
 #include "road/data/records/BuildGroupData.h"
+#include "road/track/model/Segment.h"
 #include "support/RunTest.h"
 
 namespace lumenar {
@@ -40,14 +44,21 @@ protected:
 
 TEST_F(Authoring, TheCensusKeepsTheMostOfOnePieceAndNotTheSum) {
     StartRoad("1_1");
+    Segment plain;
+    const auto folder = engine::SaveFolder::Path() / "built-in";
+    ASSERT_TRUE(engine::Files::Write(folder / "Segments/Road_1_7778.bytes",
+                                     DataSerializer::Serialize(plain, SegmentFactory::Instance())));
+    engine::Assets::Mount(folder);
     std::vector<int> numbers;
     const Ref<MapRandom> census = Sequence({Hurdles(1), Hurdles(2), Hurdles(9), {MapType::随机, 1, 1, 1, 25, 1},
-                                            {MapType::指定, 7777, 1, 0, 25, 1}});
+                                            {MapType::指定, 7777, 1, 0, 25, 1}, {MapType::指定, 7778, 1, 0, 25, 1}});
     Road().GetMapAssetInfo(*census, numbers);
-    // Every entry is named but a fixed one whose piece is missing, which is passed over in silence.
+    // Every entry is named but a fixed one whose piece is missing or holds no obstacle plans, which is passed over
+    // in silence.
     EXPECT_TRUE(Logged("Road_1_889 障碍方案：9"));
     EXPECT_TRUE(Logged("Road_1_1 障碍方案：1"));
     EXPECT_FALSE(Logged("Road_1_7777"));
+    EXPECT_FALSE(Logged("Road_1_7778"));
     const int hurdle =
         static_cast<int>(std::ranges::find_if(numbers, [](int n) { return n != 0; }) - numbers.begin()) + 1;
     std::erase(numbers, 0);

@@ -11,18 +11,20 @@
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/streaming/GroundManager.h"
 #include "road/data/records/ObstacleGroupData.h"
+#include "road/track/model/Segment.h"
 
 namespace lumenar {
 namespace {
 
 const Register<RoadAssetInfo, LevelConfigManager, MapNode, RoadGenerator, RoadCreater> kRegistered;
 
-/// By template id. Only a fixed entry says which piece it is; none when that piece cannot be loaded.
+/// By template id. Only a fixed entry says which piece it is; none when that piece cannot be loaded or is a plain
+/// segment, which holds no obstacle plans.
 std::optional<std::map<int, int>> CountObstacles(int theme, const MapContent& entry) {
     std::map<int, int> counts;
     if (entry.type != MapType::指定) return counts;
     const auto segment = AssetManager::LoadRoadSystemSegment(fmt::format("Road_{}_{}", theme, entry.mapID));
-    if (!segment) return std::nullopt;
+    if (!segment || segment->type != SegmentType::Sequence) return std::nullopt;
     if (entry.obstacleID < 1 || entry.obstacleID > std::ssize(segment->GetObstacles())) return counts;
     if (const auto& plan = segment->GetObstacles()[entry.obstacleID - 1]) {
         for (const auto& obstacle : plan->obstacleInfoList) ++counts[obstacle.obstacleID];
