@@ -31,6 +31,7 @@ Ref<Node> StartSceneCtrl::RoleCameraSlot() const {
     int slot = 0;
     if (isCameraMove && NXUIInterface::instance) {
         slot = (NXUIInterface::instance->GetSelectedRoleId() - ItemID::Role1) % kCameraSlots;
+        // A chosen id below the first role would give a negative remainder, which addresses no slot.
         if (slot < 0) slot += kCameraSlots;
     }
     if (slot < static_cast<int>(playerCameraPosition.size()) && playerCameraPosition[slot]) return playerCameraPosition[slot];

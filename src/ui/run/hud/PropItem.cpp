@@ -20,6 +20,7 @@ constexpr int kOfferDepth = 1000;
 void PropItem::Update(float elapsed) {
     timeRemain -= elapsed;
     if (timeRemain <= 0) isCDing = false;
+    // The share of the effect left; a button that never ran an effect shows none rather than a division by zero.
     if (cdIcon) cdIcon->fillAmount = engine::InverseLerp(0, cdTime, timeRemain);
 }
 
