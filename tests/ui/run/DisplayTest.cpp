@@ -152,6 +152,23 @@ TEST_F(DisplayTest, TheWeaponIsRefusedDuringTheDevicesShowWhileACoolDownOrAFalle
     EXPECT_FALSE(display.WeaponSCItem->IsCd() || display.CallRobotSCItem->IsCd());
 }
 
+TEST_F(DisplayTest, ASkillsRingEmptiesWithItsCoolDownAndThenStandsStill) {
+    GameRunUI& display = RevealedDisplay();
+    SkillCdItem& button = *display.WeaponSCItem;
+    engine::Picture& ring = *button.cdIcon;
+    button.StartSkill(2, 0);
+    EXPECT_EQ(ring.fillAmount, 1);
+    RunSeconds(1);
+    EXPECT_TRUE(button.IsCd());
+    EXPECT_NEAR(ring.fillAmount, 0.5f, 0.05f);
+    RunSeconds(1.1f);
+    EXPECT_FALSE(button.IsCd());
+    EXPECT_NEAR(ring.fillAmount, 0, 0.05f);
+    ring.fillAmount = 0.7f;
+    RunSeconds(0.2f);
+    EXPECT_EQ(ring.fillAmount, 0.7f) << "a ring with no time left is not redrawn";
+}
+
 TEST_F(DisplayTest, TheMechsCallHoldsTheRunUnderTheHerosMechCardUntilTheCardGoes) {
     ItemManager::instance->AddItem(ItemID::RideShard, 1);
     GameRunUI& display = RevealedDisplay();
