@@ -1,3 +1,4 @@
+#include "core/blackboard/DynamicData.h"
 #include "core/blackboard/GameDataManager.h"
 #include "core/events/GameEventDispatcher.h"
 #include "game/hero/events/CharacterEvents.h"
@@ -16,6 +17,7 @@
 #include "game/run/ground/Ground.h"
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/streaming/GroundManager.h"
+#include "game/run/tutorial/TutorialManager.h"
 #include "support/RunTest.h"
 
 namespace lumenar {
@@ -136,6 +138,45 @@ TEST_F(PickupTest, GroupFillsItsSlotsInTurnWithTheSpecialOneUpright) {
     RunSeconds(0.5f);
     EXPECT_FALSE(group->pickupArr[2]) << "a putback ends the display";
     EXPECT_EQ(group->node->ChildCount(), 1);
+}
+
+TEST_F(PickupTest, AnAbsorbingGroupDrawsTheCoinsInReachWithoutAMagnet) {
+    StartRoad("940_1");
+    ASSERT_FALSE(Hero().character->isMagnet);
+    for (const bool absorbs : {false, true}) {
+        SCOPED_TRACE(absorbs);
+        const int before = Coins();
+        const Ref<PickupSpawnGroup> group = NewGroup();
+        group->isAutoAbsorb = absorbs;
+        group->node->SetPosition(HeroPosition() + Vec3(8, 0, 0));
+        group->position = {{0, 0, 10}, {0, 0, 400}};  // within the reach of 25, and far beyond it
+        group->ShowPickup();
+        RunSeconds(1);
+        EXPECT_EQ(Coins() - before, absorbs ? 1 : 0);
+        ASSERT_TRUE(group->pickupArr[1]);
+        EXPECT_EQ(group->pickupArr[1]->Parent(), group->node) << "the far one still waits";
+        for (int slot : {0, 1}) group->HidePickup(slot);
+    }
+}
+
+TEST_F(PickupTest, AScoreCollectibleCountsForTheRunOnlyOutsideTheLesson) {
+    StartRoad("940_1");
+    const Ref<TutorialManager> lesson = TutorialManager::Instance();
+    ASSERT_TRUE(lesson);
+    for (const bool isLesson : {false, true}) {
+        SCOPED_TRACE(isLesson);
+        lesson->IsTutorial = isLesson;
+        const int score = GameDataManager::getVali(G_DataType::Score_Game);
+        const float runScore = DynamicData::RunScore();
+        const Ref<Node> star = SpawnManager::Instance()->GetSpawnObject(SpawnType::收集物, 4);
+        ASSERT_TRUE(star);
+        star->SetActive(true);
+        star->Get<PickupSpawn>()->OnContackPlayer();
+        EXPECT_EQ(GameDataManager::getVali(G_DataType::Score_Game) - score, 100);
+        EXPECT_NEAR(DynamicData::RunScore() - runScore, isLesson ? 0 : 100, 1e-3f);
+        EXPECT_FALSE(star->IsActive()) << "back in the pool";
+    }
+    lesson->IsTutorial = false;
 }
 
 TEST_F(PickupTest, DropsCatchTheRunningHero) {
