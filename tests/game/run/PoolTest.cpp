@@ -110,6 +110,20 @@ TEST_F(PoolTest, APreloadingListReplacesTheTablesAndItsBadEntriesAreSkipped) {
     for (const char* line : {"Build: Absent", "Obstacle: 9", "Monster: 0"}) EXPECT_TRUE(Logged(line)) << line;
 }
 
+TEST_F(PoolTest, LowQualityHalvesTheCoinsAndCapsACopyCountAtFiveAndSixEntriesFillTheBar) {
+    LevelModelManager::Instance()->levelID = 78;
+    QualityManager::isLow = true;
+    bool isDone = false;
+    pool->Initialize([&] { isDone = true; });
+    EXPECT_TRUE(RunUntil([&] { return isDone; }));
+    QualityManager::isLow = false;
+
+    EXPECT_EQ(pool->CoinNum, 100);
+    EXPECT_EQ(pool->FreeCount("Plain"), 100);
+    EXPECT_EQ(pool->FreeCount("TestPost"), 5);
+    EXPECT_FLOAT_EQ(AssetManager::Instance()->loadPercent, 1.0f);
+}
+
 TEST_F(PoolTest, MergedBuildingsGetTheirMeshesBackBeforeTheyArePooled) {
     const Ref<BuildGroup> plan = Node::Create()->Add<BuildGroup>();
     plan->buildList.assign(2, {.buildName = "TestPost", .localScale = Vec3::One()});

@@ -293,6 +293,26 @@ TEST_F(TrackModel, ChangingACopyLeavesItsConfigurationAlone) {
     EXPECT_EQ(configuration->LastWaypoint().position.x, 8);
 }
 
+TEST_F(TrackModel, AChunksBoxHoldsItsCentreLineInItsOwnSpaceAndAMatchKeepsTheFirstPose) {
+    auto turned = Waypoint({2, 1, 0}, 15);
+    const auto chunk = Chunk({turned, Waypoint({-6, 5, 30}, 40)}, CurveKind::直线);
+    chunk->InitPosition(Vec3{100, 0, 0}, Quat::Euler(0, 90, 0));
+    chunk->Init(4, false);
+    ASSERT_GT(chunk->interpolatedWaypoints.size(), 2u);
+    EXPECT_TRUE(Near(chunk->bounds.Min(), {-6, 1, 0}));
+    EXPECT_TRUE(Near(chunk->bounds.Max(), {2, 5, 30}));
+
+    const auto before = chunk->waypoints;
+    chunk->MatchLastChunkLastWaypoint(TrackChunk::GetStraightChunk(10, nullptr).get());
+    EXPECT_EQ(chunk->FirstWaypoint().position, turned.position);
+    EXPECT_TRUE(chunk->FirstWaypoint().rotation == turned.rotation);
+    EXPECT_EQ(chunk->FirstWaypoint().halfWidth, 17);
+    EXPECT_EQ(before->front().halfWidth, turned.halfWidth) << "the shared list is left alone";
+    const auto matched = chunk->waypoints;
+    chunk->MatchLastChunkLastWaypoint(TrackChunk::GetStraightChunk(10, nullptr).get());
+    EXPECT_EQ(chunk->waypoints, matched) << "a first waypoint that already matches keeps its list";
+}
+
 TEST_F(TrackModel, AStraightChunkTakesOnlyTheCrossSectionOfTheEndItLooksLike) {
     auto end = Waypoint({4, 0, 30}, 20);
     end.leftSegment = {-3, -1};

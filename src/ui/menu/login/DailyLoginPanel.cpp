@@ -110,6 +110,7 @@ void DailyLoginPanel::Describe(Type<DailyLoginPanel>& type) {
         .Method("OnClose", &DailyLoginPanel::OnClose);
 }
 
+// A damaged negative count reads as none claimed, so that the claim never indexes before the first reward.
 int DailyLoginPanel::DailyRewardIndex() { return std::max(kClaims.Get(), 0); }
 
 DateTime DailyLoginPanel::LastDailyRewardTime() { return SavedTime::ReadTicks(kLastClaimKey).value_or(DateTime()); }
