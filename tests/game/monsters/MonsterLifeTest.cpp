@@ -560,6 +560,32 @@ TEST_F(MonsterTest, EveryGraphHasLostItsHealthBeforeAnyHearsOfTheInterruption) {
     EXPECT_FALSE(node->IsActiveSelf());
 }
 
+int deathsHeard = 0;
+
+void CountDeath(const MonsterDieEvent&) { ++deathsHeard; }
+
+TEST_F(MonsterTest, ABomberLeavingItsWaveOnlyStopsItsGraphsWhileAnyOtherDiesAndIsPooled) {
+    StartStanding();
+    GameEventDispatcher::addListener(MonsterDieEvent::name, &CountDeath);
+    for (const float bombRange : {2.0f, 0.0f}) {
+        SCOPED_TRACE(bombRange);
+        const Ref<Node> node = Spawn(R"(<Node><MonsterControl monsterTrans="Model" health="100"/>
+            <BehaviourGraph/><Node name="Model"/></Node>)");
+        const Ref<MonsterControl> monster = node->Get<MonsterControl>();
+        const Ref<engine::BehaviourGraph> graph = node->Get<engine::BehaviourGraph>();
+        graph->chart = engine::GraphChart::Parse(R"(<Graph floats="血量"><State name="Idle"/></Graph>)");
+        monster->Init();
+        monster->bombRange = bombRange;
+        deathsHeard = 0;
+
+        monster->RacycleAssetOutWave();
+        EXPECT_FALSE(graph->IsEnabled());
+        EXPECT_EQ(deathsHeard, bombRange > 0 ? 0 : 1);
+        EXPECT_EQ(node->IsActiveSelf(), bombRange > 0) << "only a bomber stays out of the pool";
+    }
+    GameEventDispatcher::removeListener(MonsterDieEvent::name, &CountDeath);
+}
+
 TEST_F(MonsterTest, AChaserKeepsItsLaneAndItsLead) {
     StartPlan(kChaser);
     ASSERT_TRUE(RunUntil([] { return !Registry().monsters.empty() && StateOf(Registry().monsters[0]) == "Pace"; }));

@@ -225,6 +225,7 @@ void MonsterControl::DoDropLogic() {
     const Ref<EnemyLostItemManager> layouts = EnemyLostItemManager::instance;
     if (dropType == DropType::无 || dropItemId < 1 || dropItemNum < 1 || !layouts) return;
     if (dropItemNum > std::ssize(layouts->lostItemGroups) || !layouts->lostItemGroups[dropItemNum - 1]) return;
+    // A template that names no drop place drops where its model stands.
     const Vec3 position = (dropItemPos ? dropItemPos : monsterTrans)->Position();
     const Quat facing = CameraFollow::Instance->cam->node->Rotation();
     layouts->lostItemGroups[dropItemNum - 1]->CreateItems(position, facing, dropType, dropItemId);
