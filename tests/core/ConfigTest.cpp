@@ -56,6 +56,23 @@ TEST_F(Tables, ADamagedCopyIsDroppedForTheBuiltInOne) {
     }
 }
 
+TEST_F(Tables, TheBuiltInTableCanBeAskedForAndAReloadGoesByTheReplacingName) {
+    BuildIn("data/b.xml", Table("built in"));
+    ASSERT_TRUE(FileUtil::writeConfigToFile("b", std::vector<PayConfigItem>{{.desc = "copy"}}));
+    Spawn(R"(<Node><FileUtil><replaceCfgNames><item oriFileName="a" replacedFileName="b"/>
+             </replaceCfgNames></FileUtil></Node>)");
+    std::vector<PayConfigItem> rows;
+    EXPECT_FALSE(FileUtil::loadConfig("a", rows, {}, true));
+    EXPECT_EQ(rows.at(0).desc, "built in");
+    EXPECT_TRUE(Files::Exists(Installed("b"))) << "the copy stays for a later load";
+
+    std::vector<std::string> reloaded;
+    EXPECT_EQ(Read("a", [&](const std::string& name) { reloaded.push_back(name); }), "copy");
+    FileUtil::ReloadConfig("a");
+    FileUtil::ReloadConfig("b");
+    EXPECT_THAT(reloaded, ElementsAre("b"));
+}
+
 TEST_F(Tables, ASettingCannotNameATableOutsideTheirFolder) {
     BuildIn("data/pay_config.xml", Table("built in"));
     const std::string outside = "/../../planted";

@@ -516,6 +516,27 @@ TEST_F(WeaponTest, AScanMarksEachObstacleInViewOnceAndSparesThoseBehind) {
     EXPECT_EQ(std::ranges::count_if(engine::Scenes::Roots(), isMark), 1);
 }
 
+TEST_F(WeaponTest, AScanStrikesWhatItMarkedOnlyOnceItsLasersHaveFlown) {
+    Become(1);
+    const Ref<Node> obstacle = Spawn(R"(<Node layer="Obstacle"><ObstacleComponent/>
+        <Node name="Model"><BoxCollider isTrigger="true"/></Node></Node>)");
+    obstacle->SetPosition(HeroPosition() + Vec3{0, 6, 40});
+    const Ref<MonsterControl> beetle = Instantiate(Templates::Require("Monsters/Beetle"))->Get<MonsterControl>();
+    beetle->Init();
+    beetle->node->SetPosition(HeroPosition() + Vec3{0, 0, 30});
+    RunFrames(2);
+    Master::SetState(GameState::Pause);
+    Model().PlayPlayerNewSkillAni({});
+    const auto isGone = [&] { return !obstacle || !obstacle->IsActive(); };
+    // Two marks over 2 s and two lasers over 1 s come first; the blows fall together after them.
+    RunSeconds(2.9f);
+    EXPECT_FALSE(isGone());
+    EXPECT_GT(beetle->curHealth, 0);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(isGone());
+    EXPECT_LE(beetle->curHealth, 0);
+}
+
 TEST_F(WeaponTest, LightningAndLaserHurtAnOrdinaryMonster) {
     const Ref<MonsterControl> beetle = Instantiate(Templates::Require("Monsters/Beetle"))->Get<MonsterControl>();
     beetle->Init();
