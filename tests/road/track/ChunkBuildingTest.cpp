@@ -322,6 +322,43 @@ TEST_F(ChunkBuilding, ARiversWaveRunsAlongItsTextureAndRepeatsWithItsCurve) {
     EXPECT_GT(lifted, 0);
 }
 
+TEST_F(ChunkBuilding, ARiversRangeInViewRunsFromTheFirstRowInDepthToOneRowPastTheLast) {
+    Spawn(R"(<Node><WaveCurve Curve1="0 0, 1 0" Curve_H="0 0, 1 0"/></Node>)");
+    const Ref<Node> camera = Spawn(R"(<Node position="0 6 12"><Camera farClip="14"/></Node>)");
+    Build(Chunk({Waypoint({}), Waypoint({0, 0, 64}, 0, 9)}, {}, TrackMaterialType::River));
+    behavior->AddGroundWave(camera->Get<engine::Camera>());
+    const Ref<GroundWave> wave = behavior->trackObj->Get<GroundWave>();
+
+    const std::vector<Vec3>& vertices = Shown("Track")->Vertices();
+    const int count = static_cast<int>(vertices.size());
+    const int row = count / static_cast<int>(behavior->chunk->interpolatedWaypoints.size());
+    ASSERT_EQ(count % row, 0);
+    // Only the depth counts: rows from 0 to 14 ahead of the camera pass, whatever their place across the picture.
+    const auto inDepth = [&](int i) { return vertices[i].z >= 12 && vertices[i].z <= 26; };
+    int first = -1, last = -1;
+    for (int i = 0; i < count; i += row) {
+        if (inDepth(i) && first < 0) first = i;
+        if (inDepth(i + row - 1)) last = i + row - 1;
+    }
+    ASSERT_GT(first, row);
+    ASSERT_LT(last + row, count - 2 * row - 1);
+    int start = 0, end = 0;
+    wave->CalcVerticle(start, end);
+    EXPECT_EQ(start, first);
+    EXPECT_EQ(end, last + row);
+
+    // With every row in view the rows at the ends are left out; with none the range has no end.
+    camera->Get<engine::Camera>()->farClip = 1000;
+    camera->SetPosition({0, 6, -10});
+    wave->CalcVerticle(start, end);
+    EXPECT_EQ(start, row);
+    EXPECT_EQ(end, count - 2 * row - 1);
+    camera->SetEuler({0, 180, 0});
+    wave->CalcVerticle(start, end);
+    EXPECT_EQ(start, row);
+    EXPECT_EQ(end, -1);
+}
+
 TEST_F(ChunkBuilding, WaterWavesDriftWithRealTimeEvenWhenTheGameIsPaused) {
     Spawn(R"(<Node name="Water"><TrackMaterialWater type="Water"/></Node>)")->SetParent(materials);
     const auto water = std::make_shared<engine::Material>();

@@ -18,6 +18,7 @@ void SRSampledSpline::UpdatePoints(std::span<const Ref<Node>> points) {
     pointRots.clear();
     for (const Ref<Node> point : points) AddPose(*point);
 
+    // Too few points for a segment measure 0, rather than keeping the length of the curve they replace.
     segmentLens.assign(points.size(), 0);
     for (int index = FirstSegment(); index <= EndSegment(); ++index) CalculateSegmentLength(index);
     CalculateTotalLength();
