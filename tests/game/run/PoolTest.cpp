@@ -464,7 +464,7 @@ TEST_F(PoolTest, ATestListCoastsAQuarterSecondAfterAFlickOfMoreThanTwentyPixelsA
         EXPECT_EQ(early < late, coast > 0) << flick;
         list->node->Destroy();
     }
-    EXPECT_TRUE(Logged("End:30|"));
+    EXPECT_TRUE(Logged("End:30|0.01666667")) << "the release's time step, as the engine writes a number";
 }
 
 TEST_F(PoolTest, ADelayedEffectWaitsAgainAtEachUse) {

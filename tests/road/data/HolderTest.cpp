@@ -230,6 +230,43 @@ TEST_F(HolderTest, PreviewsChunksAndMarksDistancesAcrossThem) {
     EXPECT_EQ(view.meshes.size(), 2 * 32u);
 }
 
+TEST_F(HolderTest, WaypointsAndStartPositionsDrawTheirGuidesOnlyWhenShownAndWhileEditing) {
+    struct Shapes : EditorView {
+        std::vector<std::tuple<Vec3, Vec3, Color>> boxes;  ///< centre, size, colour
+        std::vector<std::pair<float, Color>> spheres;
+
+        void DrawLine(const engine::Mat4&, Vec3, Vec3, Color) override {}
+        void DrawBox(const engine::Mat4&, Vec3 center, Vec3 size, Color color) override {
+            boxes.emplace_back(center, size, color);
+        }
+        void DrawSphere(const engine::Mat4&, Vec3, float radius, Color color) override {
+            spheres.emplace_back(radius, color);
+        }
+        void DrawMesh(const engine::Mat4&, std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>) override {}
+    };
+    Edit();
+    const Ref<Node> chunk = holder->node->FindChild("Chunks/0-Chunks/1-TrackChunk");
+    const auto waypoint = chunk->FindChild("Waypoints/1-TrackWaypoint")->Get<DataSerializableBehavior>();
+    const auto start = chunk->FindChild("Start Position")->Get<DataSerializableBehavior>();
+    Shapes view;
+    waypoint->DrawEditorGuides(view);
+    start->DrawEditorGuidesSelected(view);
+    EXPECT_TRUE(view.boxes.empty() && view.spheres.empty()) << "guides are hidden until asked for";
+
+    waypoint->isShowGizmos = start->isShowGizmos = true;
+    waypoint->DrawEditorGuidesSelected(view);
+    start->DrawEditorGuides(view);
+    // A bar as wide as the road, and a tip that points along it.
+    EXPECT_THAT(view.boxes, ElementsAre(std::tuple(Vec3::Zero(), Vec3(34, 1, 1), EditorView::kMagenta),
+                                        std::tuple(Vec3(0, 0, 1), Vec3(0.5f, 0.5f, 1), Color::Green())));
+    EXPECT_THAT(view.spheres, ElementsAre(std::pair(1.5f, Color::Blue())));
+
+    engine::Platform::SetPlaying(true);
+    waypoint->DrawEditorGuides(view);
+    start->DrawEditorGuides(view);
+    EXPECT_EQ(view.boxes.size() + view.spheres.size(), 3u) << "a running game draws no guides";
+}
+
 TEST_F(HolderTest, AChunkIsLaidOutAfreshEachTime) {
     const auto editor = Node::Create()->Add<TrackChunkEditorBehavior>();
     const auto segment = Saved();

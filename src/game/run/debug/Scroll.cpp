@@ -79,7 +79,7 @@ void UIScrollViewTest::Step() {
         scrollPosition.y += touch.delta.y;
         lastDeltaPos = touch.delta;
     } else if (touch.phase == engine::TouchPhase::Ended) {
-        engine::Log::Info(fmt::format("End:{}|{}", lastDeltaPos.y, touch.deltaTime));
+        engine::Log::Info(fmt::format("End:{}|{}", engine::ToText(lastDeltaPos.y), engine::ToText(touch.deltaTime)));
         // A release without a time step has nothing to divide by, and would fling the list away.
         if (std::abs(lastDeltaPos.y) > kLeastFlick && touch.deltaTime > 0) {
             scrollVelocity = std::trunc(lastDeltaPos.y * 0.5f / touch.deltaTime);

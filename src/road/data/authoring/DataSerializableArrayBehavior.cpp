@@ -43,6 +43,8 @@ DataSerializableArrayBehavior::Element DataSerializableArrayBehavior::AddEmptyPr
 }
 
 Ref<DataSerializableArrayBehavior> DataSerializableArrayBehavior::AddEmptyArray() {
+    // A holder read from a scene knows its factory by name only; a row made without it could never hold elements,
+    // and the next save would empty it.
     UpdateFactory();
     return CreateDataSerializableArray(node, factory, fmt::format("{}-{}", node->ChildCount(), node->Name()), false);
 }

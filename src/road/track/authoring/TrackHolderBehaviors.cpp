@@ -127,6 +127,8 @@ RecordPointer CustomDataSerializableTrackChunkBehavior::SyncData(DataSerializabl
     const std::shared_ptr<TrackChunk> chunk = FindFirstTrackChunkInstanceInGenerator(holder);
     if (!chunk) return data;
     Node& node = *holder.node;
+    // The node keeps its rotation at unit length; held against a chunk's rotation of any other length it would never
+    // match, and the record would be written anew every frame.
     const Quat rotation = chunk->rotation.Normalized();
     if (node.LocalPosition() != chunk->position || node.LocalRotation() != rotation) {
         node.SetLocalPose(chunk->position, rotation, node.LocalScale());
