@@ -12,6 +12,7 @@
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
 #include "game/run/flow/StartCGCtrl.h"
+#include "game/run/flow/TesselUIGameInterface.h"
 #include "game/run/goals/ActivityManager.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/goals/LevelRewardBoxControl.h"
@@ -135,6 +136,22 @@ TEST_F(RunFlowTest, AWonLevelHidesTheRunsPanelALostOneLeavesItAndAnEndWithoutIts
     EXPECT_EQ(Master::GameState(), GameState::Pause);
     RunSeconds(1);
     EXPECT_TRUE(isPanelShown()) << "a lost level leaves it";
+}
+
+TEST_F(RunFlowTest, BeforeTheFirstRunNothingRunsAndThePlayersPauseIsRefused) {
+    EXPECT_EQ(Master::GameState(), GameState::None);
+    EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
+    EXPECT_EQ(Master::preGameMode, GameMode::None);
+    EXPECT_TRUE(Master::canPause);
+    EXPECT_FALSE(Master::IsGameRun());
+    EXPECT_EQ(Master::PreGameState(), GameState::Pause);
+    EXPECT_TRUE(Logged("get preGameState:Pause"));
+    EXPECT_FALSE(TesselUIGameInterface().PauseGame());
+    EXPECT_EQ(Master::GameState(), GameState::None);
+
+    StartRoad("900_1");
+    EXPECT_TRUE(Master::IsGameRun());
+    EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
 }
 
 TEST_F(RunFlowTest, ASavingPauseGivesBackTheStateItFoundAndOnlyThePlayersPauseAsksForLeave) {

@@ -47,6 +47,9 @@ protected:
     }
     /// The places of `row`'s vertices, `width` to a row.
     std::vector<Vec3> Row(std::size_t row, std::size_t width, std::size_t skip = 0) const {
+        return Row(row, width, skip, builder);
+    }
+    static std::vector<Vec3> Row(std::size_t row, std::size_t width, std::size_t skip, const MeshBuilder& builder) {
         const auto first = builder.vertices.begin() + static_cast<std::ptrdiff_t>(skip + row * width);
         return {first, first + static_cast<std::ptrdiff_t>(width)};
     }
@@ -252,6 +255,50 @@ TEST_F(SideGeometry, WaterIsOneRowAPointUnlessItIsWideAndOfOneColour) {
     Build(chunk->trackMeshGenerator, *chunk, Road(11), nullptr, &*look);
     EXPECT_TRUE(Logged("错误: 道路类型应设为Water类型!"));
     EXPECT_TRUE(builder.vertices.empty());
+}
+
+TEST_F(SideGeometry, AShoulderStartsEachCopyOfItsTextureAfreshAndFlipsItAsAsked) {
+    // A copy every four points; the right strip is the left one mirrored both ways.
+    RoadShoulderTextureAttribute strip{.textureRect = {64, 128, 33, 65}, .textureLen = 32, .shoulderWidth = 2};
+    look->leftRoadShoulder = {strip};
+    strip.isFlipX = strip.isFlipY = true;
+    look->rightRoadShoulder = {strip};
+    const AtlasRegion region = look->Region(strip.textureRect);
+    const auto generator = std::make_shared<RoadShoulderMeshGeneratorDefult>();
+    const auto chunk = std::make_shared<TrackChunk>();
+    chunk->roadShoulderMeshGenerator = generator;
+    std::array<MeshBuilder, 2> strips;
+    const auto builderOf = [&](int index, const RoadShoulderTextureAttribute&) -> MeshBuilder& {
+        strips.at(static_cast<std::size_t>(index)).CreateNewMesh();
+        return strips.at(static_cast<std::size_t>(index));
+    };
+    const ShoulderOffsets reach = generator->GenerateStrips(builderOf, Road(7), *look, *chunk, nullptr);
+    EXPECT_EQ(reach.left, Vec2(2, 0));
+    EXPECT_EQ(reach.right, Vec2(2, 0));
+
+    // Point 4 ends the first copy and starts the next; the second channel spans the chunk once, by points.
+    const float z[] = {0, 1, 2, 3, 4, 4, 5, 6};
+    const float run[] = {0, .25f, .5f, .75f, 1, 0, .25f, .5f};
+    const float chunkShare[] = {0, 1 / 6.0f, 2 / 6.0f, 3 / 6.0f, 4 / 6.0f, 4 / 6.0f, 5 / 6.0f, 1};
+    const MeshBuilder& left = strips[0];
+    const MeshBuilder& right = strips[1];
+    ASSERT_EQ(left.vertices.size(), 8 * 2u);
+    ASSERT_EQ(right.vertices.size(), 8 * 2u);
+    for (std::size_t row = 0; row < 8; ++row) {
+        ExpectNear(Row(row, 2, 0, left), {{-7, 0, z[row]}, {-5, 0, z[row]}});
+        ExpectNear(Row(row, 2, 0, right), {{5, 0, z[row]}, {7, 0, z[row]}});
+        EXPECT_EQ(left.uvs[row * 2], Vec2(region.uMin, region.V(run[row]))) << row;
+        EXPECT_EQ(left.uvs[row * 2 + 1].x, region.uMax) << row;
+        EXPECT_EQ(right.uvs[row * 2], Vec2(region.uMax, Lerp(region.vBottom, region.vTop, run[row]))) << row;
+        EXPECT_EQ(right.uvs[row * 2 + 1].x, region.uMin) << row;
+        EXPECT_NEAR(left.uv2s[row * 2].y, region.V(chunkShare[row]), 1e-5f) << row;
+    }
+
+    // A hidden strip draws nothing.
+    generator->hideIds = "1;";
+    generator->GenerateStrips(builderOf, Road(7), *look, *chunk, nullptr);
+    EXPECT_TRUE(left.vertices.empty());
+    EXPECT_EQ(right.vertices.size(), 8 * 2u);
 }
 
 TEST_F(SideGeometry, FactoriesMakeEachKindAndFilesKeepItsSettings) {
