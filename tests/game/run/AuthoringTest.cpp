@@ -221,7 +221,11 @@ TEST_F(Authoring, AHandLaidPieceTakesItsPathsFromItsLinesAndCanBeReversed) {
 TEST_F(Authoring, ThePathGuidesAreDrawnOnlyWhenAskedForAndAShortPathIsNamedInstead) {
     struct Lines : EditorView {
         std::vector<Color> colors;
-        void DrawLine(const engine::Mat4&, Vec3, Vec3, Color color) override { colors.push_back(color); }
+        std::vector<Vec3> ends;  ///< in the world
+        void DrawLine(const engine::Mat4& space, Vec3, Vec3 to, Color color) override {
+            colors.push_back(color);
+            ends.push_back(space.TransformPoint(to));
+        }
         void DrawBox(const engine::Mat4&, Vec3, Vec3, Color) override {}
         void DrawSphere(const engine::Mat4&, Vec3, float, Color) override {}
         void DrawMesh(const engine::Mat4&, std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>) override {}
@@ -251,6 +255,17 @@ TEST_F(Authoring, ThePathGuidesAreDrawnOnlyWhenAskedForAndAShortPathIsNamedInste
     EXPECT_EQ(drawn({0, 1, 1}), 4);
     EXPECT_EQ(drawn(EditorView::kMagenta), 8);
     Road().ShowTrackNodes = false;
+
+    // The curve's preview: the line to each of its samples and a cross line there, drawn where the piece stands.
+    piece->SetPosition({100, 0, 0});
+    view.colors.clear();
+    view.ends.clear();
+    ground->SplineStep = 4;
+    ground->DrawSpline(view, ground->trackNodes[1].nodes);
+    EXPECT_EQ(drawn(Color::Red()), 10);
+    ASSERT_EQ(view.ends.size(), 10u);
+    EXPECT_NEAR(view.ends[8].x, 100, 1e-3f) << "a sample is drawn where the piece stands";
+    EXPECT_TRUE(engine::Near(view.ends[9] - view.ends[8], Vec3::Right() * Ground::RoadWidth)) << "its cross line";
 }
 
 }  // namespace

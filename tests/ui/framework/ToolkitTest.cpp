@@ -1,3 +1,5 @@
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "support/SceneTest.h"
 #include "ui/framework/toolkit/ULanguageManager.h"
@@ -101,6 +103,23 @@ TEST_F(Toolkit, AButtonSwellsWhilePressedAndPulsesAgainOnceBackAtRest) {
     EXPECT_GT(size(), 2.05f) << "pulsing again";
     button->node->SetActive(false);
     EXPECT_EQ(size(), 2);
+}
+
+TEST_F(Toolkit, AnEffectTellsTheMaterialsItDrawsWithWhereItStandsAndHowLargeItsTreeIs) {
+    for (const bool isShareMat : {true, false}) {
+        const Ref<Node> root = Spawn(fmt::format(R"(<Node scale="2 3 4"><Node name="Glow" position="1 1 1" scale="0.5">
+            <MeshRenderer mesh="Quad"/><UEffectAdjust isShareMat="{}"/></Node></Node>)", isShareMat));
+        const Ref<engine::Renderer> renderer = root->Child(0)->Get<engine::Renderer>();
+        const auto shared = std::make_shared<engine::Material>();
+        renderer->SetSharedMaterial(shared);
+        RunFrames(1);
+        ASSERT_TRUE(renderer->beforeDraw);
+        renderer->beforeDraw();
+        const auto drawn = isShareMat ? shared : renderer->OwnMaterial();
+        EXPECT_EQ(drawn->GetVector("_Position"), engine::Vec4(2, 3, 4, 0)) << isShareMat;
+        EXPECT_EQ(drawn->GetVector("_Scale"), engine::Vec4(2, 3, 4, 0)) << isShareMat;
+        EXPECT_EQ(shared->FindValue("_Position") != nullptr, isShareMat) << "its own copies leave the shared one alone";
+    }
 }
 
 }  // namespace
