@@ -578,6 +578,34 @@ TEST_F(SdkTest, AShareSucceedsOnlyOnTheAnswerOneAndAScoreSentInARunCarriesTheRun
     EXPECT_THAT(uploads[0], HasSubstr(R"("score":5,"startTime":"1709600000",)"));
 }
 
+TEST_F(SdkTest, ANameChangeIsAcceptedOnStatusOneRefusedOnZeroAndUnansweredOnAnyOtherNumber) {
+    Start();
+    std::vector<bool> answers;
+    ASSERT_TRUE(Sdk().UpdateNickName("Ann", "", [&](bool isAccepted) { answers.push_back(isAccepted); }));
+    RunFrames();
+    struct Case {
+        const char* answer;
+        std::optional<bool> accepted;
+        bool tipped;
+    };
+    for (const auto& [answer, accepted, tipped] : {
+             Case{R"({"status":1})", true, false},
+             Case{R"({"status":"1"})", true, false},
+             Case{R"({"status":0})", false, true},
+             Case{R"({"status":2})", std::nullopt, false},
+             Case{"", false, false},
+             Case{"[1]", false, false},
+             Case{R"({"code":1})", false, false},
+             Case{R"({"status":"yes"})", false, false},
+         }) {
+        answers.clear();
+        tips.clear();
+        FromJava("IsNameOK", answer);
+        EXPECT_EQ(answers, accepted ? std::vector{*accepted} : std::vector<bool>{}) << answer;
+        EXPECT_EQ(tips.size(), tipped ? 1u : 0u) << answer;
+    }
+}
+
 TEST_F(SdkTest, TheArenaReadsItsRanksUpToABadEntryAndAnswersOnlyTheNewestRequest) {
     std::vector<std::optional<CompetitionData>> answers;
     const auto keep = [&answers](const auto& answer) { answers.push_back(answer); };

@@ -108,7 +108,11 @@ Routine PetAnimsCtrl::createSkill() {
         skill->SetPosition(node->Position() + fixPos);
         skill->SetEuler(node->Euler() + fixEuler);
         if (const auto flight = skill->Get<ShowSkillMoveCtr>()) flight->Init(i, petSkillDuration, false);
-        if (petSkillInterval > 0) co_await Seconds(petSkillInterval);
+        timer = 0;
+        while (timer < petSkillInterval) {
+            timer += Time::Delta();
+            co_await NextFrame();
+        }
     }
     if (const CallBack_Void callback = OnCGEnd) callback();
 }

@@ -54,6 +54,7 @@ public:
     float petSkillDuration = 0;
     Vec3 fixPos, fixEuler;  ///< of a skill object, from the shell
     int HitBlood = 1;
+    float timer = 0;  ///< of the wait between two skill objects
     CallBack_Void OnCGEnd;
 
     void Init();

@@ -23,17 +23,19 @@ void WeaponDriver::Describe(Type<WeaponDriver>& type) {
 
 void WeaponDriver::PlayAni(int mechId) {
     weaponId = mechId;
+    weaponManager = UIArmorManager::instance;
+    weaponItem = &Holdings::Of(mechId);
     CreateWeapons();
 }
 
 void WeaponDriver::CreateWeapons() {
-    if (weaponId == 0) return;
-    gunAni1 = CreateWeaponModel(Holdings::LevelOf(weaponId), gunPos1);
-    gunAni2 = CreateWeaponModel(Holdings::LevelOf(weaponId), gunPos2);
+    if (!weaponItem || !weaponManager) return;
+    gunAni1 = CreateWeaponModel(weaponItem->Level(), gunPos1);
+    gunAni2 = CreateWeaponModel(weaponItem->Level(), gunPos2);
 }
 
 Ref<engine::Animator> WeaponDriver::CreateWeaponModel(int level, Ref<Node> parentPos) const {
-    const Ref<Node> model = UIArmorManager::instance->GetLevelModel(weaponId, level);
+    const Ref<Node> model = weaponManager->GetLevelModel(weaponId, level);
     if (!model) return nullptr;
     UI_TransformExtension::DeleteAllChild(parentPos);
     UI_TransformExtension::SetParentAndInit(model, parentPos);
@@ -42,6 +44,7 @@ Ref<engine::Animator> WeaponDriver::CreateWeaponModel(int level, Ref<Node> paren
 }
 
 void WeaponDriver::PlayUpgeade() {
+    if (weaponItem) weaponItem = &Holdings::Of(weaponId);
     for (const Ref<engine::Animator>& gun : {gunAni1, gunAni2}) {
         if (gun) gun->SetTrigger("IsPlayUpgrade");
     }

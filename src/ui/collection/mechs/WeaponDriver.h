@@ -7,6 +7,9 @@ class Animator;
 
 namespace lumenar {
 
+class Item;
+class UIArmorManager;
+
 /// On a driver's model that carries two copies of a mech as its guns: plays their upgrade.
 class WeaponDriver : public Component {
 public:
@@ -15,8 +18,10 @@ public:
     static inline Ref<WeaponDriver> instance;  ///< the one enabled last
 
     Ref<engine::Animator> gunAni1, gunAni2;
+    Ref<UIArmorManager> weaponManager;
     int weaponId = 0;  ///< a mech's item id; 0 until `PlayAni`
     Ref<Node> gunPos1, gunPos2;
+    const Item* weaponItem = nullptr;  ///< of `weaponId`; none until `PlayAni`
     Ref<engine::Animator> driverAnimator;
 
     void PlayAni(int mechId);

@@ -44,13 +44,13 @@ void WeaponUpgradePanel::OnDestroyed() {
 }
 
 void WeaponUpgradePanel::RefreshPage(bool isFirst) {
+    weaponItem = &Holdings::Of(weaponId);
     RefreshAttribute();
     if (isFirst) CreateWeaponModel();
 }
 
 void WeaponUpgradePanel::RefreshAttribute() {
-    const Item& weapon = Holdings::Of(weaponId);
-    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->color = i < weapon.Level() ? kLit : kUnlit;
+    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->color = i < weaponItem->Level() ? kLit : kUnlit;
 }
 
 void WeaponUpgradePanel::CreateWeaponModel() {

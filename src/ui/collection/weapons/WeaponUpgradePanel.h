@@ -8,6 +8,8 @@ class Picture;
 
 namespace lumenar {
 
+class Item;
+
 /// Shows a weapon's level as a row of stars, and follows it. The weapon is upgraded in DemoWeaponUI.
 class WeaponUpgradePanel : public Component {
 public:
@@ -19,6 +21,7 @@ public:
 
     std::vector<Ref<engine::Picture>> stars;  ///< one for each level
     int weaponId = 0;
+    const Item* weaponItem = nullptr;
     Ref<engine::Label> nameText;
     Ref<Node> weaponPos;
     Ref<Node> weaponModel;
