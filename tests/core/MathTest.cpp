@@ -75,6 +75,11 @@ TEST(Math, ProjectionsSeenFromAboveIgnoreHeightAndClampToTheEnds) {
     EXPECT_TRUE(Near(MathUtils::ProjectPointToLineSegmentIgnoringYWithoutClamping(a, b, {15, 0, 3}), {15, -2.5f, 0}));
     EXPECT_TRUE(Near(MathUtils::ProjectPointToLineSegment(a, b, {-10, 0, 0}, t), a));
     EXPECT_LT(t, 0);
+    // The hero's place along a stretch of road, unclamped and measured in three dimensions.
+    const VelkoMathUtil& line = VelkoMathUtil::Instance();
+    EXPECT_EQ(line.PointToLine({}, {2, 0, 0}, {2, 0, 0}), 1);
+    EXPECT_EQ(line.PointToLine({}, {2, 0, 0}, {3, 4, 0}), 1.5f);
+    EXPECT_EQ(line.PointToLine({0, 2, 0}, {0, 4, 0}, {9, 3, 9}), 0.5f);
     EXPECT_TRUE(Near(MathUtils::BezierDeCasteljau({}, {1, 1, 0}, {2, 1, 0}, {3, 0, 0}, 1.5f), {3, 0, 0}));
     EXPECT_TRUE(Near(MathUtils::BezierInterpolation({}, {1, 1, 0}, {2, 0, 0}, 1.5f), {3, -1.5f, 0}));
 }

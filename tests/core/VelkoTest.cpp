@@ -6,6 +6,7 @@
 #include "core/velko/VelkoFPS.h"
 #include "core/velko/VelkoToolView.h"
 #include "core/velko/VelkoRendering.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Material.h"
@@ -126,6 +127,29 @@ TEST_F(Velko, ATextureScrollsByOneStepAndRenderQueuesReachEveryMaterial) {
     EXPECT_EQ(std::pair(texture->renderQueue, second->renderQueue), std::pair(3100, 3100));
     EXPECT_TRUE(Logged("当前对象找不到 渲染对象"));
     EXPECT_FALSE(layered->Get<VelkoRenderQueue>()->IsEnabled());
+}
+
+TEST_F(Velko, AnAnimatorIsPosedAtOnceAndSortingOrdersStayOnTheirOwnNode) {
+    const Ref<Node> figure = Spawn(R"(<Node><Animator chart="Animators/Figure"/><VelkoAnimator anim="Walk" time="0.5"/>
+        <Node name="Hips" position="0 1 0"><Node name="Thigh_R"/></Node></Node>)");
+    RunFrames();
+    const Quat resting = figure->FindDescendant("Thigh_R")->LocalRotation();
+    figure->Get<VelkoAnimator>()->PlayAnim();
+    const auto animator = figure->Get<engine::Animator>();
+    EXPECT_TRUE(animator->Current().IsName("Walk"));
+    EXPECT_NEAR(animator->Current().normalizedTime, 0.5f, 1e-4f);
+    EXPECT_GT(engine::Angle(figure->FindDescendant("Thigh_R")->LocalRotation(), resting), 1) << "posed without a frame";
+    Spawn("<Node><VelkoAnimator anim='Walk'/></Node>")->Get<VelkoAnimator>()->PlayAnim();
+    EXPECT_TRUE(Logged("找不到动画控制器"));
+
+    const Ref<Node> sorted = Spawn(R"(<Node><MeshRenderer mesh="Quad"/><VelkoSortingOrder sortingOrder="250"/>
+        <Node name="Child"><MeshRenderer mesh="Quad"/></Node></Node>)");
+    RunFrames();
+    EXPECT_EQ(sorted->Get<engine::Renderer>()->sortingOrder, 250);
+    EXPECT_EQ(sorted->FindChild("Child")->Get<engine::Renderer>()->sortingOrder, 0);
+    EXPECT_FALSE(sorted->Get<VelkoSortingOrder>()->IsEnabled());
+    sorted->Get<VelkoSortingOrder>()->GetOrder();
+    EXPECT_TRUE(Logged("[当前序列]  [250]"));
 }
 
 TEST_F(Velko, ASingletonIsFoundAgainAfterADuplicateGoesAndInstancesAreMadeOnDemand) {
