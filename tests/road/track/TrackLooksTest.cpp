@@ -62,6 +62,9 @@ std::shared_ptr<SegmentSequence> RoadFor(const View& view) {
 }
 
 TEST_F(TrackLooks, TheFirstChildOfATypeServesItAndTheRestAreNamedInTheLog) {
+    EXPECT_FALSE(TrackMaterialFactory::Find(Look::kuang));
+    EXPECT_TRUE(Logged("No TrackMaterialFactory found!!"));
+
     const Ref<Node> root = Spawn(R"(<Node><TrackMaterialFactory/>
         <Node name="first"><TrackMaterial type="kuang" WAYPOINT_INTERPOLATION_RESOLUTION="3"/></Node>
         <Node name="bare"/>

@@ -83,6 +83,7 @@ void TrackChunkEditorBehavior::DrawTrack(const TrackChunk& chunk, const TrackChu
     const std::vector<TrackPoint> points =
         TrackPointGeneratorDefault::GeneratePointsDefault(chunk.interpolatedWaypoints);
     const Ref<TrackMaterial> material = materials->GetMaterial(chunk.trackType);
+    // A type that no child of the factory serves has no atlas or materials to draw the chunk with.
     if (points.size() < 2 || !material) return;
 
     PreviewBuilders builders;

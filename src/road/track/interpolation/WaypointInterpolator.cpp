@@ -60,6 +60,7 @@ TrackWaypoint WaypointInterpolator::InterpolateFromTrackDistance(std::span<const
 }
 
 int WaypointInterpolator::StepCount(float length, int resolution) {
+    // A material set to a spacing of 0 would ask for endless points.
     return engine::CeilToInt(length / static_cast<float>(std::max(resolution, 1)));
 }
 

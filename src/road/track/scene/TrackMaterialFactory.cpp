@@ -28,6 +28,8 @@ Ref<TrackMaterial> TrackMaterialFactory::Find(TrackMaterialType materialType) {
     return {};
 }
 
+// A chunk whose look is missing still gets interpolated, at the usual spacing: there is no spacing to read, and the
+// missing look is reported where the chunk is drawn.
 int TrackMaterialFactory::ResolutionOf(TrackMaterialType materialType) {
     const Ref<TrackMaterial> material = IsAvailable() ? Find(materialType) : nullptr;
     return material ? material->WAYPOINT_INTERPOLATION_RESOLUTION : TrackMaterial::kDefaultResolution;
