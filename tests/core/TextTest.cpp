@@ -61,6 +61,8 @@ TEST_F(Text, NumbersAndDatesAreFormatted) {
     EXPECT_EQ(DateUtil::ConvertToDateTime("05-03-2016 14:30:00"), DateTime(2016, 3, 5, 14, 30));
     EXPECT_EQ(DateUtil::ConvertToInt32("01/01/2040"), INT_MAX);
     EXPECT_EQ(StringUtil::FromStringToDate("31/12/2015"), DateTime(2015, 12, 31));
+    EXPECT_EQ(StringUtil::FromDateToString(DateTime(2016, 3, 5)), "5/3/2016");
+    EXPECT_EQ(StringUtil::FromDateToString(DateTime()), "1/1/1") << "no field is padded";
     EXPECT_ANY_THROW(StringUtil::FromStringToDate("31/11/2015"));
     EXPECT_EQ(StringUtil::FromStringToDate("2015-12-31"), DateTime()) << "not three parts: the minimum date";
     EXPECT_EQ(DateUtil::ConvertToDateTime("5/3/2016"), DateTime()) << "neither length of the day-first forms";

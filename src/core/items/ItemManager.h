@@ -20,6 +20,8 @@ public:
 
     /// For an id that the table lacks, a detached item of count 0. The reference holds as long as the manager.
     Item& GetItem(int itemId);
+    /// Whether the table has the id. A spend of an item that the table lacks is refused before anything is taken,
+    /// and the analytics tell a missing level counter from one at 0.
     bool HasItem(int itemId) const { return ItemDic.contains(itemId); }
     /// A detached copy with its own level and count.
     Item CloneItem(int itemId, int level, int count);

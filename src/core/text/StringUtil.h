@@ -34,7 +34,9 @@ public:
 
     /// Dates as "5/3/2016", the day first.
     static std::string GetTimeNow() { return FromDateToString(engine::DateTime::Now()); }
-    static std::string FromDateToString(engine::DateTime date) { return date.ToString("d/M/yyyy"); }
+    static std::string FromDateToString(engine::DateTime date) {
+        return fmt::format("{}/{}/{}", date.Day(), date.Month(), date.Year());
+    }
     /// The minimum date unless the text has three parts; throws when they make no date.
     static engine::DateTime FromStringToDate(std::string_view date);
     /// Throws std::invalid_argument when the text is no whole number.
@@ -47,7 +49,7 @@ public:
 
     static std::string ToString(Vec3 v);
     static std::string ToString(Quat q);
-    /// "Node (Class)".
+    /// "Node (Class)": the text of a component where the logs print an object.
     static std::string ToString(const Component& component);
 
     template <class E>
