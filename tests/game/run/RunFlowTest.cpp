@@ -154,6 +154,22 @@ TEST_F(RunFlowTest, BeforeTheFirstRunNothingRunsAndThePlayersPauseIsRefused) {
     EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
 }
 
+TEST_F(RunFlowTest, AHeroInTheAirIsPutOnTheRoadBelowWhenHisLevelEnds) {
+    LevelModelManager& goal = StartTimedLevel(100);
+    const Vec3 onRoad = HeroPosition();
+    Hero().node->SetPosition(onRoad + Vec3::Up() * 3);
+    Hero().character->isJump = true;
+    goal.OnLevelEnd(false);
+    EXPECT_NEAR(HeroPosition().y, onRoad.y, 0.01f);
+
+    StartTimedLevel(100);
+    const Vec3 standing = HeroPosition() + Vec3::Up() * 3;
+    Hero().node->SetPosition(standing);
+    Hero().character->isJump = false;
+    LevelModelManager::Instance()->OnLevelEnd(false);
+    EXPECT_NEAR(HeroPosition().y, standing.y, 0.01f) << "only a jump is ended";
+}
+
 TEST_F(RunFlowTest, ASavingPauseGivesBackTheStateItFoundAndOnlyThePlayersPauseAsksForLeave) {
     StartRoad("900_1");
     NXUIInterface& ui = *NXUIInterface::instance;
@@ -463,6 +479,13 @@ TEST_F(RunFlowTest, AnActivityIsWonWhenTheScorePassesTheRivals) {
     EXPECT_LT(DynamicData::RunScore(), 200);
     RunSeconds(3.1f);
     EXPECT_EQ(Master::GameState(), GameState::Pause);
+
+    // Without a challenge score the rival keeps his own.
+    const Ref<NPCManager> rivals = NPCManager::Instance();
+    GameDataManager::setVal(G_DataType::挑战分数, 0);
+    rivals->npcScore = 42;
+    rivals->Init();
+    EXPECT_EQ(rivals->npcScore, 42);
 }
 
 TEST_F(RunFlowTest, ARivalRunsTheRoadWithoutSteeringTheHeroAndIsCaughtByOvertaking) {

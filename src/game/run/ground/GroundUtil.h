@@ -19,7 +19,6 @@ public:
     static bool IsPointInQuad(Vec3 p, Vec3 a, Ref<Node> b, float w);
     static bool IsPointInQuad(Vec3 p, Ref<Node> a, Ref<Node> b, float w) { return IsPointInQuad(p, a, b, w, w); }
 
-    static float TriangleArea(Vec3 a, Vec3 b, Vec3 c);
     /// Zero for a line that runs along the plane.
     static Vec3 CalPlaneLineIntersectPoint(Vec3 normal, Vec3 planePoint, Vec3 direction, Vec3 linePoint);
 
@@ -34,6 +33,7 @@ public:
 private:
     /// `a` and `b` lie across the start, `c` and `d` across the end, left first.
     static bool IsPointInRect(Vec3 p, Vec3 a, Vec3 b, Vec3 c, Vec3 d);
+    static float TriangleArea(Vec3 a, Vec3 b, Vec3 c);
     static bool IsPointBetween(Vec3 p, Vec3 start, Vec3 startLeft, Vec3 end, Vec3 endLeft);
 };
 
