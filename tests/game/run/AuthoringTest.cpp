@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/triggers/HeroTriggers.h"
 #include "game/run/authoring/CombineMapRandom.h"
 #include "game/run/authoring/PreloadingResources.h"
 #include "game/run/authoring/RoadAssetCensus.h"
@@ -186,6 +187,58 @@ TEST_F(Authoring, ABuildingComesWithinItsDistanceAndGoesWhenFarBehindTheHero) {
     plan->DestroyBuild();
     EXPECT_FALSE(plan->buildList[1].isSpawned);
     EXPECT_EQ(SpawnManager::Instance()->FreeCount("TestPost"), 3);
+}
+
+TEST_F(Authoring, ALoadedPlanGivesEachColliderItsLayerAndTheDeadZoneARevivePointAtItsStoredPlace) {
+    BuildGroupData data;
+    data.ShowDistance = 120;
+    data.buildList = {{}, {}};
+    data.buildList[0].buildName = "Pine";
+    data.buildList[1].buildName = "Mill";
+    data.buildList[1].buildCompInfo.emplace().speed = 4;
+    data.deadZone = {{}};
+    data.deadZone[0].name = "Pit";
+    data.deadZone[0].colliderSize = {3, 2, 1};
+    data.deadZone[0].resurrectPosition = {0, 0, 12};
+    data.boxCollider = {{}};
+    data.boxCollider[0].name = "Wall";
+    data.roadChange = {{}};
+    data.roadChange[0].swipeDir = static_cast<int>(SwipeDir::Left);
+    const Ref<BuildGroup> plan = Node::Create("Plan")->Add<BuildGroup>();
+    plan->CreateBuildGroup(data);
+
+    ASSERT_EQ(plan->buildList.size(), 2u);
+    EXPECT_EQ(plan->buildList[0].buildName, "Pine");
+    EXPECT_FALSE(plan->buildList[0].buildCompInfo.animClip) << "no motion, no clip";
+    EXPECT_EQ(plan->buildList[1].buildCompInfo.speed, 4);
+    EXPECT_TRUE(plan->buildList[1].buildCompInfo.animClip) << "a motion always brings a clip entry";
+    EXPECT_EQ(plan->ShowDistance, 120);
+
+    const auto boxOf = [](const Node& object) { return object.Get<engine::BoxCollider>(); };
+    ASSERT_EQ(plan->deadZone.size(), 1u);
+    const Node& pit = *plan->deadZone[0]->node;
+    EXPECT_EQ(pit.Name(), "Pit");
+    EXPECT_EQ(pit.Parent(), plan->node);
+    EXPECT_EQ(pit.Layer(), Layers::Index("Obstacle"));
+    ASSERT_TRUE(boxOf(pit));
+    EXPECT_TRUE(boxOf(pit)->IsTrigger());
+    EXPECT_EQ(boxOf(pit)->Size(), Vec3(3, 2, 1));
+    ASSERT_TRUE(plan->deadZone[0]->rescurrectPoint);
+    EXPECT_EQ(plan->deadZone[0]->rescurrectPoint->Name(), "复活点");
+    EXPECT_EQ(plan->deadZone[0]->rescurrectPoint->LocalPosition(), Vec3(0, 0, 12));
+
+    ASSERT_EQ(plan->boxCollider.size(), 1u);
+    EXPECT_EQ(plan->boxCollider[0]->Name(), "Wall");
+    EXPECT_EQ(plan->boxCollider[0]->Layer(), Layers::Index("Ground"));
+    ASSERT_TRUE(boxOf(*plan->boxCollider[0]));
+    EXPECT_FALSE(boxOf(*plan->boxCollider[0])->IsTrigger()) << "a blocking box stops the hero";
+
+    ASSERT_EQ(plan->roadChange.size(), 1u);
+    const Node& turn = *plan->roadChange[0]->node;
+    EXPECT_EQ(turn.Name(), "变道触发器");
+    EXPECT_EQ(turn.Layer(), Layers::Index("Obstacle"));
+    EXPECT_TRUE(boxOf(turn) && boxOf(turn)->IsTrigger());
+    EXPECT_EQ(plan->roadChange[0]->swipeDir, SwipeDir::Left);
 }
 
 TEST_F(Authoring, PackingAPlanStoresItsBuildingsAndLeavesItsColliders) {

@@ -2,6 +2,7 @@
 #include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
+#include "game/hero/camera/CameraFollow.h"
 #include "game/hero/control/CharacterControl.h"
 #include "game/hero/movement/TrackInfo.h"
 #include "game/hero/control/PlayerControl.h"
@@ -18,6 +19,7 @@
 #include "platform/sdk/SDKManager.h"
 #include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
 #include "road/track/model/SegmentSequence.h"
+#include "road/track/scene/GroundWave.h"
 #include "support/SceneTest.h"
 
 namespace lumenar {
@@ -326,6 +328,27 @@ TEST_F(GroundTest, LaterChunksJoinTheirTrackOnThePreviousChunksLastWaypoint) {
     EXPECT_TRUE(plans->build.empty());
     EXPECT_EQ(plans->obstacle[1], root->FindChild("障碍方案2"));
     for (const Ref<Node>& plan : plans->obstacle) EXPECT_FALSE(plan->IsActiveSelf());
+}
+
+TEST_F(GroundTest, OnlyARiverChunkWavesAndItWatchesTheFollowCamera) {
+    Instantiate(Templates::Require("Game/TrackMaterials"));
+    const Ref<Node> view = Spawn(R"(<Node position="0 5 -10"><Node name="Eye"><Camera/></Node><CameraFollow/></Node>)");
+    ASSERT_TRUE(CameraFollow::Instance && CameraFollow::Instance->cam);
+    auto segment = SegmentSequence::GenerateStraightSegment(20, nullptr);
+    const std::shared_ptr<TrackChunk> river = segment->chunks.front().front();
+    segment->chunks.front().push_back(river->CloneConfiguration());
+    river->trackType = TrackMaterialType::River;
+
+    const Ref<Node> root = Node::Create("Road_9_3");
+    RoadModelConfig::CreateChunkFromSegmentGenerators(segment, root, Node::Create("model", root));
+    const Ref<Node> wet = root->FindChild("model/track1/model1/Track"), dry = root->FindChild("model/track1/model2/Track");
+    ASSERT_TRUE(wet && dry);
+    EXPECT_FALSE(dry->Get<GroundWave>());
+    const Ref<GroundWave> wave = wet->Get<GroundWave>();
+    ASSERT_TRUE(wave);
+    EXPECT_TRUE(wave->CheckPointInCamera({0, 0, 10}));
+    EXPECT_FALSE(wave->CheckPointInCamera({0, 0, -30})) << "behind the follow camera";
+    view->DestroyNow();
 }
 
 TEST_F(GroundTest, ALowDeviceAtLowQualityKeepsOneFreeCopyOfAPieceAndOtherwiseKeepsThemAll) {

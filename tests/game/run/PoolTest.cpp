@@ -137,6 +137,59 @@ TEST_F(PoolTest, MergedBuildingsGetTheirMeshesBackBeforeTheyArePooled) {
     EXPECT_TRUE(pool->GetSpawnObjectByPrefab(pool->builds[0])->Get<MeshRenderer>()->mesh);
 }
 
+TEST_F(PoolTest, AStaticShowGathersTaggedBuildingsByNameAndLightsTheFloorFromItsBakedRecordOrNotAtAll) {
+    const auto folder = engine::SaveFolder::Path() / "built-in";
+    ASSERT_TRUE(engine::Files::Write(folder / "装饰物/Test/Pillar.xml", R"(<Node><MeshRenderer mesh="Cube"/></Node>)"));
+    engine::Assets::Mount(folder);
+    pool->builds.push_back(Templates::Require("装饰物/Test/Pillar"));
+    Node::Create("Road")->Add<GroundManager>();  // outside level mode, whatever the plan's own load type
+    const Ref<Node> piece = Spawn(R"(<Node name="Road_1_5"><Node name="model">
+        <Node name="Floor"><MeshRenderer mesh="Quad"/></Node><Node name="Shoulder"><MeshRenderer mesh="Quad"/></Node>
+    </Node></Node>)");
+    const Ref<BuildGroup> plan = Node::Create("装饰方案1", piece)->Add<BuildGroup>();
+    for (const char* name : {"TestPost", "Nothing", "Pillar", "TestPost"}) {
+        plan->buildList.push_back({.buildName = name, .localPosition = {0, 0, 10}, .localScale = Vec3::One()});
+    }
+    const auto floor = piece->FindChild("model")->GetAllInChildren<MeshRenderer>();
+    RoadBakingData baked;
+    baked.roadBakingData = {{}, {}};
+    baked.roadBakingData[0].lightmapIndex = 2;
+    baked.roadBakingData[0].lightmapTilingOffset = {0.5f, 0.5f, 0, 0.5f};
+    baked.roadBakingData[1].lightmapIndex = 4;
+
+    plan->Init(BuildLoadType::允许动态加载);
+    ASSERT_TRUE(plan->IsBuildLoadStatic());
+    plan->SetRoadBakingData(&baked);
+    plan->ShowBuild();
+    EXPECT_TRUE(Logged("建筑对象\"Nothing\"不存在!"));
+    EXPECT_FALSE(plan->builds[1]);
+    ASSERT_EQ(plan->combines.size(), 1u);
+    const Ref<Node> merged = plan->combines[0];
+    EXPECT_EQ(merged->Name(), "TestPost");
+    EXPECT_EQ(merged->Parent(), plan->node);
+    EXPECT_EQ(plan->builds[0]->Parent(), merged);
+    EXPECT_EQ(plan->builds[3]->Parent(), merged);
+    EXPECT_EQ(plan->builds[2]->Parent(), plan->node) << "an untagged building stands on the plan itself";
+    EXPECT_EQ(plan->builds[2]->Name(), "Pillar");
+    EXPECT_TRUE(merged->Get<MeshRenderer>() && !plan->builds[0]->Get<MeshRenderer>()) << "the two posts are one mesh";
+    EXPECT_EQ(floor[0]->lightmapIndex, 2);
+    EXPECT_EQ(floor[0]->lightmapScaleOffset, engine::Vec4(0.5f, 0.5f, 0, 0.5f));
+    EXPECT_EQ(floor[1]->lightmapIndex, 4);
+
+    plan->DestroyBuild();
+    RunFrames(1);
+    EXPECT_FALSE(merged);
+    EXPECT_EQ(pool->FreeCount("TestPost"), 2);
+    EXPECT_EQ(pool->FreeCount("Pillar"), 1);
+
+    plan->node->SetActive(true);
+    plan->Init(BuildLoadType::允许动态加载);
+    plan->SetRoadBakingData(nullptr);
+    plan->ShowBuild();
+    EXPECT_EQ(plan->builds[2]->Parent(), plan->node) << "the next use shows the plan again";
+    for (const Ref<MeshRenderer>& renderer : floor) EXPECT_EQ(renderer->lightmapIndex, -1);
+}
+
 TEST_F(PoolTest, ATemplateMergesChildrenOfAnySize) {
     const Ref<Node> merged = Spawn(R"(<Node><CombineBuildMaterial combinePrefab="true"/>
         <Node name="Small"><MeshRenderer mesh="Quad"/></Node>

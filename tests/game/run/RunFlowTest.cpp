@@ -553,6 +553,40 @@ TEST_F(RunFlowTest, ARivalsChoiceIsOneDrawOfAHundredThatMayNotExceedItsPercentag
     }
 }
 
+TEST_F(RunFlowTest, TheOpeningLiftsTheLoadingScreenAFrameIntoItsClipAndStartsTheRunOnlyWhenTheClipHasPlayed) {
+    const auto isLoadingShown = [] {
+        const Ref<Node> panel = UIManager::instance->GetPanel(PanelNames::LoadGameScene());
+        return panel && panel->IsActive();
+    };
+    beforeBoot = [&] {
+        UIManager::instance->ShowPanel(PanelNames::LoadGameScene(), 0);
+        const Ref<engine::Camera> main = engine::Camera::Main();
+        ASSERT_TRUE(main && main->IsEnabled());
+        const float length = StartCGCtrl::Instance()->CGAnim->length;
+        ASSERT_GT(length, 0.5f);
+        int clipFrame = -1, liftFrame = -1;
+        double liftedAt = 0;
+        for (int frame = 0; !Master::IsGameRun() && frame < 2000; ++frame) {
+            RunFrames(1);
+            if (clipFrame < 0 && !main->IsEnabled()) {
+                clipFrame = frame;
+                EXPECT_TRUE(isLoadingShown()) << "the clip begins behind the loading screen";
+            }
+            if (liftFrame < 0 && !isLoadingShown()) {
+                liftFrame = frame;
+                liftedAt = Time::PreciseNow();
+            }
+            if (!Master::IsGameRun()) ASSERT_EQ(Master::GameState(), GameState::Start) << frame;
+        }
+        ASSERT_TRUE(Master::IsGameRun());
+        EXPECT_GE(clipFrame, 0);
+        EXPECT_EQ(liftFrame, clipFrame + 1);
+        EXPECT_GE(Time::PreciseNow() - liftedAt, length - 0.001) << "the whole clip plays before the run";
+        EXPECT_FALSE(main->IsEnabled()) << "the start camera glides first";
+    };
+    StartRoad("900_1");
+}
+
 TEST_F(RunFlowTest, TheOpeningHandsItsCameraOverAndShowsOneStartRoadAndOneScenery) {
     StartRoad("900_1");
     StartCGCtrl& opening = *StartCGCtrl::Instance();
