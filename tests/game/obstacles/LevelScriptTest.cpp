@@ -174,6 +174,13 @@ TEST_F(LevelScriptTest, StepsReachTheCameraAndTheHero) {
     const float cover = fade->colorLerp.a;
     RunSeconds(0.3f);
     EXPECT_GT(fade->colorLerp.a, cover);
+
+    for (const auto half : {+[](ExecuteConfig& step) { step.shakeTime = 3; },
+                            +[](ExecuteConfig& step) { step.shakeIntensity = 0.5f; }}) {
+        trigger->Execute(Step(震屏, 0, half));
+        EXPECT_NE(CameraEffects::Instance->shakeLength, 3) << "half a custom shake gives the light one";
+        EXPECT_EQ(CameraEffects::Instance->shakeIntensity, CameraEffects::Instance->lightShakeIntensity);
+    }
 }
 
 TEST_F(LevelScriptTest, NoStepFailsForWantOfACompanionOrAnArgument) {
