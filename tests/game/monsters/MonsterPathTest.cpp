@@ -1,4 +1,5 @@
 #include "game/monsters/MonsterTest.h"
+#include "core/blackboard/GameDataManager.h"
 #include "game/monsters/control/MonsterFieldInfo.h"
 #include "game/monsters/control/MonsterMoveComponents.h"
 #include "game/monsters/waves/BaseMonsterGenerator.h"
@@ -106,6 +107,23 @@ TEST_F(MonsterTest, AMonsterLeavingAtItsPathsEndLowersAKillGoalButNotABossGoal) 
         EXPECT_FALSE(monster) << "destroyed, not pooled";
         EXPECT_EQ(goal.targetNum, target) << static_cast<int>(type);
         EXPECT_EQ(Registry().monsterRemovedNum, 1);
+    }
+}
+
+TEST_F(MonsterTest, ASingleCircleTurnEndsTheMonsterOnlyInItsLevel) {
+    StartStanding();
+    for (const int level : {4, 5}) {
+        SCOPED_TRACE(level);
+        GameDataManager::setVal(G_DataType::Game_Level, level);
+        const Ref<MonsterControl> monster = Place("Turret", {0, 0, 20});
+        CircleAttribute circle;
+        circle.isLoop = false;
+        circle.duration = 0.5f;
+        circle.Init(monster->node, Node::Create("Part", monster->node));
+        circle.Reset();
+        for (int frame = 0; frame < engine::RoundToInt(0.6f / kFrame); ++frame) circle.UpdateMove(1);
+        EXPECT_FALSE(circle.enableMove) << "one turn, then it stops";
+        EXPECT_EQ(monster->node->IsActiveSelf(), level != 5);
     }
 }
 

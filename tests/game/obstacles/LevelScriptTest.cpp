@@ -174,6 +174,13 @@ TEST_F(LevelScriptTest, StepsReachTheCameraAndTheHero) {
     const float cover = fade->colorLerp.a;
     RunSeconds(0.3f);
     EXPECT_GT(fade->colorLerp.a, cover);
+
+    for (const auto half : {+[](ExecuteConfig& step) { step.shakeTime = 3; },
+                            +[](ExecuteConfig& step) { step.shakeIntensity = 0.5f; }}) {
+        trigger->Execute(Step(震屏, 0, half));
+        EXPECT_NE(CameraEffects::Instance->shakeLength, 3) << "half a custom shake gives the light one";
+        EXPECT_EQ(CameraEffects::Instance->shakeIntensity, CameraEffects::Instance->lightShakeIntensity);
+    }
 }
 
 TEST_F(LevelScriptTest, NoStepFailsForWantOfACompanionOrAnArgument) {
@@ -203,6 +210,7 @@ TEST_F(LevelScriptTest, HandingBackUndoesTheTurnsOfTheQueue) {
 
 TEST_F(LevelScriptTest, CameraSwitchCanBeSkippedOnceAndRestored) {
     info.useChangeCameraAttri = true;
+    info.changeCameraAttris.emplace_back().distance = 66;
     info.changeCameraAttris.emplace_back().distance = 77;
     const auto named = [](ExecuteConfig& step) { step.cameraName = "相机参数"; };
     const auto wanted = [] { return CameraFollow::Instance->targetparam.distance; };
@@ -213,7 +221,7 @@ TEST_F(LevelScriptTest, CameraSwitchCanBeSkippedOnceAndRestored) {
     trigger->Execute(Step(镜头切换, 0, named));
     EXPECT_EQ(wanted(), normal);
     trigger->Execute(Step(镜头切换, 0, named));
-    EXPECT_EQ(wanted(), 77);
+    EXPECT_EQ(wanted(), 77) << "every change of that name starts, the last one last";
     trigger->Execute(Step(恢复摄像机参数));
     EXPECT_EQ(wanted(), normal);
 }

@@ -263,6 +263,23 @@ TEST_F(MoveTest, AClosedSplineWrapsOnAndALocalOneIsScaledBackByItsParent) {
     EXPECT_TRUE(Near(part->LocalPosition(), {0, 0, 5}, 0.05f)) << "the curve's last point, over the parent's scale";
 }
 
+TEST_F(MoveTest, ASplineThatKeepsItsRotationOnlyMovesThePart) {
+    for (const RotType rotType : {RotType::沿引导线朝向, RotType::沿节点朝向, RotType::不改变}) {
+        SCOPED_TRACE(static_cast<int>(rotType));
+        SplineObstacleAttribute spline;
+        for (const float x : {0.f, 10.f}) spline.mTransforms.emplace_back(Node::Create("Point", root))->SetPosition({x, 0, 0});
+        spline.AutoClose = false;
+        spline.rotType = rotType;
+        spline.speed = 5;
+        part->SetRotation(Quat::Identity());
+        spline.Init(root, part);
+        spline.Reset();
+        for (int frame = 0; frame < engine::RoundToInt(1 / kFrame); ++frame) spline.UpdateMove(1, false);
+        EXPECT_GT(part->Position().x, 3);
+        EXPECT_EQ(Near(part->Forward(), {0, 0, 1}), rotType == RotType::不改变) << "the others turn along the curve";
+    }
+}
+
 TEST_F(MoveTest, ALoopingSplineRunsBackThroughItsChangePointsAndItsTimeLimitEndsItOnce) {
     SplineObstacleAttribute spline;
     for (const float z : {0.f, 10.f}) spline.mTransforms.emplace_back(Node::Create("Point", root))->SetPosition({0, 0, z});
