@@ -1,4 +1,6 @@
 #include "Dummy.h"
+#include "engine/app/Platform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "game/bosses/defense/DefenseMissile.h"
 #include "game/hero/control/Character.h"
@@ -30,12 +32,18 @@ public:
     }
 };
 
-TEST_F(AttackTest, TheShieldCountsDownOnlyWhileTheRunGoesOn) {
+TEST_F(AttackTest, TheShieldCountsDownOnlyWhileTheRunGoesOnAndHeIsNotRolling) {
     Attack().UseSuperShield();
     Master::SetState(GameState::Pause);
     RunSeconds(Attack().shieldDuration + 2);
     EXPECT_TRUE(Attack().isShield);
     Master::SetState(GameState::Running);
+    Character& flags = *Hero().character;
+    flags.isRoll = true;
+    flags.rollTime = 1000;
+    RunSeconds(Attack().shieldDuration + 2);
+    EXPECT_TRUE(Attack().isShield) << "a roll holds the countdown";
+    flags.isRoll = false;
     RunSeconds(Attack().shieldDuration - 0.5f);
     EXPECT_TRUE(Attack().isShield);
     EXPECT_TRUE(Attack().shieldObject->IsActive());
@@ -78,6 +86,24 @@ TEST_F(AttackTest, ScreenAttacksMakeTheHeroSafeBeforeAnyHarm) {
         EXPECT_FALSE(Hero().character->healthy->OnHurt(10, 0, nullptr));
         EXPECT_EQ(Hero().character->healthy->HealthyValue(), before);
     }
+}
+
+TEST_F(AttackTest, OnTheTvEditionAHeldArrowClearsAroundTheHeroInEveryFrameUntilItIsReleased) {
+    const Ref<Dummy> near = Dummy::At({0, 1, 8}, Hero().node);
+    const auto holdArrow = [&near](bool isTv) {
+        engine::Platform::SetTv(isTv);
+        near->bulletHurt = 0;
+        engine::Input::Push(engine::InputEvent::KeyDown(engine::Key::Up));
+        RunFrames(3);
+        engine::Input::Push(engine::InputEvent::KeyUp(engine::Key::Up));
+        RunSeconds(2);
+        return near->bulletHurt;
+    };
+    EXPECT_EQ(holdArrow(false), 0) << "only the TV edition clears by the remote";
+    const float cleared = holdArrow(true);
+    EXPECT_GE(cleared, 3 * 100000) << "one clearing for each frame the arrow was held";
+    RunSeconds(1);
+    EXPECT_EQ(near->bulletHurt, cleared) << "none after it is let go";
 }
 
 TEST_F(AttackTest, AMissileAimedAtTheSkyPlacesNothing) {

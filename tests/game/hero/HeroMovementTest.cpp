@@ -330,6 +330,26 @@ TEST_F(HeroMovement, RunningBackOnASplineWhileSlowingFromABoostStillGoesBack) {
     EXPECT_LT(Hero().splineRun->curDistance, before);
 }
 
+TEST_F(HeroMovement, OnASplineOnlyASpeedUpRaisesThePaceAndAnAccelerationEndsOnTime) {
+    StartRoad("911_1", 30);
+    ASSERT_TRUE(RunUntil([] { return Hero().IsSplineRun(); }));
+    SplineRun& spline = *Hero().splineRun;
+    spline.speed = Hero().currentSpeed;
+    spline.StartAcc(0.3f, nullptr, false);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(Flags().isAcc);
+    EXPECT_EQ(spline.speed, Hero().currentSpeed) << "no slowing down on a spline";
+    EXPECT_EQ(CharacterState::speedMultiplier, 1);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Flags().isAcc);
+
+    spline.StartAcc(1, nullptr, true);
+    RunSeconds(0.3f);
+    ASSERT_TRUE(Hero().IsSplineRun());
+    EXPECT_GT(spline.speed, Hero().currentSpeed + 3) << "towards its top speed";
+    EXPECT_NEAR(CharacterState::speedMultiplier, spline.speed / Hero().currentSpeed, 1e-3f);
+}
+
 TEST_F(HeroMovement, AShortDropFromAFlightStillLands) {
     StartRoad("910_1");
     Hero().ResetPosition(HeroPosition().WithY(4));

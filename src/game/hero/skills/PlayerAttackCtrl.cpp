@@ -187,12 +187,17 @@ Routine PlayerAttackCtrl::FrozenBomb() {
     co_await NextFrame();
 }
 
-void PlayerAttackCtrl::UseMechSkill(float damage) { StartRoutine(ScreenAttack(damage, false)); }
+void PlayerAttackCtrl::UseMechSkill(float damage) {
+    if (Healthy::instance) Healthy::instance->SetInvincible(kSkillSafeTime);
+    StartRoutine(ScreenAttack(damage, false));
+}
 
-void PlayerAttackCtrl::UseRoleSkill(float damage) { StartRoutine(ScreenAttack(damage, true)); }
+void PlayerAttackCtrl::UseRoleSkill(float damage) {
+    if (Healthy::instance) Healthy::instance->SetInvincible(kSkillSafeTime);
+    StartRoutine(ScreenAttack(damage, true));
+}
 
 Routine PlayerAttackCtrl::ScreenAttack(float damage, bool isRole) {
-    if (Healthy::instance) Healthy::instance->SetInvincible(kSkillSafeTime);
     const auto& effects = isRole ? roleSkillEffects : mechSkillEffects;
     const int role = GameDataManager::getCurrentRoleIndex();
     if (role < 0 || role >= std::ssize(effects)) {
