@@ -8,12 +8,14 @@
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/monsters/control/MonsterFieldInfo.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/SoundSource.h"
 #include "game/obstacles/components/ObstacleComponent.h"
 #include "game/obstacles/motion/ObjSplineRun.h"
 #include "game/obstacles/motion/ObstacleMoveComponent.h"
 #include "game/obstacles/motion/SplineObstacleAttribute.h"
 #include "game/obstacles/parts/ObstacleAIComponent.h"
 #include "game/obstacles/parts/ObstacleAnimComponent.h"
+#include "game/obstacles/parts/ObstacleAudioComponent.h"
 #include "game/obstacles/parts/ObstacleAwardComponent.h"
 #include "game/obstacles/pickups/PickupSpawnGroup.h"
 #include "game/obstacles/pickups/SpawnCreater.h"
@@ -32,6 +34,7 @@
 #include "road/data/DataSerializer.h"
 #include "road/data/records/ObstacleGroupData.h"
 #include "support/RunTest.h"
+#include "ui/framework/sound/MusicManager.h"
 
 namespace lumenar {
 namespace {
@@ -461,6 +464,64 @@ TEST_F(ObstacleTest, AnAnimatedObstacleAppearsWithinItsDistanceAndRisesWithinIts
     EXPECT_GT(distance(), 20);
     ASSERT_TRUE(until([&] { return anim.animState == ObstacleAnimComponent::AnimState::Actived; }));
     EXPECT_NEAR(distance(), 20, 1.5f);
+}
+
+TEST_F(ObstacleTest, AnObstacleSoundsItsLoopOnceEachCycleOrAtATouch) {
+    StartRoad("1_1");
+    const auto part = [](ObstacleAudioType type) {
+        const Ref<Node> node = Spawn(R"(<Node><ClipPlayer model="Models/Scenery/PileDriver"/>
+            <ObstacleAudioComponent audioTrans="." audioClip="Sounds/Hum" audioAnimClip="Drive"/></Node>)");
+        const Ref<ObstacleAudioComponent> audio = node->Get<ObstacleAudioComponent>();
+        audio->audioType = type;
+        audio->Reset();
+        return audio;
+    };
+    const auto sounds = [](Ref<ObstacleAudioComponent> audio) {
+        const auto source = audio->node->Get<engine::SoundSource>();
+        return source && source->IsPlaying();
+    };
+
+    // Without the game's sound manager every part plays on a source of its own.
+    const struct Restore {
+        Ref<MusicManager> manager = std::exchange(MusicManager::instance, nullptr);
+        ~Restore() { MusicManager::instance = manager; }
+    } restore;
+    EXPECT_TRUE(sounds(part(ObstacleAudioType::无限循环)));
+
+    const auto touched = part(ObstacleAudioType::碰撞触发);
+    EXPECT_FALSE(sounds(touched));
+    touched->GetTrigger();
+    EXPECT_TRUE(sounds(touched));
+    const auto distant = part(ObstacleAudioType::距离触发);
+    distant->GetTrigger();
+    EXPECT_FALSE(sounds(distant)) << "a distance sound stays silent";
+
+    const auto timed = part(ObstacleAudioType::动画触发);
+    const auto drive = timed->node->Get<engine::ClipPlayer>()->State("Drive");
+    ASSERT_TRUE(drive);
+    for (const auto& [cycle, expected] : std::vector<std::pair<float, bool>>{{0.05f, false}, {0.2f, true}}) {
+        drive->SetNormalizedTime(cycle);
+        timed->UpdateAudio();
+        EXPECT_EQ(sounds(timed), expected) << cycle;
+    }
+    timed->node->Get<engine::SoundSource>()->Stop();
+    drive->SetNormalizedTime(0.5f);
+    timed->UpdateAudio();
+    EXPECT_FALSE(sounds(timed)) << "once in a cycle";
+    drive->SetNormalizedTime(1.05f);
+    timed->UpdateAudio();
+    EXPECT_NEAR(drive->NormalizedTime(), 0.05f, 1e-3f) << "the next cycle begins";
+    drive->SetNormalizedTime(0.2f);
+    timed->UpdateAudio();
+    EXPECT_TRUE(sounds(timed)) << "and sounds again";
+    MusicManager::instance = restore.manager;
+
+    const Ref<MusicManager> manager = restore.manager;
+    if (!manager) return;
+    const bool wasOn = MusicManager::IsMusicOn();
+    manager->TurnOff();
+    EXPECT_FALSE(sounds(part(ObstacleAudioType::无限循环))) << "with the music off";
+    if (wasOn) manager->TurnOn();
 }
 
 TEST_F(ObstacleTest, ARunnerDodgesOnlyTheWaysThatAreOpen) {

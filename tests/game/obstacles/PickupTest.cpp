@@ -18,6 +18,7 @@
 #include "game/run/pool/SpawnManager.h"
 #include "game/run/streaming/GroundManager.h"
 #include "game/run/tutorial/TutorialManager.h"
+#include "road/data/authoring/EditorView.h"
 #include "support/RunTest.h"
 
 namespace lumenar {
@@ -253,6 +254,40 @@ TEST_F(PickupTest, CoinStringFollowsItsCurveFromThreePointsOn) {
     QualityManager::isLow = false;
     ASSERT_TRUE(created);
     EXPECT_EQ(tool->golds.size(), 5u) << "low quality lays half of the string's 10 coins";
+}
+
+TEST_F(PickupTest, ThePreviewShowsTheStringsCoinsAndItsCurve) {
+    struct Preview : EditorView {
+        std::vector<Vec3> coins;
+        std::vector<Vec3> curve;
+        void DrawIcon(const engine::Mat4&, Vec3 center, std::string_view image) override {
+            if (image == "coin.png") coins.push_back(center);
+        }
+        void DrawLine(const engine::Mat4&, Vec3, Vec3 to, Color color) override {
+            if (color == Color::Yellow()) curve.push_back(to);
+        }
+        void DrawBox(const engine::Mat4&, Vec3, Vec3, Color) override {}
+        void DrawSphere(const engine::Mat4&, Vec3, float, Color) override {}
+        void DrawMesh(const engine::Mat4&, std::shared_ptr<engine::Mesh>, std::shared_ptr<engine::Material>) override {}
+    };
+    StartRoad("940_1");
+    const Ref<SpawnCreater> tool = NewGroup()->node->Add<SpawnCreater>();
+    tool->node->SetPosition({0, 0, 100});
+    tool->splinePointsPos = {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}};
+    tool->goldNum = 3;
+    tool->ShowSpineController();
+
+    Preview view;
+    tool->DrawEditorGuides(view);
+    ASSERT_EQ(view.coins.size(), 3u);
+    EXPECT_TRUE(Near(view.coins[1], {10, 0, 100}));
+    ASSERT_FALSE(view.curve.empty());
+    EXPECT_TRUE(Near(view.curve.back(), {20, 0, 100}));
+
+    tool->HideSplineController();
+    view = {};
+    tool->DrawEditorGuides(view);
+    EXPECT_TRUE(view.coins.empty() && view.curve.empty()) << "a stored curve is not drawn";
 }
 
 TEST(SpawnSplineTest, ClosedCurveReturnsToItsStartAndThenRefusesChanges) {

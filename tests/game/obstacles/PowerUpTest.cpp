@@ -93,6 +93,25 @@ TEST_F(PowerUpTest, SkillCutScenesHoldTheRunAndGiveItBack) {
     }
 }
 
+TEST_F(PowerUpTest, AWeaponSkillClearsWhatCanBeKnockedAwayCloseToTheHero) {
+    const auto place = [](Vec3 offset, bool cannotBeHitFly) {
+        const Ref<Node> obstacle = Spawn(fmt::format(R"(<Node tag="Obstacle" layer="Obstacle">
+            <BoxCollider size="1" isTrigger="true"/><ObstacleComponent obstacleTrans="." cannotBeHitFly="{}"/></Node>)",
+                                                     cannotBeHitFly));
+        obstacle->SetPosition(HeroPosition() + offset);
+        return obstacle;
+    };
+    const Ref<Node> near = place({0, 1, 8}, false);
+    const Ref<Node> sturdy = place({0, 1, -8}, true);
+    const Ref<Node> far = place({0, 1, 14}, false);
+
+    SkillManager::Instance()->UseWeaponSkill();
+    EXPECT_FALSE(near->IsActive());
+    EXPECT_TRUE(sturdy->IsActive()) << "what cannot be knocked away stays";
+    EXPECT_TRUE(far->IsActive()) << "beyond the reach of 10";
+    ASSERT_TRUE(RunUntil(Master::IsGameRun, 10));
+}
+
 TEST_F(PowerUpTest, ASkillWithoutAProjectileStillEndsItsShow) {
     const Ref<Template> cleaner = std::exchange(Skills().CleanObstaclePrefab, nullptr);
     Skills().magnetEffectObj = Node::Create("Effect");

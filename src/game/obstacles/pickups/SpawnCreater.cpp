@@ -123,10 +123,9 @@ void SpawnCreater::Clear() {
 }
 
 void SpawnCreater::DrawEditorGuides(EditorView& view) {
-    constexpr float kCoinRadius = 0.5f;
     if (isHideSpline || splinePoints.empty()) return;
     splineController.SetupSplineController(splinePoints);
-    for (const Pose& pose : CoinPoses(2)) view.DrawSphere({}, pose.position, kCoinRadius, Color::Yellow());
+    for (const Pose& pose : CoinPoses(2)) view.DrawIcon({}, pose.position, "coin.png");
     splineController.DrawCurve(view);
 }
 

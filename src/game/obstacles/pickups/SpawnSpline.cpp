@@ -34,6 +34,7 @@ void SpawnSplineInterpolator::SetExplicitMode() {
 
 void SpawnSplineInterpolator::SetAutoCloseMode(float joiningPointTime) {
     RequireReset(kLateModeError);
+    // A single point has no way out of it to close along.
     if (mNodes.size() < 2) return;
     mEndPointsMode = SpawnEndPointsMode::AUTOCLOSED;
 
@@ -75,6 +76,7 @@ void SpawnSplineInterpolator::SetInput() {
 SpawnSplineInterpolator::Place SpawnSplineInterpolator::Locate(float t) const {
     // The outermost two nodes only shape the curve.
     const int last = static_cast<int>(mNodes.size()) - 2;
+    // Fewer nodes than a segment needs: a lone point answers every time.
     if (last < 2) return {0, std::nullopt};
     if (t >= mNodes[last].Time) return {last, std::nullopt};
 

@@ -22,6 +22,11 @@ public:
     virtual void DrawSphere(const engine::Mat4& frame, Vec3 center, float radius, Color color) = 0;
     virtual void DrawMesh(const engine::Mat4& frame, std::shared_ptr<engine::Mesh> mesh,
                           std::shared_ptr<engine::Material> material) = 0;
+    /// One of the editor's icon images, by file name, at `center`. An editor without icons marks the spot instead.
+    virtual void DrawIcon(const engine::Mat4& frame, Vec3 center, std::string_view /*image*/) {
+        constexpr float kMarkRadius = 0.25f;
+        DrawSphere(frame, center, kMarkRadius, Color::White());
+    }
 
     static constexpr Color kMagenta{1, 0, 1};
     /// A bar across the road with a tip that points along it.
