@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "game/hero/events/CharacterEvents.h"
 #include "game/monsters/bullets/BulletMove.h"
 #include "game/monsters/weapons/LaserControl.h"
@@ -280,6 +281,40 @@ TEST_F(BulletTest, TheLockRaySlidesOntoTheChest) {
     RunSeconds(3);
     EXPECT_TRUE(ray->LockOnTarget());
     EXPECT_TRUE(Near(ray->lineRender->points[1], {0, 1.9f, -19}, 0.1f));
+}
+
+TEST_F(BulletTest, ALockedRayFlashesItsNormalTintOnceInEachCycleAndReddensBetween) {
+    const Ref<Node> holder = Spawn(R"(<Node><Node name="Hero" position="0 0 -20"/>
+        <Node name="Ray" extends="Bullets/Enemy/LockRay"><LockRayOnMonster target="../Hero"/></Node></Node>)");
+    const Ref<LockRayOnMonster> ray = holder->GetInChildren<LockRayOnMonster>();
+    RunSeconds(3);
+    ASSERT_TRUE(ray->LockOnTarget());
+    const auto tint = [&] { return ray->lineRender->OwnMaterial()->GetColor("_TintColor"); };
+    const auto rgb = [](Color color) { return Vec3(color.r, color.g, color.b); };
+    int normal = 0;
+    float reddest = 1;
+    for (int frame = 0; frame < 2 * (ray->flashinterval + 1); ++frame) {
+        RunFrames(1);
+        if (tint() == ray->oriColor) {
+            ++normal;
+        } else {
+            reddest = std::min(reddest, Distance(rgb(tint()), rgb(ray->lockOnColor)));
+        }
+    }
+    EXPECT_EQ(normal, 2);
+    EXPECT_LT(reddest, 0.01f);
+}
+
+TEST_F(BulletTest, ACreatorFlingsItsFirstShotOnceItsIntervalHasPassedAndOneEachIntervalAfter) {
+    Spawn(R"(<Node><Node name="Mark" position="0 0 200"/>
+        <Node name="Chute"><ButtelCreater bullet="@Scenery/Foundry/Coal" target="/Mark" delyTime="0.5"/></Node></Node>)");
+    const auto shots = [] { return FindAllInScene<BulletMove>(); };
+    ASSERT_TRUE(RunUntil([&] { return !shots().empty(); }, 2));
+    EXPECT_GT(Time::Now(), 0.5f);
+    EXPECT_LT(Time::Now(), 0.55f);
+    EXPECT_TRUE(shots().front()->_target) << "aimed at the creator's target";
+    RunSeconds(1.2f);
+    EXPECT_EQ(shots().size(), 3u);
 }
 
 TEST_F(BulletTest, APauseFreezesTheLockRay) {

@@ -413,6 +413,44 @@ TEST_F(MonsterTest, AnAttackerWithNoRoomStepsOutAPassAtATimeAndStartsOverPastIts
     EXPECT_NEAR(away(second), 10, 0.01f) << "the others close ranks at their attack distance";
 }
 
+TEST_F(MonsterTest, OfEquallyNearAttackersThoseOnTheGroundChooseFirstAndPassesComeEveryIntervalPlusOneFrames) {
+    StartStanding();
+    MonsterPosFixManager& fixer = *MonsterPosFixManager::instance;
+    const Ref<Node> body = Hero().playerModelCtrl->node;
+    struct Attacker {
+        Ref<MonsterControl> monster;
+        Vec3 place;
+        int calls = 0;
+    } flier{Take("Raider", {0, 0, 10})}, walker{Take("Raider", {0, 0, 10})};
+    flier.monster->isFly = true;
+    for (Attacker* attacker : {&flier, &walker}) {
+        attacker->monster->targetTrans = body;
+        // Each stands at its attack distance already.
+        attacker->monster->attackDis = Distance(attacker->monster->monsterTrans->Position(), body->Position());
+        attacker->monster->modelSize = 1;
+        fixer.AddMonsterPosFixInfo(attacker->monster, [attacker](Vec3 place) {
+            attacker->place = place;
+            ++attacker->calls;
+        });
+    }
+    fixer.DoPosFix();
+    const Vec3 ideal = walker.monster->monsterTrans->Position();
+    EXPECT_TRUE(Near(walker.place, ideal, 0.01f)) << "the one on the ground keeps its ideal place, though it came later";
+    EXPECT_GT(Distance(flier.place, ideal), 1.9f);
+
+    // A monster standing on its place is placed again at every pass.
+    fixer.RemoveMonsterPosFixInfo(flier.monster);
+    fixer.interval = 2;
+    std::vector<int> passes;
+    for (int frame = 0; frame < 9; ++frame) {
+        const int before = walker.calls;
+        RunFrames(1);
+        passes.push_back(walker.calls - before);
+    }
+    EXPECT_EQ(std::ranges::count(passes, 1), 3) << testing::PrintToString(passes);
+    for (std::size_t frame = 1; frame < passes.size(); ++frame) EXPECT_FALSE(passes[frame] && passes[frame - 1]);
+}
+
 TEST_F(MonsterTest, TheClockFreezesMonstersAndTheirGraphs) {
     StartStanding();
     const Ref<MonsterControl> beetle = Place("Beetle", {0, 0, 30});

@@ -127,6 +127,21 @@ TEST_F(MonsterTest, ASingleCircleTurnEndsTheMonsterOnlyInItsLevel) {
     }
 }
 
+TEST_F(MonsterTest, AnAttackMoverStartsAtOnceHoweverFarTheHeroIs) {
+    StartStanding();
+    const auto mover = Spawn(R"(<Node position="0 0 400"><MonsterAttackMoveComponent/></Node>)")->Get<MonsterAttackMoveComponent>();
+    BaseMovePathInfo path;
+    path.MoveType = 两点移动;
+    path.activeType = ActiveType::主角距离;
+    path.ActiveDistance = 10;
+    path.Speed = 4;
+    mover->DeSerialize(path);
+    ASSERT_TRUE(mover->moveObstacleAttribute);
+    ASSERT_TRUE(mover->moveObstacleAttribute->needActive);
+    mover->Reset(true);
+    EXPECT_FALSE(mover->moveObstacleAttribute->needActive);
+}
+
 TEST_F(MonsterTest, APlacedMonstersRecordGivesAFreshMonsterItsPoseSettingsAndIdlePath) {
     StartStanding();
     const Ref<MonsterControl> original = Take("Beetle", {0, 0, 20});

@@ -56,6 +56,7 @@ void MonsterFieldInfo::SetMonsterFileInfo(Ref<MonsterControl> monster) const {
     PairSettings(*this, *monster, [](const auto& stored, auto& live) { live = stored; });
     monster->dropType = static_cast<DropType>(dropType);
     if (!monster->idleMoveComponent) return VelkoLog::Log(monster->node->Name() + " has no idleMoveComponent");
+    // A record that was never read from a monster has no path: the monster then gets the empty one.
     monster->idleMoveComponent->DeSerialize(idleMoveInfo.value_or(BaseMovePathInfo{}));
 }
 

@@ -35,6 +35,7 @@ public:
     /// None when the screen has no room at this distance.
     std::optional<Vec3> GetTargetPos() const {
         if (Check(IdealPoint())) return IdealPoint();
+        // A zero step would never get round the hero.
         if (!engine::Camera::Main() || step <= 0) return std::nullopt;
         const std::optional<Find> first = ScanSide(1), second = ScanSide(-1);
         if (!first && !second) return std::nullopt;
@@ -201,10 +202,14 @@ void MonsterPosFixManager::Place(std::size_t index, const Node& hero) {
 
 void MonsterPosFixManager::StepBack(MonsterPosFixInfo& entry) {
     const float farthest = entry.mc->attackDis + AttackDistanceAddRange;
-    if (entry.curAttackDistance < farthest) entry.needReFixPos = true;
+    needSortByAttackDis = true;
+    if (entry.curAttackDistance >= farthest) {
+        entry.curAttackDistance = entry.mc->attackDis;
+        return;
+    }
+    entry.needReFixPos = true;
     entry.curAttackDistance += accuracy;
     if (entry.curAttackDistance > farthest) entry.curAttackDistance = entry.mc->attackDis;
-    needSortByAttackDis = true;
 }
 
 void MonsterPosFixManager::DrawEditorGuidesSelected(EditorView& view) {

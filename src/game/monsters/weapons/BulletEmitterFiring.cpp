@@ -171,9 +171,7 @@ Routine BulletEmitter::FireMainShuttleBullets() {
         DoScreenRayHurt();
         for (int id = 0; id < 2 && HasGun(id) && nextFireParticleTime < Time::Now(); ++id) {
             const Ref<Node> flash = emitterConfigs[id].fireParticle();
-            if (!flash || flash->IsTemplate()) continue;
-            flash->SetActive(false);
-            flash->SetActive(true);
+            if (flash && !flash->IsTemplate()) flash->SetActive(true);
         }
         PlayShotSoundIfDue();
         nextFireParticleTime = Time::Now() + fireParticleDuration;
