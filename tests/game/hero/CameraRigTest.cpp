@@ -5,6 +5,7 @@
 #include "game/hero/camera/CameraEffects.h"
 #include "game/hero/camera/CameraFadeControl.h"
 #include "game/hero/camera/CameraFollow.h"
+#include "game/hero/camera/CameraParam.h"
 #include "game/hero/camera/CameraParameterRecorder.h"
 #include "game/run/flow/Master.h"
 #include "support/SceneTest.h"
@@ -25,6 +26,45 @@ protected:
     Ref<Node> hero;
     Ref<CameraFollow> rig;
 };
+
+TEST(CameraChange, EachWayOfMakingARecordStartsFromItsOwnValues) {
+    CameraParam set;
+    set.distance = 7;
+    set.XShiftAngle = 12;
+    set.farClipPlane = 90;
+    set.targetRot = {-10, 0, 0};
+    set.useOrthographic = true;
+    const ChangeCameraAttri blank, snapshot(set), stored{ChangeCameraAttriInfo()};
+    const ChangeCameraAttriInfo info;
+    struct Row {
+        const ChangeCameraAttriInfo& record;
+        float distance, lookHeight, fieldOfView, aniSpeed, targetPosDamping, shiftDamping, fieldOfViewDamping;
+        Vec3 targetPos;
+    };
+    for (const auto& row : {Row{blank, 3, 5, 70, 5, 5, 5, 0, {0, 8, -2.5f}}, Row{snapshot, 7, 0, 0, 5, 0, 0, 0, {}},
+                            Row{stored, 10, 0, 0, 0, 10, 3, 10, {}}, Row{info, 10, 0, 0, 0, 10, 3, 10, {}}}) {
+        const ChangeCameraAttriInfo& record = row.record;
+        EXPECT_EQ(record.configName, "相机参数");
+        EXPECT_EQ(record.height, &record == &snapshot ? 0 : 5);
+        EXPECT_EQ(record.distance, row.distance);
+        EXPECT_EQ(record.lookHeight, row.lookHeight);
+        EXPECT_EQ(record.fieldOfView, row.fieldOfView);
+        EXPECT_EQ(record.aniSpeed, row.aniSpeed);
+        EXPECT_EQ(record.targetPosDamping, row.targetPosDamping);
+        EXPECT_EQ(record.shiftDamping, row.shiftDamping);
+        EXPECT_EQ(record.fieldOfViewDamping, row.fieldOfViewDamping);
+        EXPECT_EQ(record.targetPos, row.targetPos);
+        EXPECT_EQ(record.fixPlayerModelScale, 1);
+        EXPECT_TRUE(record.isFollowTarget && record.isAutoRotate);
+    }
+
+    CameraParam back;
+    back.Clone(snapshot);
+    EXPECT_EQ(back.XShiftAngle, 12) << "a snapshot gives back the set it was made from";
+    EXPECT_EQ(back.farClipPlane, 90);
+    EXPECT_EQ(back.targetRot, set.targetRot);
+    EXPECT_TRUE(back.useOrthographic);
+}
 
 TEST_F(CameraRig, StandsTwiceTheDistanceBehindAndRestoresToItsFirstSet) {
     const Vec3 home = rig->node->Position();

@@ -630,6 +630,24 @@ TEST_F(HeroMovement, ARoadTriggerActsOnHimOnceUntilItIsEnabledAgain) {
     EXPECT_EQ(Flags().trackId, 0);
     runThrough(swerve);
     EXPECT_EQ(Flags().trackId, -1) << "a lane trigger swipes at every pass";
+
+    static float closed;
+    closed = 0;
+    void (*const count)(const DecreaseNPCDistanceEvent&) = [](const DecreaseNPCDistanceEvent& event) {
+        closed += event.descreaseDis;
+    };
+    GameEventDispatcher::addListener(DecreaseNPCDistanceEvent::Name, count);
+    const Ref<Node> closer = Spawn(R"(<Node layer="Trigger"><BoxCollider center="0 10 0" size="16 26 1" isTrigger="true"/>
+        <DecreaseNPCDistance distance="6"/></Node>)");
+    runThrough(closer);
+    runThrough(closer);
+    EXPECT_EQ(closed, 6) << "a distance trigger speaks once";
+    closer->SetActive(false);
+    closer->SetActive(true);
+    EXPECT_FALSE(closer->Get<DecreaseNPCDistance>()->isTrigger);
+    runThrough(closer);
+    GameEventDispatcher::removeListener(DecreaseNPCDistanceEvent::Name, count);
+    EXPECT_EQ(closed, 12) << "and again once enabled anew";
 }
 
 TEST_F(HeroMovement, AFreshPaceGathersFromNothingAndTheFirstQueryAfterAChangeAnswersForTheStateLeft) {

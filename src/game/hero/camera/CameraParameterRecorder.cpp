@@ -33,6 +33,7 @@ void CameraParameterRecorder::Describe(Type<CameraParameterRecorder>& type) {
         .Field("shiftDamping", &CameraParameterRecorder::shiftDamping)
         .Field("isFollowTarget", &CameraParameterRecorder::isFollowTarget)
         .Field("isAutoRotate", &CameraParameterRecorder::isAutoRotate)
+        .Field("lerpDamping", &CameraParameterRecorder::lerpDamping)
         .Field("fileOfView", &CameraParameterRecorder::fileOfView)
         .Field("farClipPlane", &CameraParameterRecorder::farClipPlane)
         .Field("targetPos", &CameraParameterRecorder::targetPos)
@@ -48,7 +49,11 @@ void CameraParameterRecorder::Describe(Type<CameraParameterRecorder>& type) {
         .Field("AutoClose", &CameraParameterRecorder::AutoClose)
         .Field("mTransforms", &CameraParameterRecorder::mTransforms)
         .Field("duration", &CameraParameterRecorder::duration)
-        .Field("startSpeed", &CameraParameterRecorder::startSpeed);
+        .Field("startSpeed", &CameraParameterRecorder::startSpeed)
+        .Field("endSpeed", &CameraParameterRecorder::endSpeed)
+        .Field("isSkillPush", &CameraParameterRecorder::isSkillPush)
+        .Field("isTimeTrigger", &CameraParameterRecorder::isTimeTrigger)
+        .Field("appearTime", &CameraParameterRecorder::appearTime);
 }
 
 void CameraParameterRecorder::OnTriggerEntered(Ref<engine::Collider> other) {

@@ -26,6 +26,7 @@ public:
     float shiftDamping = 3;
     bool isFollowTarget = true;
     bool isAutoRotate = true;
+    float lerpDamping = 1;
     float fileOfView = 0;
     float farClipPlane = 0;
     Vec3 targetPos;
@@ -43,6 +44,10 @@ public:
     std::vector<Ref<Node>> mTransforms;
     std::vector<float> duration;  ///< seconds from each point to the next
     float startSpeed = 0;         ///< of the approach to the first point; 0 cuts to it
+    float endSpeed = 0;
+    bool isSkillPush = false;
+    bool isTimeTrigger = false;
+    float appearTime = 0;
 
     void TriggerResult();
     void RestoreCameraParam();

@@ -39,9 +39,8 @@ void Healthy::ResetHealth() {
     if (!NXUIInterface::instance) return;
     const int roleId = GameDataManager::getCurrentRoleId();
     // A role with no row for its level in a damaged table keeps the default health, and the run goes on.
-    if (const auto attributes = RoleManager::instance().getRoleLevelAttr(roleId, NXUIInterface::instance->GetRoleLevel(roleId))) {
-        healthyValue = hpScale * static_cast<int>(attributes->blood);
-    }
+    currlAttr = RoleManager::instance().getRoleLevelAttr(roleId, NXUIInterface::instance->GetRoleLevel(roleId));
+    if (currlAttr) healthyValue = hpScale * static_cast<int>(currlAttr->blood);
 }
 
 bool Healthy::OnHurt(float damage, float t, Ref<CharacterControl> characterCtrl) {
@@ -80,7 +79,10 @@ void Healthy::Step() {
     }
 }
 
-bool Healthy::showMod() const { return engine::PingPong(Time::Now(), kBlinkTime) > kBlinkTime / 2; }
+bool Healthy::showMod() {
+    ss = engine::PingPong(Time::Now(), kBlinkTime);
+    return ss > kBlinkTime / 2;
+}
 
 void Healthy::UpdateRenders(bool show) {
     for (const auto& renderer : renders) {

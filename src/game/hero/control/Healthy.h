@@ -8,6 +8,7 @@ class SkinnedMeshRenderer;
 namespace lumenar {
 
 class CharacterControl;
+struct RoleLevelAttr;
 
 /// The hero's health points, and the blinking time of safety after a hit. It lies below the hero's container.
 class Healthy : public Component {
@@ -22,6 +23,8 @@ public:
     int hpScale = 3;  ///< points for each unit of the role's `blood`
     std::vector<Ref<engine::SkinnedMeshRenderer>> renders;
     std::vector<Ref<Node>> objWingsEffect;
+    float ss = 0;  ///< the last blink phase
+    std::shared_ptr<RoleLevelAttr> currlAttr;  ///< the current role's attributes at its level
 
     void Init();
     void ResetHealth();
@@ -33,7 +36,7 @@ public:
     void OnResurrection();
     void SetInvincible(float seconds) { time = seconds; }
     /// Whether the blink shows the model at this moment.
-    bool showMod() const;
+    bool showMod();
     void UpdateRenders(bool show);
 
 private:

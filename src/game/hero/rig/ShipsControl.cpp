@@ -157,6 +157,7 @@ void ShipsControl::CreatePet() {
         return;
     }
     Seat(*Pet, PetContainer);
+    engine::Resources::ReleaseUnused();
     petModelCtrl = Pet->Get<PetModelController>();
     if (petModelCtrl) {
         petModelCtrl->setPetId(petId);
@@ -173,6 +174,7 @@ void ShipsControl::startRide() {
     VelkoLog::Log("ShipsControl startRide!");
     Discard(Driver);
     Driver = CreateModel(DriverPath(kRideDriver), DriverContainer);
+    engine::Resources::ReleaseUnused();
     driverModelCtrl = Driver ? Driver->Get<DriverModelController>() : nullptr;
     VelkoLog::Log("driverModelCtrl :", driverModelCtrl);
     if (driverModelCtrl) driverModelCtrl->init(characterCtrl);
@@ -201,6 +203,7 @@ void ShipsControl::StartRideAirShip() {
 
     // The template's own position is where the ship waits, as seen from the hero.
     AirShip = Instantiate(original);
+    engine::Resources::ReleaseUnused();
     Seat(*AirShip, PlayerContainer, AirShip->Position());
     AirShip->SetParent(nullptr);
     if (const auto emitter = AirShip->Get<BulletEmitter>()) {

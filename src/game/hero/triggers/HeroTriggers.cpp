@@ -45,7 +45,7 @@ void ActiveTrigger::OnTriggerEntered(Ref<engine::Collider> other) {
 }
 
 void StartFalloff::Describe(Type<StartFalloff>& type) {
-    type.Field("isFalloff", &StartFalloff::isFalloff);
+    type.Field("isFalloff", &StartFalloff::isFalloff).Field("speed", &StartFalloff::speed);
 }
 
 void StartFalloff::OnTriggerEntered(Ref<engine::Collider>) {
@@ -59,15 +59,18 @@ void StartFalloff::OnTriggerEntered(Ref<engine::Collider>) {
 }
 
 Routine StartFalloff::SlowTime() {
-    co_await ShiftTimeScale(0.05f, -0.025f, 0.01f);
+    upTime = 0;
+    while (upTime < 1) {
+        upTime += 0.05f;
+        Time::SetScale(Time::Scale() - 0.025f);
+        co_await Seconds(0.01f);
+    }
     co_await Seconds(0.3f);
-    co_await ShiftTimeScale(0.02f, 0.05f, 0.015f);
-}
-
-Routine StartFalloff::ShiftTimeScale(float progressStep, float scaleStep, float interval) {
-    for (float progress = 0; progress < 1; progress += progressStep) {
-        Time::SetScale(Time::Scale() + scaleStep);
-        co_await Seconds(interval);
+    upTime = 0;
+    while (upTime < 1) {
+        upTime += 0.02f;
+        Time::SetScale(Time::Scale() + 0.05f);
+        co_await Seconds(0.015f);
     }
 }
 
@@ -98,7 +101,8 @@ void DecreaseNPCDistance::Describe(Type<DecreaseNPCDistance>& type) {
     type.Field("distance", &DecreaseNPCDistance::distance);
 }
 
-void DecreaseNPCDistance::Fire() {
+void DecreaseNPCDistance::OnTriggerEntered(Ref<engine::Collider> other) {
+    if (!HasHeroTag(*other) || std::exchange(isTrigger, true)) return;
     GameEventDispatcher::dispatcherEvent(PlayerControl::Instance(), DecreaseNPCDistanceEvent(distance));
 }
 
@@ -120,7 +124,8 @@ void ThroughSpaceTimeTunnel::OnEnabled() {
     model->SetParent(roleContainer);
     model->SetLocalPosition({});
     model->SetLocalRotation({});
-    if (const auto animator = model->GetInChildren<engine::Animator>()) animator->SetTrigger("ThroughTunnelTrigger");
+    animator = model->GetInChildren<engine::Animator>();
+    if (animator) animator->SetTrigger("ThroughTunnelTrigger");
 }
 
 }  // namespace lumenar

@@ -2,6 +2,10 @@
 #include "core/Vocabulary.h"
 #include "game/hero/control/SwipeDir.h"
 
+namespace engine {
+class Animator;
+}
+
 /// Small trigger volumes on the road that act when the hero passes through.
 namespace lumenar {
 
@@ -28,11 +32,12 @@ public:
     static void Describe(Type<StartFalloff>& type);
 
     bool isFalloff = true;
+    float speed = 1.2f;
+    float upTime = 0;  ///< how far the slowing routine is through its current stretch
 
 private:
     void OnTriggerEntered(Ref<engine::Collider> other) override;
     Routine SlowTime();
-    static Routine ShiftTimeScale(float progressStep, float scaleStep, float interval);
 
     /// There is one time scale, so the triggers share one routine.
     static inline RoutineHandle slowing;
@@ -51,6 +56,19 @@ private:
     void OnTriggerEntered(Ref<engine::Collider> other) override;
 };
 
+/// Changes the lead of the hero's followers, once each time it is enabled.
+class DecreaseNPCDistance : public Component {
+public:
+    static void Describe(Type<DecreaseNPCDistance>& type);
+
+    float distance = 10;
+    bool isTrigger = false;
+
+private:
+    void OnEnabled() override { isTrigger = false; }
+    void OnTriggerEntered(Ref<engine::Collider> other) override;
+};
+
 /// Fires for the hero once each time it is enabled.
 class OneShotHeroTrigger : public Component {
 public:
@@ -60,17 +78,6 @@ private:
     virtual void Fire() = 0;
     void OnEnabled() override { isTriggered = false; }
     void OnTriggerEntered(Ref<engine::Collider> other) override;
-};
-
-/// Changes the lead of the hero's followers.
-class DecreaseNPCDistance : public OneShotHeroTrigger {
-public:
-    static void Describe(Type<DecreaseNPCDistance>& type);
-
-    float distance = 10;
-
-private:
-    void Fire() override;
 };
 
 /// Announces a grow-up.
@@ -89,6 +96,7 @@ class ThroughSpaceTimeTunnel : public Component {
 public:
     static void Describe(Type<ThroughSpaceTimeTunnel>& type);
 
+    Ref<engine::Animator> animator;  ///< of the hero's copy
     Ref<Node> roleContainer;
     float lifeTime = 3;
 

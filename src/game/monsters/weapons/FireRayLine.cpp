@@ -43,11 +43,12 @@ void FireRayLine::Aim() {
     const Vec3 origin = node->Position();
     const auto hit = engine::Physics::Raycast({origin, aim - origin}, kReach);
     const Vec3 targetPos = hit ? hit->point : aim;
-    if (targetPos == origin) return;
-    laserLength = Distance(origin, targetPos);
-    node->LookAt(targetPos);
-    fireTrans->LookAt(targetPos);
-    node->SetLocalEuler(node->LocalEuler().WithZ(0));
+    if (targetPos != origin) {
+        laserLength = Distance(origin, targetPos);
+        node->LookAt(targetPos);
+        fireTrans->LookAt(targetPos);
+        node->SetLocalEuler(node->LocalEuler().WithZ(0));
+    }
     enemyTrans = hit ? hit->node : nullptr;
 }
 
