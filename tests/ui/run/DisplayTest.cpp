@@ -93,6 +93,16 @@ TEST_F(DisplayTest, TheCrossTakesTheScreenPointOnTheCanvasWithoutShowingItself) 
     GuidUI::Instance->tutorialType = UITutorialType::None;
     display.SetCrossShow(true);
     EXPECT_TRUE(display.cross->IsActiveSelf() && display.Is_ShootLevel);
+
+    // Its ticks stand off the centre by the spread times ten, and its ring turns red on a target.
+    CrossItem& item = *display.cross->Get<CrossItem>();
+    item.disPercent = 2;
+    RunFrames();
+    EXPECT_TRUE(engine::Near(display.cross->FindChild("West")->LocalPosition(), Vec3(-20, 0, 0), 0.01f));
+    item.SetColor(true);
+    EXPECT_EQ(display.cross->FindChild("Ring")->Get<engine::Picture>()->color, item.freshColor);
+    item.SetColor(false);
+    EXPECT_EQ(display.cross->FindChild("Ring")->Get<engine::Picture>()->color, item.normalColor);
 }
 
 TEST_F(DisplayTest, TheStandAloneCrossGivesWayToTheFacadeButStillHidesTheDisplaysCross) {
