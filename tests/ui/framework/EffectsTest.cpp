@@ -215,6 +215,27 @@ TEST_F(Effects, AFlickerRunsItsCyclesAndAFadeLeavesAtTheSpeedItArrivedWith) {
     EXPECT_TRUE(fade->Get<engine::Picture>()->color.a == 0 && fading.mStatus == AnimaStatus::HIDE);
 }
 
+TEST_F(Effects, ATurnsOutroGoesBackwardsToItsTurnedPoseAndASwingWithoutLoopStopsAtItsStart) {
+    const Ref<Node> turner = SpawnWidget(R"(<NXRotateAnima rotateAngle="90" startSpeed="90" startOnEnable="true"/>)");
+    NXAnimation& turn = *turner->Get<NXAnimation>();
+    RunSeconds(1.1f);
+    ASSERT_TRUE(turn.mStatus == AnimaStatus::SHOW && Near(turner->LocalEuler(), {0, 0, 90}, 0.01f));
+    turn.startOutro();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(turner->LocalEuler().z, 360 - 45, 2) << "the outro turns from 0 the other way";
+    RunSeconds(0.6f);
+    EXPECT_EQ(turn.mStatus, AnimaStatus::HIDE);
+    EXPECT_TRUE(Near(turner->LocalEuler(), {0, 0, 90}, 0.01f)) << "and ends showing the full turn";
+
+    const Ref<Node> swing = SpawnWidget(R"(<NXRotateRevertAnima startSpeed="40" accelerate="0" startOnEnable="true"/>)");
+    NXAnimation& swinging = *swing->Get<NXAnimation>();
+    RunSeconds(1.2f);
+    EXPECT_EQ(swinging.mStatus, AnimaStatus::OUTRO) << "on its way back from 20";
+    RunSeconds(0.6f);
+    EXPECT_EQ(swinging.mStatus, AnimaStatus::HIDE);
+    EXPECT_NEAR(swing->LocalEuler().z, 360 - 20, 1);
+}
+
 TEST_F(Effects, ASwingBrakesOnItsWayBackAndAShakePausesThenSettlesAtOnce) {
     const Ref<Node> swing = SpawnWidget(R"(<NXRotateRevertAnima startOnEnable="true"/>)");
     RunSeconds(2);
@@ -410,6 +431,15 @@ TEST_F(Effects, AnEffectMissingAPartSkipsItsWorkAndSaysSo) {
         EXPECT_EQ(node->Get<EndCounter>()->ends, 0) << component;
         node->DestroyNow();
     }
+}
+
+TEST_F(Effects, APanelLaidOutForTheDesignStretchesOverTheCanvasItIsTold) {
+    Spawn(R"(<Node><Canvas mode="World"/><Frame size="1080 1920"/><CanvasRectManager canvas="."/></Node>)");
+    const Ref<Node> panel = Spawn(R"(<Node scale="3"><PanelRectItem/></Node>)");
+    const Ref<Node> narrow = Spawn(R"(<Node><PanelRectItem width="540" height="1280"/></Node>)");
+    RunFrames();
+    EXPECT_EQ(panel->LocalScale(), Vec3(1.5f, 1.5f, 1));
+    EXPECT_EQ(narrow->LocalScale(), Vec3(2, 1.5f, 1));
 }
 
 TEST_F(Effects, SpriteFlippersShowTheirFramesInTurnAndStopWhenTold) {

@@ -500,6 +500,23 @@ TEST_F(Panels, ASoundKeyPlaysItsClipByIndexUpToTheLastAndTheFirstStartWipesTheSt
     EXPECT_EQ(engine::Preferences::GetInt("kept"), 5);
 }
 
+TEST_F(Panels, TheSoundTableKeepsEmptyClipNamesInPlaceAndAKeyWithoutClipsIsSilent) {
+    const auto folder = engine::SaveFolder::Path() / "sounds";
+    ASSERT_TRUE(engine::Files::Write(folder / "Audios" / "MusicData.txt",
+                                     "Gaps:|Interface/Star2\r\nQuiet:\r\nStars:Interface/Star1|Interface/Star3:Interface/Star2\r\n"));
+    engine::Assets::Mount(folder);
+    Spawn(R"(<Node name="Table"><SoundSource/><MusicManager/></Node>)");
+    const auto clip = [](std::string_view key, int index) {
+        const auto found = MusicManager::getAudioClip(key, index);
+        return found ? found->Name() : "";
+    };
+    EXPECT_EQ(clip("Gaps", 0), "") << "an empty name is silent";
+    EXPECT_THAT(clip("Gaps", 1), testing::EndsWith("Interface/Star2"));
+    EXPECT_THAT(clip("Stars", 5), testing::EndsWith("Interface/Star3")) << "read without the line's end, up to a second colon";
+    EXPECT_EQ(clip("Quiet", 0), "");
+    EXPECT_TRUE(Logged("MusicData key:Quiet index:0")) << "a known key without clips is an error, not a fault";
+}
+
 TEST_F(Panels, DamageNumbersReuseAHiddenOneOfTheirOwnKind) {
     NXUIInterface& facade = *NXUIInterface::instance;
     const auto labels = [] { return FindAllInScene<TextureLabel>(Inactive::Include); };

@@ -93,6 +93,16 @@ TEST_F(DisplayTest, TheCrossTakesTheScreenPointOnTheCanvasWithoutShowingItself) 
     GuidUI::Instance->tutorialType = UITutorialType::None;
     display.SetCrossShow(true);
     EXPECT_TRUE(display.cross->IsActiveSelf() && display.Is_ShootLevel);
+
+    // Its ticks stand off the centre by the spread times ten, and its ring turns red on a target.
+    CrossItem& item = *display.cross->Get<CrossItem>();
+    item.disPercent = 2;
+    RunFrames();
+    EXPECT_TRUE(engine::Near(display.cross->FindChild("West")->LocalPosition(), Vec3(-20, 0, 0), 0.01f));
+    item.SetColor(true);
+    EXPECT_EQ(display.cross->FindChild("Ring")->Get<engine::Picture>()->color, item.freshColor);
+    item.SetColor(false);
+    EXPECT_EQ(display.cross->FindChild("Ring")->Get<engine::Picture>()->color, item.normalColor);
 }
 
 TEST_F(DisplayTest, TheStandAloneCrossGivesWayToTheFacadeButStillHidesTheDisplaysCross) {
@@ -496,6 +506,26 @@ TEST_F(DisplayTest, TheTapPromptShowsTheTipBoxAndATimedTipGoesWhenItsTimeIsUpTyp
     EXPECT_TRUE(prompts.textPanel->IsActiveSelf() && !prompts.canTouch);
     RunSeconds(0.2f);
     EXPECT_FALSE(prompts.textPanel->IsActiveSelf()) << "three seconds, though sixty characters need more";
+}
+
+using StandAloneCross = engine::SceneTest;
+
+TEST_F(StandAloneCross, WithoutTheFacadeTheCrossShowsAtTheAimedPointForItsTimeAndEachShowingStartsItAgain) {
+    ASSERT_FALSE(NXUIInterface::instance);
+    const Ref<Node> canvas =
+        Spawn(R"(<Node><ShootCanvas CrossIcon="#Cross" EventSystemObj="#Events"/><Node name="Cross"/><Node name="Events"/></Node>)");
+    const Ref<Node> cross = canvas->FindChild("Cross");
+    RunFrames();
+    EXPECT_TRUE(canvas->IsActiveSelf() && canvas->FindChild("Events") && !cross->IsActiveSelf());
+
+    ShootCanvas::instance->ShowCross(Vec3(engine::Screen::Size()), 0.5f);
+    EXPECT_TRUE(cross->IsActiveSelf() && Near(cross->LocalPosition(), {360, 640, 0}, 0.01f));
+    RunSeconds(0.3f);
+    ShootCanvas::instance->ShowCross(Vec3(engine::Screen::Size() / 2), 0.5f);
+    RunSeconds(0.4f);
+    EXPECT_TRUE(cross->IsActiveSelf() && Near(cross->LocalPosition(), {}, 0.01f)) << "the second showing gave it 0.5 s more";
+    RunSeconds(0.15f);
+    EXPECT_FALSE(cross->IsActiveSelf());
 }
 
 }  // namespace
