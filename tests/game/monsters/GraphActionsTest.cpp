@@ -1,6 +1,8 @@
+#include <optional>
 #include <set>
 
 #include "core/Vocabulary.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/graph/BehaviourGraph.h"
 #include "game/run/effects/Timers.h"
 #include "support/SceneTest.h"
@@ -136,6 +138,36 @@ TEST_F(GraphActionsTest, CopiesComeShortOfTheHighestCountAndOnlyAStateThatCopies
         }
         EXPECT_EQ(*counts.begin(), std::size_t(least));
         EXPECT_EQ(*counts.rbegin(), std::size_t(most));
+    }
+}
+
+TEST_F(GraphActionsTest, AShownClipEndsWhenItStopsOrHoldsItsEndAndALoopTellsOfEveryPassAfterTheFirst) {
+    const struct {
+        const char* clip;
+        std::optional<engine::WrapMode> wrap;
+        const char* before;  ///< the state just before the clip's length has passed
+        const char* after;   ///< and just after it
+    } cases[] = {{"attack", std::nullopt, "Play", "Done"},
+                 {"attack", engine::WrapMode::ClampForever, "Play", "Done"},
+                 {"idle", std::nullopt, "Play", "Looped"},
+                 {"", std::nullopt, "Gone", "Gone"},
+                 {"fly", std::nullopt, "Gone", "Gone"}};
+    for (const auto& [clip, wrap, before, after] : cases) {
+        SCOPED_TRACE(clip);
+        const Ref<Node> actor = Spawn(R"(<Node><ClipPlayer model="Models/Monsters/Beetle" defaultClip="move"/></Node>)");
+        const Ref<engine::ClipPlayer> player = actor->Get<engine::ClipPlayer>();
+        if (wrap) player->State(clip)->wrapMode = *wrap;
+        const Ref<engine::BehaviourGraph> graph = actor->Add<engine::BehaviourGraph>();
+        graph->chart = engine::GraphChart::Parse(fmt::format(R"(<Graph>
+            <State name="Play" next="Gone"><PlayAnimationWithSlowMotion animName="{}" blendTime="0.0005"
+                finishEvent="Done" loopEvent="Looped"/><On event="Done" to="Done"/><On event="Looped" to="Looped"/>
+            </State><State name="Done"/><State name="Looped"/><State name="Gone"/></Graph>)",
+                                                             clip));
+        RunSeconds(1.1f);
+        EXPECT_EQ(graph->StateName(), before);
+        RunSeconds(0.6f);
+        EXPECT_EQ(graph->StateName(), after);
+        actor->DestroyNow();
     }
 }
 

@@ -182,6 +182,29 @@ TEST_F(MonsterTest, ShowsGiveTheCameraBack) {
     }
 }
 
+TEST_F(MonsterTest, ACameraChangeEndsAtOnceUnlessItReturnsAndThenItStaysAfterItsReturn) {
+    StartStanding();
+    const float distance = CameraFollow::Instance->targetparam.distance;
+    for (const bool needBack : {true, false}) {
+        SCOPED_TRACE(needBack);
+        const Ref<engine::BehaviourGraph> graph =
+            Spawn(R"(<Node><BehaviourGraph enabled="false"/></Node>)")->Get<engine::BehaviourGraph>();
+        graph->chart = engine::GraphChart::Parse(fmt::format(R"(<Graph>
+            <State name="Change" next="Done"><CameraChange distance="3" needBack="{}" waitTime="0.5"
+                                                           backAniSpeed="1"/></State>
+            <State name="Done"/></Graph>)",
+                                                             needBack));
+        graph->SetEnabled(true);
+        RunSeconds(0.3f);
+        EXPECT_EQ(CameraFollow::Instance->targetparam.distance, 3);
+        EXPECT_EQ(graph->StateName(), needBack ? "Change" : "Done");
+        RunSeconds(0.5f);
+        EXPECT_EQ(CameraFollow::Instance->targetparam.distance, needBack ? distance : 3);
+        EXPECT_EQ(graph->StateName(), needBack ? "Change" : "Done");
+        graph->node->DestroyNow();
+    }
+}
+
 TEST_F(MonsterTest, AShowThatJumpsFliesHomeOverItsTimeAndWaitsOutAPause) {
     StartStanding();
     const Ref<Node> camera = Node::FindWithTag("MainCamera");

@@ -194,7 +194,7 @@ void BossDraskCtrl::CloseGuide() const {
 }
 
 void BossDraskCtrl::OnCharacterDie(const EventSender& sender, const GameEvent&) {
-    if (sender.To<Ref<Node>>().value_or(nullptr) == PlayerControl::Instance()->node) CloseGuide();
+    if (sender.To<Ref<PlayerControl>>().value_or(nullptr) == PlayerControl::Instance()) CloseGuide();
 }
 
 void BossDraskCtrl::OnBossDead() {

@@ -44,7 +44,8 @@ void BossDraskStoneCtrl::OnEnabled() {
 }
 
 void BossDraskStoneCtrl::Step() {
-    // A pause leaves the frame time running here, and a stone must not strike the hero behind the pause panel.
+    // A pause leaves the frame time running here, and a stone must not strike the hero behind the pause panel. One
+    // shot down goes only at the end of the frame, and must not strike him before it goes.
     if (!Master::IsGameRun() || !playerTrans || Health <= 0) return;
     switch (stats) {
         case StoneStats::待机:

@@ -212,6 +212,7 @@ private:
                 mainCamera->SetPosition(oriPos);
                 moveTimer = 0;
             }
+            // A show with nothing to look at has no direction to turn back from; it only squares the camera.
             if (lookBackTime != 0 && lookAtObj.Get()) {
                 lookTimer = lookBackTime;
                 lookForward = lookAtObj.Get()->Position() - mainCamera->Position();
