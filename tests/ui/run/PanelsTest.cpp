@@ -63,6 +63,24 @@ TEST_F(RunPanelsTest, TheShippedPackageSendsADropTableSetThatIsTakenWhole) {
     EXPECT_THAT(drops.tables.TresureBoxNumTable, testing::ElementsAre(5, 10, 15, 20, 25, 9999));
 }
 
+TEST_F(RunPanelsTest, ADrawFollowsItsWeightsAndFallsToNothingPastTheirSum) {
+    for (const auto& [row, share] : {std::pair{std::vector{0, 60, 40}, std::vector{0.0, 0.6, 0.4}},
+                                     {std::vector{10, 0, 30}, std::vector{0.7, 0.0, 0.3}}}) {
+        std::vector<int> drawn(row.size());
+        constexpr int kDraws = 4000;
+        for (int draw = 0; draw < kDraws; ++draw) ++drawn.at(ItemDropMgr::GetDropItemID(row));
+        for (std::size_t index = 0; index < row.size(); ++index) EXPECT_NEAR(drawn[index] / double(kDraws), share[index], 0.03) << index;
+    }
+
+    ItemDropMgr& drops = *ItemDropMgr::instance;
+    for (const int cell : {0, -3, 1500}) {
+        drops.cardMinDis = 1000;
+        GameDataManager::setVal(G_DataType::Card_Min_Distance, cell);
+        drops.OnGotPackageListData();
+        EXPECT_EQ(drops.CardMinDistance(), cell > 0 ? cell : 1000) << cell;
+    }
+}
+
 /// Keeps what each box held.
 class BoxOpener : public Component, public IOpenTresureBox {
 public:
