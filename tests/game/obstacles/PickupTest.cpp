@@ -20,6 +20,7 @@
 #include "game/run/tutorial/TutorialManager.h"
 #include "road/data/authoring/EditorView.h"
 #include "support/RunTest.h"
+#include "ui/run/KillMosterEvent.h"
 
 namespace lumenar {
 namespace {
@@ -91,6 +92,31 @@ TEST_F(PickupTest, APropIsTakenOnceAndAPetItemIsNotOfferedToAHeroWithAPet) {
         EXPECT_EQ(item->IsActive(), pet < 0) << pet;
     }
     GameDataManager::setVal(G_DataType::Pet_ID, heroPet);
+}
+
+TEST_F(PickupTest, PetAndSkillItemsTellTheInterfaceWhatWasTaken) {
+    StartRoad("940_1");
+    static std::vector<std::pair<std::string, int>> told;
+    told.clear();
+    void (*pet)(const PickUpPetEvent&) = [](const PickUpPetEvent& e) { told.emplace_back(e._TAG, e.petId); };
+    void (*prop)(const PickUpPropEvent&) = [](const PickUpPropEvent& e) { told.emplace_back(e._TAG, e.propId); };
+    GameEventDispatcher::addListener(PickUpPetEvent::Evt_Tag, pet);
+    GameEventDispatcher::addListener(PickUpPropEvent::Evt_Tag, prop);
+    const int heroPet = GameDataManager::getVali(G_DataType::Pet_ID);
+    GameDataManager::setVal(G_DataType::Pet_ID, -1);
+    for (const auto type : {PropSpawnType::PetItem, PropSpawnType::SkillItem}) {
+        const Ref<Node> item = Instantiate(Templates::Require("Props/Magnet"), HeroPosition() + Vec3(3, 0, 80), {});
+        item->Get<PropSpawn>()->propType = type;
+        item->Get<PropSpawn>()->duration = 2.6f;
+        item->Get<PropSpawn>()->GetProp(&Hero());
+    }
+    GameEventDispatcher::removeListener(PickUpPetEvent::Evt_Tag, pet);
+    GameEventDispatcher::removeListener(PickUpPropEvent::Evt_Tag, prop);
+    GameDataManager::setVal(G_DataType::Pet_ID, heroPet);
+
+    using Told = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(told, (Told{{"PickUpPetEvent", 1}, {"PickUpPropEvent", 4}})) << "the pet's number from 1, and the skill item's own id";
+    EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data3), 1);
 }
 
 TEST_F(PickupTest, TriggerGroupLaysOneSetHoweverOftenItIsEntered) {

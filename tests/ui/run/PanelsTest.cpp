@@ -3,6 +3,7 @@
 #include "core/blackboard/GameDataManager.h"
 #include "core/items/ItemManager.h"
 #include "core/text/LanguageManager.h"
+#include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "platform/local/LocalPlatform.h"
@@ -60,6 +61,24 @@ TEST_F(RunPanelsTest, TheShippedPackageSendsADropTableSetThatIsTakenWhole) {
     EXPECT_FALSE(Logged("the drop tables end early"));
     EXPECT_FALSE(Logged("do not fit together"));
     EXPECT_THAT(drops.tables.TresureBoxNumTable, testing::ElementsAre(5, 10, 15, 20, 25, 9999));
+}
+
+TEST_F(RunPanelsTest, ADrawFollowsItsWeightsAndFallsToNothingPastTheirSum) {
+    for (const auto& [row, share] : {std::pair{std::vector{0, 60, 40}, std::vector{0.0, 0.6, 0.4}},
+                                     {std::vector{10, 0, 30}, std::vector{0.7, 0.0, 0.3}}}) {
+        std::vector<int> drawn(row.size());
+        constexpr int kDraws = 4000;
+        for (int draw = 0; draw < kDraws; ++draw) ++drawn.at(ItemDropMgr::GetDropItemID(row));
+        for (std::size_t index = 0; index < row.size(); ++index) EXPECT_NEAR(drawn[index] / double(kDraws), share[index], 0.03) << index;
+    }
+
+    ItemDropMgr& drops = *ItemDropMgr::instance;
+    for (const int cell : {0, -3, 1500}) {
+        drops.cardMinDis = 1000;
+        GameDataManager::setVal(G_DataType::Card_Min_Distance, cell);
+        drops.OnGotPackageListData();
+        EXPECT_EQ(drops.CardMinDistance(), cell > 0 ? cell : 1000) << cell;
+    }
 }
 
 /// Keeps what each box held.
@@ -286,6 +305,24 @@ TEST_F(RunPanelsTest, TheBarShowsWholePercentsAndNoThresholdAboveNinetyPercent) 
     loading.OpenPercent = 0.95f;
     loading.initPage();
     EXPECT_FLOAT_EQ(loading.OpenPercent, 0.9f);
+}
+
+TEST_F(RunPanelsTest, TheLoadingBarsHeadRidesTheEndOfItsFill) {
+    const Ref<Node> bar = Spawn(R"(<Node><Frame size="520 32"/><LoadingSliderItem MaskHide="Lit" MoveTras="Head" speed="12"/>
+        <Node name="Lit"><Frame anchor="left" pivot="left" size="520 32"/></Node><Node name="Head"/></Node>)");
+    LoadingSliderItem& slider = *bar->Get<LoadingSliderItem>();
+    const auto shown = [&] { return std::pair(slider.MaskHide->Width(), slider.MoveTras->LocalPosition().x); };
+    slider.Init();
+    EXPECT_EQ(shown(), std::pair(520.0f, 240.0f)) << "full, with the head 20 past the end";
+    RunFrames(1);
+    EXPECT_EQ(shown(), std::pair(1.0f, -279.0f)) << "then it starts again from the left";
+    for (const auto& [value, width] : {std::pair{0.5f, 260.0f}, {2.0f, 520.0f}, {-1.0f, 1.0f}}) {
+        slider.SetSliderValue(value);
+        RunFrames(1);
+        EXPECT_NE(shown().first, width) << value << ": it glides";
+        RunSeconds(2);
+        EXPECT_EQ(shown(), std::pair(width, width - 280)) << value;
+    }
 }
 
 TEST_F(RunPanelsTest, APushKeepsItsKindWhileItMakesSenseAndElseDrawsOneWithThatKindsOwnText) {

@@ -36,6 +36,7 @@ void GameRunUI::UpdateBossHealth(float health, float maxHealth, BossType) {
     ImageUtil::SetSprite(BossHealthIcon, message.iconSpriteName);
     health = std::max(health, 0.0f);
     BossHealthLbl->text = fmt::format("{} / {}", engine::CeilToInt(health), static_cast<int>(maxHealth));
+    // A boss with no maximum would divide by zero and fill the bar; it shows an empty one.
     bossHealthPercent = engine::InverseLerp(0, maxHealth, health);
 }
 
