@@ -1,5 +1,7 @@
 #include "SystemsTest.h"
 
+#include "core/config/FileUtil.h"
+#include "core/events/GameEventDispatcher.h"
 #include "core/preferences/PlayerUtils.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -117,6 +119,25 @@ TEST_F(Levels, RecordsAreOneSavedTextAndTheUnlockCounterOpensLevels) {
     EXPECT_EQ(std::pair(Count(ItemID::GameLevel), Records().NextChallengeLevel()), std::pair(30, 5));
 }
 
+TEST_F(Levels, AFreshStoreOpensTheFirstLevelAndThoseTheCounterAllows) {
+    ReplaceTable("ModelLevelData", R"(<Rows><Row levelID="1"/><Row levelID="2"/><Row levelID="3"/><Row levelID="4"/>
+        <Row levelID="5"/></Rows>)");
+    Own(ItemID::GameLevel, 0);
+    Restart();
+    ASSERT_FALSE(PlayerUtils::HasKey("complete_message"));
+    Map().SetCurLevelID(1);
+    Records().UpdateMessageStar(0);
+    EXPECT_EQ(PlayerUtils::GetString("complete_message"), "1,1,0,0#2,0,0,0#3,0,0,0#4,0,0,0#5,0,0,0");
+
+    PlayerUtils::Save("complete_message", "1,1,0,0");
+    Own(ItemID::GameLevel, 3);
+    Restart();
+    EXPECT_EQ(Records().NextChallengeLevel(), 3);
+    Map().SetCurLevelID(1);
+    Records().UpdateMessageStar(1);
+    EXPECT_EQ(PlayerUtils::GetString("complete_message"), "1,1,1,0#2,1,0,0#3,1,0,0#4,0,0,0#5,0,0,0");
+}
+
 TEST_F(Levels, ADamagedRecordOrUnknownLevelLeavesTheRest) {
     PlayerUtils::Save("complete_message", "1,1,3,1200#2,1,x#3,1,2,50");
     Restart();
@@ -165,6 +186,40 @@ TEST_F(Levels, ChallengePlaysComeOnceADayAndTheSettingsKeepTheirKeys) {
     EXPECT_EQ(PlayerUtils::GetInt("IsFirstEnterGameLevelPanel"), 1);
     EXPECT_EQ(ModelLevelManager::GetTypeNmae(LevelType{4}), "领主关");
     EXPECT_EQ(ModelLevelManager::GetTypeNmae(LevelType{6}), "普通关");
+}
+
+TEST_F(Levels, AChapterPlaysItsFirstChallengeRowAndAReloadParsesTheNewRewards) {
+    ReplaceTable("SpecialLevelConfig", R"(<Rows><Row ChId="3" LevelId="4" ExtraRewards="2_5"/>
+        <Row ChId="3" LevelId="9" ExtraRewards="1_1"/></Rows>)");
+    Restart();
+    const auto first = Map().GetSpecialMessage(3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->LevelId, 4);
+    EXPECT_EQ(first->GetExtraRewards().at(0).Count(), 5);
+    EXPECT_FALSE(Map().GetSpecialMessage(1));
+
+    ReplaceTable("SpecialLevelConfig", R"(<Rows><Row ChId="3" LevelId="6" ExtraRewards="1_7,2_8"/></Rows>)");
+    FileUtil::ReloadConfig("SpecialLevelConfig");
+    const auto reloaded = Map().GetSpecialMessage(3);
+    ASSERT_TRUE(reloaded);
+    ASSERT_EQ(reloaded->GetExtraRewards().size(), 2u);
+    EXPECT_EQ(std::pair(reloaded->GetExtraRewards()[0].itemId, reloaded->GetExtraRewards()[1].Count()), std::pair(1, 8));
+}
+
+int degreeBoughtFor = 0;
+void NoteDegree(const UI_LevelDegreeBuyEvent& event) { degreeBoughtFor = event.levelId; }
+
+TEST_F(Levels, TheDayPlayIsBackJustAfterMidnightAndABoughtDegreeIsAnnounced) {
+    engine::WallClock::Set({2026, 3, 1, 23, 59});
+    Map().SetSpecialLvChCount(0);
+    PassSeconds(120);
+    EXPECT_EQ(Map().SpecialLvChCount(), 1);
+
+    GameEventDispatcher::addListener(UI_LevelDegreeBuyEvent::Evt_Tag, &NoteDegree);
+    Map().SetCurLevelID(5);
+    Map().BuyCurLvelDegree(2);
+    GameEventDispatcher::removeListener(UI_LevelDegreeBuyEvent::Evt_Tag, &NoteDegree);
+    EXPECT_EQ(std::pair(Map().GetCurLevelDegree(), degreeBoughtFor), std::pair(2, 5));
 }
 
 TEST_F(Levels, ItemListsKeepTheirOrderAndRepeatsAndReadNoLevel) {
