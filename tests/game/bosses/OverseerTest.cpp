@@ -33,6 +33,7 @@ protected:
 
 TEST_F(OverseerTest, EveryThrowLeavesALane) {
     StartFight();
+    std::optional<bool> middleCoin;
     for (int turn = 0; turn < 40; ++turn) {
         boss->upTime = static_cast<float>(turn);
         Hero().character->trackId = turn % 3 - 1;
@@ -47,6 +48,16 @@ TEST_F(OverseerTest, EveryThrowLeavesALane) {
             const float lane =
                 Dot(bombs[0]->node->Position() - boss->node->Position(), boss->node->Right()) / boss->roadWidth;
             EXPECT_NEAR(lane, static_cast<float>(-Hero().character->trackId), 0.01f) << turn;
+        } else {
+            // Late on a middle coin between two bombs and a middle bomb take turns.
+            const bool coinInMiddle = std::ranges::any_of(boss->coinList, [&](const Ref<Node>& coin) {
+                return std::abs(Dot(coin->Position() - boss->node->Position(), boss->node->Right())) < 0.01f;
+            });
+            EXPECT_EQ(bombs.size(), coinInMiddle ? 2u : 1u + (boss->coinList.size() == 1)) << turn;
+            if (middleCoin) {
+                EXPECT_NE(coinInMiddle, *middleCoin) << turn;
+            }
+            middleCoin = coinInMiddle;
         }
         for (const Ref<BossBomb>& bomb : bombs) {
             for (const Ref<Node>& coin : boss->coinList)
