@@ -68,6 +68,40 @@ TEST_F(AttackTest, TheSuperBombStrikesHalfASecondLaterAndOneTargetAFrame) {
     for (const auto& target : targets) EXPECT_EQ(target->bulletHurt, 100000);
 }
 
+TEST_F(AttackTest, AMissileFallsItsHeightThenStrikesOneTargetAFrameAndGoes) {
+    const auto targets = Targets(3);
+    const auto drop = [](float speed, Vec3 ground) {
+        const Ref<Node> missile = Spawn(R"(<Node><DefenseMissile range="4"/></Node>)");
+        missile->Get<DefenseMissile>()->speed = speed;
+        missile->SetParent(Hero().node);
+        missile->SetLocalPosition(ground + Vec3::Up() * 10);
+        return missile;
+    };
+    const auto hurt = [&] {
+        return static_cast<int>(std::ranges::count_if(targets, [](Ref<Dummy> each) { return each->areaHurt > 0; }));
+    };
+    Ref<Node> missile = drop(10, {0, 1, 8});
+    RunSeconds(0.9f);
+    EXPECT_EQ(hurt(), 0);
+    EXPECT_NEAR(missile->LocalPosition().y, 2, 0.1f);
+    int frames = 0;
+    for (int struck = 0; struck < 3 && frames < 60; ++frames) {
+        RunFrames(1);
+        EXPECT_LE(hurt() - struck, 1) << "frame " << frames;
+        struck = hurt();
+    }
+    EXPECT_LT(frames, 12) << "it bursts once it has fallen 10";
+    EXPECT_TRUE(missile) << "the last target is struck while it still stands";
+    RunFrames(1);
+    EXPECT_FALSE(missile);
+    for (const auto& target : targets) EXPECT_EQ(target->areaHurt, 100000);
+
+    // A step that overshoots bursts at once; with nothing around, it goes in that frame.
+    missile = drop(1000, {0, 1, -40});
+    RunFrames(1);
+    EXPECT_FALSE(missile);
+}
+
 TEST_F(AttackTest, AClearingReachesOnlyItsRadius) {
     const Ref<Dummy> near = Dummy::At({0, 1, 4}, Hero().node);
     const Ref<Dummy> far = Dummy::At({0, 1, 30}, Hero().node);

@@ -6,6 +6,7 @@
 #include "game/bosses/robot/RobotBossCtrl.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/events/CharacterEvents.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
@@ -32,6 +33,7 @@ protected:
 
 TEST_F(OverseerTest, EveryThrowLeavesALane) {
     StartFight();
+    std::optional<bool> middleCoin;
     for (int turn = 0; turn < 40; ++turn) {
         boss->upTime = static_cast<float>(turn);
         Hero().character->trackId = turn % 3 - 1;
@@ -46,6 +48,16 @@ TEST_F(OverseerTest, EveryThrowLeavesALane) {
             const float lane =
                 Dot(bombs[0]->node->Position() - boss->node->Position(), boss->node->Right()) / boss->roadWidth;
             EXPECT_NEAR(lane, static_cast<float>(-Hero().character->trackId), 0.01f) << turn;
+        } else {
+            // Late on a middle coin between two bombs and a middle bomb take turns.
+            const bool coinInMiddle = std::ranges::any_of(boss->coinList, [&](const Ref<Node>& coin) {
+                return std::abs(Dot(coin->Position() - boss->node->Position(), boss->node->Right())) < 0.01f;
+            });
+            EXPECT_EQ(bombs.size(), coinInMiddle ? 2u : 1u + (boss->coinList.size() == 1)) << turn;
+            if (middleCoin) {
+                EXPECT_NE(coinInMiddle, *middleCoin) << turn;
+            }
+            middleCoin = coinInMiddle;
         }
         for (const Ref<BossBomb>& bomb : bombs) {
             for (const Ref<Node>& coin : boss->coinList)
@@ -113,6 +125,34 @@ TEST_F(OverseerTest, AKnockedBombHitsOnceAtAnySpeed) {
         EXPECT_FALSE(bomb) << flySpeed;
         EXPECT_EQ(robot->Health, before - 1) << flySpeed;
     }
+}
+
+TEST_F(OverseerTest, ARuntHurtsTheHeroInHisLaneOnceAndOneHePassesGoesBehindHim) {
+    static int blows;
+    blows = 0;
+    void (*count)(const CharacterGetHurtEvent&) = [](const CharacterGetHurtEvent&) { ++blows; };
+    GameEventDispatcher::addListener(CharacterGetHurtEvent::Name, count);
+    StartFight();
+    const Ref<RobotBossCtrl> robot = ReleaseRobot();
+    robot->attackCD = 1000;
+    const auto throwRunt = [&](int lane) {
+        const auto runt = Instantiate(robot->ChildPrefabs[0], robot->childPoses[lane + 1]->Position(),
+                                      robot->childPoses[lane + 1]->Rotation())
+                              ->Get<ChildRobotCtrl>();
+        runt->robotBossCtrl = robot;
+        runt->EnableMove(lane, false);
+        return runt;
+    };
+    for (const int lane : {-1, 0, 1}) {
+        SCOPED_TRACE(lane);
+        blows = 0;
+        const int heroLane = Hero().character->trackId;
+        const Ref<ChildRobotCtrl> runt = throwRunt(lane);
+        ASSERT_TRUE(RunUntil([&] { return !runt; }, 20));
+        EXPECT_EQ(blows, lane == heroLane ? 1 : 0);
+        EXPECT_EQ(Hero().character->trackId, heroLane);
+    }
+    GameEventDispatcher::removeListener(CharacterGetHurtEvent::Name, count);
 }
 
 TEST_F(OverseerTest, TheRobotFillsItsSlotsBeforeEachAttackAndAttacksFasterDownToItsFloor) {

@@ -26,9 +26,9 @@ void DefenseMissile::Describe(Type<DefenseMissile>& type) {
 
 void DefenseMissile::Step() {
     if (isBomb) return;
-    const float fall = speed * Time::Delta();
-    node->Translate(Vec3::Down() * fall);
-    moveDis += fall;
+    const Vec3 moveStep = Vec3::Down() * (speed * Time::Delta());
+    node->Translate(moveStep);
+    moveDis += moveStep.Length();
     isBomb = moveDis > height;
     if (isBomb) StartRoutine(Blast());
 }

@@ -207,6 +207,7 @@ void RobotBossCtrl::EnterWaitTapState() {
 void RobotBossCtrl::UpdateInput() {
     const Ref<Node> item = ItemUnderFinger();
     const Ref<ChildRobotCtrl> child = item ? item->Get<ChildRobotCtrl>() : nullptr;
+    // A held finger finds the same robot every frame until its death clip ends: it counts once.
     if (!child || child->IsDying()) return;
     child->Die();
     --enemyNum;
