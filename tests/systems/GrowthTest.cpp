@@ -205,6 +205,62 @@ TEST_F(Growth, AnImbueStaysBetweenOneAndFiveAndIsKeptUnderTheIdAsPassed) {
     EXPECT_EQ(raised, (std::vector{850, 850}));
 }
 
+TEST_F(Growth, AWeaponsStepsAndGradeAreSavedUnderItsIdAndEachChangeIsAnnounced) {
+    Own(ItemID::Coin, kRich);
+    Own(ItemID::Diamond, kRich);
+    Own(850, 1);
+    const auto weapon = EquipManagerV2::instance->GetEquipAttribute(0);
+    ASSERT_TRUE(weapon && weapon->GetNowEquipLevel());
+    static std::vector<int> raised;
+    raised.clear();
+    void (*const record)(const GameEvent&) = [](const GameEvent& event) {
+        raised.push_back(static_cast<const EquipUpgradeEvent&>(event).equipId);
+    };
+    GameEventDispatcher::addListener(EquipUpgradeEvent::Evt_Tag, record);
+
+    const int level = weapon->ELevel();
+    weapon->GetNowEquipLevel()->upgradeCount = 3;
+    for (const auto& [steps, saved, levelNow] : {std::tuple{1, 1, level}, {2, 2, level}, {3, 0, level + 1}}) {
+        weapon->OnBuyUpgradeCount();
+        EXPECT_EQ(std::pair(PlayerUtils::GetInt("UIEquipUpgradeCount850"), weapon->ELevel()), std::pair(saved, levelNow))
+            << steps;
+    }
+
+    weapon->SetELevel(weapon->GetEvoTargetLevel(1));
+    weapon->SetUpgradeCount(1);
+    ASSERT_TRUE(EquipManagerV2::instance->IsEquipEvolvable(850));
+    weapon->AddEvoLevel(kPos);
+    GameEventDispatcher::removeListener(EquipUpgradeEvent::Evt_Tag, record);
+    EXPECT_EQ(std::tuple(weapon->ELevel(), weapon->m_EvoLevel, weapon->UpgradeCount()),
+              std::tuple(weapon->GetEvoTargetLevel(1) + 1, 2, 0));
+    EXPECT_EQ(PlayerUtils::GetInt("EquipAttribute.m_EvoLevel850"), 2);
+    EXPECT_EQ(raised, (std::vector{850, 850, 850, 850}));
+}
+
+TEST_F(Growth, AGunsValuesAreACopyOfTheFirstRowOfItsOwnerAndLevel) {
+    ReplaceTable("RoleBulletPropertysConfig", R"(<Rows>
+        <Row roleId="1" level="2" bulletDamage="5.25" bulletOffsets="1,-1" minCdTime="0.5"/>
+        <Row roleId="1" level="2" bulletDamage="9"/></Rows>)");
+    ReplaceTable("MechPropertysConfig", R"(<Rows><Row mechId="1" level="11" bulletDamage="3.5"/>
+        <Row mechId="1" level="11" bulletDamage="4"/></Rows>)");
+    RoleBulletPropertyManager& guns = *RoleBulletPropertyManager::instance;
+    MechPropertyManager& mechGuns = *MechPropertyManager::instance;
+    guns.OnCfgUpdateResult("MechPropertysConfig");
+    ASSERT_TRUE(guns.GetBulletPropertyConfig(1, 1)) << "another table's update leaves the rows alone";
+    guns.OnCfgUpdateResult("RoleBulletPropertysConfig");
+    mechGuns.OnCfgUpdateResult("MechPropertysConfig");
+
+    auto row = guns.GetBulletPropertyConfig(1, 2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(std::tuple(row->level, row->bulletDamage, row->bulletOffsets, row->minCdTime),
+              std::tuple(2, 5.25f, "1,-1", 0.5f));
+    row->bulletDamage = 0;
+    EXPECT_EQ(guns.GetBulletPropertyConfig(1, 2)->bulletDamage, 5.25f);
+    EXPECT_FALSE(guns.GetBulletPropertyConfig(1, 1) || guns.GetBulletPropertyConfig(1, 3)) << "no nearest level";
+    EXPECT_FALSE(mechGuns.GetMechPropertyConfig(1, 10));
+    EXPECT_EQ(mechGuns.GetMechPropertyConfig(1, 11).value_or(MechLevelPropertyConfig{}).bulletDamage, 3.5f);
+}
+
 TEST_F(Growth, ABuyTakesFragmentsFirstAndThenOneCurrency) {
     UsePrices();
     const struct {

@@ -45,6 +45,7 @@ void LevelSymbolItem::bindMessage(const ModelLevelSimpleMessage& msg) {
 
 void LevelSymbolItem::Flush() {
     num->SetText(engine::ToText(message.id));
+    // A body without materials of its own still draws one section, with its class's usual material.
     const int sections = std::max(static_cast<int>(body->SharedMaterials().size()), 1);
     for (int i = 0; i < sections; ++i) body->SetSharedMaterial(message.isOpen ? lightBody : darkBody, i);
     for (int i = 0; i < std::ssize(stars); ++i) {
