@@ -130,6 +130,35 @@ TEST_F(ShowroomTest, AHerosPosesTakeIdsOrIndexesAndHisEffectIsReplacedAndBonePar
     EXPECT_FALSE(marked);
 }
 
+TEST_F(ShowroomTest, ParticlesKeepTheirDelaysAndASelectWithoutThemOrAtOnceHidesTheRoles) {
+    UIAnimatorControl& hero =
+        *PlaceModel(RoleManager::instance().GetRoleModelWithWeapon(100))->Get<UIAnimatorControl>();
+    ASSERT_TRUE(hero.shaderAni && !hero.rolePars.empty() && !hero.weaponPars.empty());
+    const auto shown = [](const std::vector<Ref<Node>>& parts) {
+        return std::ranges::all_of(parts, [](const Ref<Node>& part) { return part->IsActiveSelf(); });
+    };
+    hero.HideWeaponParticle();
+    hero.PlaySelect(0, true, true, true);
+    RunSeconds(hero.RolePartiDelyTime / 2);
+    EXPECT_FALSE(shown(hero.rolePars));
+    RunSeconds(hero.RolePartiDelyTime);
+    EXPECT_TRUE(shown(hero.rolePars));
+
+    hero.EquipWeapon(true);
+    hero.PlaySelect(0, true, true, false);
+    EXPECT_FALSE(std::ranges::any_of(hero.rolePars, [](const Ref<Node>& part) { return part->IsActiveSelf(); }));
+    RunSeconds(hero.WeaponPartiDelayTime + 0.1f);
+    EXPECT_TRUE(shown(hero.weaponPars));
+    EXPECT_FALSE(shown(hero.rolePars));
+
+    hero.animator->SetBool("UI_SelectLeft", false);
+    hero.ShowRoleParticle();
+    hero.PlaySelectNow(2);
+    EXPECT_FALSE(std::ranges::any_of(hero.rolePars, [](const Ref<Node>& part) { return part->IsActiveSelf(); }));
+    EXPECT_EQ(hero.animator->GetInt("UI_SelectId"), 2);
+    EXPECT_TRUE(hero.animator->GetBool("UI_SelectLeft") && hero.animator->GetBool("UI_SelectIn"));
+}
+
 TEST_F(ShowroomTest, StepsEndAllTheWayRoundInBothDirections) {
     StandIdle(100);
     for (const bool clockwise : {true, false}) {
