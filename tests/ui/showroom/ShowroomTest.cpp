@@ -265,6 +265,31 @@ TEST_F(ShowroomTest, ADummyTakesItsHitsFallsAndTakesNoMoreButABeamsFellingLeaves
     EXPECT_TRUE(RunUntil([&] { return !felled; }, 5));
 }
 
+TEST_F(ShowroomTest, ASkillObjectTakesItsLookAndHeadStartByItsPlaceRunsItsLifeAndIsParkedOrDestroyed) {
+    for (const bool isDestroy : {false, true}) {
+        const Ref<Node> shot = Spawn(R"(<Node><ShowSkillMoveCtr/><Node name="A"/><Node name="B"/><Node name="C"/></Node>)");
+        ShowSkillMoveCtr& flight = *shot->Get<ShowSkillMoveCtr>();
+        flight.skillObjs = shot->Children();
+        flight.trackStartDistances = {2, 4};
+        flight.dnotMove = true;
+        RunFrames(2);
+        EXPECT_EQ(shot->Position(), Vec3()) << "idle until it is launched";
+        flight.Init(5, 1, isDestroy);
+        EXPECT_FALSE(flight.isAvailable);
+        for (int look = 0; look < 3; ++look) EXPECT_EQ(shot->Child(look)->IsActiveSelf(), look == 2) << look;
+        const Vec3 start = shot->Forward() * 5;
+        EXPECT_NEAR((shot->Position() - start).Length(), 0, 1e-4f);
+        RunSeconds(0.8f);
+        EXPECT_NEAR((shot->Position() - start).Length(), 0, 1e-4f) << "it does not move";
+        RunSeconds(0.4f);
+        if (isDestroy) {
+            EXPECT_FALSE(shot);
+        } else {
+            EXPECT_TRUE(flight.isAvailable && !shot->IsActiveSelf());
+        }
+    }
+}
+
 TEST_F(ShowroomTest, AMissingModelLeavesTheStageIdle) {
     PreviewBox& stage = *Room().PrevBox;
     stage.ShowPet(48);
