@@ -518,7 +518,14 @@ TEST_F(ShowroomTest, HeartsAndRewardsShowTheirCounts) {
     }
 
     const auto reward = Instantiate(Templates::Require("UI/Widgets/ItemPrefab"), root)->Get<ItemPrefab>();
+    const auto longer = [&] { return std::max(reward->icon->GetFrame()->size.x, reward->icon->GetFrame()->size.y); };
+    reward->Init(ItemManager::instance->CloneItem(51, 3));
+    EXPECT_TRUE(reward->fragObj->IsActiveSelf()) << "a fragment is marked";
+    EXPECT_NEAR(longer(), 110, 0.01f);
+    EXPECT_EQ(reward->count->text, "x3");
     reward->Init(ItemManager::instance->CloneItem(ItemID::Coin, 12));
+    EXPECT_FALSE(reward->fragObj->IsActiveSelf());
+    EXPECT_NEAR(longer(), reward->size, 0.01f);
     EXPECT_EQ(reward->count->text, "x12");
     reward->ShowGetRewardAni({0, 400, 0});
     RunSeconds(0.55f);
