@@ -90,6 +90,7 @@ const Rows<OpenEggItem>* OpenEggManager::FindSequence(int from, int itemId) cons
 }
 
 int OpenEggManager::GetCursor(int from, int itemId) const {
+    // A damaged negative cursor would point before the first row; it reads as the start.
     const auto* sequence = FindSequence(from, itemId);
     return sequence ? std::max(PlayerUtils::GetInt(CursorKey(from, itemId)), 0) % static_cast<int>(sequence->size()) : 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/controls/Button.h"
+#include "platform/sdk/ServerData.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
 #include "systems/levels/ModelLevelManager.h"
@@ -15,6 +16,7 @@
 #include "systems/roles/RoleManager.h"
 #include "ui/bridge/DataController.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/collection/heroes/PushOneKeyPanel.h"
 #include "ui/collection/heroes/RolesPanel.h"
 #include "ui/collection/heroes/RolesUI.h"
 #include "ui/collection/heroes/UnLockItemUI.h"
@@ -22,6 +24,7 @@
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
 #include "ui/menu/login/LoginManager.h"
+#include "ui/menu/unlocks/AchieveSwitchManager.h"
 #include "ui/menu/unlocks/AchievementManager.h"
 
 namespace lumenar {
@@ -348,6 +351,42 @@ TEST_F(RolesHubTest, TheDailyVideoIsOfferedOnIosForTheDaysFillsLeftUntilWatched)
     EXPECT_FALSE(button->IsActiveSelf()) << "watched today";
     EXPECT_EQ(LoginManager::SHOW_IOS_FREEVIDEO_DAILY(), 3);
     engine::Platform::SetKind(engine::PlatformKind::Android);
+}
+
+TEST_F(RolesHubTest, APurchaseLeadsToTheOneKeyOfferUnlessTheServerSaysNot) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    ItemManager::instance->AddItem(ItemID::Coin, 1000000);
+    ItemManager::instance->AddItem(ItemID::Diamond, 1000000);
+    for (const auto& [hero, pushes] : {std::pair{ItemID::Role1 + 2, "0"}, {ItemID::Role1 + 3, "1"}}) {
+        ServerData::Dynamicparams["PushOneKeyPanelFromBuyRole"] = pushes;
+        ItemManager::instance->UseItem(hero, Holdings::Of(hero).Count());
+        RolesPanel::Show(hero, false);
+        RunSeconds(0.9f);
+        RolesPanel::instance()->OnBuyRole();
+        EXPECT_TRUE(Holdings::Owns(hero)) << hero;
+        const bool offered = PushOneKeyPanel::instance && PushOneKeyPanel::instance->node->IsActive() &&
+                             PushOneKeyPanel::instance->roleId == hero;
+        EXPECT_EQ(offered, pushes == std::string_view("1")) << hero;
+    }
+}
+
+TEST_F(RolesHubTest, TheLastTwoHeroesOfferADiamondVideoWhenTheyCannotBePaidFor) {
+    engine::Platform::SetKind(engine::PlatformKind::Editor);
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    AchieveSwitchManager::isShowAchieveCondition = true;
+    ASSERT_TRUE(AchievementManager::GetVideoPos(-11));
+    ItemManager::instance->UseItem(ItemID::Coin, Holdings::Of(ItemID::Coin).Count());
+    ItemManager::instance->UseItem(ItemID::Diamond, Holdings::Of(ItemID::Diamond).Count());
+    for (const auto& [hero, diamonds] : {std::pair{ItemID::Role1 + 5, 10}, {ItemID::Role1 + 6, 20}, {ItemID::Role1 + 4, 20}}) {
+        ItemManager::instance->UseItem(hero, Holdings::Of(hero).Count());
+        RolesPanel::Show(hero, false);
+        RunSeconds(0.9f);
+        RolesPanel::instance()->OnBuyRole();
+        EXPECT_FALSE(Holdings::Owns(hero)) << hero;
+        EXPECT_EQ(Holdings::Of(ItemID::Diamond).Count(), diamonds) << hero;
+    }
 }
 
 }  // namespace

@@ -220,6 +220,47 @@ TEST_F(CompanionsTest, OnIosTheTimedGiftsRunOutOrPayForAVideo) {
     EXPECT_EQ(CommonDefine::FirstUseGetRobotGift.Get(), 1);
 }
 
+TEST_F(CompanionsTest, TheWingsGiftIsOfferedOnTheFirstThreeCallsOfADayOnIosOnly) {
+    WingsPanel::Show(ItemID::Role1, 0, 0);
+    WingsPanel& page = *WingsPanel::instance;
+    page.ShowWingsGift();
+    RunFrames(1);
+    EXPECT_FALSE(WingsGiftUI::instance);
+    EXPECT_EQ(CommonDefine::CurrentOpenWingGiftUICount.Get(), 0) << "outside the iOS edition nothing is counted";
+
+    engine::Platform::SetKind(engine::PlatformKind::Ios);
+    for (int call = 1; call <= 4; ++call) {
+        page.ShowWingsGift();
+        EXPECT_EQ(static_cast<bool>(WingsGiftUI::instance), call <= 3) << call;
+        EXPECT_EQ(CommonDefine::CurrentOpenWingGiftUICount.Get(), call);
+        if (WingsGiftUI::instance) WingsGiftUI::instance->OnCloseClick();
+        RunFrames(1);
+    }
+    CommonDefine::CurrentOpenWingGiftUICount.Set(0);
+    ItemManager::instance->AddItem(WingsGiftUI::kWings, 1);
+    page.ShowWingsGift();
+    RunFrames(1);
+    EXPECT_FALSE(WingsGiftUI::instance) << "owned wings are not offered";
+    EXPECT_EQ(CommonDefine::CurrentOpenWingGiftUICount.Get(), 1);
+    engine::Platform::SetKind(engine::PlatformKind::Android);
+}
+
+TEST_F(CompanionsTest, TheWingsPageWrapsAtBothEndsWaitsBetweenPagesAndMarksTheShownHero) {
+    WingsPanel::Show(ItemID::Role1, 0, 0);
+    WingsPanel& page = *WingsPanel::instance;
+    RunSeconds(0.9f);
+    page.OnPreClick();
+    EXPECT_EQ(page.wingsId, 506);
+    page.OnNextClick();
+    EXPECT_EQ(page.wingsId, 506) << "a second page within 0.8 s is ignored";
+    RunSeconds(0.9f);
+    page.OnNextClick();
+    EXPECT_EQ(page.wingsId, 500);
+    EXPECT_EQ(page.nodes[0]->sprite, engine::Atlases::Find("xuanren_yuanquan3"));
+    EXPECT_EQ(page.nodes[6]->sprite,
+              engine::Atlases::Find(Holdings::Owns(506) ? "xuanren_yuanquan2" : "xuanren_yuanquan1"));
+}
+
 TEST_F(CompanionsTest, TheMechGiftAnswersItsOpenerOnceAndOffersNoVideoOffTheIosPaths) {
     std::vector<bool> answers;
     const auto open = [&] { RobotGiftPanel::Show([&](bool isBought) { answers.push_back(isBought); }, 0); };

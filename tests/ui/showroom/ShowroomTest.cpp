@@ -130,6 +130,35 @@ TEST_F(ShowroomTest, AHerosPosesTakeIdsOrIndexesAndHisEffectIsReplacedAndBonePar
     EXPECT_FALSE(marked);
 }
 
+TEST_F(ShowroomTest, ParticlesKeepTheirDelaysAndASelectWithoutThemOrAtOnceHidesTheRoles) {
+    UIAnimatorControl& hero =
+        *PlaceModel(RoleManager::instance().GetRoleModelWithWeapon(100))->Get<UIAnimatorControl>();
+    ASSERT_TRUE(hero.shaderAni && !hero.rolePars.empty() && !hero.weaponPars.empty());
+    const auto shown = [](const std::vector<Ref<Node>>& parts) {
+        return std::ranges::all_of(parts, [](const Ref<Node>& part) { return part->IsActiveSelf(); });
+    };
+    hero.HideWeaponParticle();
+    hero.PlaySelect(0, true, true, true);
+    RunSeconds(hero.RolePartiDelyTime / 2);
+    EXPECT_FALSE(shown(hero.rolePars));
+    RunSeconds(hero.RolePartiDelyTime);
+    EXPECT_TRUE(shown(hero.rolePars));
+
+    hero.EquipWeapon(true);
+    hero.PlaySelect(0, true, true, false);
+    EXPECT_FALSE(std::ranges::any_of(hero.rolePars, [](const Ref<Node>& part) { return part->IsActiveSelf(); }));
+    RunSeconds(hero.WeaponPartiDelayTime + 0.1f);
+    EXPECT_TRUE(shown(hero.weaponPars));
+    EXPECT_FALSE(shown(hero.rolePars));
+
+    hero.animator->SetBool("UI_SelectLeft", false);
+    hero.ShowRoleParticle();
+    hero.PlaySelectNow(2);
+    EXPECT_FALSE(std::ranges::any_of(hero.rolePars, [](const Ref<Node>& part) { return part->IsActiveSelf(); }));
+    EXPECT_EQ(hero.animator->GetInt("UI_SelectId"), 2);
+    EXPECT_TRUE(hero.animator->GetBool("UI_SelectLeft") && hero.animator->GetBool("UI_SelectIn"));
+}
+
 TEST_F(ShowroomTest, StepsEndAllTheWayRoundInBothDirections) {
     StandIdle(100);
     for (const bool clockwise : {true, false}) {
@@ -234,6 +263,31 @@ TEST_F(ShowroomTest, ADummyTakesItsHitsFallsAndTakesNoMoreButABeamsFellingLeaves
     felled->OnDie();
     EXPECT_EQ(felled->OnObstacleHurt(), 2);
     EXPECT_TRUE(RunUntil([&] { return !felled; }, 5));
+}
+
+TEST_F(ShowroomTest, ASkillObjectTakesItsLookAndHeadStartByItsPlaceRunsItsLifeAndIsParkedOrDestroyed) {
+    for (const bool isDestroy : {false, true}) {
+        const Ref<Node> shot = Spawn(R"(<Node><ShowSkillMoveCtr/><Node name="A"/><Node name="B"/><Node name="C"/></Node>)");
+        ShowSkillMoveCtr& flight = *shot->Get<ShowSkillMoveCtr>();
+        flight.skillObjs = shot->Children();
+        flight.trackStartDistances = {2, 4};
+        flight.dnotMove = true;
+        RunFrames(2);
+        EXPECT_EQ(shot->Position(), Vec3()) << "idle until it is launched";
+        flight.Init(5, 1, isDestroy);
+        EXPECT_FALSE(flight.isAvailable);
+        for (int look = 0; look < 3; ++look) EXPECT_EQ(shot->Child(look)->IsActiveSelf(), look == 2) << look;
+        const Vec3 start = shot->Forward() * 5;
+        EXPECT_NEAR((shot->Position() - start).Length(), 0, 1e-4f);
+        RunSeconds(0.8f);
+        EXPECT_NEAR((shot->Position() - start).Length(), 0, 1e-4f) << "it does not move";
+        RunSeconds(0.4f);
+        if (isDestroy) {
+            EXPECT_FALSE(shot);
+        } else {
+            EXPECT_TRUE(flight.isAvailable && !shot->IsActiveSelf());
+        }
+    }
 }
 
 TEST_F(ShowroomTest, AMissingModelLeavesTheStageIdle) {
@@ -464,7 +518,14 @@ TEST_F(ShowroomTest, HeartsAndRewardsShowTheirCounts) {
     }
 
     const auto reward = Instantiate(Templates::Require("UI/Widgets/ItemPrefab"), root)->Get<ItemPrefab>();
+    const auto longer = [&] { return std::max(reward->icon->GetFrame()->size.x, reward->icon->GetFrame()->size.y); };
+    reward->Init(ItemManager::instance->CloneItem(51, 3));
+    EXPECT_TRUE(reward->fragObj->IsActiveSelf()) << "a fragment is marked";
+    EXPECT_NEAR(longer(), 110, 0.01f);
+    EXPECT_EQ(reward->count->text, "x3");
     reward->Init(ItemManager::instance->CloneItem(ItemID::Coin, 12));
+    EXPECT_FALSE(reward->fragObj->IsActiveSelf());
+    EXPECT_NEAR(longer(), reward->size, 0.01f);
     EXPECT_EQ(reward->count->text, "x12");
     reward->ShowGetRewardAni({0, 400, 0});
     RunSeconds(0.55f);

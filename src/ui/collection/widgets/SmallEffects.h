@@ -40,6 +40,7 @@ public:
 private:
     void OnEnabled() override { initPosition(); }
     void Step() override;
+    /// A sweep of no time would send the strip to infinity, so it stays put.
     bool IsComplete() const { return objRoot && imageMask && imageTexture && onceTime > 0; }
     float Reach() const;
 };
