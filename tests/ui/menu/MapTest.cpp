@@ -18,6 +18,8 @@
 #include "ui/menu/map/DragPagePanel.h"
 #include "ui/menu/map/GameLevelsPanel.h"
 #include "ui/menu/map/LevelItem.h"
+#include "ui/menu/map/UIBossActionManager.h"
+#include "core/preferences/PlayerUtils.h"
 #include "ui/menu/offers/RobotGiftPanel.h"
 #include "ui/menu/story/StoryItem.h"
 #include "ui/menu/story/StoryPanel.h"
@@ -259,6 +261,38 @@ TEST_F(MapTest, ASentenceWaitsTypesAndSpeaksByItsVoiceNumber) {
     EXPECT_EQ(story->talkLabel->text, "丙_");
     RunSeconds(0.1f);
     EXPECT_EQ(story->talkLabel->text, "丙_丁");
+}
+
+TEST_F(MapTest, AChaptersBossStandsBesideItsNodeWalksOnOnceAndLeavesOnce) {
+    // The first boss stands at node 2 while level 1 is the newest, at 3 from level 2 and at 4 from level 3.
+    const auto open = [](int newest) {
+        OpenLevelsUpTo(newest);
+        ModelLevelManager::instance()->uiShowLevelId = newest;
+        GameLevelsPanel::Hide();
+        GameLevelsPanel::Show();
+        RunFrames();
+        return GameLevelsPanel::instance->bossTrans->FindChild("boss1");
+    };
+    const auto isBeside = [](Ref<Node> boss, int level) {
+        return boss && Near(boss->LocalPosition(), Level(level)->node->LocalPosition().WithZ(0), 0.5f);
+    };
+    EXPECT_TRUE(isBeside(open(1), 2));
+    EXPECT_EQ(PlayerUtils::GetInt("SetIsBossFirstScale1"), 1);
+
+    const Ref<Node> walker = open(2);
+    EXPECT_TRUE(isBeside(walker, 2));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(isBeside(walker, 3));
+    EXPECT_EQ(PlayerUtils::GetInt("IsSetIsBossAniPlay12"), 1);
+    EXPECT_TRUE(isBeside(open(2), 3));
+
+    EXPECT_TRUE(isBeside(open(3), 3));
+    RunSeconds(1.2f);
+    const Ref<Node> leaving = open(4);
+    EXPECT_TRUE(isBeside(leaving, 4));
+    RunSeconds(2.1f);
+    EXPECT_FALSE(leaving);
+    EXPECT_FALSE(open(4));
 }
 
 TEST_F(MapTest, TheHeroButtonMayOfferTheMechGiftOnlyOnEveryOtherPressAndNeverInTheStandardLayout) {
