@@ -19,6 +19,9 @@
 #include "ui/menu/map/GameLevelsPanel.h"
 #include "ui/menu/map/LevelItem.h"
 #include "ui/menu/map/UIBossActionManager.h"
+#include "systems/common/Holdings.h"
+#include "systems/pets/PetManager.h"
+#include "ui/collection/showroom/PreviewPanel.h"
 #include "core/preferences/PlayerUtils.h"
 #include "ui/menu/offers/RobotGiftPanel.h"
 #include "ui/menu/story/StoryItem.h"
@@ -293,6 +296,35 @@ TEST_F(MapTest, AChaptersBossStandsBesideItsNodeWalksOnOnceAndLeavesOnce) {
     RunSeconds(2.1f);
     EXPECT_FALSE(leaving);
     EXPECT_FALSE(open(4));
+}
+
+TEST_F(MapTest, ThePetButtonShowsTheFirstMissingPetThenTheFirstThatCanStillEvolve) {
+    PetManager& pets = *PetManager::SharedPetManager();
+    ASSERT_GE(pets.GetPetCount(), 2);
+    const int last = ItemID::Pet1 + pets.GetPetCount() - 1;
+    GameLevelsPanel::Show();
+    const auto shown = [] {
+        GameLevelsPanel::instance->ShowPushPetPanel();
+        const Ref<PreviewPanel> preview = PreviewPanel::instance;
+        if (!preview) return 0;
+        EXPECT_EQ(preview->pType, PreviewType::预览宠物);
+        EXPECT_EQ(preview->enterFrom, OpenUIFrom::GameLevels);
+        const int petId = preview->tItemId;
+        PreviewPanel::Hide();
+        RunFrames();
+        return petId;
+    };
+    for (int id = ItemID::Pet1; id < last; ++id) {
+        if (!Holdings::Owns(id)) ItemManager::instance->AddItem(id, 1);
+    }
+    EXPECT_EQ(shown(), last);
+    ItemManager::instance->AddItem(last, 1);
+    EXPECT_EQ(shown(), ItemID::Pet1);
+    pets.PetEvolveToMax(ItemID::Pet1);
+    EXPECT_EQ(shown(), ItemID::Pet1 + 1);
+    for (int id = ItemID::Pet1; id <= last; ++id) pets.PetEvolveToMax(id);
+    const int any = shown();
+    EXPECT_TRUE(any >= ItemID::Pet1 && any <= last) << any;
 }
 
 TEST_F(MapTest, TheHeroButtonMayOfferTheMechGiftOnlyOnEveryOtherPressAndNeverInTheStandardLayout) {
