@@ -122,6 +122,7 @@ TEST_F(MapTest, EveryOpenLevelHasAStartPageAndNoLockedOne) {
         EXPECT_EQ(level->BossModelPos->Children().size(), level->levelId % 5 == 0 ? 1u : 0u);
         page->OnClose();
         RunFrames();
+        EXPECT_FALSE(StartPage()) << "a closed start page is built anew for the next level";
     }
 }
 
