@@ -18,6 +18,11 @@
 #include "ui/menu/map/DragPagePanel.h"
 #include "ui/menu/map/GameLevelsPanel.h"
 #include "ui/menu/map/LevelItem.h"
+#include "ui/menu/map/UIBossActionManager.h"
+#include "systems/common/Holdings.h"
+#include "systems/pets/PetManager.h"
+#include "ui/collection/showroom/PreviewPanel.h"
+#include "core/preferences/PlayerUtils.h"
 #include "ui/menu/offers/RobotGiftPanel.h"
 #include "ui/menu/story/StoryItem.h"
 #include "ui/menu/story/StoryPanel.h"
@@ -117,6 +122,7 @@ TEST_F(MapTest, EveryOpenLevelHasAStartPageAndNoLockedOne) {
         EXPECT_EQ(level->BossModelPos->Children().size(), level->levelId % 5 == 0 ? 1u : 0u);
         page->OnClose();
         RunFrames();
+        EXPECT_FALSE(StartPage()) << "a closed start page is built anew for the next level";
     }
 }
 
@@ -259,6 +265,67 @@ TEST_F(MapTest, ASentenceWaitsTypesAndSpeaksByItsVoiceNumber) {
     EXPECT_EQ(story->talkLabel->text, "丙_");
     RunSeconds(0.1f);
     EXPECT_EQ(story->talkLabel->text, "丙_丁");
+}
+
+TEST_F(MapTest, AChaptersBossStandsBesideItsNodeWalksOnOnceAndLeavesOnce) {
+    // The first boss stands at node 2 while level 1 is the newest, at 3 from level 2 and at 4 from level 3.
+    const auto open = [](int newest) {
+        OpenLevelsUpTo(newest);
+        ModelLevelManager::instance()->uiShowLevelId = newest;
+        GameLevelsPanel::Hide();
+        GameLevelsPanel::Show();
+        RunFrames();
+        return GameLevelsPanel::instance->bossTrans->FindChild("boss1");
+    };
+    const auto isBeside = [](Ref<Node> boss, int level) {
+        return boss && Near(boss->LocalPosition(), Level(level)->node->LocalPosition().WithZ(0), 0.5f);
+    };
+    EXPECT_TRUE(isBeside(open(1), 2));
+    EXPECT_EQ(PlayerUtils::GetInt("SetIsBossFirstScale1"), 1);
+
+    const Ref<Node> walker = open(2);
+    EXPECT_TRUE(isBeside(walker, 2));
+    RunSeconds(1.2f);
+    EXPECT_TRUE(isBeside(walker, 3));
+    EXPECT_EQ(PlayerUtils::GetInt("IsSetIsBossAniPlay12"), 1);
+    EXPECT_TRUE(isBeside(open(2), 3));
+
+    EXPECT_TRUE(isBeside(open(3), 3));
+    RunSeconds(1.2f);
+    const Ref<Node> leaving = open(4);
+    EXPECT_TRUE(isBeside(leaving, 4));
+    RunSeconds(2.1f);
+    EXPECT_FALSE(leaving);
+    EXPECT_FALSE(open(4));
+}
+
+TEST_F(MapTest, ThePetButtonShowsTheFirstMissingPetThenTheFirstThatCanStillEvolve) {
+    PetManager& pets = *PetManager::SharedPetManager();
+    ASSERT_GE(pets.GetPetCount(), 2);
+    const int last = ItemID::Pet1 + pets.GetPetCount() - 1;
+    GameLevelsPanel::Show();
+    const auto shown = [] {
+        GameLevelsPanel::instance->ShowPushPetPanel();
+        const Ref<PreviewPanel> preview = PreviewPanel::instance;
+        if (!preview) return 0;
+        EXPECT_EQ(preview->pType, PreviewType::预览宠物);
+        EXPECT_EQ(preview->enterFrom, OpenUIFrom::GameLevels);
+        const int petId = preview->tItemId;
+        PreviewPanel::Hide();
+        RunFrames();
+        return petId;
+    };
+    for (int id = ItemID::Pet1; id < last; ++id) {
+        if (!Holdings::Owns(id)) ItemManager::instance->AddItem(id, 1);
+    }
+    EXPECT_EQ(shown(), last);
+    ItemManager::instance->AddItem(last, 1);
+    EXPECT_EQ(shown(), ItemID::Pet1);
+    pets.PetEvolveToMax(ItemID::Pet1);
+    EXPECT_EQ(shown(), ItemID::Pet1 + 1);
+    for (int id = ItemID::Pet1; id <= last; ++id) pets.PetEvolveToMax(id);
+    const int any = shown();
+    EXPECT_TRUE(any >= ItemID::Pet1 && any <= last) << any;
 }
 
 TEST_F(MapTest, TheHeroButtonMayOfferTheMechGiftOnlyOnEveryOtherPressAndNeverInTheStandardLayout) {

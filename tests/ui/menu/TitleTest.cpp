@@ -30,6 +30,8 @@
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
+#include "ui/menu/dialogs/SmallPanels.h"
+#include "ui/menu/launch/UIListenerSDKMessage.h"
 #include "ui/run/panels/LoadGameSceneUI.h"
 #include "ui/menu/launch/LoadingGameUI.h"
 #include "ui/menu/title/MainUI.h"
@@ -317,6 +319,35 @@ TEST_F(TitleTest, ThePurseFollowsCoinsAndDiamonds) {
     for (const auto& [item, label] : {std::pair{ItemID::Coin, purse->textCoin}, {ItemID::Diamond, purse->textDiamond}}) {
         ItemManager::instance->AddItem(item, 7);
         EXPECT_EQ(label->text, engine::ToText(ItemManager::instance->GetItem(item).Count()));
+    }
+}
+
+TEST_F(TitleTest, TheLastLoginMessageAndTheAcceptedTermsAreSaved) {
+    const auto login = Spawn("<Node><UIListenerSDKMessage/></Node>")->Get<UIListenerSDKMessage>();
+    login->LoginQHSuccess();
+    EXPECT_TRUE(UIListenerSDKMessage::isLoginSuccess());
+    login->LoginQHFail();
+    EXPECT_FALSE(UIListenerSDKMessage::isLoginSuccess());
+    EXPECT_EQ(PlayerUtils::GetInt("HasLogin", -1), 0);
+
+    UIManager::instance->ShowPanel(PanelNames::UserAgreement(), 0);
+    const Ref<Node> terms = UIManager::instance->GetPanel(PanelNames::UserAgreement());
+    terms->Get<UserAgreementPanel>()->OnSure();
+    EXPECT_EQ(engine::Preferences::GetInt("isUserPrivacyRead"), 1);
+    EXPECT_FALSE(terms->IsActive());
+}
+
+TEST_F(TitleTest, TheCarriersNoticeIsMadeAnewAboveTheTopPanelEachTime) {
+    for (int shown = 0; shown < 2; ++shown) {
+        const int top = UIManager::instance->GetTopPanelZ();
+        CUUserPanel::Show();
+        const Ref<Node> notice = UIManager::instance->GetPanel(PanelNames::CUUserPanel());
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(UIManager::instance->GetTopPanelZ(), top + 500);
+        notice->Get<CUUserPanel>()->OnClickConfirm();
+        RunFrames();
+        EXPECT_FALSE(notice);
+        EXPECT_EQ(UIManager::instance->GetTopPanelZ(), top);
     }
 }
 

@@ -157,6 +157,8 @@ void GameLevelsPanel::RefershNewLevelPage(bool firstIn) {
 void GameLevelsPanel::TrueRefresh(bool firstIn) {
     if (firstIn) chapterIndex = levelManager->GetNowChapter();
     RefreshSpecialLevel();
+    // The map holds the nodes of every chapter, each with its level id: the node of the level cleared since is
+    // found by that id, which a place counted from the current chapter's first level would miss past chapter one.
     const Ref<LevelItem> cleared = GetLvelItem(lastLevel);
     if (cleared && lastLevel != levelManager->lastLevelIndex()) {
         VelkoLog::Error("执行到了新开启关卡的动画逻辑");
