@@ -389,6 +389,40 @@ TEST_F(SideGamesTest, EverySpareFragmentIsExchangedAndEnoughOthersBecomeThePet) 
     EXPECT_EQ(Count(1042), 1);
 }
 
+/// Confirming grants each reward with one tip line each; a shorter list later reuses the cells and hides the rest,
+/// and closing grants all the same but answers false.
+TEST_F(SideGamesTest, RewardsAreGrantedEitherWayAndOnlyAConfirmShowsTheirLines) {
+    std::vector<bool> answers;
+    const auto answer = [&](bool confirmed) { answers.push_back(confirmed); };
+    const std::vector<Item> items = ConfigAnalyse::ChangeStringToItems("1_60,2_500,20_2");
+    const int diamonds = Count(ItemID::Diamond), coins = Count(ItemID::Coin), twenties = Count(20);
+    BeastRewardPanel::Show(items, true, "", "", 5, answer, 0);
+    const auto panel = BeastRewardPanel::instance;
+    const auto shownCells = [&] {
+        return std::ranges::count_if(panel->Container->Children(), [](const Ref<Node>& cell) { return cell->IsActiveSelf(); });
+    };
+    EXPECT_EQ(shownCells(), 3);
+    UI_TransformExtension::DeleteAllChild(UIManager::instance->AlertTipPanel);
+    panel->OnConfirm();
+    EXPECT_EQ(Count(ItemID::Diamond) - diamonds, 60);
+    EXPECT_EQ(Count(ItemID::Coin) - coins, 500);
+    EXPECT_EQ(Count(20) - twenties, 2);
+    std::string lines;
+    for (const auto& item : items) lines += fmt::format("获得{}×{}\n", item.name, item.Count());
+    const auto labels = UIManager::instance->AlertTipPanel->GetAllInChildren<engine::Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&](const auto& label) { return label->text == lines; })) << lines;
+
+    BeastRewardPanel::Show(ConfigAnalyse::ChangeStringToItems("2_7"), true, "", "", 5, answer, 0);
+    EXPECT_EQ(shownCells(), 1);
+    EXPECT_EQ(panel->Container->Children().size(), 3u);
+    UI_TransformExtension::DeleteAllChild(UIManager::instance->AlertTipPanel);
+    RunFrames();
+    panel->OnClose();
+    EXPECT_EQ(Count(ItemID::Coin) - coins, 507);
+    EXPECT_TRUE(UIManager::instance->AlertTipPanel->GetAllInChildren<engine::Label>().empty());
+    EXPECT_EQ(answers, (std::vector{true, false}));
+}
+
 TEST_F(SideGamesTest, ALevelsFragmentsAreGrantedOnlyWhenConfirmed) {
     NXUIInterface::instance->SetUIInterface(std::make_unique<TestUIInterface>());
     ModelLevelManager::instance()->SetCurLevelID(5);
