@@ -1,6 +1,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -322,8 +323,17 @@ TEST_F(SideGamesTest, ADigitRollsUpwardsFasterTheFurtherItHasToGoAndComesToRestO
     const auto digit = Spawn("<Node extends=\"UI/Games/Roller\"/>")->Get<RotateNumAniV2>();
     ASSERT_TRUE(digit);
     digit->speed = 1;
+    // The digit that a label shows: the last character of its newest cell's sprite.
+    const auto shows = [](const Ref<UI_SpriteLabel>& label) {
+        const auto& cells = label->node->Children();
+        return cells.empty() ? '?' : cells.back()->Get<engine::Picture>()->sprite->name.back();
+    };
+    const auto labels = [&] {
+        return std::string{shows(digit->topSprite), shows(digit->midSprite), shows(digit->btoSprite)};
+    };
     std::vector<int> passed;
     digit->MoveToNum(9);
+    EXPECT_EQ(labels(), "901") << "the previous, shown and next digit";
     int last = digit->curNum, frames = 0;
     ASSERT_TRUE(RunUntil([&] {
         ++frames;
@@ -337,7 +347,9 @@ TEST_F(SideGamesTest, ADigitRollsUpwardsFasterTheFurtherItHasToGoAndComesToRestO
     EXPECT_EQ(digit->midSprite->node->LocalPosition(), digit->midPos);
     EXPECT_EQ(digit->btoSprite->node->LocalPosition(), digit->btoPos);
 
+    EXPECT_EQ(labels(), "890");
     digit->MoveToNum(0);
+    EXPECT_EQ(labels(), "890");
     int steps = 0;
     last = digit->curNum;
     ASSERT_TRUE(RunUntil([&] {
