@@ -389,6 +389,37 @@ TEST_F(SideGamesTest, ACoinDropRestsOnTheFloorUntilCollectedAndPaysOnce) {
     EXPECT_EQ(Count(ItemID::Coin) - coins, paid);
 }
 
+/// A coin lands as often as its bounces allow and rests on the last landing; one whose bounce would leave too slowly
+/// rests on its first. Either way it pays once it has lain still for its stay.
+TEST_F(SideGamesTest, ACoinStopsBouncingAfterItsCountOrAWeakBounceAndThenWaitsItsStay) {
+    KillBeastPanel::Show(0);
+    const auto beast = KillBeastPanel::instance;
+    RunFrames();
+    for (const auto& [damping, landings] : {std::pair{0.2f, 3}, std::pair{1.f, 1}}) {
+        const Ref<BeastDropItem> drop = AddCell<BeastDropItem>(beast->BeastRewardsContainer, beast->dropPrefab);
+        ThrowItem& coin = *drop->throwItem;
+        coin.BounceCount = 3;
+        coin.Damping = damping;
+        coin.StayTime = 1;
+        const int coins = Count(ItemID::Coin);
+        drop->Show();
+        int landed = 0;
+        float lastY = drop->node->LocalPosition().y, still = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            if (Count(ItemID::Coin) > coins) return true;
+            const float y = drop->node->LocalPosition().y;
+            // A landing puts the coin on the floor line exactly.
+            if (y == coin.FloorPos.y && lastY != y) ++landed;
+            still = y == lastY ? still + Time::Delta() : 0;
+            lastY = y;
+            return false;
+        }, 10)) << damping;
+        EXPECT_EQ(landed, landings) << damping;
+        EXPECT_NEAR(still, coin.StayTime, 0.1f) << damping;
+        RunSeconds(1);
+    }
+}
+
 TEST_F(SideGamesTest, EverySpareFragmentIsExchangedAndEnoughOthersBecomeThePet) {
     Give(31, 1);
     Give(32, 1);
