@@ -821,12 +821,17 @@ TEST_F(SdkTest, RecordsCarryTheLoadoutThePurposeAndOnlySpendsOfCurrency) {
     JavaBridge::Observe({});
 }
 
-/// Unbound, the carrier answers its defaults and calls nothing; bound, each query reaches its own Java method.
+/// Unbound, the carrier answers its defaults and calls nothing; bound, each query reaches its own Java method. The
+/// user pages need no bound service at all.
 TEST_F(SdkTest, TheCarrierAnswersItsDefaultsUntilBoundAndThenAsksJava) {
     std::vector<std::string> calls;
     JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto) {
-        if (className == java::kCarrierApi) calls.emplace_back(method);
+        if (className == java::kCarrierApi || className == java::kSdkApi) calls.emplace_back(method);
     });
+    UserJumpAPI::jumpUserServerPage();
+    UserJumpAPI::jumpUserprivacyPage();
+    EXPECT_THAT(calls, ElementsAre("jumpUserServerPage", "jumpUserprivacyPage"));
+    calls.clear();
     PAY_CN carrier;
     carrier.exitGame();
     carrier.startMoreGame();
