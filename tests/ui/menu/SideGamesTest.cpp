@@ -101,6 +101,30 @@ TEST_F(SideGamesTest, ATicketIsSavedWithItsPrizeAndAHitWithItsCoins) {
     Files::ObserveWrites({});
 }
 
+/// Coins still in the air when the beast's page closes hold nothing back: the save goes on being written, and the
+/// coins pay once the page is open again.
+TEST_F(SideGamesTest, ClosingTheBeastWithCoinsInTheAirDoesNotHoldTheSaveBack) {
+    int writes = 0;
+    using engine::Files;
+    Files::ObserveWrites([&](Files::WriteStep step) { writes += step == Files::WriteStep::Replaced; });
+    KillBeastPanel::Show(0);
+    const Ref<Node> beast = UIManager::instance->GetPanel(PanelNames::KillBeastPanel());
+    RunFrames();
+    const int coins = Count(ItemID::Coin);
+    beast->Send("OnRedBtnClick");
+    RunFrames(2);
+    KillBeastPanel::instance->OnClose();
+    RunFrames();
+    writes = 0;
+    Give(ItemID::Diamond, 1);
+    EXPECT_TRUE(RunUntil([&] { return writes > 0; }, 5));
+    EXPECT_EQ(Count(ItemID::Coin), coins);
+
+    KillBeastPanel::Show(0);
+    EXPECT_TRUE(RunUntil([&] { return Count(ItemID::Coin) > coins; }, 10));
+    Files::ObserveWrites({});
+}
+
 /// The counter rolls 39 at a time while more than 20 are left, then 9; the second hit of a combo counts one, every
 /// tenth follow-up praises; a kill resets the chest to where its tweens start.
 TEST_F(SideGamesTest, TheBeastRollsItsCoinsInStepsAndCountsCombos) {
