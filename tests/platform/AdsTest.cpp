@@ -115,9 +115,10 @@ TEST_F(AdsTest, CapsAndGatesRefuseAtOnce) {
     Start();
     EXPECT_EQ(Show(2), AdStatus::RATE_SKIP);
     EXPECT_EQ(Show(3), AdStatus::NO_ADVANCE);
+    EXPECT_EQ(Show(0), AdStatus::NO_ADVANCE) << "position 0 asks for an interstitial";
     Show(1);
     EXPECT_EQ(ShowToItsEnd(1), AdStatus::PLAYING);
-    EXPECT_THAT(results, ElementsAre(false, false, false, true));
+    EXPECT_THAT(results, ElementsAre(false, false, false, false, true));
     EXPECT_FALSE(LAdsAPI::canPlayToday(1, AdType::AD));
     EXPECT_EQ(ShowToItsEnd(1), AdStatus::PLAYING) << "one more than the limit passes";
     EXPECT_EQ(Show(1), AdStatus::PALY_TIMES_LIMIT);

@@ -29,6 +29,7 @@
 #include "platform/sdk/ranks/CompetitionManager.h"
 #include "platform/sdk/ranks/RankManager.h"
 #include "platform/sdk/services/ILog.h"
+#include "platform/sdk/services/IPay.h"
 #include "platform/sdk/services/ITav.h"
 #include "platform/sdk/services/ServerLibControl.h"
 #include "platform/sdk/services/StringCallback.h"
@@ -818,6 +819,38 @@ TEST_F(SdkTest, RecordsCarryTheLoadoutThePurposeAndOnlySpendsOfCurrency) {
     EXPECT_EQ(text("setPageTo"), "人物复活按钮");
     EXPECT_EQ(text("setPageRemark"), "");
     JavaBridge::Observe({});
+}
+
+/// Unbound, the carrier answers its defaults and calls nothing; bound, each query reaches its own Java method. The
+/// user pages need no bound service at all.
+TEST_F(SdkTest, TheCarrierAnswersItsDefaultsUntilBoundAndThenAsksJava) {
+    std::vector<std::string> calls;
+    JavaBridge::Observe([&calls](std::string_view className, std::string_view method, auto) {
+        if (className == java::kCarrierApi || className == java::kSdkApi) calls.emplace_back(method);
+    });
+    UserJumpAPI::jumpUserServerPage();
+    UserJumpAPI::jumpUserprivacyPage();
+    EXPECT_THAT(calls, ElementsAre("jumpUserServerPage", "jumpUserprivacyPage"));
+    calls.clear();
+    PAY_CN carrier;
+    carrier.exitGame();
+    carrier.startMoreGame();
+    EXPECT_FALSE(carrier.haveMoreGame());
+    EXPECT_TRUE(carrier.isMusic());
+    EXPECT_EQ(carrier.getAbout(), "");
+    EXPECT_EQ(carrier.getHelp(), "");
+    EXPECT_THAT(calls, IsEmpty());
+
+    carrier.Bind();
+    carrier.haveMoreGame();
+    carrier.startMoreGame();
+    carrier.isMusic();
+    EXPECT_THAT(carrier.getAbout(), Not(IsEmpty()));
+    EXPECT_THAT(carrier.getHelp(), HasSubstr("跳跃"));
+    carrier.exitGame();
+    JavaBridge::Observe({});
+    EXPECT_THAT(calls, ElementsAre("onCreate", "haveMoreGame", "startMoreGame", "isMusicon", "getaboutstr", "gethelpstr",
+                                   "exitGame"));
 }
 
 TEST_F(SdkTest, InTheEditorTheCarrierAnswersPlaceholdersAndARecordKeepsEachFieldOnce) {

@@ -1,6 +1,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -97,6 +98,30 @@ TEST_F(SideGamesTest, ATicketIsSavedWithItsPrizeAndAHitWithItsCoins) {
     EXPECT_EQ(writes, 0);
     ASSERT_TRUE(RunUntil([&] { return Count(ItemID::Coin) > coins; }, 10));
     ASSERT_TRUE(RunUntil([&] { return writes > 0; }, 10));
+    Files::ObserveWrites({});
+}
+
+/// Coins still in the air when the beast's page closes hold nothing back: the save goes on being written, and the
+/// coins pay once the page is open again.
+TEST_F(SideGamesTest, ClosingTheBeastWithCoinsInTheAirDoesNotHoldTheSaveBack) {
+    int writes = 0;
+    using engine::Files;
+    Files::ObserveWrites([&](Files::WriteStep step) { writes += step == Files::WriteStep::Replaced; });
+    KillBeastPanel::Show(0);
+    const Ref<Node> beast = UIManager::instance->GetPanel(PanelNames::KillBeastPanel());
+    RunFrames();
+    const int coins = Count(ItemID::Coin);
+    beast->Send("OnRedBtnClick");
+    RunFrames(2);
+    KillBeastPanel::instance->OnClose();
+    RunFrames();
+    writes = 0;
+    Give(ItemID::Diamond, 1);
+    EXPECT_TRUE(RunUntil([&] { return writes > 0; }, 5));
+    EXPECT_EQ(Count(ItemID::Coin), coins);
+
+    KillBeastPanel::Show(0);
+    EXPECT_TRUE(RunUntil([&] { return Count(ItemID::Coin) > coins; }, 10));
     Files::ObserveWrites({});
 }
 
@@ -322,8 +347,17 @@ TEST_F(SideGamesTest, ADigitRollsUpwardsFasterTheFurtherItHasToGoAndComesToRestO
     const auto digit = Spawn("<Node extends=\"UI/Games/Roller\"/>")->Get<RotateNumAniV2>();
     ASSERT_TRUE(digit);
     digit->speed = 1;
+    // The digit that a label shows: the last character of its newest cell's sprite.
+    const auto shows = [](const Ref<UI_SpriteLabel>& label) {
+        const auto& cells = label->node->Children();
+        return cells.empty() ? '?' : cells.back()->Get<engine::Picture>()->sprite->name.back();
+    };
+    const auto labels = [&] {
+        return std::string{shows(digit->topSprite), shows(digit->midSprite), shows(digit->btoSprite)};
+    };
     std::vector<int> passed;
     digit->MoveToNum(9);
+    EXPECT_EQ(labels(), "901") << "the previous, shown and next digit";
     int last = digit->curNum, frames = 0;
     ASSERT_TRUE(RunUntil([&] {
         ++frames;
@@ -337,7 +371,9 @@ TEST_F(SideGamesTest, ADigitRollsUpwardsFasterTheFurtherItHasToGoAndComesToRestO
     EXPECT_EQ(digit->midSprite->node->LocalPosition(), digit->midPos);
     EXPECT_EQ(digit->btoSprite->node->LocalPosition(), digit->btoPos);
 
+    EXPECT_EQ(labels(), "890");
     digit->MoveToNum(0);
+    EXPECT_EQ(labels(), "890");
     int steps = 0;
     last = digit->curNum;
     ASSERT_TRUE(RunUntil([&] {
@@ -377,6 +413,37 @@ TEST_F(SideGamesTest, ACoinDropRestsOnTheFloorUntilCollectedAndPaysOnce) {
     EXPECT_EQ(Count(ItemID::Coin) - coins, paid);
 }
 
+/// A coin lands as often as its bounces allow and rests on the last landing; one whose bounce would leave too slowly
+/// rests on its first. Either way it pays once it has lain still for its stay.
+TEST_F(SideGamesTest, ACoinStopsBouncingAfterItsCountOrAWeakBounceAndThenWaitsItsStay) {
+    KillBeastPanel::Show(0);
+    const auto beast = KillBeastPanel::instance;
+    RunFrames();
+    for (const auto& [damping, landings] : {std::pair{0.2f, 3}, std::pair{1.f, 1}}) {
+        const Ref<BeastDropItem> drop = AddCell<BeastDropItem>(beast->BeastRewardsContainer, beast->dropPrefab);
+        ThrowItem& coin = *drop->throwItem;
+        coin.BounceCount = 3;
+        coin.Damping = damping;
+        coin.StayTime = 1;
+        const int coins = Count(ItemID::Coin);
+        drop->Show();
+        int landed = 0;
+        float lastY = drop->node->LocalPosition().y, still = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            if (Count(ItemID::Coin) > coins) return true;
+            const float y = drop->node->LocalPosition().y;
+            // A landing puts the coin on the floor line exactly.
+            if (y == coin.FloorPos.y && lastY != y) ++landed;
+            still = y == lastY ? still + Time::Delta() : 0;
+            lastY = y;
+            return false;
+        }, 10)) << damping;
+        EXPECT_EQ(landed, landings) << damping;
+        EXPECT_NEAR(still, coin.StayTime, 0.1f) << damping;
+        RunSeconds(1);
+    }
+}
+
 TEST_F(SideGamesTest, EverySpareFragmentIsExchangedAndEnoughOthersBecomeThePet) {
     Give(31, 1);
     Give(32, 1);
@@ -387,6 +454,40 @@ TEST_F(SideGamesTest, EverySpareFragmentIsExchangedAndEnoughOthersBecomeThePet) 
     EXPECT_EQ(Count(1040), 0);
     EXPECT_EQ(Count(33), 1);
     EXPECT_EQ(Count(1042), 1);
+}
+
+/// Confirming grants each reward with one tip line each; a shorter list later reuses the cells and hides the rest,
+/// and closing grants all the same but answers false.
+TEST_F(SideGamesTest, RewardsAreGrantedEitherWayAndOnlyAConfirmShowsTheirLines) {
+    std::vector<bool> answers;
+    const auto answer = [&](bool confirmed) { answers.push_back(confirmed); };
+    const std::vector<Item> items = ConfigAnalyse::ChangeStringToItems("1_60,2_500,20_2");
+    const int diamonds = Count(ItemID::Diamond), coins = Count(ItemID::Coin), twenties = Count(20);
+    BeastRewardPanel::Show(items, true, "", "", 5, answer, 0);
+    const auto panel = BeastRewardPanel::instance;
+    const auto shownCells = [&] {
+        return std::ranges::count_if(panel->Container->Children(), [](const Ref<Node>& cell) { return cell->IsActiveSelf(); });
+    };
+    EXPECT_EQ(shownCells(), 3);
+    UI_TransformExtension::DeleteAllChild(UIManager::instance->AlertTipPanel);
+    panel->OnConfirm();
+    EXPECT_EQ(Count(ItemID::Diamond) - diamonds, 60);
+    EXPECT_EQ(Count(ItemID::Coin) - coins, 500);
+    EXPECT_EQ(Count(20) - twenties, 2);
+    std::string lines;
+    for (const auto& item : items) lines += fmt::format("获得{}×{}\n", item.name, item.Count());
+    const auto labels = UIManager::instance->AlertTipPanel->GetAllInChildren<engine::Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&](const auto& label) { return label->text == lines; })) << lines;
+
+    BeastRewardPanel::Show(ConfigAnalyse::ChangeStringToItems("2_7"), true, "", "", 5, answer, 0);
+    EXPECT_EQ(shownCells(), 1);
+    EXPECT_EQ(panel->Container->Children().size(), 3u);
+    UI_TransformExtension::DeleteAllChild(UIManager::instance->AlertTipPanel);
+    RunFrames();
+    panel->OnClose();
+    EXPECT_EQ(Count(ItemID::Coin) - coins, 507);
+    EXPECT_TRUE(UIManager::instance->AlertTipPanel->GetAllInChildren<engine::Label>().empty());
+    EXPECT_EQ(answers, (std::vector{true, false}));
 }
 
 TEST_F(SideGamesTest, ALevelsFragmentsAreGrantedOnlyWhenConfirmed) {

@@ -347,6 +347,29 @@ TEST_F(VideosTest, OneDownloadServesEveryWaitingReceiverAndALaterOneAtOnceButNot
     EXPECT_EQ(nowhere->pictures, std::vector{false});
 }
 
+/// A failed download tells every waiting receiver that there is no picture, and is tried again only for a new one.
+TEST_F(VideosTest, AFailedDownloadAnswersNoPictureAndIsTriedAgainOnlyWhenAskedAgain) {
+    engine::LoopbackServer server;
+    server.Serve("/broken", "not a picture");
+    const std::string url = server.Url("/broken");
+    const auto receiver = [] { return Spawn("<Node><PictureReceiver/></Node>")->Get<PictureReceiver>(); };
+    const Ref<PictureReceiver> first = receiver(), second = receiver();
+    TextureTool::DownTexture(url, first);
+    TextureTool::DownTexture(url, second);
+    ASSERT_TRUE(engine::RunUntilAnswered([&] { return !second->pictures.empty(); }));
+    EXPECT_EQ(first->pictures, std::vector{false});
+    EXPECT_EQ(second->pictures, std::vector{false});
+    RunFrames(5);
+    EXPECT_EQ(server.Requests().size(), 1u) << "nobody waits, so nothing is asked";
+
+    const Ref<PictureReceiver> later = receiver();
+    TextureTool::DownTexture(url, later);
+    ASSERT_TRUE(engine::RunUntilAnswered([&] { return !later->pictures.empty(); }));
+    EXPECT_EQ(later->pictures, std::vector{false});
+    EXPECT_EQ(first->pictures.size(), 1u);
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
 TEST_F(VideosTest, APromotionsPictureIsDownloadedOnceAndThenComesFromTheCache) {
     engine::LoopbackServer server;
     server.Serve("/poster", engine::Image(4, 4).EncodeOpaquePng());

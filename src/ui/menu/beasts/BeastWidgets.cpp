@@ -57,6 +57,14 @@ void ThrowItem::ResetAni(bool toLeft, CallBack_Void callback) {
     dTime = 0;
 }
 
+// A coin that stops on a closed page would hold every later write back, even the one on leaving the game: while it
+// is hidden the hit may be saved without it, and it takes the save back in hand when it moves on.
+void ThrowItem::OnEnabled() {
+    if (bounceFlag || stayflag) unpaid.emplace();
+}
+
+void ThrowItem::OnDisabled() { unpaid.reset(); }
+
 void ThrowItem::OnClickItem() {
     if (stayflag) tempStayTime = 0;
 }

@@ -38,6 +38,8 @@ public:
     void OnPointerEnter(const engine::PointerEvent&) override { OnClickItem(); }
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
     void FixedStep() override;
     void Fly();
     void Bounce();
