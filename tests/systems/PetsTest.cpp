@@ -96,6 +96,11 @@ TEST_F(Pets, TableRowsReadTheirNamedFieldsAndKeepTheirDefaults) {
     EXPECT_EQ(std::tuple(food.m_FoodId(), food.m_Exp), std::tuple(2, 100));
     const PetBuff buff = engine::FromXml<PetBuff>(engine::XmlElement::Parse(R"(<PetBuff m_Id="2"/>)", "row"));
     EXPECT_EQ(std::tuple(buff.m_InitBonus, buff.m_BonusIncrement), std::tuple(0.05f, 0.005f));
+
+    const auto root = engine::FromXml<PetConfigs>(
+        engine::XmlElement::Parse("<PetConfigs>\n    <ServerURL>https://pets.example/</ServerURL>\n</PetConfigs>", "root"),
+        {.skipUnknown = true});
+    EXPECT_EQ(root.ServerURL, "https://pets.example/") << "the document names its server in an element";
 }
 
 TEST_F(Pets, ABundleIsFetchedOnceAndLoads) {
