@@ -226,6 +226,23 @@ TEST_F(WeaponTest, ABarrageFiresItsBurstsThenCoolsDown) {
         << "the last wait, then the cool-down";
 }
 
+TEST_F(WeaponTest, TheMuzzleFlashStaysOutThroughTheCoolDownWhileTheFingerIsDownAndGoesWithIt) {
+    Arm(BulletEmitterType::自由方向弹幕);
+    auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
+    row->bulletNumber = 1;
+    row->shootRate = 0.1f;
+    Gun().roleBulletProCfg = row;
+    Gun().CdTime = 0.5f;
+    const Ref<Node> flash = Gun().emitterConfigs[0].fireParticle();
+    ASSERT_TRUE(flash && !flash->IsTemplate());
+
+    // One shot, its 0.1 s, then half a second of cool-down: 0.3 s on, the next burst is still to come.
+    Hold({0, 2, 20}, 0.3f);
+    EXPECT_TRUE(flash->IsActiveSelf()) << "between bursts";
+    Release();
+    EXPECT_FALSE(flash->IsActiveSelf());
+}
+
 TEST_F(WeaponTest, ASweepCoolsDownByItsBulletAndTapsThatGoOnWaitTheLonger) {
     Dummy::At({0, 2, 20}, Hero().node);
     struct Case {
