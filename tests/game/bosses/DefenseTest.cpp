@@ -11,6 +11,7 @@
 #include "game/hero/skills/PlayerAttackCtrl.h"
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterManager.h"
+#include "game/monsters/health/HPBarCtrl.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -158,6 +159,31 @@ TEST_F(DefenseTest, TheWardFallsAtNoHealthAndARevivalShieldsHimForTwoSeconds) {
     EXPECT_TRUE(model->IsActiveSelf());
     ward->OnHurt(1);
     EXPECT_EQ(ward->curHp, 2);
+}
+
+TEST_F(DefenseTest, TheCallForHelpHoldsTheRunWithoutHisBarAndGivesBothBack) {
+    Arrive();
+    ASSERT_TRUE(ward->HPBar);
+    ASSERT_TRUE(RunUntil([&] { return !ward->HPBar->node->IsActiveSelf(); }, 2));
+    EXPECT_TRUE(ward->isShowCG);
+    EXPECT_EQ(Master::gameState, GameState::Pause);
+    ASSERT_TRUE(RunUntil([&] { return !ward->isShowCG; }, 5));
+    EXPECT_TRUE(Master::IsGameRun());
+    EXPECT_TRUE(ward->HPBar->node->IsActiveSelf());
+}
+
+TEST_F(DefenseTest, TheWardCriesOutOnceInHisWaitAndNotBeforeTheRunHasGoneOn) {
+    StartRoad("1_1");
+    const auto ward = Node::Create()->Add<DefenseProtectObj>();
+    ward->PlayerObjs = {Node::Create("Hero1", ward->node), Node::Create("Hero2", ward->node)};
+    ward->Init();
+    EXPECT_FALSE(ward->CanShowHurtText()) << "no running time yet";
+    RunSeconds(0.1f);
+    EXPECT_TRUE(ward->CanShowHurtText());
+    RunSeconds(ward->helpTime - 0.5f);
+    EXPECT_FALSE(ward->CanShowHurtText()) << "within his wait";
+    RunSeconds(1);
+    EXPECT_TRUE(ward->CanShowHurtText());
 }
 
 TEST_F(DefenseTest, TheTutorialRescueRemovesTheWardAndResumes) {

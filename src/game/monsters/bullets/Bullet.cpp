@@ -113,8 +113,11 @@ void Bullet::Init(Vec3 aimPoint, float offset, Ref<MonsterControl> monster) {
         monster->ShowTargetCross();
         target = monster->node->Child(0);
     }
-    enemyLayer =
-        owner == BulletOwner::怪物 ? LayerMask::Of("Player") : LayerMask::Of({"Obstacle", "Monster", "Ground"});
+    if (owner == BulletOwner::怪物) {
+        enemyLayer = LayerMask::Of("Player");
+    } else if (owner == BulletOwner::玩家) {
+        enemyLayer = LayerMask::Of({"Obstacle", "Monster", "Ground"});
+    }
     targetPos = aimPoint;
     moveDis = 0;
     idleMoveTimer = 0;  // `Timer` stays: a pooled bullet waits its start wait only in its first use
@@ -322,6 +325,7 @@ void Bullet::MonsterLineMove() {
 }
 
 void Bullet::FollowHero() {
+    // With the hero gone there is no one left to follow or to hurt.
     if (!target) return node->Destroy();
     KeepPaceWithHero();
     targetPos = ChestOf(*target, localoffset);

@@ -89,6 +89,7 @@ void Bullet::DoFlashAttack() {
     const Quat turned = target->Rotation();
     HurtAnyEnemy(*target, damage);
     if (exploreEffect) Instantiate(exploreEffect, struck, turned)->Destroy(kBoltEffectLife);
+    // A bolt whose template names no link has nothing to jump with.
     if (FlashHitNum < 1 || !FlashBulletPrefab) return;
 
     const auto near = engine::Physics::OverlapSphere(struck, kJumpRadius, enemyLayer);
