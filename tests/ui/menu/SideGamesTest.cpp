@@ -102,7 +102,7 @@ TEST_F(SideGamesTest, ATicketIsSavedWithItsPrizeAndAHitWithItsCoins) {
 }
 
 /// Coins still in the air when the beast's page closes hold nothing back: the save goes on being written, and the
-/// coins pay once the page is open again.
+/// coins pay once the page is open again, each exactly once, holding the save again until they do.
 TEST_F(SideGamesTest, ClosingTheBeastWithCoinsInTheAirDoesNotHoldTheSaveBack) {
     int writes = 0;
     using engine::Files;
@@ -112,6 +112,9 @@ TEST_F(SideGamesTest, ClosingTheBeastWithCoinsInTheAirDoesNotHoldTheSaveBack) {
     RunFrames();
     const int coins = Count(ItemID::Coin);
     beast->Send("OnRedBtnClick");
+    const auto drops = KillBeastPanel::instance->BeastRewardsContainer->GetAllInChildren<ThrowItem>(engine::Inactive::Include);
+    ASSERT_EQ(drops.size(), 2u);
+    for (const Ref<ThrowItem>& drop : drops) drop->CoinNums = {1000};
     RunFrames(2);
     KillBeastPanel::instance->OnClose();
     RunFrames();
@@ -121,7 +124,19 @@ TEST_F(SideGamesTest, ClosingTheBeastWithCoinsInTheAirDoesNotHoldTheSaveBack) {
     EXPECT_EQ(Count(ItemID::Coin), coins);
 
     KillBeastPanel::Show(0);
-    EXPECT_TRUE(RunUntil([&] { return Count(ItemID::Coin) > coins; }, 10));
+    RunFrames();
+    writes = 0;
+    Give(ItemID::Diamond, 1);
+    RunSeconds(1);
+    EXPECT_EQ(writes, 0) << "the coins in the air hold the save again";
+    ASSERT_TRUE(RunUntil([&] { return KillBeastPanel::instance->BeastRewardsContainer->ChildCount() == 0; }, 10));
+    EXPECT_EQ(Count(ItemID::Coin), coins + 2000);
+    EXPECT_TRUE(RunUntil([&] { return writes > 0; }, 5));
+
+    KillBeastPanel::instance->OnClose();
+    KillBeastPanel::Show(0);
+    RunSeconds(3);
+    EXPECT_EQ(Count(ItemID::Coin), coins + 2000);
     Files::ObserveWrites({});
 }
 
