@@ -1,6 +1,7 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Label.h"
@@ -101,42 +102,109 @@ TEST_F(SideGamesTest, ATicketIsSavedWithItsPrizeAndAHitWithItsCoins) {
     Files::ObserveWrites({});
 }
 
+/// Nothing that the player can do while the wheel turns or settles takes its page away: it comes to rest, the ticket
+/// pays its prize once, and the save, held until then, is written with both.
+TEST_F(SideGamesTest, TheWheelsPageOutlastsItsSpinAndLetsTheSaveGoAtRest) {
+    using engine::Files, engine::Input, engine::InputEvent, engine::Key;
+    int writes = 0;
+    Files::ObserveWrites([&](Files::WriteStep step) { writes += step == Files::WriteStep::Replaced; });
+    const auto press = [](Key key) {
+        Input::Push(InputEvent::KeyDown(key));
+        RunFrames();
+        Input::Push(InputEvent::KeyUp(key));
+    };
+    const std::pair<const char*, std::function<void(LotteryUI&)>> interruptions[] = {
+        {"its close button", [](LotteryUI& wheel) { wheel.OnClose(); }},
+        {"the back key", [&](LotteryUI&) { press(Key::Escape); }},
+        {"a loss of the focus",
+         [](LotteryUI&) {
+             Input::Push({InputEvent::Kind::FocusLost});
+             RunFrames();
+             Input::Push({InputEvent::Kind::FocusGained});
+         }},
+        {"the ticket's page over it, closed by the back key",
+         [&](LotteryUI& wheel) {
+             wheel.OnClickBuyLotteryTicket();
+             press(Key::Escape);
+         }},
+    };
+    const auto wheel = Open<LotteryUI>("LotteryUI_IOS");
+    for (const auto& [what, interrupt] : interruptions) {
+        for (const bool isSettling : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", what, isSettling ? "settling" : "turning"));
+            Give(LotteryUI::kTicket, 1);
+            RunFrames();
+            const int tickets = Count(LotteryUI::kTicket), diamonds = Count(ItemID::Diamond);
+            writes = 0;
+            wheel->OnClickStartBtn();
+            wheel->targetAward = 2;
+            ASSERT_TRUE(RunUntil([&] { return isSettling ? wheel->isAdjust : wheel->rotTime > 1; }, 10));
+            // Half a turn more to settle, so that it is still under way when the interruption is over.
+            if (isSettling) wheel->objNeedle->Rotate(Vec3::Forward(), 180);
+            interrupt(*wheel);
+            RunFrames();
+            ASSERT_TRUE(wheel->isRotating);
+            EXPECT_EQ(writes, 0);
+            EXPECT_TRUE(wheel->node->IsActive());
+            EXPECT_TRUE(UIManager::instance->GetTopPanel() == wheel->node);
+            ASSERT_TRUE(RunUntil([&] { return !wheel->isRotating; }, 10));
+            RunFrames();
+            EXPECT_EQ(Count(LotteryUI::kTicket), tickets - 1);
+            EXPECT_EQ(Count(ItemID::Diamond), diamonds + 20);
+            EXPECT_GE(writes, 1);
+        }
+    }
+    Files::ObserveWrites({});
+}
+
 /// Coins still in the air when the beast's page closes hold nothing back: the save goes on being written, and the
-/// coins pay once the page is open again, each exactly once, holding the save again until they do.
+/// coins pay once the page is open again, each once however often the page closes on it, in flight or on the floor.
+/// A page destroyed with coins in the air holds nothing back either.
 TEST_F(SideGamesTest, ClosingTheBeastWithCoinsInTheAirDoesNotHoldTheSaveBack) {
     int writes = 0;
     using engine::Files;
     Files::ObserveWrites([&](Files::WriteStep step) { writes += step == Files::WriteStep::Replaced; });
+    const auto expectWritesGoOn = [&] {
+        RunFrames();
+        writes = 0;
+        Give(ItemID::Diamond, 1);
+        EXPECT_TRUE(RunUntil([&] { return writes > 0; }, 5));
+    };
     KillBeastPanel::Show(0);
     const Ref<Node> beast = UIManager::instance->GetPanel(PanelNames::KillBeastPanel());
+    const Ref<Node> container = KillBeastPanel::instance->BeastRewardsContainer;
     RunFrames();
     const int coins = Count(ItemID::Coin);
     beast->Send("OnRedBtnClick");
-    const auto drops = KillBeastPanel::instance->BeastRewardsContainer->GetAllInChildren<ThrowItem>(engine::Inactive::Include);
-    ASSERT_EQ(drops.size(), 2u);
-    for (const Ref<ThrowItem>& drop : drops) drop->CoinNums = {1000};
     RunFrames(2);
-    KillBeastPanel::instance->OnClose();
-    RunFrames();
-    writes = 0;
-    Give(ItemID::Diamond, 1);
-    EXPECT_TRUE(RunUntil([&] { return writes > 0; }, 5));
-    EXPECT_EQ(Count(ItemID::Coin), coins);
+    const auto drops = container->GetAllInChildren<ThrowItem>();
+    ASSERT_EQ(drops.size(), 2u);
+    for (const Ref<ThrowItem>& drop : drops) drop->CoinNums = {7};
+    // Closed at once, in flight, and again once they lie on the floor.
+    for (const float after : {0.f, 2.5f}) {
+        RunSeconds(after);
+        KillBeastPanel::instance->OnClose();
+        expectWritesGoOn();
+        EXPECT_EQ(Count(ItemID::Coin), coins);
+        KillBeastPanel::Show(0);
+        if (after == 0) {
+            RunFrames();
+            writes = 0;
+            Give(ItemID::Diamond, 1);
+            RunSeconds(1);
+            EXPECT_EQ(writes, 0) << "shown again, the coins in the air hold the save again";
+        }
+    }
+    EXPECT_TRUE(RunUntil([&] { return container->GetAllInChildren<ThrowItem>().empty(); }, 10));
+    EXPECT_EQ(Count(ItemID::Coin), coins + 14);
 
-    KillBeastPanel::Show(0);
-    RunFrames();
-    writes = 0;
-    Give(ItemID::Diamond, 1);
     RunSeconds(1);
-    EXPECT_EQ(writes, 0) << "the coins in the air hold the save again";
-    ASSERT_TRUE(RunUntil([&] { return KillBeastPanel::instance->BeastRewardsContainer->ChildCount() == 0; }, 10));
-    EXPECT_EQ(Count(ItemID::Coin), coins + 2000);
-    EXPECT_TRUE(RunUntil([&] { return writes > 0; }, 5));
-
-    KillBeastPanel::instance->OnClose();
-    KillBeastPanel::Show(0);
-    RunSeconds(3);
-    EXPECT_EQ(Count(ItemID::Coin), coins + 2000);
+    beast->Send("OnRedBtnClick");
+    RunFrames(2);
+    ASSERT_EQ(container->GetAllInChildren<ThrowItem>().size(), 2u);
+    UIManager::instance->HidePanel(PanelNames::KillBeastPanel(), true);
+    expectWritesGoOn();
+    EXPECT_EQ(Count(ItemID::Coin), coins + 14);
     Files::ObserveWrites({});
 }
 
