@@ -3,9 +3,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "support/RunTest.h"
+#include "game/hero/control/PlayerControl.h"
+#include "game/hero/rig/ShipsControl.h"
 #include "systems/common/Holdings.h"
 #include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
+#include "systems/levels/ModelLevelManager.h"
 #include "core/text/LanguageManager.h"
 #include "systems/roles/RoleManager.h"
 #include "systems/spending/PayTools.h"
@@ -17,6 +20,7 @@
 #include "ui/collection/heroes/PushOneKeyPanel.h"
 #include "ui/collection/heroes/RoleUpgradePanel.h"
 #include "ui/collection/heroes/UnLockItemUI.h"
+#include "ui/collection/mechs/ArmorInfoPanel.h"
 #include "ui/collection/mechs/ArmorUpgradePanel.h"
 #include "ui/collection/mechs/CallArmorPanel.h"
 #include "ui/collection/mechs/UIArmorModelController.h"
@@ -207,6 +211,21 @@ TEST_F(GearPanelsTest, AMechGrowsToItsTopAndItsSecondRowIsPenetration) {
     EXPECT_TRUE(page.maxObj->IsActive());
     EXPECT_FALSE(page.nextDmage->node->IsActive() || page.nextCrit->node->IsActive()) << "nothing follows the top";
     EXPECT_EQ(CountOf(ItemID::Coin), left);
+}
+
+TEST_F(GearPanelsTest, TheMechPreviewStandsTheNextEvolutionBesideTheMechUntilTheLastStandsAlone) {
+    Give(kMech);
+    for (const auto& [evolution, isPair] : {std::pair{1, true}, {2, true}, {3, false}}) {
+        SCOPED_TRACE(evolution);
+        ItemManager::instance->UpgradeItemTo(kMech, evolution);
+        ArmorInfoPanel::Show(kMech);
+        RunFrames();
+        const ArmorInfoPanel& preview = *ArmorInfoPanel::instance;
+        EXPECT_EQ(std::pair(preview.leftPos->ChildCount(), preview.rightPos->ChildCount()),
+                  isPair ? std::pair(1, 1) : std::pair(0, 0));
+        EXPECT_EQ(preview.middlePos->ChildCount(), isPair ? 0 : 1);
+        EXPECT_EQ(preview.oneKeyBtn->IsActiveSelf(), isPair);
+    }
 }
 
 TEST_F(GearPanelsTest, AMechsWeaponFlaresComeAFifthOfASecondLateAndGoThreeSecondsLater) {
@@ -434,6 +453,29 @@ TEST_F(SummonPanelTest, ItClosesWithoutAMechAndOnlyBySummoningWithOne) {
     CallArmorPanel::instance->CallArmor();
     RunSeconds(0.5f);
     EXPECT_FALSE(CallArmorPanel::instance);
+}
+
+TEST_F(SummonPanelTest, WithoutTheMechOnlyTheFirstThreeLevelsSummonIt) {
+    StartEndless();
+    const auto toldToBuy = [] {
+        int count = 0;
+        for (const Ref<Node>& tip : UIManager::instance->AlertTipPanel->Children()) {
+            count += tip->GetInChildren<engine::Label>()->text == "未拥有机甲，购买后即可召唤。";
+        }
+        return count;
+    };
+    // Level 4 first: a mech summoned at level 3 would stay on the road.
+    for (const auto& [level, summons] : {std::pair{4, false}, {3, true}}) {
+        SCOPED_TRACE(level);
+        ModelLevelManager::instance()->SetCurLevelID(level);
+        const Ref<Node> model = Hero().playerContainer->playerObj;
+        CallArmorPanel::Show(false);
+        CallArmorPanel::instance->CallArmor();
+        EXPECT_EQ(toldToBuy() > 0, !summons);
+        RunSeconds(3);
+        EXPECT_FALSE(CallArmorPanel::instance);
+        EXPECT_EQ(Hero().playerContainer->playerObj != model, summons) << "the mech takes the hero's place";
+    }
 }
 
 }  // namespace

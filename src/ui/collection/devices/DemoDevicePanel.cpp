@@ -109,6 +109,7 @@ void DemoDevicePanel::RefreshPage() {
     std::exchange(isFirstIn, false) ? MusicManager::PlayFirstEnterDevicePanel()
                                     : MusicManager::PlayDeviceSelect(deviceId - kFirstDevice);
     deviceCfg = DeviceManager::instance->GetDeviceConfig(deviceId);
+    // A device that its table lacks has nothing to show; the page keeps what it showed.
     if (!deviceCfg) return VelkoLog::Error(fmt::format("没有Glimrod配置：{}", deviceId));
     RefreshDeviceInfo();
     RefreshModel();

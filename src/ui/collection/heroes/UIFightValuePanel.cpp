@@ -216,6 +216,7 @@ void UIFightValuePanel::RefreshCurrency() {
 
 void UIFightValuePanel::RefreshPage() {
     FConfig = RolePropertyManager::instance->GetFightValueConfig(roleId);
+    // A hero that the table lacks has no value to count; the page stays as it was built.
     if (!FConfig) return;
     const float total = FConfig->GetTotalValue();
     float value = FConfig->GetBaseValue(Holdings::LevelOf(roleId));
