@@ -178,6 +178,11 @@ TEST_F(AdsTest, RequestsAndTheSdkReportsAreRecorded) {
                                                "fb VideoPlaySuccess local", "fire VideoPlayFail local",
                                                "fire VideoPlayFail_local ", "fb VideoPlayFail local"}));
     EXPECT_EQ(AdHelper::GetAdPlayedTimesToDayAtPosition(-6), 1);
+
+    report("onLoadSuccess", video);
+    EXPECT_EQ(std::ranges::count(events, std::string("fire Video_FirstHit 0")), 1)
+        << "the pool's first load ever, and only that one";
+    EXPECT_EQ(std::ranges::count_if(events, [](const std::string& event) { return event.find("FirstHit") != event.npos; }), 1);
 }
 
 TEST_F(AdsTest, UnitsLoadBestFirstAndASilentOneTimesOutUntilItIsGivenUp) {

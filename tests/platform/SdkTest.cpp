@@ -1,5 +1,7 @@
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/blackboard/GameDataManager.h"
 #include "core/config/FileUtil.h"
 #include "core/events/GameEventDispatcher.h"
@@ -19,6 +21,7 @@
 #include "platform/sdk/JavaNames.h"
 #include "platform/sdk/PaymentSDK.h"
 #include "platform/sdk/SDKManager.h"
+#include "platform/sdk/SDKUtils.h"
 #include "platform/sdk/ServerData.h"
 #include "platform/sdk/logs/LogPageManager.h"
 #include "platform/sdk/logs/LogSender.h"
@@ -284,6 +287,30 @@ TEST_F(SdkTest, ABadPackageLeavesTheDefaultsAndOnlyAFaultyOneLogsALine) {
     EXPECT_THAT(ServerData::lotteryProperties, IsEmpty());
     EXPECT_THAT(ServerData::TresureBoxDropTable1, IsEmpty());
     EXPECT_EQ(packagesApplied, 0);
+}
+
+TEST_F(SdkTest, AJsonGetterGivesTheDefaultForAMissingMemberAndADebugLineForOneOfAnotherKind) {
+    Log::SetPrintLogTypes(PrintLogLevel::Debug);
+    std::vector<std::string> lines;
+    const int listener = engine::Log::AddListener([&](auto, std::string_view line) {
+        if (line.starts_with("从字典中获取")) lines.emplace_back(line);
+    });
+    const Json map = Json::parse(R"({"n": "7", "f": 1.5, "t": true, "z": null, "o": {}, "l": []})");
+    EXPECT_EQ(SDKUtils::GetVal(map, "n", -1), 7);
+    EXPECT_EQ(SDKUtils::GetVal(map, "absent", -1), -1);
+    EXPECT_EQ(SDKUtils::GetVal(map, "f", -1), -1);
+    EXPECT_EQ(SDKUtils::GetVal(map, "z", -1), -1);
+    EXPECT_EQ(SDKUtils::GetVal(map, "f", 0.0f), 1.5f);
+    EXPECT_EQ(SDKUtils::GetVal(map, "t", ""), "True");
+    EXPECT_EQ(SDKUtils::GetVal(map, "z", "d"), "d");
+    EXPECT_TRUE(SDKUtils::GetObject(map, "o"));
+    EXPECT_FALSE(SDKUtils::GetObject(map, "l"));
+    EXPECT_FALSE(SDKUtils::GetList(map, "z"));
+    EXPECT_FALSE(SDKUtils::GetList(map, "absent"));
+    Log::SetPrintLogTypes(PrintLogLevel::NONE);
+    engine::Log::RemoveListener(listener);
+    EXPECT_THAT(lines, ElementsAre("从字典中获取f键值(int)失败", "从字典中获取z键值(int)失败", "从字典中获取z键值(string)失败",
+                                   "从字典中获取l键值(object)失败", "从字典中获取z键值(object)失败"));
 }
 
 TEST_F(SdkTest, NoMessageFromJavaCanBreakTheGame) {

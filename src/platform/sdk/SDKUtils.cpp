@@ -22,7 +22,10 @@ template <class Number>
 Number ReadNumber(const Json& map, std::string_view key, Number defaultVal,
                   std::optional<Number> (*parse)(std::string_view), std::string_view kind) {
     const Json* value = SDKUtils::Find(map, key);
-    if (!value) return defaultVal;
+    if (!value) {
+        if (map.contains(std::string(key))) LogWrongKind(key, kind);
+        return defaultVal;
+    }
     const std::optional<Number> number = parse(SDKUtils::TextOf(*value));
     if (!number) LogWrongKind(key, kind);
     return number.value_or(defaultVal);
@@ -30,7 +33,7 @@ Number ReadNumber(const Json& map, std::string_view key, Number defaultVal,
 
 const Json* FindOfKind(const Json& map, std::string_view key, Json::value_t kind) {
     const Json* value = SDKUtils::Find(map, key);
-    if (!value || value->type() == kind) return value;
+    if (value ? value->type() == kind : !map.contains(std::string(key))) return value;
     LogWrongKind(key, "object");
     return nullptr;
 }

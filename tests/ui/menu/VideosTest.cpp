@@ -91,6 +91,22 @@ TEST_F(VideosTest, APlainAdvertWatchedToItsEndIsNotCountedAsAVideo) {
     EXPECT_EQ(Owned(ItemID::Diamond), diamonds);
 }
 
+TEST_F(VideosTest, AFailedVideoIsExplainedButAFailedAdvertIsNot) {
+    const auto play = [this](int position) {
+        QVLSDKAssist::AndroidPlayVideo(position, 0, 0, [this](bool played) { answers.push_back(played); });
+    };
+    for (const auto& [position, isExplained] : {std::pair(-14, true), std::pair(1, false)}) {
+        play(position);
+        play(position);
+        EXPECT_EQ(answers, std::vector{false}) << "one of a kind at a time: " << position;
+        RunFrames();
+        EXPECT_EQ(TipLabelled("视频未加载完毕或播放失败!"), isExplained) << position;
+        ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }, 8)) << position;
+        ClearTips();
+        answers.clear();
+    }
+}
+
 TEST_F(VideosTest, AMutedGameStaysSilent) {
     NXUIInterface::instance->SetIsMute(true);
     StartVideo();
