@@ -5,6 +5,7 @@
 #include "engine/clocks/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Screen.h"
 #include "game/hero/control/Healthy.h"
 #include "game/hero/control/PlayerControl.h"
@@ -241,6 +242,38 @@ TEST_F(WeaponTest, TheMuzzleFlashStaysOutThroughTheCoolDownWhileTheFingerIsDownA
     EXPECT_TRUE(flash->IsActiveSelf()) << "between bursts";
     Release();
     EXPECT_FALSE(flash->IsActiveSelf());
+}
+
+TEST_F(WeaponTest, ABarragesRayHitsShowItsTwoHitMarksInTurnAndHideThemOnceTheFireStops) {
+    Become(0);  // a main gun alone, so that every mark is the ray's
+    Arm(BulletEmitterType::自由方向弹幕);
+    auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
+    row->bulletNumber = 3;
+    row->shootRate = 0.1f;
+    Gun().roleBulletProCfg = row;
+    const Ref<Dummy> dummy = Dummy::At({0, 2, 20}, Hero().node);
+    const auto marks = [](Inactive inactive) {
+        std::vector<Ref<Node>> found;
+        for (const Ref<engine::ParticleEmitter>& effect : FindAllInScene<engine::ParticleEmitter>(inactive)) {
+            if (effect->node->Name() == "Impact1(Clone)" && std::ranges::find(found, effect->node) == found.end())
+                found.push_back(effect->node);
+        }
+        return found;
+    };
+    std::vector<Ref<Node>> shown;
+    Hold({0, 2, 20}, 0);
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        for (const Ref<Node>& node : marks(Inactive::Skip)) {
+            if (std::ranges::find(shown, node) == shown.end()) shown.push_back(node);
+        }
+    }
+    Release();
+    EXPECT_GT(dummy->bulletHurt, 0);
+    EXPECT_EQ(shown.size(), 2u) << "the hits take the two marks in turn";
+    EXPECT_EQ(marks(Inactive::Include).size(), 2u) << "and no others are made";
+    RunSeconds(0.5f);
+    EXPECT_TRUE(marks(Inactive::Skip).empty()) << "a mark goes 0.7 s after its last hit";
 }
 
 TEST_F(WeaponTest, ASweepCoolsDownByItsBulletAndTapsThatGoOnWaitTheLonger) {

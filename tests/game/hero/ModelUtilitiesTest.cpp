@@ -1,3 +1,5 @@
+#include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemID.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "game/hero/control/PlayerControl.h"
@@ -89,6 +91,15 @@ TEST_F(ModelUtilitiesTest, TheModelShowLeafsRoundBothEndsAndIgnoresAnIdPastItsLi
     EXPECT_EQ(shown(), "A");
     show->Show(4);
     EXPECT_EQ(shown(), "A");
+}
+
+TEST_F(ModelUtilitiesTest, TheRoleTransformerShowsOnlyTheChosenHerosEntry) {
+    GameDataManager::setVal(G_DataType::Role_Id, ItemID::Role1 + 2);
+    const Ref<Node> stand = Spawn(R"(<Node><RoleTransformer transformers="A, B, C"/>
+        <Node name="A"/><Node name="B" active="false"/><Node name="C" active="false"/></Node>)");
+    for (const char* name : {"A", "B", "C"}) {
+        EXPECT_EQ(stand->FindChild(name)->IsActiveSelf(), std::string_view(name) == "C") << name;
+    }
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ TEST_F(PoolTest, LowQualityHalvesTheCoinsAndCapsACopyCountAtFiveAndSixEntriesFil
 }
 
 TEST_F(PoolTest, MergedBuildingsGetTheirMeshesBackBeforeTheyArePooled) {
+    const Ref<MeshRenderer> original = pool->builds[0]->Get<MeshRenderer>();
+    original->lightmapIndex = 7;
+    original->lightmapScaleOffset = {0.5f, 0.5f, 0.25f, 0};
     const Ref<BuildGroup> plan = Node::Create()->Add<BuildGroup>();
     plan->buildList.assign(2, {.buildName = "TestPost", .localScale = Vec3::One()});
     plan->Init({});
@@ -134,7 +137,13 @@ TEST_F(PoolTest, MergedBuildingsGetTheirMeshesBackBeforeTheyArePooled) {
     plan->DestroyBuild();
     RunFrames();
     ASSERT_EQ(pool->FreeCount("TestPost"), 2);
-    EXPECT_TRUE(pool->GetSpawnObjectByPrefab(pool->builds[0])->Get<MeshRenderer>()->mesh);
+    const Ref<MeshRenderer> restored = pool->GetSpawnObjectByPrefab(pool->builds[0])->Get<MeshRenderer>();
+    EXPECT_EQ(restored->mesh, original->mesh);
+    EXPECT_EQ(restored->SharedMaterial(), original->SharedMaterial());
+    EXPECT_EQ(restored->lightmapIndex, 7);
+    EXPECT_EQ(restored->lightmapScaleOffset, engine::Vec4(0.5f, 0.5f, 0.25f, 0));
+    original->lightmapIndex = -1;
+    original->lightmapScaleOffset = {1, 1, 0, 0};
 }
 
 TEST_F(PoolTest, AStaticShowGathersTaggedBuildingsByNameAndLightsTheFloorFromItsBakedRecordOrNotAtAll) {

@@ -319,7 +319,9 @@ void Running::EndBounce() {
     character->isBounce = false;
     character->isCanShift = true;
     Locate();
-    character->trackId = Ground::LaneAt(node->Position(), groundTrackInfo(), playerCtrl->roadWidth);
+    // The lanes are the hero's, whoever lands.
+    const Ref<PlayerControl> hero = PlayerControl::Instance();
+    character->trackId = Ground::LaneAt(node->Position(), groundTrackInfo(), hero ? hero->roadWidth : playerCtrl->roadWidth);
     RestoreCamera();
     CheckGroundPath(playerCtrl, true);
 }

@@ -52,6 +52,8 @@ void CombineBuildMaterial::CombineWithLightMap() {
     for (const Ref<MeshRenderer>& child : RenderersBelow(node)) {
         if (child->lightmapIndex != -1) lightmapIndex = child->lightmapIndex;
         AppendLightmapUvs(*child, merged->Vertices().size(), lightmapUvs);
+        // The winding turns with the mirror of the whole way down to the child, not of its own scale alone: a child
+        // below a mirrored group would otherwise show its back faces.
         merged->Append(*child->mesh, toLocal * child->node->WorldMatrix());
         child->DestroyComponentNow();
     }

@@ -300,6 +300,8 @@ void GroundManager::ReverseMoveDirection(bool reverse) {
     // those not yet out of sight would stand in the new road with their floors and shoulders.
     ParkPiecesBehind();
     endGround = newMapGround = curGround;
+    // Turning forward again as well: the search under the hero would otherwise still start at the node he reached
+    // going back, and would never find him on the segments behind it.
     curGround->OnReverse();
 }
 
