@@ -146,6 +146,20 @@ TEST_F(AttackTest, AMissileAimedAtTheSkyPlacesNothing) {
     EXPECT_TRUE(FindAllInScene<DefenseMissile>().empty());
 }
 
+TEST_F(AttackTest, TheSummonButtonPausesAndStopsTheHeroUnlessTheGameIsPausedAlready) {
+    Master::SetState(GameState::Pause);
+    Hero().currentSpeed = 7;
+    Attack().ShowSummonButton();
+    EXPECT_FALSE(Attack().isShowSummonBtn);
+    EXPECT_EQ(Hero().currentSpeed, 7);
+
+    Master::SetState(GameState::Running);
+    Attack().ShowSummonButton();
+    EXPECT_EQ(Master::gameState, GameState::Pause);
+    EXPECT_EQ(Hero().currentSpeed, 0);
+    EXPECT_TRUE(Attack().isShowSummonBtn);
+}
+
 TEST_F(AttackTest, OnlyAKnockAwayObstacleStartsTheBlowAndOnlyOnce) {
     static int blows;
     blows = 0;

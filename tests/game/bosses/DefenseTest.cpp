@@ -12,6 +12,7 @@
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/monsters/health/HPBarCtrl.h"
+#include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
@@ -64,6 +65,9 @@ TEST_F(DefenseTest, TheBattleStartsWithItsTriggersTowerAndVehicle) {
     ASSERT_EQ(Hero().attackCtrl->defenseTowerCtrl, battle->tower);
     EXPECT_EQ(battle->tower->Health, 12);
     EXPECT_TRUE(battle->tower->IsActive());
+    EXPECT_TRUE(Hero().attackCtrl->isEnableWeapon);
+    EXPECT_EQ(Hero().currentSpeed, 0);
+    EXPECT_TRUE(SkillManager::Instance()->canUseSkill);
 }
 
 TEST_F(DefenseTest, AMissileKillsOrdinaryMonsters) {
