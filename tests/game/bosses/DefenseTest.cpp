@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/bosses/defense/DefenseBattle.h"
+#include "game/bosses/defense/DefenseLevelConfigManager.h"
 #include "game/bosses/defense/DefenseMissile.h"
 #include "game/bosses/defense/DefenseProtectObj.h"
 #include "game/bosses/defense/DefenseTowerCtrl.h"
@@ -79,6 +80,19 @@ TEST_F(DefenseTest, AMissileKillsOrdinaryMonsters) {
     RunSeconds(1.2f);
     EXPECT_GT(MonsterManager::Instance()->monsterKilledNum, 0);
     EXPECT_FALSE(FindInScene<DefenseMissile>());
+}
+
+TEST_F(DefenseTest, ALevelTakesItsRowFromOneAndAnIdWithoutARowKeepsTheLast) {
+    const Ref<DefenseLevelConfigManager> levels = Node::Create()->Add<DefenseLevelConfigManager>();
+    levels->levelConfigs = {{.id = 4}, {.id = 7}};
+    levels->InitLevelConfig(2);
+    EXPECT_EQ(levels->levelConfig.id, 7);
+    for (const int id : {0, 3, -1}) {
+        levels->InitLevelConfig(id);
+        EXPECT_EQ(levels->levelConfig.id, 7) << id;
+    }
+    levels->InitLevelConfig(1);
+    EXPECT_EQ(levels->levelConfig.id, 4);
 }
 
 TEST_F(DefenseTest, TheTowersGaugeEasesToItsHealthAndEmptiesWithIt) {

@@ -176,6 +176,27 @@ TEST_F(DraskTest, HealthChoosesTheBandAndAttacksWalkTheirSets) {
     EXPECT_TRUE(table->GetAttackPointTransforms(11).empty());
 }
 
+/// A chase that finds the hero standing for a defence sets him running back once; damage stops at nothing, and none
+/// reaches him once he has fallen.
+TEST_F(DraskTest, ADefenceTurnsIntoTheChaseAndDamageEndsAtHisFall) {
+    StartFight();
+    const Ref<PlayerControl> hero = PlayerControl::Instance();
+    Master::SetGameMode(GameMode::Defense);
+    hero->currentSpeed = 0;
+    RunFrames();
+    EXPECT_EQ(Master::gameMode, GameMode::NormalRun);
+    EXPECT_GT(hero->currentSpeed, 0);
+
+    boss->deadHealth = 10;
+    boss->OnHurt(boss->health + 50);
+    EXPECT_EQ(boss->health, 0);
+    RunFrames();
+    ASSERT_EQ(boss->stats, DraskStats::死亡);
+    EXPECT_EQ(boss->health, 10) << "his fall lifts him to the health at which he falls";
+    boss->OnHurt(5);
+    EXPECT_EQ(boss->health, 10);
+}
+
 TEST_F(DraskTest, HisFallPlaysTheHerosSceneAndWinsTheLevel) {
     StartFight();
     GameDataManager::setVal(G_DataType::Role_Id, ItemID::Role1 + 6);

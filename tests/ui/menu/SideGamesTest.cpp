@@ -496,6 +496,33 @@ TEST_F(SideGamesTest, ACoinDropRestsOnTheFloorUntilCollectedAndPaysOnce) {
     EXPECT_EQ(Count(ItemID::Coin) - coins, paid);
 }
 
+/// A tip rises while it fades in, stays, rises as far again while it fades out, and only then may be taken again.
+TEST_F(SideGamesTest, ACoinTipRisesTwiceAroundItsStayAndIsFreeOnlyAtTheEnd) {
+    KillBeastPanel::Show(0);
+    const auto beast = KillBeastPanel::instance;
+    RunFrames();
+    const Ref<BeastCoinTips> tip = AddCell<BeastCoinTips>(beast->CoinTipsContainer, beast->coinTipPrefab);
+    tip->FromPos = {40, 10, 0};
+    tip->movePos = {0, 50, 0};
+    tip->StayTime = 1;
+    tip->moveTime = 0.5f;
+    tip->Show(12);
+    EXPECT_EQ(tip->NumLabel->text, "+12");
+    EXPECT_EQ(tip->NumLabel->color.a, 0);
+    const auto at = [&](float rises, float alpha, bool free, const char* when) {
+        EXPECT_LT(Distance(tip->node->LocalPosition(), tip->FromPos + tip->movePos * rises), 0.01f) << when;
+        EXPECT_NEAR(tip->NumLabel->color.a, alpha, 0.01f) << when;
+        EXPECT_EQ(tip->Available, free) << when;
+    };
+    at(0, 0, false, "shown");
+    RunSeconds(0.6f);
+    at(1, 1, false, "risen");
+    RunSeconds(0.8f);
+    at(1, 1, false, "staying");
+    RunSeconds(0.8f);
+    at(2, 0, true, "gone");
+}
+
 /// A coin lands as often as its bounces allow and rests on the last landing; one whose bounce would leave too slowly
 /// rests on its first. Either way it pays once it has lain still for its stay.
 TEST_F(SideGamesTest, ACoinStopsBouncingAfterItsCountOrAWeakBounceAndThenWaitsItsStay) {
