@@ -648,6 +648,42 @@ TEST_F(HeroMovement, ARoadTriggerActsOnHimOnceUntilItIsEnabledAgain) {
     runThrough(closer);
     GameEventDispatcher::removeListener(DecreaseNPCDistanceEvent::Name, count);
     EXPECT_EQ(closed, 12) << "and again once enabled anew";
+
+    static float grown;
+    grown = 0;
+    void (*const countGrowth)(const CharacterGrowUpEvent&) = [](const CharacterGrowUpEvent& event) {
+        grown += event.duration;
+    };
+    GameEventDispatcher::addListener(CharacterGrowUpEvent::Name, countGrowth);
+    const Ref<Node> grower = Spawn(R"(<Node layer="Trigger"><BoxCollider center="0 10 0" size="16 26 1" isTrigger="true"/>
+        <GrowupTest duration="2"/></Node>)");
+    runThrough(grower);
+    runThrough(grower);
+    grower->SetActive(false);
+    grower->SetActive(true);
+    runThrough(grower);
+    GameEventDispatcher::removeListener(CharacterGrowUpEvent::Name, countGrowth);
+    EXPECT_EQ(grown, 4) << "a grow-up is told once for each enabling";
+}
+
+TEST_F(HeroMovement, ATunnelSeatsAnAnimatedCopyOfTheHeroAndIsGoneAfterItsLife) {
+    StartRoad("910_1");
+    RunFrames();
+    const Ref<Node> tunnel = Spawn(R"(<Node><ThroughSpaceTimeTunnel roleContainer="Seat" lifeTime="1"/>
+        <Node name="Seat" position="0 4 0"/></Node>)");
+    const Ref<ThroughSpaceTimeTunnel> double_ = tunnel->Get<ThroughSpaceTimeTunnel>();
+    const Ref<Node> seat = tunnel->FindChild("Seat");
+    ASSERT_EQ(seat->ChildCount(), 1);
+    const Ref<Node> copy = seat->Child(0);
+    EXPECT_EQ(copy->LocalPosition(), Vec3::Zero());
+    ASSERT_TRUE(double_->animator);
+    EXPECT_TRUE(double_->animator->node->IsInside(copy)) << "the copy's own animator plays the flight";
+
+    RunSeconds(0.8f);
+    EXPECT_TRUE(tunnel);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(tunnel) << "the tunnel goes with its copy after its life";
+    EXPECT_FALSE(copy);
 }
 
 TEST_F(HeroMovement, AFreshPaceGathersFromNothingAndTheFirstQueryAfterAChangeAnswersForTheStateLeft) {

@@ -71,11 +71,11 @@ void Healthy::OnResurrection() {
 
 void Healthy::Step() {
     if (time <= 0) return;
-    time = std::max(time - Time::Delta(), 0.0f);
-    if (time == 0) {
+    time -= Time::Delta();
+    if (healthyValue > 0) UpdateRenders(showMod());
+    if (time <= 0) {
+        time = 0;
         UpdateRenders(true);
-    } else if (healthyValue > 0) {
-        UpdateRenders(showMod());
     }
 }
 

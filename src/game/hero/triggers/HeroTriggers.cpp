@@ -118,14 +118,14 @@ void ThroughSpaceTimeTunnel::Describe(Type<ThroughSpaceTimeTunnel>& type) {
 }
 
 void ThroughSpaceTimeTunnel::OnEnabled() {
+    if (const Ref<Node> model = RoleManager::instance().getRoleModel(GameDataManager::getCurrentRoleId())) {
+        animator = model->GetInChildren<engine::Animator>();
+        if (animator) animator->SetTrigger("ThroughTunnelTrigger");
+        model->SetParent(roleContainer);
+        model->SetLocalPosition({});
+        model->SetLocalRotation({});
+    }
     node->Destroy(lifeTime);
-    const Ref<Node> model = RoleManager::instance().getRoleModel(GameDataManager::getCurrentRoleId());
-    if (!model) return;
-    model->SetParent(roleContainer);
-    model->SetLocalPosition({});
-    model->SetLocalRotation({});
-    animator = model->GetInChildren<engine::Animator>();
-    if (animator) animator->SetTrigger("ThroughTunnelTrigger");
 }
 
 }  // namespace lumenar
