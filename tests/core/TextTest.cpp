@@ -79,6 +79,19 @@ TEST_F(Text, ComparisonsTellDifferencesAndFiltersKeepRepeats) {
     EXPECT_FALSE(StringUtil::Compare("Abc", "abc", true));
     const std::string values[] = {"a", "b", "a"}, valid[] = {"a"};
     EXPECT_EQ(StringUtil::FilterStringArray(values, valid), (std::vector<std::string>{"a", "a"}));
+
+    std::string names[] = {"beta", "Alpha", "gamma", "ALPHA2"};
+    StringUtil::SortStringArray(names);
+    EXPECT_THAT(names, testing::ElementsAre("Alpha", "ALPHA2", "beta", "gamma")) << "case plays no part in the order";
+    EXPECT_TRUE(StringUtil::EnumContainsString<ConfigType>("Prefab", true));
+    EXPECT_FALSE(StringUtil::EnumContainsString<ConfigType>("Prefab", false));
+    EXPECT_TRUE(StringUtil::EnumEquals(ConfigType::TEXT, "TEXT", false));
+    EXPECT_FALSE(StringUtil::EnumEquals(ConfigType::TEXT, "text", false));
+    EXPECT_EQ(StringUtil::GetEnumValueFromString<ConfigType>("image", -1, false), -1);
+
+    const std::uint8_t broken[] = {'a', 0xFF, 'b'};
+    EXPECT_EQ(StringUtil::ASCIIGetString(broken), "a\uFFFDb") << "a byte that begins no character reads as the replacement";
+    EXPECT_EQ(StringUtil::ToString(Vec3{1, -2.5f, 0}), "(1, -2.5, 0)");
 }
 
 TEST_F(Text, TheLanguageTableKeepsTheFirstTextAndAMissingKeyIsAFault) {

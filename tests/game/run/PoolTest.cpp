@@ -14,6 +14,7 @@
 #include "engine/resources/Assets.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFolder.h"
+#include "engine/ui/Immediate.h"
 #include "core/log/Log.h"
 #include "core/log/VelkoLog.h"
 #include "game/hero/control/PlayerControl.h"
@@ -527,6 +528,20 @@ TEST_F(PoolTest, ATestListCoastsAQuarterSecondAfterAFlickOfMoreThanTwentyPixelsA
         list->node->Destroy();
     }
     EXPECT_TRUE(Logged("End:30|0.01666667")) << "the release's time step, as the engine writes a number";
+
+    const Ref<UIScrollViewTest> list = Spawn("<Node><UIScrollViewTest/></Node>")->Get<UIScrollViewTest>();
+    const auto shown = [](std::string_view caption) {
+        const auto buttons = engine::Immediate::ShownButtons();
+        return std::ranges::any_of(buttons, [&](const auto& button) { return button.caption == caption; });
+    };
+    RunFrames(1);
+    EXPECT_TRUE(shown("Button0"));
+    EXPECT_FALSE(shown("Button31"));
+    list->scrollPosition.y = 5000;
+    RunFrames(2);
+    EXPECT_EQ(list->scrollPosition.y, 1200) << "the view keeps the list within its 1600 high content";
+    EXPECT_TRUE(shown("Button31"));
+    EXPECT_FALSE(shown("Button0"));
 }
 
 TEST_F(PoolTest, ADelayedEffectWaitsAgainAtEachUse) {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
@@ -390,6 +391,10 @@ TEST_F(GearPanelsTest, TheDriversGunsChangeHalfWayThroughAnUpgrade) {
     driver->PlayAni(kMech);
     ItemManager::instance->UpgradeItemTo(kMech, 2);
     driver->PlayUpgeade();
+    for (const Ref<engine::Animator>& gun : {driver->gunAni1, driver->gunAni2}) {
+        ASSERT_TRUE(gun);
+        EXPECT_TRUE(gun->GetBool("IsPlayUpgrade")) << "both guns play the upgrade";
+    }
     driver->OnGunUpgradeHalf();
     RunFrames(1);
     ASSERT_EQ(driver->gunPos2->Children().size(), 1u);
