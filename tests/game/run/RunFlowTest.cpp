@@ -576,7 +576,9 @@ TEST_F(RunFlowTest, TheOpeningLiftsTheLoadingScreenAFrameIntoItsClipAndStartsThe
                 liftFrame = frame;
                 liftedAt = Time::PreciseNow();
             }
-            if (!Master::IsGameRun()) ASSERT_EQ(Master::GameState(), GameState::Start) << frame;
+            if (!Master::IsGameRun()) {
+                ASSERT_EQ(Master::GameState(), GameState::Start) << frame;
+            }
         }
         ASSERT_TRUE(Master::IsGameRun());
         EXPECT_GE(clipFrame, 0);
