@@ -18,6 +18,7 @@
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/Settings.h"
 
@@ -63,7 +64,12 @@ Application::Application(LaunchOptions launchOptions) : options(std::move(launch
 
 Application::~Application() {
     Hooks::ApplicationQuit();
+    // Destroying the pages lets go of any hold on the save, and the close would then write a purchase without the pay
+    // that was still to come, such as a spent ticket while the wheel turns. Nothing was written while the hold lived,
+    // so forgetting what it kept back leaves the save as it stood before the purchase.
+    const bool isHeld = Preferences::IsHeld();
     World::Reset();
+    if (isHeld) Preferences::Forget();
     SaveFolder::Close();
 }
 

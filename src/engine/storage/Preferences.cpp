@@ -222,6 +222,11 @@ void Preferences::Unload() {
     loaded.reset();
 }
 
+void Preferences::Forget() {
+    AwaitWrites();
+    loaded.reset();
+}
+
 std::string Preferences::DeviceId() {
     Store& store = Loaded();
     if (store.data.deviceId.empty()) {
@@ -235,5 +240,7 @@ std::string Preferences::DeviceId() {
 Preferences::Together::Together() { ++togetherCount; }
 
 Preferences::Together::~Together() { --togetherCount; }
+
+bool Preferences::IsHeld() { return togetherCount > 0; }
 
 }  // namespace engine

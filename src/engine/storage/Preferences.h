@@ -33,6 +33,8 @@ public:
     static constexpr float kRetrySeconds = 2;
     /// Commits and forgets everything; the next use reads the file again, as after a restart.
     static void Unload();
+    /// Forgets everything without writing it, once the writes handed over are done; the next use reads the file again.
+    static void Forget();
 
     /// Made once and kept with the save, also through `DeleteAll`.
     static std::string DeviceId();
@@ -46,6 +48,8 @@ public:
         Together& operator=(const Together&) = delete;
         ~Together();
     };
+    /// Whether a `Together` lives, so that what changed since the last write waits for its pay.
+    static bool IsHeld();
 };
 
 }  // namespace engine

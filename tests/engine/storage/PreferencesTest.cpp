@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "engine/base/DateTime.h"
@@ -114,6 +115,38 @@ TEST_F(Save, AFrameDoesNotWaitForItsWriteWhichKeepsTheFramesSave) {
         EXPECT_EQ(written->values.at("sword"), SaveData::Value(std::string("2")));
         EXPECT_EQ(GenerationAfterRestart(), 3);
     }
+}
+
+/// What a hold keeps back is never written, not even by a commit, so forgetting it leaves the save as the last write
+/// left it; a write on its way when the save is forgotten still lands.
+TEST_F(Save, ForgettingTheSaveDropsWhatAHoldKeptBackButNotTheWriteOnItsWay) {
+    SaveGeneration(1);
+    Purchase(2);
+    Preferences::Flush();
+    Files::ObserveWrites([](Files::WriteStep step) {
+        if (step == Files::WriteStep::Created) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    World::Step(kFrame);
+    EXPECT_FALSE(Preferences::IsHeld());
+    {
+        std::optional<Preferences::Together> outer(std::in_place), inner(std::in_place);
+        Purchase(3);
+        Preferences::Flush();
+        World::Step(kFrame);
+        inner.reset();
+        EXPECT_TRUE(Preferences::IsHeld());
+    }
+    EXPECT_FALSE(Preferences::IsHeld());
+    Preferences::Forget();
+    Files::ObserveWrites({});
+    EXPECT_EQ(SaveFile::Decode(*Files::Read(file))->values.at("coins"), SaveData::Value(2));
+    {
+        const Preferences::Together hold;
+        Purchase(4);
+        EXPECT_TRUE(Preferences::Commit());
+    }
+    Preferences::Forget();
+    EXPECT_EQ(GenerationAfterRestart(), 2);
 }
 
 TEST_F(Save, ACrashAtAnyStepLeavesTheWholeOldOrTheWholeNewSave) {
