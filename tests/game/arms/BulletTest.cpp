@@ -64,6 +64,29 @@ TEST_F(BulletTest, TheHerosKindsHitByTheirOwnRules) {
     }
 }
 
+TEST_F(BulletTest, ABulletOfASideItDoesNotKnowAimsWhereItsLastShotAimed) {
+    const struct {
+        BulletOwner lastShot;
+        float areaHurt;
+    } cases[] = {
+        {BulletOwner::玩家, 20},  // a beam strikes as it is prepared: both shots hit
+        {BulletOwner::怪物, 0},   // a monster's shot seeks only the hero
+    };
+    for (const auto& [lastShot, areaHurt] : cases) {
+        SCOPED_TRACE(static_cast<int>(lastShot));
+        const Ref<Dummy> dummy = Dummy::At({0, 0, 20});
+        const Ref<Bullet> laser = Make("Bullets/Laser");
+        laser->owner = lastShot;
+        laser->Init({0, 0, 20}, 0, nullptr);
+        laser->owner = static_cast<BulletOwner>(2);
+        laser->Init({0, 0, 20}, 0, nullptr);
+        RunSeconds(2);
+        EXPECT_EQ(dummy->areaHurt, areaHurt);
+        if (laser) laser->node->DestroyNow();
+        dummy->node->DestroyNow();
+    }
+}
+
 TEST_F(BulletTest, AMissileTurnsAfterItsTargetAndKeepsItWhenReused) {
     const Ref<Dummy> aside = Dummy::At({12, 0, 25});
     // Prepared without a monster, a missile still chases the target of its previous shot.
