@@ -1,9 +1,13 @@
+#include <fstream>
 #include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "support/RunTest.h"
@@ -105,9 +109,14 @@ TEST_F(SideGamesTest, ATicketIsSavedWithItsPrizeAndAHitWithItsCoins) {
 /// Nothing that the player can do while the wheel turns or settles takes its page away: it comes to rest, the ticket
 /// pays its prize once, and the save, held until then, is written with both.
 TEST_F(SideGamesTest, TheWheelsPageOutlastsItsSpinAndLetsTheSaveGoAtRest) {
-    using engine::Files, engine::Input, engine::InputEvent, engine::Key;
-    int writes = 0;
-    Files::ObserveWrites([&](Files::WriteStep step) { writes += step == Files::WriteStep::Replaced; });
+    using engine::Input, engine::InputEvent, engine::Key, engine::Preferences;
+    // The save's own file, once what was handed to the saving thread has landed; a focus loss also writes the ad
+    // counters, in a file of their own, which must not count.
+    const auto saved = [] {
+        Preferences::AwaitWrites();
+        std::ifstream file(engine::SaveFolder::Path() / engine::SaveFile::kCurrentName, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
     const auto press = [](Key key) {
         Input::Push(InputEvent::KeyDown(key));
         RunFrames();
@@ -135,7 +144,7 @@ TEST_F(SideGamesTest, TheWheelsPageOutlastsItsSpinAndLetsTheSaveGoAtRest) {
             Give(LotteryUI::kTicket, 1);
             RunFrames();
             const int tickets = Count(LotteryUI::kTicket), diamonds = Count(ItemID::Diamond);
-            writes = 0;
+            const std::string before = saved();
             wheel->OnClickStartBtn();
             wheel->targetAward = 2;
             ASSERT_TRUE(RunUntil([&] { return isSettling ? wheel->isAdjust : wheel->rotTime > 1; }, 10));
@@ -144,17 +153,16 @@ TEST_F(SideGamesTest, TheWheelsPageOutlastsItsSpinAndLetsTheSaveGoAtRest) {
             interrupt(*wheel);
             RunFrames();
             ASSERT_TRUE(wheel->isRotating);
-            EXPECT_EQ(writes, 0);
+            EXPECT_EQ(saved(), before) << "nothing is saved while the wheel turns";
             EXPECT_TRUE(wheel->node->IsActive());
             EXPECT_TRUE(UIManager::instance->GetTopPanel() == wheel->node);
             ASSERT_TRUE(RunUntil([&] { return !wheel->isRotating; }, 10));
             RunFrames();
             EXPECT_EQ(Count(LotteryUI::kTicket), tickets - 1);
             EXPECT_EQ(Count(ItemID::Diamond), diamonds + 20);
-            EXPECT_GE(writes, 1);
+            EXPECT_TRUE(RunUntil([&] { return saved() != before; }, 5)) << "the ticket and its prize are saved at rest";
         }
     }
-    Files::ObserveWrites({});
 }
 
 /// Coins still in the air when the beast's page closes hold nothing back: the save goes on being written, and the
