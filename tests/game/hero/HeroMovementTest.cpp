@@ -521,6 +521,34 @@ TEST_F(HeroMovement, TheAnimatorDriverSetsOnlyWhatItsCallsAskFor) {
     EXPECT_FALSE(animator.GetBool("HitTrigger"));
 }
 
+TEST_F(HeroMovement, HeFiresRunningOrStandingInADefenceButNotWhileStunnedOrDead) {
+    StartRoad("910_1");
+    RunFrames();
+    engine::Animator& animator = *Hero().playerAnimCtrl->animator;
+    const auto fired = [&animator] {
+        animator.ResetTrigger("ShootTrigger");
+        animator.SetInt("Shoot_Ani_Id", 0);
+        Hero().PlayFireAni();
+        return animator.GetBool("ShootTrigger") ? animator.GetInt("Shoot_Ani_Id") : 0;
+    };
+
+    const GameMode mode = Master::gameMode;
+    for (const auto& [during, pose] : {std::pair{GameMode::NormalRun, 1}, {GameMode::Defense, 2}}) {
+        Master::gameMode = during;
+        EXPECT_EQ(fired(), pose) << static_cast<int>(during);
+    }
+    Master::gameMode = mode;
+
+    Hero().OnStun(1);
+    EXPECT_EQ(fired(), 0) << "stunned";
+    RunSeconds(1.2f);
+    ASSERT_FALSE(Hero().isStun);
+    EXPECT_EQ(fired(), 1);
+    Flags().isDead = true;
+    EXPECT_EQ(fired(), 0) << "dead";
+    Flags().isDead = false;
+}
+
 using TrackPlaces = engine::SceneTest;
 
 TEST_F(TrackPlaces, AreMeasuredAcrossNeighbouringPiecesOnly) {
