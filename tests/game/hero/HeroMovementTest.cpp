@@ -549,6 +549,30 @@ TEST_F(HeroMovement, HeFiresRunningOrStandingInADefenceButNotWhileStunnedOrDead)
     Flags().isDead = false;
 }
 
+TEST_F(HeroMovement, HisModelSkipsABumpInFlightAndPlaysAnIdleOnlyWhenNoOneSendsIt) {
+    StartRoad("910_1");
+    RunFrames();
+    engine::Animator& animator = *Hero().playerAnimCtrl->animator;
+    const auto send = [](bool fromHero, AnimatorEventType type, int param) {
+        GameEventDispatcher::dispatcherEvent(
+            fromHero ? EventSender(Ref<CharacterControl>(PlayerControl::Instance())) : EventSender(),
+            AnimatorEvent(type, param));
+    };
+    for (const auto& [flies, bump, turns] : {std::tuple{true, 1, false}, {true, 0, true}, {false, 1, true}}) {
+        Flags().isFly = flies;
+        animator.ResetTrigger("TurnTrigger");
+        send(true, AnimatorEventType::Turn_Right, bump);
+        EXPECT_EQ(animator.GetBool("TurnTrigger"), turns) << flies << bump;
+    }
+    Flags().isFly = false;
+
+    for (const bool fromHero : {true, false}) {
+        animator.SetBool("IsPlayIdle", false);
+        send(fromHero, AnimatorEventType::Role_Idle, 2);
+        EXPECT_EQ(animator.GetBool("IsPlayIdle"), !fromHero);
+    }
+}
+
 using TrackPlaces = engine::SceneTest;
 
 TEST_F(TrackPlaces, AreMeasuredAcrossNeighbouringPiecesOnly) {
