@@ -203,6 +203,21 @@ TEST_F(HeroMovement, AFrameAtSpeed25Earns41HundredthsUnlessPausedOrStunned) {
     EXPECT_GT(HeroPosition().z, place.z);
 }
 
+TEST_F(HeroMovement, AStepTooShortToCountEarnsNothingWhateverHisPace) {
+    StartRoad("910_1");
+    RunSeconds(2);
+    const float multiplier = CharacterState::speedMultiplier, distance = DynamicData::RunDistance();
+    CharacterState::speedMultiplier = 0;
+    const Vec3 place = HeroPosition();
+    RunFrames();
+    ASSERT_LT((HeroPosition() - place).SqrLength(), 0.001f);
+    EXPECT_GT(Hero().characterState->speed, 20);
+    EXPECT_EQ(DynamicData::RunDistance(), distance);
+    CharacterState::speedMultiplier = multiplier;
+    RunFrames();
+    EXPECT_NEAR(DynamicData::RunDistance() - distance, 0.41f, 1e-3f);
+}
+
 TEST_F(HeroMovement, InCutTargetModeAHeldPointerCutsDownWhatIsUnderItWithinReach) {
     StartRoad("910_1");
     Hero().playerInput->inputMode = PlayerInput::kCutTargetMode;
