@@ -203,6 +203,21 @@ TEST_F(HeroMovement, AFrameAtSpeed25Earns41HundredthsUnlessPausedOrStunned) {
     EXPECT_GT(HeroPosition().z, place.z);
 }
 
+TEST_F(HeroMovement, AStepTooShortToCountEarnsNothingWhateverHisPace) {
+    StartRoad("910_1");
+    RunSeconds(2);
+    const float multiplier = CharacterState::speedMultiplier, distance = DynamicData::RunDistance();
+    CharacterState::speedMultiplier = 0;
+    const Vec3 place = HeroPosition();
+    RunFrames();
+    ASSERT_LT((HeroPosition() - place).SqrLength(), 0.001f);
+    EXPECT_GT(Hero().characterState->speed, 20);
+    EXPECT_EQ(DynamicData::RunDistance(), distance);
+    CharacterState::speedMultiplier = multiplier;
+    RunFrames();
+    EXPECT_NEAR(DynamicData::RunDistance() - distance, 0.41f, 1e-3f);
+}
+
 TEST_F(HeroMovement, InCutTargetModeAHeldPointerCutsDownWhatIsUnderItWithinReach) {
     StartRoad("910_1");
     Hero().playerInput->inputMode = PlayerInput::kCutTargetMode;
@@ -519,6 +534,58 @@ TEST_F(HeroMovement, TheAnimatorDriverSetsOnlyWhatItsCallsAskFor) {
     EXPECT_EQ(animator.GetInt("JumpID"), 0) << "a charge is not broken off";
     EXPECT_EQ(animator.GetInt("RollID"), 0);
     EXPECT_FALSE(animator.GetBool("HitTrigger"));
+}
+
+TEST_F(HeroMovement, HeFiresRunningOrStandingInADefenceButNotWhileStunnedOrDead) {
+    StartRoad("910_1");
+    RunFrames();
+    engine::Animator& animator = *Hero().playerAnimCtrl->animator;
+    const auto fired = [&animator] {
+        animator.ResetTrigger("ShootTrigger");
+        animator.SetInt("Shoot_Ani_Id", 0);
+        Hero().PlayFireAni();
+        return animator.GetBool("ShootTrigger") ? animator.GetInt("Shoot_Ani_Id") : 0;
+    };
+
+    const GameMode mode = Master::gameMode;
+    for (const auto& [during, pose] : {std::pair{GameMode::NormalRun, 1}, {GameMode::Defense, 2}}) {
+        Master::gameMode = during;
+        EXPECT_EQ(fired(), pose) << static_cast<int>(during);
+    }
+    Master::gameMode = mode;
+
+    Hero().OnStun(1);
+    EXPECT_EQ(fired(), 0) << "stunned";
+    RunSeconds(1.2f);
+    ASSERT_FALSE(Hero().isStun);
+    EXPECT_EQ(fired(), 1);
+    Flags().isDead = true;
+    EXPECT_EQ(fired(), 0) << "dead";
+    Flags().isDead = false;
+}
+
+TEST_F(HeroMovement, HisModelSkipsABumpInFlightAndPlaysAnIdleOnlyWhenNoOneSendsIt) {
+    StartRoad("910_1");
+    RunFrames();
+    engine::Animator& animator = *Hero().playerAnimCtrl->animator;
+    const auto send = [](bool fromHero, AnimatorEventType type, int param) {
+        GameEventDispatcher::dispatcherEvent(
+            fromHero ? EventSender(Ref<CharacterControl>(PlayerControl::Instance())) : EventSender(),
+            AnimatorEvent(type, param));
+    };
+    for (const auto& [flies, bump, turns] : {std::tuple{true, 1, false}, {true, 0, true}, {false, 1, true}}) {
+        Flags().isFly = flies;
+        animator.ResetTrigger("TurnTrigger");
+        send(true, AnimatorEventType::Turn_Right, bump);
+        EXPECT_EQ(animator.GetBool("TurnTrigger"), turns) << flies << bump;
+    }
+    Flags().isFly = false;
+
+    for (const bool fromHero : {true, false}) {
+        animator.SetBool("IsPlayIdle", false);
+        send(fromHero, AnimatorEventType::Role_Idle, 2);
+        EXPECT_EQ(animator.GetBool("IsPlayIdle"), !fromHero);
+    }
 }
 
 using TrackPlaces = engine::SceneTest;

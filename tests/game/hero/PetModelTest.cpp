@@ -69,6 +69,23 @@ TEST_F(PetModelTest, DuringItsSkillThePetIgnoresMovesButNotARevival) {
     EXPECT_TRUE(PetAnimator().GetBool("JumpTrigger"));
 }
 
+TEST_F(PetModelTest, AnIdleThatNoOneSendsPutsOutTheTrailsAndTheHerosDoesNot) {
+    Pet().aniControl->animator =
+        Spawn(R"(<Node><Animator chart="Animators/Hero" callsEvents="false"/></Node>)")->Get<engine::Animator>();
+    Pet().normalParticle = Node::Create("trail", Pet().node);
+    Pet().playNormalParticle();
+    for (const bool fromHero : {true, false}) {
+        PetAnimator().SetBool("IsPlayIdle", false);
+        if (fromHero) {
+            FromHero(AnimatorEventType::Pet_Idle, 2);
+        } else {
+            GameEventDispatcher::dispatcherEvent(AnimatorEvent(AnimatorEventType::Pet_Idle, 2));
+        }
+        EXPECT_TRUE(PetAnimator().GetBool("IsPlayIdle")) << fromHero;
+        EXPECT_EQ(Pet().normalParticle->IsActiveSelf(), fromHero);
+    }
+}
+
 TEST_F(PetModelTest, TheHolderGrowsOnceDuringTheSkillAndShrinksBack) {
     Node& holder = *Pet().node->Parent();
     const Vec3 scale = holder.LocalScale();
