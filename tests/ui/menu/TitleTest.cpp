@@ -228,7 +228,14 @@ TEST_F(TitleTest, ALevelLoadsEvenWithoutDoorsToClose) {
     UIManager::instance->ShowPanel(PanelNames::LoadGameScenePanel(), 0);
     LoadGameSceneUI::instance->ForeDoorMoveAnis.clear();
     LoadGameSceneUI::instance->BackDoorMoveAnis.clear();
-    NXUIInterface::instance->GoToLevelModelScene();
+    NXUIInterface& facade = *NXUIInterface::instance;
+    // The stand-in game reports 0.6 of its assets: the bar shows that during a level start, and the scene's own
+    // progress before it.
+    std::unique_ptr<UIInterface> game = std::exchange(facade.mInf, std::make_unique<TestUIInterface>());
+    EXPECT_NE(facade.GetLevelLoadProgress(), 0.6f);
+    facade.GoToLevelModelScene();
+    EXPECT_FLOAT_EQ(facade.GetLevelLoadProgress(), 0.6f);
+    facade.mInf = std::move(game);
     EXPECT_TRUE(RunUntil([] { return engine::Scenes::CurrentIndex() == 2; }));
 }
 
