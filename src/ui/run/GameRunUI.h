@@ -245,6 +245,7 @@ private:
     int comboCount = 0;
     float comboStartTime = 0;
     int beginCount = 4;
+    Ref<SimpleTweenAni> timeCountAni;  ///< plays each step of the countdown
     int pushPetId = 31;
     Ref<PetAnimsCtrl> petAniCtr;
     bool FirstCurlevel = true;  ///< the double damage has not been taken in this run

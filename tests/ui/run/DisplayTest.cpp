@@ -29,6 +29,7 @@
 #include "ui/run/TutorialUI.h"
 #include "ui/run/hud/HudWidgets.h"
 #include "ui/run/hud/PropItem.h"
+#include "ui/collection/showroom/UIAnimatorControl.h"
 #include "ui/run/panels/PauseUI.h"
 
 namespace lumenar {
@@ -205,6 +206,8 @@ TEST_F(DisplayTest, ThePausePanelShowsTheHerosHealthAndTheCountdownResumesAfterF
     display.OnClose();
     ASSERT_TRUE(PauseUI::instance && PauseUI::instance->node->IsActive());
     EXPECT_EQ(PauseUI::instance->currentDistance->text, "7");
+    const Ref<Node> hero = PauseUI::instance->player;
+    EXPECT_TRUE(hero && hero->Parent() == PauseUI::instance->rolePos && PauseUI::instance->playerAni) << "the hero stands on the panel";
     EXPECT_FALSE(NXUIInterface::instance->IsGameRunState());
     // Each step lasts as long as the countdown's tween, 0.55 s: 3, 2, 1, go, and the run goes on.
     PauseUI::instance->ContinueGame();

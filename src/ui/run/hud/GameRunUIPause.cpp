@@ -44,6 +44,7 @@ void GameRunUI::ShowPausePanel() {
 void GameRunUI::ShowPauseTimeCount() {
     beginCount = kCountdownStart;
     TimeCountObj->SetActive(true);
+    timeCountAni = TimeCountObj->Get<SimpleTweenAni>();
     ShowPauseCountAni();
 }
 
@@ -58,7 +59,7 @@ void GameRunUI::ShowPauseCountAni() {
     TextGo->SetActive(beginCount == 0);
     TimeCountNum->node->SetActive(beginCount > 0);
     if (beginCount > 0) TimeCountNum->ShowContent(engine::ToText(beginCount));
-    TimeCountObj->Get<SimpleTweenAni>()->PlayForward();
+    timeCountAni->PlayForward();
     --beginCount;
 }
 

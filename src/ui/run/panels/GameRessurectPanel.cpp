@@ -108,6 +108,7 @@ void GameRessurectPanel::RefreshOffer() {
     const engine::DateTime last = vip.LastFreeResurrectTime(), now = engine::DateTime::Now();
     if (last.DayOfYear() < now.DayOfYear() || last.Year() < now.Year()) vip.SetTodayFreeResurrectCount(0);
 
+    priceId = ItemManager::instance->GetItem(ItemID::Resurrect).price;
     BlackMask->SetActive(false);
     ShowPrice();
     if (ModelLevelUIController::ModelLevelImpl->shouldShowHelp()) ShowUpgradeHint();
@@ -118,7 +119,9 @@ void GameRessurectPanel::RefreshOffer() {
 }
 
 void GameRessurectPanel::CreateRoleModel() {
-    if (const Ref<UIAnimatorControl> hero = StandHero(rolePos, GameDataManager::getCurrentRoleId())) hero->PlayHurt(0);
+    playerAni = StandHero(rolePos, GameDataManager::getCurrentRoleId());
+    player = playerAni ? playerAni->node : nullptr;
+    if (playerAni) playerAni->PlayHurt(0);
 }
 
 void GameRessurectPanel::ShowPrice() {
@@ -131,7 +134,7 @@ void GameRessurectPanel::ShowPrice() {
         return;
     }
     if (isCharged) {
-        const PayPrice price = PayTools::GetPrice(ItemManager::instance->GetItem(ItemID::Resurrect).price);
+        price = PayTools::GetPrice(priceId);
         currency->Refresh(price, DataController::instance->AddButtonWord(false));
     }
     btnText->text = LanguageManager::GetString("复活");

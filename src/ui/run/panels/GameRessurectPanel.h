@@ -1,4 +1,5 @@
 #pragma once
+#include "systems/spending/PayTools.h"
 #include "ui/framework/panels/IptvPanel.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ class Label;
 namespace lumenar {
 
 class PriceItem;
+class UIAnimatorControl;
 struct ItemCountChangeEvent;
 
 /// Offers a revive over the paused run. Closing it leads to the result.
@@ -20,6 +22,10 @@ public:
     Ref<Node> rolePos;
     Ref<PriceItem> currency;
     Ref<engine::Label> btnText;
+    Ref<Node> player;
+    PayPrice price;
+    Ref<UIAnimatorControl> playerAni;
+    int priceId = 0;
     Ref<Node> fingerObj;
     Ref<Node> AndroidFreereliveBtn;
     Ref<Node> vipRessurect;

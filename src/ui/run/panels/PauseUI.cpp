@@ -60,7 +60,9 @@ void PauseUI::Refresh() {
     currentCoin->text = engine::ToText(GameDataManager::getVali(G_DataType::Coin_Collection));
     currentDistance->text = engine::ToText(health);
     currentKill->text = engine::ToText(GameDataManager::getVali(G_DataType::Tmp_Data1));
-    if (const Ref<UIAnimatorControl> hero = StandHero(rolePos, roleId)) hero->PlayIdle(0);
+    playerAni = StandHero(rolePos, roleId);
+    player = playerAni ? playerAni->node : nullptr;
+    if (playerAni) playerAni->PlayIdle(0);
     TellChannelOfPause();
 }
 

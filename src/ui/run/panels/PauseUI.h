@@ -7,6 +7,8 @@ class Label;
 
 namespace lumenar {
 
+class UIAnimatorControl;
+
 enum class EnterPauseType { PauseSuccess = 1, PauseFail };
 
 /// The paused run's panel. It resumes through the display's countdown.
@@ -23,8 +25,10 @@ public:
     Ref<engine::Label> currentDistance;  ///< shows the health
     Ref<engine::Label> currentKill;
     Ref<Node> rolePos;
+    Ref<Node> player;
     EnterPauseType enterType = EnterPauseType::PauseSuccess;
     int health = 0;
+    Ref<UIAnimatorControl> playerAni;
 
     void OnClose() { ContinueGame(); }
     void ContinueGame();
