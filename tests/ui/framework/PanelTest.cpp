@@ -189,6 +189,31 @@ TEST_F(Panels, TipsQueueAndASingleTipClearsThem) {
     EXPECT_EQ(layer->ChildCount(), 0);
 }
 
+TEST_F(Panels, TipsInARowStartAFifthOfASecondApartCountingOnlyThoseNotYetAtTheirTop) {
+    const Ref<Node> layer = Manager().AlertTipPanel;
+    const float from = Manager().defaultFromPos.y;
+    const auto moving = [&] {
+        std::vector<bool> moved;
+        for (int i = 0; i < layer->ChildCount(); ++i) moved.push_back(layer->Child(i)->LocalPosition().y > from);
+        return moved;
+    };
+    for (const char* tip : {"一", "二", "三"}) Manager().showAlertTip(tip);
+    RunSeconds(0.3f);
+    EXPECT_THAT(moving(), ::testing::ElementsAre(true, false, false));
+    RunSeconds(0.2f);
+    EXPECT_THAT(moving(), ::testing::ElementsAre(true, true, false));
+    RunSeconds(0.2f);
+    EXPECT_THAT(moving(), ::testing::ElementsAre(true, true, true));
+
+    // The first is past its top: the new one waits behind the two still rising and itself.
+    RunSeconds(0.2f + Manager().defaultTime / 2 - 0.7f + 0.05f);
+    Manager().showAlertTip("四");
+    RunSeconds(0.5f);
+    EXPECT_EQ(layer->Child(layer->ChildCount() - 1)->LocalPosition().y, from);
+    RunSeconds(0.2f);
+    EXPECT_GT(layer->Child(layer->ChildCount() - 1)->LocalPosition().y, from);
+}
+
 TEST_F(Panels, StackedTipsPushTheOlderOnesUpByATipHeightEachAndTheirEndStopsAt700) {
     const Ref<Node> layer = Manager().AlertTipPanel;
     const float height = Manager().AlertTip->Get<engine::Frame>()->size.y;

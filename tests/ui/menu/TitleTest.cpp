@@ -3,6 +3,7 @@
 #include "core/items/ItemManager.h"
 #include "core/preferences/MD5Code.h"
 #include "core/preferences/PlayerUtils.h"
+#include "core/text/LanguageManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/resources/Assets.h"
@@ -205,6 +206,35 @@ TEST_F(TitleTest, AnUpgradedItemMovesToTheEndOfItsListAndTheListGivesTheNewestBe
     EXPECT_FALSE(Logged("为空则表示出错")) << "a list without ids is not a missing one";
     EXPECT_TRUE(controller.GetUpgradeItemId("nothing saved", 2).empty());
     EXPECT_TRUE(Logged("为空则表示出错"));
+}
+
+TEST_F(TitleTest, TheButtonLayoutFollowsTheServerUnlessTheGiftTestSwitchFixesIt) {
+    DataController& controller = *DataController::instance;
+    const std::string packagePush = ServerData::Dynamicparams["IsPushInResult"];
+    ServerData::Dynamicparams.erase("SmallBtUI");
+    ServerData::Dynamicparams.erase("IsPushInResult");
+    EXPECT_TRUE(controller.IsSmallBtnUI()) << "no setting means small buttons";
+    EXPECT_FALSE(controller.IsShowPushInResult());
+    const std::tuple<const char*, bool, bool> settings[] = {{"1", false, true}, {"2", false, false}, {"0", true, false}};
+    for (const auto& [value, isSmall, pushes] : settings) {
+        ServerData::Dynamicparams["SmallBtUI"] = value;
+        ServerData::Dynamicparams["IsPushInResult"] = value;
+        EXPECT_EQ(controller.IsSmallBtnUI(), isSmall) << value;
+        EXPECT_EQ(controller.IsShowPushInResult(), pushes) << value;
+    }
+    ServerData::Dynamicparams["SmallBtUI"] = "1";
+    controller.Is_TestGift = true;
+    for (const bool isStandard : {true, false}) {
+        controller.Is_Standard = isStandard;
+        EXPECT_EQ(controller.IsSmallBtnUI(), isStandard);
+        EXPECT_EQ(controller.UseValidateUI(true), isStandard);
+        EXPECT_EQ(controller.GetButtonWord(true), LanguageManager::GetString(isStandard ? "购 买" : "获 取"));
+        EXPECT_EQ(controller.AddButtonWord(true), isStandard ? LanguageManager::GetString("购买") : "");
+    }
+    controller.Is_TestGift = false;
+    controller.Is_Standard = true;
+    ServerData::Dynamicparams.erase("SmallBtUI");
+    ServerData::Dynamicparams["IsPushInResult"] = packagePush;
 }
 
 TEST_F(TitleTest, TheHeroesThatVideosUnlockAreOfferedInTheirOrderUntilAllAreOwned) {
