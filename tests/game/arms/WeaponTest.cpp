@@ -51,6 +51,13 @@ public:
         Hero().EnableBulletEmitter(false);
         Hero().EnableBulletEmitter(true);
     }
+    /// The gun's row with its bursts made `bullets` shots at `rate` seconds apart; the table's own row stays as it is.
+    static void Burst(int bullets, float rate) {
+        auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
+        row->bulletNumber = bullets;
+        row->shootRate = rate;
+        Gun().roleBulletProCfg = row;
+    }
     /// Holds the finger so that the cross covers a point that keeps pace with the hero.
     static void Hold(Vec3 fromHero, float seconds) {
         const Vec3 seen = engine::Camera::Main()->WorldToScreen(Hero().node->TransformPoint(fromHero));
@@ -199,10 +206,7 @@ TEST_F(WeaponTest, TappingLeavesNoTracersOrNumbersPilingUp) {
 
 TEST_F(WeaponTest, ABarrageFiresItsBurstsThenCoolsDown) {
     Arm(BulletEmitterType::自由方向弹幕);
-    auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
-    row->bulletNumber = 3;
-    row->shootRate = 0.1f;
-    Gun().roleBulletProCfg = row;
+    Burst(3, 0.1f);
     Gun().CdTime = 0.5f;
 
     // A shot of the main gun puts out a tracer on its fire point that was not out in the frame before.
@@ -229,10 +233,7 @@ TEST_F(WeaponTest, ABarrageFiresItsBurstsThenCoolsDown) {
 
 TEST_F(WeaponTest, TheMuzzleFlashStaysOutThroughTheCoolDownWhileTheFingerIsDownAndGoesWithIt) {
     Arm(BulletEmitterType::自由方向弹幕);
-    auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
-    row->bulletNumber = 1;
-    row->shootRate = 0.1f;
-    Gun().roleBulletProCfg = row;
+    Burst(1, 0.1f);
     Gun().CdTime = 0.5f;
     const Ref<Node> flash = Gun().emitterConfigs[0].fireParticle();
     ASSERT_TRUE(flash && !flash->IsTemplate());
@@ -247,10 +248,7 @@ TEST_F(WeaponTest, TheMuzzleFlashStaysOutThroughTheCoolDownWhileTheFingerIsDownA
 TEST_F(WeaponTest, ABarragesRayHitsShowItsTwoHitMarksInTurnAndHideThemOnceTheFireStops) {
     Become(0);  // a main gun alone, so that every mark is the ray's
     Arm(BulletEmitterType::自由方向弹幕);
-    auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
-    row->bulletNumber = 3;
-    row->shootRate = 0.1f;
-    Gun().roleBulletProCfg = row;
+    Burst(3, 0.1f);
     const Ref<Dummy> dummy = Dummy::At({0, 2, 20}, Hero().node);
     const auto marks = [](Inactive inactive) {
         std::vector<Ref<Node>> found;
@@ -287,10 +285,7 @@ TEST_F(WeaponTest, ASweepCoolsDownByItsBulletAndTapsThatGoOnWaitTheLonger) {
         SCOPED_TRACE(bullet.choice);
         Arm(BulletEmitterType::水平旋转弹幕);
         Gun().ChangeShootBulletType(bullet.choice);
-        auto row = std::make_shared<BulletLevelPropertyConfig>(*Gun().roleBulletProCfg);
-        row->bulletNumber = 1;
-        row->shootRate = 0.1f;
-        Gun().roleBulletProCfg = row;
+        Burst(1, 0.1f);
         Gun().CdTime = 0.8f;
         Gun().MinCdTime = 0.5f;
         Gun().ClickMinTime = 1;

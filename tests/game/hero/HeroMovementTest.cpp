@@ -698,39 +698,31 @@ TEST_F(HeroMovement, ARoadTriggerActsOnHimOnceUntilItIsEnabledAgain) {
     runThrough(swerve);
     EXPECT_EQ(Flags().trackId, -1) << "a lane trigger swipes at every pass";
 
-    static float closed;
-    closed = 0;
-    void (*const count)(const DecreaseNPCDistanceEvent&) = [](const DecreaseNPCDistanceEvent& event) {
-        closed += event.descreaseDis;
+    // A distance trigger and a grow-up trigger each speak once as he runs through them twice, and once more when
+    // enabled anew.
+    const auto speaksOnceAnEnabling = [&]<class Event>(const char* trigger, float Event::*field, float each,
+                                                       const std::function<void(const Ref<Node>&)>& enabledAnew) {
+        static float told;
+        static float Event::*counted;
+        told = 0;
+        counted = field;
+        void (*const count)(const Event&) = [](const Event& event) { told += event.*counted; };
+        GameEventDispatcher::addListener(Event::Name, count);
+        const Ref<Node> box = Spawn(fmt::format(
+            R"(<Node layer="Trigger"><BoxCollider center="0 10 0" size="16 26 1" isTrigger="true"/>{}</Node>)", trigger));
+        runThrough(box);
+        runThrough(box);
+        EXPECT_EQ(told, each) << trigger << " speaks once";
+        box->SetActive(false);
+        box->SetActive(true);
+        enabledAnew(box);
+        runThrough(box);
+        GameEventDispatcher::removeListener(Event::Name, count);
+        EXPECT_EQ(told, 2 * each) << trigger << " speaks again once enabled anew";
     };
-    GameEventDispatcher::addListener(DecreaseNPCDistanceEvent::Name, count);
-    const Ref<Node> closer = Spawn(R"(<Node layer="Trigger"><BoxCollider center="0 10 0" size="16 26 1" isTrigger="true"/>
-        <DecreaseNPCDistance distance="6"/></Node>)");
-    runThrough(closer);
-    runThrough(closer);
-    EXPECT_EQ(closed, 6) << "a distance trigger speaks once";
-    closer->SetActive(false);
-    closer->SetActive(true);
-    EXPECT_FALSE(closer->Get<DecreaseNPCDistance>()->isTrigger);
-    runThrough(closer);
-    GameEventDispatcher::removeListener(DecreaseNPCDistanceEvent::Name, count);
-    EXPECT_EQ(closed, 12) << "and again once enabled anew";
-
-    static float grown;
-    grown = 0;
-    void (*const countGrowth)(const CharacterGrowUpEvent&) = [](const CharacterGrowUpEvent& event) {
-        grown += event.duration;
-    };
-    GameEventDispatcher::addListener(CharacterGrowUpEvent::Name, countGrowth);
-    const Ref<Node> grower = Spawn(R"(<Node layer="Trigger"><BoxCollider center="0 10 0" size="16 26 1" isTrigger="true"/>
-        <GrowupTest duration="2"/></Node>)");
-    runThrough(grower);
-    runThrough(grower);
-    grower->SetActive(false);
-    grower->SetActive(true);
-    runThrough(grower);
-    GameEventDispatcher::removeListener(CharacterGrowUpEvent::Name, countGrowth);
-    EXPECT_EQ(grown, 4) << "a grow-up is told once for each enabling";
+    speaksOnceAnEnabling(R"(<DecreaseNPCDistance distance="6"/>)", &DecreaseNPCDistanceEvent::descreaseDis, 6.f,
+                         [](const Ref<Node>& box) { EXPECT_FALSE(box->Get<DecreaseNPCDistance>()->isTrigger); });
+    speaksOnceAnEnabling(R"(<GrowupTest duration="2"/>)", &CharacterGrowUpEvent::duration, 2.f, [](const Ref<Node>&) {});
 }
 
 TEST_F(HeroMovement, ATunnelSeatsAnAnimatedCopyOfTheHeroAndIsGoneAfterItsLife) {
