@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/blackboard/DynamicData.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
