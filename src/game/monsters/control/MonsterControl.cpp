@@ -381,6 +381,7 @@ void MonsterControl::DoGameFinish() { LevelModelManager::Instance()->OnLevelEnd(
 
 void MonsterControl::ThrowLittlrMonster() {
     VelkoLog::Log("扔小怪");
+    // A clip's event may reach a monster that has nothing to throw, or no place to throw it from.
     if (!throwStonePrefab || !throwMonsterPos) return;
     const Ref<Node> stone = Instantiate(throwStonePrefab, throwMonsterPos->Position(), throwMonsterPos->Rotation());
     stone->Get<BossDraskStoneCtrl>()->Init({}, [thrower = Ref<MonsterControl>(this)] {

@@ -92,6 +92,7 @@ Ref<CameraParameterRecorder> ObstacleComponent::UsePad(CharacterControl& runner)
 
 void ObstacleComponent::Bounce(CharacterControl& runner) {
     const TriggerResultData& data = triggerData;
+    // A template without both ends gives no arc: the pad stays ready rather than failing on the missing places.
     if (!data.bounceStart || !data.bounceTarget) return VelkoLog::Warning(node, "has no start or target for a bounce");
     UsePad(runner);
     runner.character->isCanShift = data.isCanShift;
