@@ -122,7 +122,8 @@ void ConfigParams::SetBrumbleShowAtLeastOnce() {
 void ConfigParams::ResetProgress() {
     PlaysCount = DeathsCount = 0;
     brumbleShowAtLeastOnce = false;
-    for (const std::string_view key : {kPlays, kDeaths, kBrumbleShown}) SaveInt(key, 0);
+    for (const std::string_view key : {kPlays, kDeaths, kBrumbleShown}) Prefs::SetInt(key, 0);
+    Prefs::Save();
 }
 
 ConfigParams::Quality ConfigParams::GetDefaultSettingsByDevice() const {

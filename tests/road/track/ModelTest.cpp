@@ -46,6 +46,7 @@ TEST_F(TrackModel, StraightLegsMeetInAMitre) {
     for (const float side : {1.0f, -1.0f}) {
         TrackChunk::Waypoints raw = {Waypoint({}, 0, 1), Waypoint({0, 0, 10}, 0, 1),
                                      Waypoint({10 * side, 0, 11}, 90 * side, 1)};
+        raw[2].interpolatedStartAt = 7;
         const auto points = WaypointInterpolatorFactory::GetInterpolator(CurveKind::直线).Generate(raw, 5, false);
         ASSERT_THAT(Distances(points), Pointwise(FloatNear(1e-3f), {0.f, 5.f, 10.f, 10.f, 11.f, 15.5f, 20.f}));
         EXPECT_TRUE(Near(points[3].position, {0, 0, 11}));
@@ -57,6 +58,8 @@ TEST_F(TrackModel, StraightLegsMeetInAMitre) {
         EXPECT_EQ(raw[0].interpolatedStartAt, 0);
         EXPECT_EQ(raw[1].interpolatedStartAt, 4);
         EXPECT_EQ(raw[2].trackDistanceAbsolute, 20);
+        // The end of a later leg takes only the cross-section of its waypoint.
+        EXPECT_EQ(points.back().interpolatedStartAt, 0);
     }
     // A next leg square to the previous waypoint's right axis is no turn: it starts where the last one ended.
     const auto straight =

@@ -231,6 +231,7 @@ void PreloadingResources::GetObstacleData(const SegmentSequence& segment, int pl
                                           float showDistance, std::vector<int> open) {
     const ObstacleGroupData* plan = PlanOf(segment.obstacles, planId);
     if (!plan) return;
+    // A plan whose steps show it again, at once or through other plans, would be counted without end.
     if (std::ranges::find(open, planId) != open.end()) return;
     open.push_back(planId);
 

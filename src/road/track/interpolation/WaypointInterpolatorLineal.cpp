@@ -17,10 +17,17 @@ struct Leg {
     Vec3 Outer(const TrackWaypoint& at) const { return turn > 0 ? at.positionLeft() : at.positionRight(); }
 };
 
+/// A waypoint with only the cross-section of `look`; its distances and the rest stay zero.
 TrackWaypoint Placed(const TrackWaypoint& look, Vec3 position, Quat rotation) {
-    TrackWaypoint placed = look.Clone();
+    TrackWaypoint placed;
     placed.position = position;
     placed.rotation = rotation;
+    placed.halfWidth = look.halfWidth;
+    placed.height = look.height;
+    placed.leftSegment = look.leftSegment;
+    placed.rightSegment = look.rightSegment;
+    placed.trackColor = look.trackColor;
+    placed.sidewallColor = look.sidewallColor;
     placed.dontTrackCamera = look.dontTrackCamera;
     return placed;
 }
