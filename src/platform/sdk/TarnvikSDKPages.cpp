@@ -69,7 +69,7 @@ void Jump(const Json& request) {
     TarnvikManager::UI().ShowPanel(pageName, SDKUtils::GetVal(request, "depth", 0));
     const Ref<Node> panel = TarnvikManager::UI().getPanel(pageName);
     if (!panel || method.empty() || parameters.empty()) return;
-    engine::Log::Info(fmt::format("method {}  {}", method, SDKUtils::Serialize(request["param"])));
+    engine::Log::Info(fmt::format("method {}  {}", method, SDKUtils::Serialize(Json(parameters))));
     panel->Send(method, parameters);
 }
 
