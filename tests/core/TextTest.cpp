@@ -176,6 +176,9 @@ TEST_F(Text, TheSettingsGuessAQualityByTheGraphicsChipAndKeepBytesAsText) {
 TEST_F(Text, SettingsCountSessionsAndDaysFromStoredDates) {
     engine::WallClock::Set(DateTime(2020, 1, 1, 23));
     const FF_ConfigParams first;
+    EXPECT_EQ(first.sessionsCount, 1);
+    EXPECT_EQ(first.daysFromFirstStart, 0);
+    EXPECT_EQ(PlayerPrefsWrapper::GetInt("TotalSessions"), 1);
     engine::WallClock::Advance(engine::TimeSpan::FromHours(2));
     const FF_ConfigParams second;
     EXPECT_EQ(second.sessionsCount, 2);

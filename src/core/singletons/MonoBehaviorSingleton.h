@@ -50,7 +50,7 @@ private:
         Destroy();
         destroyed = true;
         needInitialization = true;
-        instance = nullptr;
+        if (setToNullAfterDestroy) instance = nullptr;
     }
     void BecomeInstance() {
         instance = static_cast<Self*>(this);
@@ -63,6 +63,7 @@ private:
     }
 
     static inline Ref<Self> instance;
+    static constexpr bool setToNullAfterDestroy = true;
     static inline bool destroyed = true;
     static inline bool initializedAtLeastOnce = false;
     static inline bool needInitialization = true;

@@ -16,6 +16,7 @@
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
 #include "systems/equipment/DeviceManager.h"
+#include "systems/roles/RoleManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/effects/CharacterLabels.h"
@@ -221,6 +222,16 @@ TEST_F(DisplayTest, ThePausePanelShowsTheHerosHealthAndTheCountdownResumesAfterF
     EXPECT_FALSE(NXUIInterface::instance->IsGameRunState());
     EXPECT_TRUE(RunUntil([] { return NXUIInterface::instance->IsGameRunState(); }, 1));
     EXPECT_FALSE(display.TimeCountObj->IsActiveSelf());
+
+    // Shown with no health to tell, the panel gives the hero's full health at his level, on a hero stood anew.
+    const int roleId = GameDataManager::getCurrentRoleId();
+    const auto attributes = RoleManager::instance().getRoleLevelAttr(roleId, ItemManager::instance->GetItem(roleId).Level());
+    ASSERT_TRUE(attributes);
+    PauseUI::Show(EnterPauseType::PauseFail, 0);
+    EXPECT_EQ(PauseUI::instance->currentDistance->text, engine::ToText(static_cast<int>(attributes->blood)));
+    RunFrames();
+    EXPECT_FALSE(hero);
+    EXPECT_EQ(PauseUI::instance->rolePos->Children().size(), 1u);
 }
 
 TEST_F(DisplayTest, ShotKillsKeepTheComboForTwoSeconds) {

@@ -124,6 +124,8 @@ TEST_F(RevivePanelTest, ABeginnerIsPointedToTheUpgradeAndAfterItToTheReviveButto
     facade.SetIsFirstResurrect(1);
     GameRessurectPanel& panel = Show();
     EXPECT_FALSE(panel.BlackMask->IsActiveSelf() || panel.fingerObj->IsActiveSelf()) << "no hint once upgraded";
+    EXPECT_TRUE(panel.player && panel.player->Parent() == panel.rolePos && panel.playerAni);
+    EXPECT_EQ(panel.rolePos->Children().size(), 1u) << "each showing stands the hero anew";
 }
 
 TEST_F(RevivePanelTest, GivingUpOffersTheIosGiftAWhileAndThenLeadsToTheResultOrTheChallengesResult) {

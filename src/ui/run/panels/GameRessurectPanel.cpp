@@ -151,12 +151,12 @@ void GameRessurectPanel::ShowUpgradeHint() {
     node->SetAsLastSibling();
     fingerObj->SetActive(true);
     PointAt(UpLevelBtn, {94, -36, 0});
+    fingerObj->SetAsLastSibling();
 }
 
 void GameRessurectPanel::PointAt(Ref<Node> button, Vec3 offset) {
     UI_TransformExtension::SetParentAndInit(fingerObj, button->Parent());
     fingerObj->SetLocalPosition(button->LocalPosition() + offset);
-    fingerObj->SetAsLastSibling();
 }
 
 void GameRessurectPanel::ResetMaskAndFinger() {

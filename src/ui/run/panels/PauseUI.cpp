@@ -109,9 +109,7 @@ void BackMenuUI::OnConfirm() {
     AddReward();
     HideRunPanels(PanelNames::GamePausePanel());
     NXUIInterface::instance->GotoMenuScene(GamePushPanel::OnMenuLoaded);
-    if (isTutorial && UIManager::instance->GetPanel(PanelNames::TutorialPanel())) {
-        UIManager::instance->HidePanel(PanelNames::TutorialPanel());
-    }
+    if (isTutorial) UIManager::instance->HidePanel(PanelNames::TutorialPanel());
 }
 
 void BackMenuUI::AddReward() {
