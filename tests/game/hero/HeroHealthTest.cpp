@@ -12,6 +12,7 @@
 #include "game/obstacles/skills/SkillControl.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
+#include "systems/roles/RoleManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/menu/unlocks/AchievementManager.h"
 
@@ -154,6 +155,19 @@ TEST_F(HeroHealth, AnObstacleCountedAsAMonsterIsOneKill) {
     for (int touch = 0; touch < 2; ++touch) Hero().HandleContact(body->Get<engine::Collider>());
     GameEventDispatcher::removeListener(MonsterDieEvent::name, {this, &HeroHealth::CountKill});
     EXPECT_EQ(kills, 1);
+}
+
+TEST_F(HeroHealth, HisHealthIsWholeHeartsOfHisRoleTimesThePointsOfEach) {
+    StartRoad("910_1");
+    RunFrames();
+    Healthy& health = *Hero().character->healthy;
+    ASSERT_TRUE(health.currlAttr);
+    const float hearts = health.currlAttr->blood;
+    health.hpScale = 3;
+    health.currlAttr->blood = 10.8f;
+    health.ResetHealth();
+    health.currlAttr->blood = hearts;
+    EXPECT_EQ(Health(), 30) << "a part of a heart counts for nothing";
 }
 
 TEST_F(HeroHealth, AHitBlinksHimThroughAWindowThatNoOtherHitGetsInto) {

@@ -700,6 +700,15 @@ TEST_F(HeroMovement, ARoadTriggerActsOnHimOnceUntilItIsEnabledAgain) {
     runThrough(swerve);
     EXPECT_EQ(Flags().trackId, -1) << "a lane trigger swipes at every pass";
 
+    const Ref<Node> companion =
+        Spawn(R"(<Node name="Pet" tag="Player" layer="Player"><BoxCollider size="1 2 1"/></Node>)");
+    companion->SetPosition(HeroPosition() + Vec3(0, 30, 0));
+    const Ref<Node> sideways = Spawn(
+        R"(<Node layer="Obstacle"><BoxCollider size="9 9 1" isTrigger="true"/><RoadChangeTrigger swipeDir="Right"/></Node>)");
+    sideways->SetPosition(companion->Position());
+    RunSeconds(0.3f);
+    EXPECT_EQ(Flags().trackId, -1) << "only his own body swipes, not whatever else carries his tag";
+
     // A distance trigger and a grow-up trigger each speak once as he runs through them twice, and once more when
     // enabled anew.
     const auto speaksOnceAnEnabling = [&]<class Event>(const char* trigger, float Event::*field, float each,
