@@ -165,9 +165,9 @@ TEST_F(SideGamesTest, TheWheelsPageOutlastsItsSpinAndLetsTheSaveGoAtRest) {
     }
 }
 
-/// Coins still in the air when the beast's page closes hold nothing back: the save goes on being written, and the
-/// coins pay once the page is open again, each once however often the page closes on it, in flight or on the floor.
-/// A page destroyed with coins in the air holds nothing back either.
+/// Coins still in the air when the beast's page is hidden, other than by its close, hold nothing back: the save goes on
+/// being written, and the coins pay once the page is open again, each once however often the page is hidden on it, in
+/// flight or on the floor. A page destroyed with coins in the air holds nothing back either.
 TEST_F(SideGamesTest, ClosingTheBeastWithCoinsInTheAirDoesNotHoldTheSaveBack) {
     int writes = 0;
     using engine::Files;
@@ -191,7 +191,7 @@ TEST_F(SideGamesTest, ClosingTheBeastWithCoinsInTheAirDoesNotHoldTheSaveBack) {
     // Closed at once, in flight, and again once they lie on the floor.
     for (const float after : {0.f, 2.5f}) {
         RunSeconds(after);
-        KillBeastPanel::instance->OnClose();
+        KillBeastPanel::Hide();
         expectWritesGoOn();
         EXPECT_EQ(Count(ItemID::Coin), coins);
         KillBeastPanel::Show(0);
@@ -214,6 +214,42 @@ TEST_F(SideGamesTest, ClosingTheBeastWithCoinsInTheAirDoesNotHoldTheSaveBack) {
     expectWritesGoOn();
     EXPECT_EQ(Count(ItemID::Coin), coins + 14);
     Files::ObserveWrites({});
+}
+
+/// Closing the beast's page collects the coins that its hits threw, in the air or on the floor: they are counted and
+/// saved with the hits at once, and a page that is then destroyed, as on leaving the game, takes none of them along.
+TEST_F(SideGamesTest, ClosingTheBeastCollectsItsCoinsAndSavesThemWithTheHits) {
+    KillBeastPanel::Show(0);
+    const Ref<Node> beast = UIManager::instance->GetPanel(PanelNames::KillBeastPanel());
+    const Ref<Node> container = KillBeastPanel::instance->BeastRewardsContainer;
+    RunFrames();
+    const int coins = Count(ItemID::Coin), health = KillBeastManager::instance->CurBeastHealth();
+    for (const float after : {0.f, 2.5f}) {
+        SCOPED_TRACE(after == 0 ? "in the air" : "on the floor");
+        beast->Send("OnRedBtnClick");
+        RunFrames(2);
+        const auto drops = container->GetAllInChildren<ThrowItem>();
+        ASSERT_EQ(drops.size(), 2u);
+        for (const Ref<ThrowItem>& drop : drops) drop->CoinNums = {7};
+        RunSeconds(after);
+        const int before = Count(ItemID::Coin);
+        KillBeastPanel::instance->OnClose();
+        EXPECT_EQ(Count(ItemID::Coin), before + 14);
+        RunFrames();
+        EXPECT_FALSE(engine::Preferences::IsHeld());
+        KillBeastPanel::Show(0);
+        RunSeconds(5);
+        EXPECT_EQ(Count(ItemID::Coin), before + 14) << "a collected coin pays once";
+        RunSeconds(1);
+    }
+    EXPECT_EQ(KillBeastManager::instance->CurBeastHealth(), health - 2);
+    beast->Send("OnRedBtnClick");
+    RunFrames(2);
+    for (const Ref<ThrowItem>& drop : container->GetAllInChildren<ThrowItem>()) drop->CoinNums = {7};
+    KillBeastPanel::instance->OnClose();
+    UIManager::instance->HidePanel(PanelNames::KillBeastPanel(), true);
+    RunFrames();
+    EXPECT_EQ(Count(ItemID::Coin), coins + 42);
 }
 
 /// The counter rolls 39 at a time while more than 20 are left, then 9; the second hit of a combo counts one, every

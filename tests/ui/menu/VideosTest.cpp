@@ -70,6 +70,17 @@ TEST_F(VideosTest, AWatchedVideoPaysOnceAndTheSoundReturns) {
     EXPECT_EQ(Volume(), 1);
 }
 
+/// A video watched for an unlock pays only its count, and that count is on the disk once the video is over: a game
+/// that dies then, before anything else is saved, still has it.
+TEST_F(VideosTest, AWatchedVideosCountIsSavedWhenItEnds) {
+    QVLSDKAssist::AndroidPlayVideo(-14, 0, 0, [this](bool played) { answers.push_back(played); });
+    ASSERT_TRUE(RunUntil([&] { return !answers.empty(); }, 8));
+    RunFrames();
+    EXPECT_EQ(answers, std::vector{true});
+    engine::Preferences::Forget();
+    EXPECT_EQ(AchievementManager::GetVideoCount(), 1);
+}
+
 TEST_F(VideosTest, AClosedVideoPaysNothingAndTwoDropTheConditions) {
     for (const bool keepsConditions : {true, false}) {
         StartVideo()->Close();

@@ -99,9 +99,19 @@ void ThrowItem::Bounce() {
     tempCount = MoveSpeed.y <= std::max(1.f, -Gravity * Time::Delta()) ? -1 : tempCount - 1;
 }
 
+int ThrowItem::DrawCoins() const { return CoinNums.at(Random::Int(0, static_cast<int>(CoinNums.size()))); }
+
+void ThrowItem::Collect() {
+    if (!bounceFlag && !stayflag) return;
+    bounceFlag = stayflag = false;
+    ItemManager::instance->AddItem(ItemID::Coin, DrawCoins());
+    unpaid.reset();
+    if (const CallBack_Void done = std::exchange(aniEndCallback, {})) done();
+}
+
 void ThrowItem::Pay() {
     stayflag = false;
-    const int coins = CoinNums.at(Random::Int(0, static_cast<int>(CoinNums.size())));
+    const int coins = DrawCoins();
     const Vec3 place = node->LocalPosition();
     KillBeastManager::instance->ShowCoinNumTips(coins, place.WithX(std::min(place.x, kRightmostTip)));
     ItemManager::instance->AddItem(ItemID::Coin, coins);

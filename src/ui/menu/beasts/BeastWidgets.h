@@ -35,6 +35,8 @@ public:
 
     void ResetAni(bool toLeft, CallBack_Void callback);
     void OnClickItem();
+    /// Pays at once, without the flight to the counter, unless it has paid already; then it goes.
+    void Collect();
     void OnPointerEnter(const engine::PointerEvent&) override { OnClickItem(); }
 
 private:
@@ -44,6 +46,7 @@ private:
     void Fly();
     void Bounce();
     void Pay();
+    int DrawCoins() const;
 
     Vec3 MoveSpeed, GritySpeed;
     float dTime = 0;          ///< since the launch or the last bounce

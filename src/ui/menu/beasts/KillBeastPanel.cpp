@@ -138,6 +138,9 @@ void KillBeastPanel::Hide() { UIManager::instance->HidePanel(PanelNames::KillBea
 void KillBeastPanel::OnClose() {
     if (chestIsOpening) return;
     StopAllRoutines();
+    // The coins that the hits threw are the player's: closing collects them, so that they are saved with their hits
+    // and not left on a page that the game may destroy before it is opened again.
+    for (const Ref<ThrowItem>& coin : BeastRewardsContainer->GetAllInChildren<ThrowItem>()) coin->Collect();
     Hide();
 }
 

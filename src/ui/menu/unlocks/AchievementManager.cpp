@@ -46,6 +46,13 @@ int AchievementManager::Count(const char* key) { return engine::Preferences::Get
 
 void AchievementManager::Add(const char* key, int count) { engine::Preferences::SetInt(key, Count(key) + count); }
 
+void AchievementManager::AddVideoCount(int count) {
+    // A watched video may pay nothing else, and nothing else may be saved for a long while: its count is saved with
+    // the frame that counts it.
+    Add(VIDEONUM, count);
+    engine::Preferences::Flush();
+}
+
 void AchievementManager::Spend(const char* key, int count) {
     engine::Preferences::SetInt(key, std::max(0, Count(key) - count));
 }

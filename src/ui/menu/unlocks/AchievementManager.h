@@ -47,7 +47,7 @@ public:
     static int GetVideoCount() { return Count(VIDEONUM); }
     static void AddKillCount(int count) { Add(KILLNUM, count); }
     static void AddRollCount(int count) { Add(ROLLNUM, count); }
-    static void AddVideoCount(int count) { Add(VIDEONUM, count); }
+    static void AddVideoCount(int count);
     /// These spend, down to 0.
     static void UpdateKillCount(int count) { Spend(KILLNUM, count); }
     static void UpdateRollCount(int count) { Spend(ROLLNUM, count); }
