@@ -76,6 +76,11 @@ void GameResultUI::OnDestroyed() {
     GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameResultUI::OnItemCountChange});
 }
 
+// Every way back from the result pays a VIP his reward; leaving the game from it is one more.
+void GameResultUI::OnApplicationQuit() {
+    if (node->IsActive() && IsVip()) ClaimVipReward();
+}
+
 void GameResultUI::OnItemCountChange(const ItemCountChangeEvent& event) {
     if (node->IsActive() && event.itemId == ItemID::VIP) RefreshPage();
 }
