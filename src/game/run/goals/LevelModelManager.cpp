@@ -249,7 +249,11 @@ void LevelModelManager::Report() {
 // A level that has ended is settled by its result: leaving the game while the hero cheers or mourns, or while the
 // level's box waits, would otherwise lose the level won, its stars and the coins of its run.
 void LevelModelManager::OnApplicationQuit() {
-    if (hasEnded || isWaitBigRewardState) Report();
+    if (hasReported || (!hasEnded && !isWaitBigRewardState)) return;
+    Report();
+    // The result opened only now, and did not hear of the leaving that the pages open before it heard.
+    const Ref<Node> result = UIManager::instance ? UIManager::instance->GetPanel(PanelNames::GameResultPanel()) : nullptr;
+    if (result) result->Send("OnApplicationQuit");
 }
 
 }  // namespace lumenar

@@ -64,7 +64,8 @@ void GameResultUI::Describe(Type<GameResultUI>& type) {
         .Method("ShowVip", &GameResultUI::ShowVip)
         .Method("OnClose", &GameResultUI::OnClose)
         .Method("OnPlayOn", &GameResultUI::OnPlayOn)
-        .Method("OnMenu", &GameResultUI::OnMenu);
+        .Method("OnMenu", &GameResultUI::OnMenu)
+        .Method("OnApplicationQuit", &GameResultUI::OnApplicationQuit);
 }
 
 void GameResultUI::OnCreated() {
