@@ -82,6 +82,7 @@ void LevelModelManager::Initialize() {
     showFinishCGAnim = true;
     isWaitBigRewardState = false;
     hasEnded = false;
+    hasReported = false;
     const auto level = ModelLevelManager::instance() ? ModelLevelManager::instance()->getModelLevelMessage() : nullptr;
     if (!level) {
         targetNum = 1;
@@ -240,8 +241,19 @@ Routine LevelModelManager::PlayFailure() {
     Report();
 }
 
-void LevelModelManager::Report() const {
+void LevelModelManager::Report() {
+    if (std::exchange(hasReported, true)) return;
     if (ModelLevelManager::instance()) ModelLevelManager::instance()->GameFinish(showNum);
+}
+
+// A level that has ended is settled by its result: leaving the game while the hero cheers or mourns, or while the
+// level's box waits, would otherwise lose the level won, its stars and the coins of its run.
+void LevelModelManager::OnApplicationQuit() {
+    if (hasReported || (!hasEnded && !isWaitBigRewardState)) return;
+    Report();
+    // The result opened only now, and did not hear of the leaving that the pages open before it heard.
+    const Ref<Node> result = UIManager::instance ? UIManager::instance->GetPanel(PanelNames::GameResultPanel()) : nullptr;
+    if (result) result->Send("OnApplicationQuit");
 }
 
 }  // namespace lumenar

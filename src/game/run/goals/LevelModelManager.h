@@ -62,6 +62,7 @@ public:
 
 private:
     void Step() override;
+    void OnApplicationQuit() override;
 
     void Count();
     float CurrentCount() const;
@@ -70,12 +71,13 @@ private:
     bool HasMovableTarget() const;
     Routine PlayFinish();
     Routine PlayFailure();
-    void Report() const;
+    void Report();
 
     int tempCollectNum = 0;
     std::set<int> targetIDDic;  ///< -1 stands for any id
     bool startsShooting = false;
     bool hasEnded = false;
+    bool hasReported = false;
 };
 
 }  // namespace lumenar

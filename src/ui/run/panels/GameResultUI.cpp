@@ -64,7 +64,8 @@ void GameResultUI::Describe(Type<GameResultUI>& type) {
         .Method("ShowVip", &GameResultUI::ShowVip)
         .Method("OnClose", &GameResultUI::OnClose)
         .Method("OnPlayOn", &GameResultUI::OnPlayOn)
-        .Method("OnMenu", &GameResultUI::OnMenu);
+        .Method("OnMenu", &GameResultUI::OnMenu)
+        .Method("OnApplicationQuit", &GameResultUI::OnApplicationQuit);
 }
 
 void GameResultUI::OnCreated() {
@@ -74,6 +75,11 @@ void GameResultUI::OnCreated() {
 
 void GameResultUI::OnDestroyed() {
     GameEventDispatcher::removeListener(ItemCountChangeEvent::ITEM_COUNT_CHAGE_EVENT_TAG, {this, &GameResultUI::OnItemCountChange});
+}
+
+// Every way back from the result pays a VIP his reward; leaving the game from it is one more.
+void GameResultUI::OnApplicationQuit() {
+    if (node->IsActive() && IsVip()) ClaimVipReward();
 }
 
 void GameResultUI::OnItemCountChange(const ItemCountChangeEvent& event) {

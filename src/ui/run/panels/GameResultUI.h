@@ -59,6 +59,7 @@ public:
 private:
     void OnCreated() override;
     void OnDestroyed() override;
+    void OnApplicationQuit() override;
     void OnItemCountChange(const ItemCountChangeEvent& event);
     void AddCoin();
     void CheckIosHandle();
