@@ -91,6 +91,25 @@ TEST_F(PassingTime, OnlineRewardsFollowEachOtherAndStartOverEachDay) {
     EXPECT_EQ(steps->GetReward(1).at(0).itemId, 1);
 }
 
+// The day's keys run the year, the month and the day together: 11 January and 1 November write the same ones.
+TEST_F(PassingTime, OnlineRewardsOfADayWhoseKeysAnotherDaySharesStartFromTheFirst) {
+    const auto rewards = Spawn("<Node><Online_Reward_Mananger/></Node>")->Get<Online_Reward_Mananger>();
+    PassDays(-49);
+    const std::string january = rewards->getToday();
+    for (int collection = 0; collection < 4; ++collection) {
+        rewards->SetRewardState();
+        PassSeconds(1800);
+    }
+    PassDays(294);
+    ASSERT_EQ(rewards->getToday(), january);
+    EXPECT_TRUE(rewards->GetCanGetReward());
+    EXPECT_EQ(rewards->GetReward(0).at(0).Count(), 100);
+    rewards->SetRewardState();
+    PassSeconds(300);
+    EXPECT_TRUE(rewards->GetCanGetReward());
+    EXPECT_EQ(rewards->GetReward(0).at(0).Count(), 200);
+}
+
 TEST_F(PassingTime, VipLastsItsDaysAcrossRestarts) {
     VipManager::instance->levelUp();
     EXPECT_FALSE(VipManager::instance->getDailyReward().empty());

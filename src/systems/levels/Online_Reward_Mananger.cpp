@@ -15,6 +15,17 @@ const Register<Online_Reward_Mananger> kRegistered;
 
 constexpr int kNever = std::numeric_limits<int>::max();
 
+// The day's keys run the year, the month and the day together, so that 11 January writes the keys of 1 November, and
+// 21 January those of 1 December: a record whose last collection fell on another date is not today's.
+std::optional<DateTime> LastCollectionToday() {
+    const std::optional<DateTime> last = SavedTime::ReadTicks(Online_Reward_Mananger::LastGetTime());
+    return last && last->Date() == DateTime::Today() ? last : std::nullopt;
+}
+
+int CollectionsToday() {
+    return LastCollectionToday() ? PlayerUtils::GetInt(Online_Reward_Mananger::GetTime()) : 0;
+}
+
 }  // namespace
 
 void OnlineRewardData::Describe(Type<OnlineRewardData>& type) {
@@ -57,13 +68,13 @@ void Online_Reward_Mananger::Load(const std::string& table) {
 std::string Online_Reward_Mananger::getToday() { return DateTime::Now().ToString("yyyyMd"); }
 
 std::shared_ptr<OnlineRewardData> Online_Reward_Mananger::CurrentStep() const {
-    return ClampedEntry(rewardDatas, PlayerUtils::GetInt(GetTime()) + 1);
+    return ClampedEntry(rewardDatas, CollectionsToday() + 1);
 }
 
 int Online_Reward_Mananger::GetDistanceTime() const {
     const auto step = CurrentStep();
     if (!step) return kNever;
-    const DateTime last = SavedTime::ReadTicks(LastGetTime()).value_or(DateTime());
+    const DateTime last = LastCollectionToday().value_or(DateTime());
     // Bounded both ways, so that a clock set far back or a damaged time cannot overflow the answer.
     const double elapsed = std::clamp<double>((DateTime::Now() - last).TotalSeconds(), -kNever / 2, kNever);
     return step->time * 60 - static_cast<int>(elapsed);
@@ -86,7 +97,7 @@ int Online_Reward_Mananger::GertReardPrice() const {
 }
 
 void Online_Reward_Mananger::SetRewardState() {
-    PlayerUtils::Save(GetTime(), PlayerUtils::GetInt(GetTime()) + 1);
+    PlayerUtils::Save(GetTime(), CollectionsToday() + 1);
     SavedTime::WriteTicks(LastGetTime(), DateTime::Now());
 }
 

@@ -90,6 +90,7 @@ void ChallengePanel::StartChallenge() {
     levels->SetCurLevelID(sLevelCfg->LevelId);
     if (levels->enterGame() != EnterGameResult::Success) return;
 
+    runBegunOn = engine::DateTime::Today();
     NXUIInterface::instance->curLvType = LevelType::ChallengLv;
     NXUIInterface::instance->curChId = sLevelCfg->ChId;
     GameDataManager::setVal(G_DataType::Game_Level, sLevelCfg->LevelId);

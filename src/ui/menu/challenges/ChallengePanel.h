@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "engine/base/DateTime.h"
 #include "ui/framework/panels/IptvPanel.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     static void Show(std::shared_ptr<SpecialLevelConfig> scfg, int pos, int depth);
     static void Hide();
     static void ShowWeaponPos();
+    /// The day on which the challenge run under way was begun: its win uses that day's play.
+    static engine::DateTime RunBegunOn() { return runBegunOn; }
 
     Ref<engine::Label> PercentLbl;
     Ref<engine::Slider> PercentSlider;
@@ -46,6 +49,8 @@ public:
     void OnClose();
 
 private:
+    static inline engine::DateTime runBegunOn;
+
     void OnCreated() override { instance = this; }
     void Step() override;
     void initPage();

@@ -52,7 +52,10 @@ void ChallengeResultPanel::initPage() {
 void ChallengeResultPanel::RecordWin() {
     const Ref<ModelLevelManager> levels = ModelLevelManager::instance();
     ItemManager::instance->AddItem(ItemID::Coin, NXUIInterface::instance->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin));
-    levels->SetSpecialLvChCount(levels->SpecialLvChCount() - 1);
+    // A run begun before midnight used the play of the day that it was begun on; the new day keeps its own.
+    if (ChallengePanel::RunBegunOn() == engine::DateTime::Today()) {
+        levels->SetSpecialLvChCount(levels->SpecialLvChCount() - 1);
+    }
     levels->SetSpeLvCompCount(curChId, levels->GetSpeLvCompCount(curChId) + 1);
 }
 
