@@ -54,7 +54,6 @@ constexpr int kOpeningAdvert = 3;
 constexpr int kMechPageId = 2, kWeaponPageId = 3;
 constexpr int kWingsOffset = 400, kMechOffset = 1000, kHeroesWithMech = 5;
 constexpr int kFirstPet = 31;
-constexpr std::string_view kNoMechIcon = "icon_mech";
 constexpr std::size_t kOut = 0, kBack = 1;
 
 int RoleCount() { return RoleManager::instance().GetRoleCount(); }
@@ -105,8 +104,6 @@ void RolesPanel::Describe(Type<RolesPanel>& type) {
         .Field("DeviceImg", &RolesPanel::DeviceImg)
         .Field("WeaponImg", &RolesPanel::WeaponImg)
         .Field("PetImg", &RolesPanel::PetImg)
-        .Field("WingsImg", &RolesPanel::WingsImg)
-        .Field("MechImg", &RolesPanel::MechImg)
         .Field("PetIconTime", &RolesPanel::PetIconTime)
         .Field("textBuyBtn", &RolesPanel::textBuyBtn)
         .Field("getFreeDiamondBtn", &RolesPanel::getFreeDiamondBtn)
@@ -228,8 +225,6 @@ int RolesPanel::Level() const { return Holdings::LevelOf(roleId); }
 
 bool RolesPanel::CanGrow() const { return Level() < RoleManager::GetRoleMaxLevel(); }
 
-bool RolesPanel::RidesMech() const { return roleId < ItemID::Role1 + kHeroesWithMech; }
-
 void RolesPanel::initPage(int id) {
     roleId = id;
     isShowUpgrade = false;
@@ -259,9 +254,6 @@ void RolesPanel::RefreshPage() {
     RefreshNodels();
     ImageUtil::SetSprite(DeviceImg, DeviceManager::GetDeviceItem(DeviceManager::GetDeviceIdByRole(roleId)).spriteName);
     ImageUtil::SetSprite(WeaponImg, EquipManagerV2::GetEquipItem(EquipManagerV2::GetEquipidByRole(roleId)).spriteName);
-    // The wings and the mech that the links open are this hero's; one who rides no mech shows the plain sign.
-    ImageUtil::SetSprite(WingsImg, Holdings::Of(roleId + kWingsOffset).spriteName);
-    ImageUtil::SetSprite(MechImg, RidesMech() ? Holdings::Of(roleId + kMechOffset).spriteName : std::string(kNoMechIcon));
 }
 
 void RolesPanel::RefreshCurrency() {
@@ -469,7 +461,7 @@ void RolesPanel::LookArmor() {
     if (!AcceptPress("打开机甲界面按钮")) return;
     ShowRoleInfo();
     // The mech's panel only hides itself when it closes, so the hub stays beneath it.
-    if (RidesMech())
+    if (roleId < ItemID::Role1 + kHeroesWithMech)
         ArmorUpgradePanel::Show(roleId + kMechOffset);
     else
         UIManager::instance->showAlertTip(LanguageManager::GetString("这位英雄不乘机甲。"));

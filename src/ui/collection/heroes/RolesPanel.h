@@ -68,7 +68,7 @@ public:
     Ref<Node> MidBtns;
     float BtnsAppearDelay = 0.5f;
     Ref<Node> RolesInfo, CenterPart, BottomPart;
-    Ref<engine::Picture> DeviceImg, WeaponImg, PetImg, WingsImg, MechImg;
+    Ref<engine::Picture> DeviceImg, WeaponImg, PetImg;
     float PetIconTime = 3;
     Ref<engine::Label> textBuyBtn;
     bool isShowUpgrade = false;
@@ -150,7 +150,6 @@ private:
     bool OwnsRole() const;
     int Level() const;
     bool CanGrow() const;
-    bool RidesMech() const;
     bool IsNextLevelFree() const { return roleId == 100 && Level() == 1; }
     /// Logs and sounds a press; false while the buttons wait for the model.
     bool AcceptPress(std::string_view button = {});
