@@ -15,7 +15,8 @@ void DefineStoreApis() {
         .Method("startMoreGame", [](JavaActivity) {})
         .Method("isMusicon", [] { return true; })
         .Method("getaboutstr", [] { return ReadContent("About"); })
-        .Method("gethelpstr", [] { return ReadContent("Help"); });
+        // A television has a remote control and no touch screen, so its help speaks of keys.
+        .Method("gethelpstr", [] { return ReadContent(engine::Platform::IsTv() ? "HelpTv" : "Help"); });
 
     JavaBridge::Define(java::kWeChatApi)
         .Method("checkWXShare", [](JavaActivity) { return false; })

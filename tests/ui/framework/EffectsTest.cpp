@@ -505,6 +505,16 @@ TEST_F(Effects, SlidesAndSpinsMoveFromATemplate) {
     EXPECT_NEAR(std::abs(gun->LocalEuler().z), 132, 2) << "two degrees a frame";
 }
 
+TEST_F(Effects, APointerTurnsToTheMiddleOnlyWhileWhatItHangsFromStandsFarRight) {
+    const Ref<Node> cursor = Spawn(R"(<Node><Node name="Side" scale="2 1 1"><FacesInward beyond="160"/></Node></Node>)");
+    const Ref<Node> side = cursor->FindChild("Side");
+    for (const auto& [x, mirrored] : {std::pair{0.0f, false}, {-296.0f, false}, {160.0f, false}, {296.0f, true}, {20.0f, false}}) {
+        cursor->SetLocalPosition({x, 0, 0});
+        RunSeconds(0.05f);
+        EXPECT_EQ(side->LocalScale().x, mirrored ? -2 : 2) << "at " << x << ", keeping its size";
+    }
+}
+
 TEST_F(Effects, ATimedOutroHoldsTheEndUntilItsTimeIsUpAndThenJumpsBack) {
     const Ref<Node> text = SpawnWidget(
         R"(<NXTextSlideIn endPos="100 0 0" startAlpha="0.2" timeCount="1" startSpeed="1" maxSpeed="1" startOnEnable="true"/>)");

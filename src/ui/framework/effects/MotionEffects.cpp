@@ -12,7 +12,7 @@ namespace lumenar {
 namespace {
 
 const Register<effects::FlashUI> kShineRegistered("ShineSweep");
-const Register<ParentMoveAni, UIUVAni, GunRotation, SliderAniItem, CanvasRectManager, PanelRectItem, TestStringBuilder> kRegistered;
+const Register<ParentMoveAni, UIUVAni, GunRotation, FacesInward, SliderAniItem, CanvasRectManager, PanelRectItem, TestStringBuilder> kRegistered;
 
 constexpr float kShineReach = 1.2f;  ///< in widths of the shine, to either side
 constexpr float kBarTolerance = 0.01f;
@@ -83,6 +83,16 @@ void UIUVAni::Step() {
 
 void GunRotation::Describe(Type<GunRotation>& type) {
     type.Field("rotateSpeed", &GunRotation::rotateSpeed);
+}
+
+void FacesInward::Describe(Type<FacesInward>& type) { type.Field("beyond", &FacesInward::beyond); }
+
+void FacesInward::Step() {
+    const Ref<Node> holder = node->Parent();
+    if (!holder) return;
+    const float side = holder->LocalPosition().x > beyond ? -1.0f : 1.0f;
+    const Vec3 scale = node->LocalScale();
+    if ((scale.x < 0) != (side < 0)) node->SetLocalScale({std::abs(scale.x) * side, scale.y, scale.z});
 }
 
 void SliderAniItem::Describe(Type<SliderAniItem>& type) {

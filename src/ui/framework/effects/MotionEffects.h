@@ -83,6 +83,19 @@ private:
     Vec3 axis;
 };
 
+/// Turns its node toward the middle of the screen: mirrored left to right while the node that it hangs from stands
+/// more than `beyond` right of its own parent's origin, so that a pointer beside a button near the right edge stays
+/// in view.
+class FacesInward : public Component {
+public:
+    static void Describe(Type<FacesInward>& type);
+
+    float beyond = 160;
+
+private:
+    void Step() override;
+};
+
 /// Fills two bars, one after the other.
 class SliderAniItem : public Component {
 public:
