@@ -261,6 +261,7 @@ TEST_F(GearPanelsTest, TheUnlockDialogAnswersOnce) {
                                           Holdings::Of(price.itemId).name);
     EXPECT_EQ(offer.roleName->text, LanguageManager::GetString("购买") + Holdings::Of(kHero).name + "?");
     Give(price.itemId, static_cast<int>(price.payNum));
+    RunSeconds(0.3f);  // it answers once it has grown in
     offer.OnConfirm();
     EXPECT_EQ(answers, (std::vector{false, true}));
     EXPECT_EQ(CountOf(kHero), 1);
@@ -291,6 +292,7 @@ TEST_F(GearPanelsTest, TheUpgradePanelPointsAtTheFreeFirstUpgradeAndRestsAtTheTo
     RoleUpgradePanel& panel = *RoleUpgradePanel::instance;
     EXPECT_TRUE(panel.fingerObj->IsActive());
     const int coins = CountOf(ItemID::Coin), diamonds = CountOf(ItemID::Diamond);
+    RunSeconds(0.3f);  // it sells once it has grown in
     panel.OnUpgrade();
     EXPECT_EQ(Holdings::LevelOf(ItemID::Role1), 2);
     EXPECT_EQ(std::pair(CountOf(ItemID::Coin), CountOf(ItemID::Diamond)), std::pair(coins, diamonds)) << "for nothing";
@@ -301,6 +303,7 @@ TEST_F(GearPanelsTest, TheUpgradePanelPointsAtTheFreeFirstUpgradeAndRestsAtTheTo
     EXPECT_TRUE(panel.maxObj->IsActive());
     EXPECT_FALSE(panel.upgradeObj->IsActive());
     Give(ItemID::Diamond, 5000);
+    RunSeconds(0.3f);
     panel.OnMaxUpgrade();
     panel.OnUpgrade();
     EXPECT_EQ(Holdings::LevelOf(ItemID::Role1), 5);

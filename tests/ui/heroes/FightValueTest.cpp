@@ -54,6 +54,10 @@ TEST_F(FightValueTest, TheShortCutsFillTheDialAndThenCostNothing) {
     ItemManager::instance->AddItem(ItemID::Diamond, 100000);
     PetManager::SharedPetManager()->SetSelectedPetId(kPet);
     UIFightValuePanel& page = Open();
+    const int diamondsBefore = Holdings::Of(ItemID::Diamond).Count();
+    page.OnMaxUpgrade();
+    EXPECT_EQ(Holdings::Of(ItemID::Diamond).Count(), diamondsBefore) << "nothing is sold before the page is up";
+    RunSeconds(1);
     const auto pressAll = [&] {
         page.OnMaxUpgrade();
         page.OnEvoPet();

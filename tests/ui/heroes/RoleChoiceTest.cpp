@@ -4,6 +4,7 @@
 #include "core/preferences/PlayerUtils.h"
 #include "engine/app/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Atlases.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -321,6 +322,24 @@ TEST_F(RolesHubTest, TheUnlockButtonWatchesTowardAHerosVideosThenGivesHimForThem
     EXPECT_TRUE(Holdings::Owns(kVideoHero));
     EXPECT_EQ(AchievementManager::GetVideoCount(), 0) << "the videos pay for him";
     EXPECT_EQ(Holdings::Of(ItemID::Coin).Count(), coins);
+}
+
+/// A video watched toward a hero is his as soon as it is counted: a game that ends then keeps it.
+TEST_F(RolesHubTest, AVideoWatchedTowardAHeroOutlastsTheGameEndingAfterIt) {
+    engine::Scenes::Open("Scenes/Menu");
+    RunFrames(2);
+    constexpr int kVideoHero = ItemID::Role1 + 5;
+    ItemManager::instance->UseItem(kVideoHero, Holdings::Of(kVideoHero).Count());
+    RolesPanel::Show(kVideoHero, false);
+    RolesPanel& hub = *RolesPanel::instance();
+    RunSeconds(0.9f);
+    ASSERT_GT(hub.achieveBuy.videoCount, 1);
+    hub.OnUnclockRole();
+    ASSERT_TRUE(RunUntil([] { return AchievementManager::GetVideoCount() == 1; }, 10));
+    RunFrames();
+    // Only what has been written stands, as after the process dies.
+    engine::Preferences::Forget();
+    EXPECT_EQ(AchievementManager::GetVideoCount(), 1);
 }
 
 TEST_F(RolesHubTest, TheDailyVideoIsOfferedOnIosForTheDaysFillsLeftUntilWatched) {

@@ -506,6 +506,21 @@ TEST_F(ShowroomTest, ABoughtWeaponLeavesForItsPanelABoughtPetStaysAndTheLevelLis
     EXPECT_TRUE(Room().PrevBox->loopAni);
 }
 
+/// The button still reads "buy" while the page of a bought weapon closes; a second tap then takes nothing.
+TEST_F(ShowroomTest, AWeaponBoughtFromThePreviewTakesNoSecondTapAsItsPageCloses) {
+    for (const int currency : {1, 2}) ItemManager::instance->AddItem(currency, 1000000);
+    PreviewPanel::Show(851, PreviewType::预览武器, 500, OpenUIFrom::UISelectRole, {});
+    RunSeconds(0.5f);
+    PreviewPanel::instance->OnBuyClick();
+    ASSERT_TRUE(Holdings::Owns(851));
+    RunFrames();
+    ASSERT_TRUE(PreviewPanel::instance && PreviewPanel::instance->BuyBtn->IsActive());
+    const int wealth = Holdings::Of(1).Count() + Holdings::Of(2).Count(), level = Holdings::LevelOf(851);
+    PreviewPanel::instance->OnBuyClick();
+    EXPECT_EQ(Holdings::Of(1).Count() + Holdings::Of(2).Count(), wealth);
+    EXPECT_EQ(Holdings::LevelOf(851), level);
+}
+
 TEST_F(ShowroomTest, HeartsAndRewardsShowTheirCounts) {
     const Ref<Node> root = UIManager::instance->UIRoot;
     const auto hearts = Instantiate(Templates::Require("UI/Widgets/Hearts"), root)->Get<Hearts>();

@@ -50,6 +50,7 @@ void PushOneKeyPanel::Hide() { UIManager::instance->HidePanel(PanelNames::PushOn
 
 void PushOneKeyPanel::initPage() {
     panelAnis = node->GetAll<SimpleTweenAni>();
+    isOpening = true;
     if (!panelAnis.empty()) panelAnis[kOpening]->PlayForward();
     RoleName->SetText(Holdings::Of(roleId).name);
     if (const auto role = RoleManager::instance().getRoleAttr(roleId)) {
@@ -75,6 +76,7 @@ void PushOneKeyPanel::createModel() {
 
 Routine PushOneKeyPanel::showFightValue() {
     if (!panelAnis.empty()) co_await Seconds(panelAnis[kOpening]->duration);
+    isOpening = false;
     while (curFgValue < targetFgValue) {
         curFgValue = std::min(curFgValue + FightValueChangeSpeed, targetFgValue);
         FightValueLbl->ShowContent(engine::ToText(curFgValue));
@@ -83,6 +85,8 @@ Routine PushOneKeyPanel::showFightValue() {
 }
 
 void PushOneKeyPanel::OnBuyClick() {
+    // A second tap of the hub's buy button would land here and pay for an offer not yet seen.
+    if (isOpening) return;
     const auto role = RoleManager::instance().getRoleAttr(roleId);
     if (!role || Holdings::LevelOf(roleId) >= kTopLevel) return;
     PayTools::UpgradeMaxLevel(roleId, kTopLevel, role->oneKeyUpgradePrice, kPayPos, [this](bool result) { OnBuyResult(result); });

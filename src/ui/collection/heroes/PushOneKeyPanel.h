@@ -32,6 +32,8 @@ public:
     std::vector<Ref<SimpleTweenAni>> panelAnis;
     int curFgValue = 0, targetFgValue = 0;
     Ref<PriceItem> OneKeyUpPrice;  ///< the one-key price shown a second time
+    /// The offer opens under the finger that bought the hero; until its opening has played it sells nothing.
+    bool isOpening = false;
 
     void initPage();
     void OnBuyClick();

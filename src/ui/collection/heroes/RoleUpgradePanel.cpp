@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventDispatcher.h"
 #include "core/items/ItemEvents.h"
+#include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Label.h"
 #include "platform/sdk/logs/LogSender.h"
 #include "systems/common/Holdings.h"
@@ -116,7 +117,15 @@ void RoleUpgradePanel::OnRoleUpgradeEvent() {
     UpgradeEffect->SetActive(true);
 }
 
+bool RoleUpgradePanel::IsOpening() const {
+    const Ref<Node> plate = node->FindChild("Plate");
+    const Ref<engine::TweenPlayer> opening = plate ? plate->Get<engine::TweenPlayer>() : nullptr;
+    return opening && opening->IsPlaying();
+}
+
 void RoleUpgradePanel::OnUpgrade() {
+    // The remote's confirm pressed twice on the button that opens the panel would buy a level before it is seen.
+    if (IsOpening()) return;
     NotePress("购买人物升级按钮");
     if (const auto row = CanGrow() ? RoleManager::instance().getRoleLevelAttr(roleID, Level()) : nullptr)
         PayTools::UpgradeItem(roleID, row->upgradePayConfigId, Level() + 1, PayPos::升级界面, {});
@@ -124,6 +133,7 @@ void RoleUpgradePanel::OnUpgrade() {
 }
 
 void RoleUpgradePanel::OnMaxUpgrade() {
+    if (IsOpening()) return;
     NotePress("购买人物一键升级按钮");
     if (CanGrow()) PayTools::UpgradeMaxLevel(roleID, kTopLevel, roleAttr->oneKeyUpgradePrice, PayPos::升级界面, {});
     MoveReviveHintOn();

@@ -48,6 +48,8 @@ private:
     int Level() const;
     bool CanGrow() const;
     bool IsNextLevelFree() const;
+    /// While its plate grows in, the panel sells nothing.
+    bool IsOpening() const;
     void CreatRole();
     void RefreshAttr();
     void OnRoleUpgradeEvent();

@@ -463,6 +463,8 @@ void UIFightValuePanel::OpenGift() {
 }
 
 void UIFightValuePanel::OnMaxUpgrade() {
+    // Pressed before the page is up (the remote's confirm pressed on through the hub's start), it would buy unseen.
+    if (!Is_CanClick) return;
     LogButton("人物一键满级");
     MusicManager::PlayBtnClick();
     const auto role = RoleManager::instance().getRoleAttr(roleId);
@@ -471,16 +473,19 @@ void UIFightValuePanel::OnMaxUpgrade() {
 }
 
 void UIFightValuePanel::OnEvoPet() {
+    if (!Is_CanClick) return;
     LogButton("宠物一键进化");
     if (const auto pet = SelectedPet()) pet->OneKeyUpgradePet(kOneKeyPosition);
 }
 
 void UIFightValuePanel::OnEvoWeapon() {
+    if (!Is_CanClick) return;
     LogButton("武器一键进化");
     if (const auto weapon = WeaponOf(roleId)) weapon->OneKeyUpgradeEquip(kOneKeyPosition);
 }
 
 void UIFightValuePanel::OnMaxDevice() {
+    if (!Is_CanClick) return;
     LogButton("Glimrod一键满级");
     const int deviceId = DeviceManager::GetDeviceIdByRole(roleId);
     const auto device = DeviceManager::instance->GetDeviceConfig(deviceId);
@@ -489,6 +494,7 @@ void UIFightValuePanel::OnMaxDevice() {
 }
 
 void UIFightValuePanel::OnMaxWing() {
+    if (!Is_CanClick) return;
     LogButton("羽翼一键满级");
     const int wingsId = WingsManager::GetWingsIdByRole(roleId);
     const auto wings = WingsManager::instance->GetWingsConfig(wingsId);

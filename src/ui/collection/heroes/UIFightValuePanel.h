@@ -54,7 +54,7 @@ public:
     bool showStartFlag = false;
     Ref<PetAnimsCtrl> petAniCtr;
     Ref<UIWeaponModelController> weaponAniCtr;
-    bool Is_CanClick = true;  ///< the links to the pieces' panels wait for the entrance
+    bool Is_CanClick = true;  ///< the links to the pieces' panels and the one-key purchases wait for the entrance
     Ref<Node> objIosPromotion;
 
     void initPage();

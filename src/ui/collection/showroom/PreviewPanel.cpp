@@ -177,6 +177,8 @@ void PreviewPanel::RefreshButton() {
 }
 
 void PreviewPanel::OnBuyClick() {
+    // A bought weapon closes the page while its button still reads "buy": a second tap would pay for its evolution.
+    if (isClosing) return;
     const auto [action, priceId] = CurrentOffer();
     if (action == Offer::Action::None) return;
     const bool isBuying = action == Offer::Action::Buy;
