@@ -163,7 +163,20 @@ TEST_F(RoleChoiceTest, AChoiceOpenedWithoutAHeroMayPickOneFirst) {
     EXPECT_EQ(Panel().curRoleId, NXUIInterface::instance->GetSelectedRoleId());
 }
 
-class RolesHubTest : public RunTest {};
+class RolesHubTest : public RunTest {
+protected:
+    static constexpr int kVideoHero = ItemID::Role1 + 5;
+
+    /// The hub on the hero whom videos unlock, not yet his.
+    RolesPanel& ShowVideoHero() {
+        engine::Scenes::Open("Scenes/Menu");
+        RunFrames(2);
+        ItemManager::instance->UseItem(kVideoHero, Holdings::Of(kVideoHero).Count());
+        RolesPanel::Show(kVideoHero, false);
+        RunSeconds(0.9f);
+        return *RolesPanel::instance();
+    }
+};
 
 TEST_F(RolesHubTest, ARefusedHeroLeavesTheFirstOneWhenNoneIsOwned) {
     engine::Scenes::Open("Scenes/Menu");
@@ -303,13 +316,7 @@ TEST_F(RolesHubTest, TheBuyButtonWaitsOpensTheUpgradeViewOfAnOwnedHeroAndThenUpg
 
 TEST_F(RolesHubTest, TheUnlockButtonWatchesTowardAHerosVideosThenGivesHimForThem) {
     engine::Platform::SetKind(engine::PlatformKind::Editor);
-    engine::Scenes::Open("Scenes/Menu");
-    RunFrames(2);
-    constexpr int kVideoHero = ItemID::Role1 + 5;
-    ItemManager::instance->UseItem(kVideoHero, Holdings::Of(kVideoHero).Count());
-    RolesPanel::Show(kVideoHero, false);
-    RolesPanel& hub = *RolesPanel::instance();
-    RunSeconds(0.9f);
+    RolesPanel& hub = ShowVideoHero();
     const int videos = hub.achieveBuy.videoCount;
     ASSERT_GT(videos, 0);
     for (int video = 1; video <= videos; ++video) {
@@ -326,13 +333,7 @@ TEST_F(RolesHubTest, TheUnlockButtonWatchesTowardAHerosVideosThenGivesHimForThem
 
 /// A video watched toward a hero is his as soon as it is counted: a game that ends then keeps it.
 TEST_F(RolesHubTest, AVideoWatchedTowardAHeroOutlastsTheGameEndingAfterIt) {
-    engine::Scenes::Open("Scenes/Menu");
-    RunFrames(2);
-    constexpr int kVideoHero = ItemID::Role1 + 5;
-    ItemManager::instance->UseItem(kVideoHero, Holdings::Of(kVideoHero).Count());
-    RolesPanel::Show(kVideoHero, false);
-    RolesPanel& hub = *RolesPanel::instance();
-    RunSeconds(0.9f);
+    RolesPanel& hub = ShowVideoHero();
     ASSERT_GT(hub.achieveBuy.videoCount, 1);
     hub.OnUnclockRole();
     ASSERT_TRUE(RunUntil([] { return AchievementManager::GetVideoCount() == 1; }, 10));
