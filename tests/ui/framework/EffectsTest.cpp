@@ -505,13 +505,21 @@ TEST_F(Effects, SlidesAndSpinsMoveFromATemplate) {
     EXPECT_NEAR(std::abs(gun->LocalEuler().z), 132, 2) << "two degrees a frame";
 }
 
-TEST_F(Effects, APointerTurnsToTheMiddleOnlyWhileWhatItHangsFromStandsFarRight) {
-    const Ref<Node> cursor = Spawn(R"(<Node><Node name="Side" scale="2 1 1"><FacesInward beyond="160"/></Node></Node>)");
+TEST_F(Effects, APointerTurnsToTheMiddleOnlyWhileWhatItHangsFromStandsFarRightOrLow) {
+    const Ref<Node> cursor =
+        Spawn(R"(<Node><Node name="Side" scale="2 3 1"><FacesInward beyond="160" below="-500"/></Node></Node>)");
     const Ref<Node> side = cursor->FindChild("Side");
-    for (const auto& [x, mirrored] : {std::pair{0.0f, false}, {-296.0f, false}, {160.0f, false}, {296.0f, true}, {20.0f, false}}) {
-        cursor->SetLocalPosition({x, 0, 0});
+    struct Case {
+        float x, y;
+        bool leftward, upward;
+    };
+    for (const Case& c : {Case{0, 0, false, false}, {-296, 0, false, false}, {160, 0, false, false}, {296, 0, true, false},
+                          {20, 0, false, false}, {0, -500, false, false}, {0, -570, false, true}, {296, -570, true, true},
+                          {-296, 480, false, false}}) {
+        cursor->SetLocalPosition({c.x, c.y, 0});
         RunSeconds(0.05f);
-        EXPECT_EQ(side->LocalScale().x, mirrored ? -2 : 2) << "at " << x << ", keeping its size";
+        EXPECT_EQ(side->LocalScale().x, c.leftward ? -2 : 2) << "at " << c.x << " " << c.y << ", keeping its size";
+        EXPECT_EQ(side->LocalScale().y, c.upward ? -3 : 3) << "at " << c.x << " " << c.y << ", keeping its size";
     }
 }
 

@@ -85,14 +85,19 @@ void GunRotation::Describe(Type<GunRotation>& type) {
     type.Field("rotateSpeed", &GunRotation::rotateSpeed);
 }
 
-void FacesInward::Describe(Type<FacesInward>& type) { type.Field("beyond", &FacesInward::beyond); }
+void FacesInward::Describe(Type<FacesInward>& type) {
+    type.Field("beyond", &FacesInward::beyond).Field("below", &FacesInward::below);
+}
 
 void FacesInward::Step() {
     const Ref<Node> holder = node->Parent();
     if (!holder) return;
-    const float side = holder->LocalPosition().x > beyond ? -1.0f : 1.0f;
+    const Vec3 at = holder->LocalPosition();
+    const float side = at.x > beyond ? -1.0f : 1.0f;
+    const float up = at.y < below ? -1.0f : 1.0f;
     const Vec3 scale = node->LocalScale();
-    if ((scale.x < 0) != (side < 0)) node->SetLocalScale({std::abs(scale.x) * side, scale.y, scale.z});
+    if ((scale.x < 0) != (side < 0) || (scale.y < 0) != (up < 0))
+        node->SetLocalScale({std::abs(scale.x) * side, std::abs(scale.y) * up, scale.z});
 }
 
 void SliderAniItem::Describe(Type<SliderAniItem>& type) {

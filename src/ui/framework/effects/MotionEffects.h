@@ -84,13 +84,14 @@ private:
 };
 
 /// Turns its node toward the middle of the screen: mirrored left to right while the node that it hangs from stands
-/// more than `beyond` right of its own parent's origin, so that a pointer beside a button near the right edge stays
-/// in view.
+/// more than `beyond` right of its own parent's origin, and top to bottom while it stands lower than `below`, so that
+/// a pointer beside a button near the right or the bottom edge stays in view.
 class FacesInward : public Component {
 public:
     static void Describe(Type<FacesInward>& type);
 
     float beyond = 160;
+    float below = -500;
 
 private:
     void Step() override;
