@@ -3,7 +3,6 @@
 #include "core/log/VelkoLog.h"
 #include "core/preferences/PlayerUtils.h"
 #include "engine/app/Platform.h"
-#include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "systems/common/Holdings.h"
 #include "systems/roles/RoleManager.h"
@@ -23,7 +22,7 @@
 namespace lumenar {
 namespace {
 
-using engine::Platform, engine::Preferences;
+using engine::Platform;
 
 constexpr int kDailyVideo = -5, kDiamondVideo = -14;
 constexpr int kVideoDiamonds = 10, kDailyDiamonds = 30;
@@ -115,11 +114,7 @@ void RolesPanel::WatchVideoUnLockRole(int videoPos, int itemtId, int itemCount) 
     const bool isIos = videoPos == kUnlockVideo ? DataController::TakesIosPaths() : Platform::IsIos();
     const auto play = isIos ? &IosFreeVideoManager::PlayVideo : &QVLSDKAssist::AndroidPlayVideo;
     play(videoPos, itemtId, itemCount, [self = Ref<RolesPanel>(this)](bool watched) {
-        if (!watched) return;
-        // The video counts toward the hero, and counting asks for no write: a game that ended before the next write
-        // would lose the video.
-        Preferences::Flush();
-        if (self) self->ShowCondition();
+        if (watched && self) self->ShowCondition();
     });
 }
 
