@@ -99,6 +99,11 @@ void TesselUIGameInterface::ResetLoadPercent() {
 
 void TesselUIGameInterface::DoLevelComplete() { LevelModelManager::Instance()->DoLevelComplete(); }
 
+bool TesselUIGameInterface::GiveUpLevel() {
+    const Ref<LevelModelManager> goal = LevelModelManager::Instance();
+    return !goal || goal->GiveUp();
+}
+
 void TesselUIGameInterface::overCg() {
     if (const Ref<Node> control = Node::Find("Control")) control->Send("OverCG");
 }

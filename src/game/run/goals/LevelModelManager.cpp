@@ -219,6 +219,12 @@ void LevelModelManager::OnPlayerDie() {
     if (ModelLevelManager::instance()) ModelLevelManager::instance()->GameDead(showNum);
 }
 
+bool LevelModelManager::GiveUp() {
+    if (hasEnded) return false;
+    hasEnded = hasReported = true;
+    return true;
+}
+
 Routine LevelModelManager::PlayFinish() {
     Master::SetState(GameState::LevelComplete);
     MakeHeroInvincible();

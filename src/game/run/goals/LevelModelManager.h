@@ -57,6 +57,9 @@ public:
     void DoLevelComplete();
     void GotoSucessResult();
     void OnPlayerDie();
+    /// The player declines his revive, and the result that follows is the level's end: a later end is no second one.
+    /// False when the level has ended already, since that end opens the result.
+    bool GiveUp();
     /// Whether the finish or the failure has begun.
     bool HasEnded() const { return hasEnded; }
 
