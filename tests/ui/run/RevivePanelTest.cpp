@@ -153,6 +153,7 @@ TEST_F(RevivePanelTest, GivingUpOffersTheIosGiftAWhileAndThenLeadsToTheResultOrT
     }
     UIManager::instance->HidePanel(PanelNames::GameResultPanel());
 
+    StartRoad("970_1_1", 25, 2);  // a run ends once
     facade.curLvType = LevelType::ChallengLv;
     Show().OnClose();
     RunFrames();

@@ -16,6 +16,7 @@
 #include "game/monsters/weapons/MechPreViewController.h"
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/Numbered.h"
+#include "game/run/flow/GameControl.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/pool/AssetManager.h"
@@ -100,7 +101,8 @@ void TesselUIGameInterface::ResetLoadPercent() {
 void TesselUIGameInterface::DoLevelComplete() { LevelModelManager::Instance()->DoLevelComplete(); }
 
 bool TesselUIGameInterface::GiveUpLevel() {
-    const Ref<LevelModelManager> goal = LevelModelManager::Instance();
+    // Only a level run has a goal of its own to end.
+    const Ref<LevelModelManager> goal = GameControl::IsLevelRun() ? LevelModelManager::Instance() : nullptr;
     return !goal || goal->GiveUp();
 }
 
