@@ -167,7 +167,9 @@ TEST_F(RunFlowTest, ALevelWhoseEndLosesTheFocusIsSettledInTheSaveThatItWrites) {
         Item coin = ItemManager::instance->GetItem(ItemID::Coin);
         coin.Init();
         EXPECT_EQ(coin.Count(), coins + pay) << "the run's coins";
-        if (isWon) EXPECT_NE(PlayerUtils::GetString(ModelLevelCompleteManager::COMPLETE_MESSAGE), records) << "the level's record";
+        if (isWon) {
+            EXPECT_NE(PlayerUtils::GetString(ModelLevelCompleteManager::COMPLETE_MESSAGE), records) << "the level's record";
+        }
 
         Input::Push({InputEvent::Kind::FocusGained});
         RunSeconds(6);
