@@ -101,6 +101,8 @@ public:
     virtual void UseMechSkill(int mechIndex) = 0;
     virtual void UseRoleSkill(int damage) = 0;
     virtual void DoLevelComplete() = 0;
+    /// The player gives up his revive; false when the level has ended already, and its own end opens its result.
+    virtual bool GiveUpLevel() { return true; }
     virtual void PreViewMechWeapon(int type, int mechIndex) = 0;
     virtual void ShowDefenseObjHintArrow(bool isShow) = 0;
     virtual int GetDefenseObjCurPlayerIndex() = 0;

@@ -1,4 +1,8 @@
 #include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Hooks.h"
+#include "engine/storage/Preferences.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -13,10 +17,13 @@
 #include "game/monsters/control/MonsterControl.h"
 #include "game/monsters/control/MonsterManager.h"
 #include "game/monsters/health/HPBarCtrl.h"
+#include "game/monsters/waves/MonsterGeneratorManager.h"
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
 #include "ui/bridge/NXUIInterface.h"
+#include "ui/bridge/PanelNames.h"
+#include "ui/framework/panels/UIManager.h"
 
 namespace lumenar {
 namespace {
@@ -226,6 +233,43 @@ TEST_F(DefenseTest, ARunLeftDuringASceneLeavesTheNextOneSound) {
         EXPECT_GT(HeroPosition().z, start + 10);
         EXPECT_TRUE(Master::canPause && Hero().EnableInput);
         EXPECT_FALSE(DefenseProtectObj::instance);
+    }
+}
+
+TEST_F(DefenseTest, TheRescueSettlesTheLevelWonWhenTheGameIsLeftOrLosesTheFocusDuringItAndPaysOnce) {
+    using engine::Input, engine::InputEvent, engine::Preferences;
+    const auto isResultUp = [] {
+        const Ref<Node> result = UIManager::instance->GetPanel(PanelNames::GameResultPanel());
+        return result && result->IsActive();
+    };
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"leaving the game", [] { engine::Hooks::ApplicationQuit(); }},
+        {"a loss of the focus",
+         [] {
+             Input::Push({InputEvent::Kind::FocusLost});
+             RunFrames();
+             Input::Push({InputEvent::Kind::FocusGained});
+         }},
+    };
+    for (const auto& [what, interrupt] : interruptions) {
+        SCOPED_TRACE(what);
+        StartBattle();
+        GameDataManager::setVal(G_DataType::Coin_Collection, 40);
+        const int pay = NXUIInterface::instance->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin);
+        const int coins = ItemManager::instance->GetItem(ItemID::Coin).Count();
+        battle->waves->isEnable = false;
+        RunSeconds(2.5f);
+        ASSERT_TRUE(ward->isShowCG) << "the rescue plays";
+        ASSERT_FALSE(isResultUp());
+        interrupt();
+        RunFrames();
+        EXPECT_TRUE(isResultUp()) << "settled at once";
+        const int settled = ItemManager::instance->GetItem(ItemID::Coin).Count();
+        EXPECT_GE(settled, coins + pay) << "the run's coins, and the level's rewards";
+        RunSeconds(8);
+        EXPECT_FALSE(ward->isShowCG);
+        EXPECT_EQ(ItemManager::instance->GetItem(ItemID::Coin).Count(), settled) << "once";
+        UIManager::instance->HidePanel(PanelNames::GameResultPanel());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/blackboard/DynamicData.h"
 #include "core/blackboard/GameDataManager.h"
+#include "core/items/ItemManager.h"
 #include "core/preferences/PlayerUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
@@ -25,6 +26,7 @@
 #include "road/data/authoring/SegmentGeneratorEditorBehavior.h"
 #include "support/RunTest.h"
 #include "systems/levels/LevelType.h"
+#include "systems/levels/ModelLevelCompleteManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
@@ -136,6 +138,45 @@ TEST_F(RunFlowTest, AWonLevelHidesTheRunsPanelALostOneLeavesItAndAnEndWithoutIts
     EXPECT_EQ(Master::GameState(), GameState::Pause);
     RunSeconds(1);
     EXPECT_TRUE(isPanelShown()) << "a lost level leaves it";
+}
+
+/// A game sent to the background may be ended there without a word: what the focus loss wrote is what stands.
+TEST_F(RunFlowTest, ALevelWhoseEndLosesTheFocusIsSettledInTheSaveThatItWrites) {
+    using engine::Input, engine::InputEvent, engine::Preferences;
+    const auto isResultUp = [] {
+        const Ref<Node> result = UIManager::instance->GetPanel(PanelNames::GameResultPanel());
+        return result && result->IsActive();
+    };
+    for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "while the hero cheers" : "while he mourns");
+        LevelModelManager& goal = StartTimedLevel(isWon ? 0 : 100);
+        GameDataManager::setVal(G_DataType::Coin_Collection, 40);
+        const int pay = NXUIInterface::instance->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin);
+        const int coins = ItemManager::instance->GetItem(ItemID::Coin).Count();
+        const std::string records = PlayerUtils::GetString(ModelLevelCompleteManager::COMPLETE_MESSAGE);
+        RunSeconds(1);
+        goal.OnLevelEnd(false);
+        RunSeconds(isWon ? 2 : 1);
+        ASSERT_TRUE(goal.HasEnded());
+        ASSERT_FALSE(isResultUp());
+
+        Input::Push({InputEvent::Kind::FocusLost});
+        RunFrames();
+        Preferences::AwaitWrites();
+        Preferences::Forget();
+        Item coin = ItemManager::instance->GetItem(ItemID::Coin);
+        coin.Init();
+        EXPECT_EQ(coin.Count(), coins + pay) << "the run's coins";
+        if (isWon) {
+            EXPECT_NE(PlayerUtils::GetString(ModelLevelCompleteManager::COMPLETE_MESSAGE), records) << "the level's record";
+        }
+
+        Input::Push({InputEvent::Kind::FocusGained});
+        RunSeconds(6);
+        EXPECT_TRUE(isResultUp());
+        EXPECT_EQ(ItemManager::instance->GetItem(ItemID::Coin).Count(), coins + pay) << "once";
+        UIManager::instance->HidePanel(PanelNames::GameResultPanel());
+    }
 }
 
 TEST_F(RunFlowTest, BeforeTheFirstRunNothingRunsAndThePlayersPauseIsRefused) {

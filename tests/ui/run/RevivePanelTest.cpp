@@ -2,6 +2,8 @@
 #include "core/text/LanguageManager.h"
 #include "engine/app/Platform.h"
 #include "engine/ui/Label.h"
+#include "core/blackboard/GameDataManager.h"
+#include "game/run/goals/LevelModelManager.h"
 #include "game/run/flow/Master.h"
 #include "support/RunTest.h"
 #include "systems/levels/LevelType.h"
@@ -151,11 +153,52 @@ TEST_F(RevivePanelTest, GivingUpOffersTheIosGiftAWhileAndThenLeadsToTheResultOrT
     }
     UIManager::instance->HidePanel(PanelNames::GameResultPanel());
 
+    StartRoad("970_1_1", 25, 2);  // a run ends once
     facade.curLvType = LevelType::ChallengLv;
     Show().OnClose();
     RunFrames();
     EXPECT_TRUE(ChallengeResultPanel::instance && ChallengeResultPanel::instance->node->IsActive());
     EXPECT_FALSE(GameResultUI::instance && GameResultUI::instance->node->IsActive());
+}
+
+TEST_F(RevivePanelTest, ABossThatFallsWhileThePanelIsUpEndsTheLevelWithOneResultAndOnePay) {
+    // The boss's end goes on while the hero lies dead: it may come before the player gives up, or after.
+    struct Case {
+        bool endsFirst;
+        bool showsFinish;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(fmt::format("ends first {}, finish {}", c.endsFirst, c.showsFinish));
+        StartRoad("970_1_1", 25, 2);
+        LevelModelManager& goal = *LevelModelManager::Instance();
+        goal.type = LevelType::HoldTime;
+        goal.minStartNum = 0;
+        GameDataManager::setVal(G_DataType::Coin_Collection, 40);
+        const int pay = NXUIInterface::instance->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin);
+        const int coins = ItemManager::instance->GetItem(ItemID::Coin).Count();
+        int shown = 0;
+        Ref<Node> result;
+        const auto countShowings = [&] {
+            const Ref<Node> now = UIManager::instance->GetPanel(PanelNames::GameResultPanel());
+            const bool isUp = now && now->IsActive();
+            if (isUp && !(result && result->IsActive())) ++shown;
+            result = isUp ? now : nullptr;
+        };
+
+        GameRessurectPanel& panel = Show();
+        if (c.endsFirst) goal.OnLevelEnd(!c.showsFinish);
+        for (int frame = 0; frame < 30; ++frame, RunFrames()) countShowings();
+        panel.OnClose();
+        countShowings();
+        if (!c.endsFirst) goal.OnLevelEnd(!c.showsFinish);
+        for (int frame = 0; frame < 60 * 7; ++frame, RunFrames()) countShowings();
+
+        EXPECT_EQ(ItemManager::instance->GetItem(ItemID::Coin).Count(), coins + pay) << "the run's coins, once";
+        EXPECT_EQ(shown, 1);
+        ASSERT_TRUE(GameResultUI::instance && GameResultUI::instance->node->IsActive());
+        EXPECT_EQ(GameResultUI::instance->finalPoint != -1, c.endsFirst) << "the level's own count, or the death's";
+        UIManager::instance->HidePanel(PanelNames::GameResultPanel());
+    }
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ Routine DefenseBattle::Direct() {
     hero->EnableBulletEmitter(false);
     GameEventDispatcher::dispatcherEvent(this, ClearBulletEvent());
     LevelModelManager& goal = *LevelModelManager::Instance();
-    goal.isComplete = true;
+    goal.BeginOwnFinish();
     goal.curNum = goal.showNum = goal.targetNum;
     ward->PlaySaveKorubaCG(goal.showNum);
 }

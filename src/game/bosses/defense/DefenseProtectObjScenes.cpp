@@ -11,7 +11,7 @@
 #include "game/hero/events/CharacterEvents.h"
 #include "game/hero/rig/ShipsControl.h"
 #include "game/run/flow/Master.h"
-#include "systems/levels/ModelLevelManager.h"
+#include "game/run/goals/LevelModelManager.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/framework/sound/MusicManager.h"
@@ -118,7 +118,7 @@ Routine DefenseProtectObj::RescueScene(float showNum) {
         co_await CutFree(rescuer);
         co_await Celebrate(rescuer);
     }
-    if (ModelLevelManager::instance()) ModelLevelManager::instance()->GameFinish(showNum);
+    if (const Ref<LevelModelManager> goal = LevelModelManager::Instance()) goal->ReportOwnFinish(showNum);
     isShowCG = false;
 }
 

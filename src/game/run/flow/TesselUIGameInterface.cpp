@@ -16,6 +16,7 @@
 #include "game/monsters/weapons/MechPreViewController.h"
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/Numbered.h"
+#include "game/run/flow/GameControl.h"
 #include "game/run/flow/Master.h"
 #include "game/run/goals/LevelModelManager.h"
 #include "game/run/pool/AssetManager.h"
@@ -98,6 +99,12 @@ void TesselUIGameInterface::ResetLoadPercent() {
 }
 
 void TesselUIGameInterface::DoLevelComplete() { LevelModelManager::Instance()->DoLevelComplete(); }
+
+bool TesselUIGameInterface::GiveUpLevel() {
+    // Only a level run has a goal of its own to end.
+    const Ref<LevelModelManager> goal = GameControl::IsLevelRun() ? LevelModelManager::Instance() : nullptr;
+    return !goal || goal->GiveUp();
+}
 
 void TesselUIGameInterface::overCg() {
     if (const Ref<Node> control = Node::Find("Control")) control->Send("OverCG");

@@ -16,6 +16,7 @@ public:
     float getLoadAssetPercent() override;
     void ResetLoadPercent() override;
     void DoLevelComplete() override;
+    bool GiveUpLevel() override;
     void overCg() override;
 
     // Props and skills.

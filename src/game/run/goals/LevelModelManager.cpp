@@ -219,6 +219,23 @@ void LevelModelManager::OnPlayerDie() {
     if (ModelLevelManager::instance()) ModelLevelManager::instance()->GameDead(showNum);
 }
 
+void LevelModelManager::BeginOwnFinish() {
+    hasEnded = true;
+    isComplete = true;
+}
+
+void LevelModelManager::ReportOwnFinish(float count) {
+    if (hasReported) return;
+    showNum = count;
+    Report();
+}
+
+bool LevelModelManager::GiveUp() {
+    if (hasEnded) return false;
+    hasEnded = hasReported = true;
+    return true;
+}
+
 Routine LevelModelManager::PlayFinish() {
     Master::SetState(GameState::LevelComplete);
     MakeHeroInvincible();
@@ -254,6 +271,12 @@ void LevelModelManager::OnApplicationQuit() {
     // The result opened only now, and did not hear of the leaving that the pages open before it heard.
     const Ref<Node> result = UIManager::instance ? UIManager::instance->GetPanel(PanelNames::GameResultPanel()) : nullptr;
     if (result) result->Send("OnApplicationQuit");
+}
+
+// A game sent to the background may be ended there without a word, and what the focus loss writes is what stands: a
+// level whose finish or failure plays is settled then. A box that waits is left to the player who comes back to it.
+void LevelModelManager::OnApplicationPaused(bool paused) {
+    if (paused && hasEnded && !hasReported) Report();
 }
 
 }  // namespace lumenar

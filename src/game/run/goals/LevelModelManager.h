@@ -57,12 +57,20 @@ public:
     void DoLevelComplete();
     void GotoSucessResult();
     void OnPlayerDie();
+    /// The player declines his revive, and the result that follows is the level's end: a later end is no second one.
+    /// False when the level has ended already, since that end opens the result.
+    bool GiveUp();
+    /// A level whose finish is a scene of its own, as the ward's rescue: it has ended as the scene begins, and is
+    /// settled when the scene reports its `count`, or before, when the game is left or loses the focus.
+    void BeginOwnFinish();
+    void ReportOwnFinish(float count);
     /// Whether the finish or the failure has begun.
     bool HasEnded() const { return hasEnded; }
 
 private:
     void Step() override;
     void OnApplicationQuit() override;
+    void OnApplicationPaused(bool paused) override;
 
     void Count();
     float CurrentCount() const;

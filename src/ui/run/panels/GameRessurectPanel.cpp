@@ -214,6 +214,9 @@ void GameRessurectPanel::OnClose() {
 
 void GameRessurectPanel::ClosePanelLogic() {
     UIManager::instance->HidePanel(PanelNames::GameResurrectPanel());
+    // A boss that fell while the hero lay dead has ended the level, and that end brings up the result: a second one
+    // would pay the run's coins again.
+    if (!NXUIInterface::instance->mInf->GiveUpLevel()) return;
     if (NXUIInterface::instance->curLvType == LevelType::ChallengLv) return ChallengeResultPanel::Show(false, 0);
     GameResultUI::Show(-1);
 }
