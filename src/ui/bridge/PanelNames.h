@@ -56,6 +56,7 @@ public:
     static constexpr const char* BuyItemPanel = "BuyItemPanel";
     static constexpr const char* CallArmorPanel = "CallArmorPanel";
     static constexpr const char* FragGifPanel = "FragGifPanel";
+    static constexpr const char* ResurrectGiftPanel = "RessurectGiftPanel";
     static constexpr const char* LotteryResultPanel = "LotteryResultPanel";
     static constexpr const char* WeaponUpgradePanel = "WeaponUpgradePanel";
     static constexpr const char* UpgradeMaxPanel = "UpgradeMaxPanel";

@@ -201,5 +201,46 @@ TEST_F(RevivePanelTest, ABossThatFallsWhileThePanelIsUpEndsTheLevelWithOneResult
     }
 }
 
+TEST_F(RevivePanelTest, ALevelThatEndsWhileThePanelIsUpTakesItsReviveAwayUnspent) {
+    // A VIP's daily revive, which a tap on the panel spends at once.
+    for (const bool showsFinish : {false, true}) {
+        SCOPED_TRACE(fmt::format("finish {}", showsFinish));
+        StartRoad("970_1_1", 25, 2);
+        LevelModelManager& goal = *LevelModelManager::Instance();
+        goal.type = LevelType::HoldTime;
+        goal.minStartNum = 0;
+        ItemManager::instance->AddItem(ItemID::VIP, 1);
+        Vip().SetTodayFreeResurrectCount(0);
+        NXUIInterface::instance->SetIsFirstResurrect(1);
+
+        GameRessurectPanel& panel = Show();
+        goal.OnLevelEnd(!showsFinish);
+        RunFrames();
+        const bool isOffered = panel.node->IsActive();
+        EXPECT_FALSE(isOffered) << "the level's end leaves nothing to revive for";
+        if (isOffered) panel.OnResurrection();
+        EXPECT_EQ(Vip().TodayFreeResurrectCount(), 0) << "no revive spent";
+        EXPECT_FALSE(Master::IsGameRun()) << "the hero stays down behind the level's end";
+        ASSERT_TRUE(RunUntil([] { return GameResultUI::instance && GameResultUI::instance->node->IsActive(); }, 7));
+        EXPECT_NE(GameResultUI::instance->finalPoint, -1) << "the level's own result";
+        UIManager::instance->HidePanel(PanelNames::GameResultPanel());
+    }
+}
+
+TEST_F(RevivePanelTest, GivingUpWhileTheLevelsBoxWaitsLeadsToTheWonResult) {
+    StartRoad("970_1_1", 25, 2);
+    LevelModelManager& goal = *LevelModelManager::Instance();
+    goal.type = LevelType::HoldTime;
+    goal.minStartNum = 0;
+    Spawn(R"(<Node extends="Game/RewardEnd" position="0 0 200"/>)");
+    goal.OnLevelEnd(false);
+    ASSERT_TRUE(goal.isWaitBigRewardState);
+
+    Show().OnClose();
+    ASSERT_TRUE(RunUntil([] { return GameResultUI::instance && GameResultUI::instance->node->IsActive(); }, 7));
+    EXPECT_NE(GameResultUI::instance->finalPoint, -1) << "the boss has fallen: the level is won without its box";
+    UIManager::instance->HidePanel(PanelNames::GameResultPanel());
+}
+
 }  // namespace
 }  // namespace lumenar

@@ -34,6 +34,13 @@ constexpr float kVictorySeconds = 4.2f;
 constexpr float kDefeatSeconds = 2;
 constexpr float kLongestDrop = 100;
 
+// A level that ends while its hero lies dead leaves nothing to revive him for: the offer goes before a tap pays for it.
+void WithdrawRevive() {
+    if (!UIManager::instance) return;
+    UIManager::instance->HidePanel(PanelNames::GameResurrectPanel());
+    UIManager::instance->HidePanel(PanelNames::ResurrectGiftPanel, true);
+}
+
 float CountOf(G_DataType cell) { return static_cast<float>(GameDataManager::getVali(cell)); }
 
 void LandHero(PlayerControl& hero) {
@@ -181,6 +188,7 @@ void LevelModelManager::OnLevelEnd(bool dontShowFinishCG) {
         return;
     }
     hasEnded = true;
+    WithdrawRevive();
     StartRoutine(PlayFailure());
 }
 
@@ -197,6 +205,7 @@ bool LevelModelManager::OfferRewardBox() {
 void LevelModelManager::OnLevelComplete() {
     if (std::exchange(hasEnded, true)) return;
     isComplete = true;
+    WithdrawRevive();
     if (showFinishCGAnim) {
         StartRoutine(PlayFinish());
     } else {
@@ -222,6 +231,7 @@ void LevelModelManager::OnPlayerDie() {
 void LevelModelManager::BeginOwnFinish() {
     hasEnded = true;
     isComplete = true;
+    WithdrawRevive();
 }
 
 void LevelModelManager::ReportOwnFinish(float count) {
@@ -232,6 +242,11 @@ void LevelModelManager::ReportOwnFinish(float count) {
 
 bool LevelModelManager::GiveUp() {
     if (hasEnded) return false;
+    // The level was won before the hero fell: giving up the revive gives up only the box, as a box left untouched does.
+    if (isWaitBigRewardState) {
+        GotoSucessResult();
+        return false;
+    }
     hasEnded = hasReported = true;
     return true;
 }

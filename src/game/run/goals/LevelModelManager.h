@@ -58,7 +58,7 @@ public:
     void GotoSucessResult();
     void OnPlayerDie();
     /// The player declines his revive, and the result that follows is the level's end: a later end is no second one.
-    /// False when the level has ended already, since that end opens the result.
+    /// False when the level has ended already, or was won and waits for its box, since that end opens the result.
     bool GiveUp();
     /// A level whose finish is a scene of its own, as the ward's rescue: it has ended as the scene begins, and is
     /// settled when the scene reports its `count`, or before, when the game is left or loses the focus.

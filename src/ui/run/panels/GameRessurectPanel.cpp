@@ -42,7 +42,7 @@ constexpr float kVideoButtonDelay = 0.5f;
 constexpr int kLastHintLevel = 3;
 constexpr Vec3 kHintPosition{0, 0, -400};
 
-constexpr const char* kGiftPanel = "RessurectGiftPanel";
+constexpr const char* kGiftPanel = PanelNames::ResurrectGiftPanel;
 constexpr int kGiftDepth = 1000;
 constexpr int kGiftDiamonds = 10, kGiftCoins = 1000;
 constexpr int kMostGiftsEver = 5, kMostGiftsInARun = 1;
