@@ -37,8 +37,12 @@ constexpr float kLongestDrop = 100;
 // A level that ends while its hero lies dead leaves nothing to revive him for: the offer goes before a tap pays for it.
 void WithdrawRevive() {
     if (!UIManager::instance) return;
-    UIManager::instance->HidePanel(PanelNames::GameResurrectPanel());
-    UIManager::instance->HidePanel(PanelNames::ResurrectGiftPanel, true);
+    const auto isUp = [](const std::string& name) {
+        const Ref<Node> panel = UIManager::instance->GetPanel(name);
+        return panel && panel->IsActive();
+    };
+    if (isUp(PanelNames::GameResurrectPanel())) UIManager::instance->HidePanel(PanelNames::GameResurrectPanel());
+    if (isUp(PanelNames::ResurrectGiftPanel)) UIManager::instance->HidePanel(PanelNames::ResurrectGiftPanel, true);
 }
 
 float CountOf(G_DataType cell) { return static_cast<float>(GameDataManager::getVali(cell)); }
