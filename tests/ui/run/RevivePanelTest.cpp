@@ -235,10 +235,23 @@ TEST_F(RevivePanelTest, GivingUpWhileTheLevelsBoxWaitsLeadsToTheWonResult) {
     Spawn(R"(<Node extends="Game/RewardEnd" position="0 0 200"/>)");
     goal.OnLevelEnd(false);
     ASSERT_TRUE(goal.isWaitBigRewardState);
+    GameDataManager::setVal(G_DataType::Coin_Collection, 40);
+    const int pay = NXUIInterface::instance->GetPlayerSingleRoundCurrencyWithAdd(ItemID::Coin);
+    const int coins = ItemManager::instance->GetItem(ItemID::Coin).Count();
+    int shown = 0;
+    bool wasUp = false;
 
     Show().OnClose();
-    ASSERT_TRUE(RunUntil([] { return GameResultUI::instance && GameResultUI::instance->node->IsActive(); }, 7));
+    for (int frame = 0; frame < 60 * 7; ++frame, RunFrames()) {
+        const bool isUp = GameResultUI::instance && GameResultUI::instance->node->IsActive();
+        shown += isUp && !wasUp;
+        wasUp = isUp;
+    }
+    ASSERT_TRUE(GameResultUI::instance && GameResultUI::instance->node->IsActive());
+    EXPECT_EQ(shown, 1);
     EXPECT_NE(GameResultUI::instance->finalPoint, -1) << "the boss has fallen: the level is won without its box";
+    EXPECT_EQ(ItemManager::instance->GetItem(ItemID::Coin).Count(), coins + pay) << "the run's coins, once";
+    EXPECT_FALSE(goal.isWaitBigRewardState);
     UIManager::instance->HidePanel(PanelNames::GameResultPanel());
 }
 
