@@ -7,7 +7,9 @@
 #include "systems/vip/VipManager.h"
 #include "ui/collection/showroom/UIAnimatorControl.h"
 #include "ui/collection/vip/VipShowPanel.h"
+#include "ui/bridge/PanelNames.h"
 #include "ui/collection/widgets/ItemPrefab.h"
+#include "ui/framework/panels/UIManager.h"
 #include "ui/menu/title/MainUI.h"
 
 namespace lumenar {
@@ -81,6 +83,25 @@ TEST_F(VipPanelTest, ANonVipIsSoldTheFirstLevelThenClaimsItsItemsOnceBehindTheir
     EXPECT_EQ(Caption(), Text("已领取"));
     page.OnGetRewardButton();
     EXPECT_EQ(Holdings::Of(ItemID::Diamond).Count(), claimed);
+}
+
+TEST_F(VipPanelTest, ALevelBoughtBeneathTheTitleTellsAtThePressThatItsItemsWereClaimed) {
+    UIManager::instance->ShowPanel(PanelNames::MainPanel(), 0);
+    RunFrames(2);
+    ASSERT_TRUE(MainUI::instance);
+    VipShowPanel::Show("MainUI页面");
+    const int price = PayConfigManager::getPayConfig(VipManager::instance->GetVipUpgradePrice())->priceInCoin;
+    ItemManager::instance->AddItem(ItemID::Coin, price);
+    Page().OnGetRewardButton();
+    ASSERT_EQ(VipManager::instance->getVipLevel(), 1);
+    ASSERT_FALSE(VipManager::instance->isTodayCanGetDailyReward()) << "the title has claimed them";
+    EXPECT_EQ(Caption(), Text("领取"));
+
+    const int diamonds = Holdings::Of(ItemID::Diamond).Count();
+    Page().OnGetRewardButton();
+    EXPECT_EQ(Caption(), Text("已领取"));
+    EXPECT_FALSE(Page().rewardAniFlag);
+    EXPECT_EQ(Holdings::Of(ItemID::Diamond).Count(), diamonds);
 }
 
 TEST_F(VipPanelTest, AHeroRewardStandsWithHisWeaponInHisOwnSelectPose) {

@@ -163,7 +163,9 @@ void VipShowPanel::UpdateRoleModel(int id) {
 void VipShowPanel::OnGetRewardButton() {
     if (rewardAniFlag) return;
     if (CanClaim()) return getTodayVIPReward();
-    if (Vip().hasNextLevel()) BuyLevel();
+    if (Vip().hasNextLevel()) return BuyLevel();
+    // The title claims the day's items as the level is bought, while the caption still offers them.
+    if (IsVip()) getTodayVIPReward();
 }
 
 void VipShowPanel::BuyLevel() {
