@@ -58,7 +58,13 @@ TEST_F(VipPanelTest, ANonVipIsSoldTheFirstLevelThenClaimsItsItemsOnceBehindTheir
 
     const int price = PayConfigManager::getPayConfig(VipManager::instance->GetVipUpgradePrice())->priceInCoin;
     ItemManager::instance->UseItem(ItemID::Coin, Holdings::Of(ItemID::Coin).Count());
-    ItemManager::instance->AddItem(ItemID::Coin, price - 1);
+    ItemManager::instance->AddItem(ItemID::Coin, price);
+    ASSERT_TRUE(page.IsOpening());
+    page.OnGetRewardButton();
+    EXPECT_EQ(VipManager::instance->getVipLevel(), 0) << "nothing is sold while the page grows in";
+    ASSERT_TRUE(RunUntil([&] { return !page.IsOpening(); }, 1));
+
+    ItemManager::instance->UseItem(ItemID::Coin, 1);
     page.OnGetRewardButton();
     EXPECT_EQ(VipManager::instance->getVipLevel(), 0) << "one coin short";
     EXPECT_EQ(Holdings::Of(ItemID::Coin).Count(), price - 1);

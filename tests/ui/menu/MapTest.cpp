@@ -389,6 +389,7 @@ TEST_F(MapTest, TheMechGiftIconLeavesTheMapOnceTheGiftIsBoughtAndStaysWhenClosed
     ItemManager::instance->AddItem(ItemID::Coin, 1000000);
     ItemManager::instance->AddItem(ItemID::Diamond, 1000000);
     GameLevelsPanel::instance->OpenRobotGift();
+    ASSERT_TRUE(RunUntil([] { return !RobotGiftPanel::instance->IsOpening(); }, 1));
     RobotGiftPanel::instance->OnBuy();
     RunFrames(2);
     EXPECT_FALSE(RobotGiftPanel::instance);

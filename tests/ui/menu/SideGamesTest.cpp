@@ -46,10 +46,13 @@ protected:
     static int Count(int itemId) { return Holdings::Of(itemId).Count(); }
     static void Give(int itemId, int count) { ItemManager::instance->AddItem(itemId, count); }
 
+    /// Once it is up: a page sells nothing before.
     template <class Panel>
     static Ref<Panel> Open(const std::string& name) {
         UIManager::instance->ShowPanel(name, 0);
-        return UIManager::instance->GetPanel(name)->Get<Panel>();
+        const Ref<Panel> panel = UIManager::instance->GetPanel(name)->Get<Panel>();
+        if constexpr (std::is_base_of_v<IptvPanel, Panel>) RunUntil([&] { return !panel->IsOpening(); }, 1);
+        return panel;
     }
 };
 

@@ -274,6 +274,9 @@ TEST_F(CompanionsTest, TheMechGiftAnswersItsOpenerOnceAndOffersNoVideoOffTheIosP
     ItemManager::instance->AddItem(ItemID::Diamond, 1000000);
     open();
     RobotGiftPanel::instance->OnBuy();
+    EXPECT_FALSE(Holdings::Owns(ItemID::RideShard)) << "nothing is sold while the dialog grows in";
+    ASSERT_TRUE(RunUntil([] { return !RobotGiftPanel::instance->IsOpening(); }, 1));
+    RobotGiftPanel::instance->OnBuy();
     RunFrames(2);
     EXPECT_EQ(answers, (std::vector{false, true})) << "a purchase answers once, and its close not again";
     EXPECT_FALSE(RobotGiftPanel::instance);

@@ -2,7 +2,6 @@
 
 #include "core/events/GameEventDispatcher.h"
 #include "core/items/ItemEvents.h"
-#include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Label.h"
 #include "platform/sdk/logs/LogSender.h"
 #include "systems/common/Holdings.h"
@@ -115,12 +114,6 @@ void RoleUpgradePanel::OnRoleUpgradeEvent() {
     if (roleModel && playerAni) playerAni->PlayUpgrade(roleID);
     UpgradeEffect->SetActive(false);
     UpgradeEffect->SetActive(true);
-}
-
-bool RoleUpgradePanel::IsOpening() const {
-    const Ref<Node> plate = node->FindChild("Plate");
-    const Ref<engine::TweenPlayer> opening = plate ? plate->Get<engine::TweenPlayer>() : nullptr;
-    return opening && opening->IsPlaying();
 }
 
 void RoleUpgradePanel::OnUpgrade() {

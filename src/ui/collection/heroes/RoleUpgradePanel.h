@@ -48,8 +48,6 @@ private:
     int Level() const;
     bool CanGrow() const;
     bool IsNextLevelFree() const;
-    /// While its plate grows in, the panel sells nothing.
-    bool IsOpening() const;
     void CreatRole();
     void RefreshAttr();
     void OnRoleUpgradeEvent();

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "core/text/LanguageManager.h"
-#include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "systems/common/Holdings.h"
@@ -65,12 +64,6 @@ void UnLockItemUI::OnConfirm() {
     // The remote's confirm pressed twice on a locked hero's start would answer the question before it is read.
     if (IsOpening()) return;
     PayTools::BuyItem(itemID, priceId, 1, paypos, [this](bool result) { BuyResult(result); });
-}
-
-bool UnLockItemUI::IsOpening() const {
-    const Ref<Node> plate = node->FindChild("Plate");
-    const Ref<engine::TweenPlayer> opening = plate ? plate->Get<engine::TweenPlayer>() : nullptr;
-    return opening && opening->IsPlaying();
 }
 
 void UnLockItemUI::BuyResult(bool result) {

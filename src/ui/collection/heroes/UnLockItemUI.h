@@ -33,8 +33,6 @@ public:
     void HidePanel() { BuyResult(true); }
     void OnClose() { BuyResult(false); }
     void OnButtonClick() {}
-    /// While its plate grows in, the dialog takes no answer.
-    bool IsOpening() const;
 
 private:
     void OnCreated() override { instance = this; }

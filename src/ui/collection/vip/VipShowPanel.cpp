@@ -169,6 +169,7 @@ void VipShowPanel::OnGetRewardButton() {
 }
 
 void VipShowPanel::BuyLevel() {
+    if (IsOpening()) return;
     LogSender::SendPageLog(false, "VIP展示页面", "购买vip按钮", fromPageName);
     const auto price = PayConfigManager::getPayConfig(Vip().GetVipUpgradePrice());
     if (!price || !ItemManager::instance->UseItem(ItemID::Coin, price->priceInCoin)) return;

@@ -1,5 +1,6 @@
 #include "ui/framework/panels/IptvPanel.h"
 
+#include "engine/tween/TweenPlayer.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "ui/framework/panels/IptvManager.h"
@@ -9,6 +10,9 @@ namespace {
 
 const Register<IptvPanel> kRegistered;
 
+/// As long as a dialog's plate takes to grow in.
+constexpr float kFirstMoment = 0.25f;
+
 }  // namespace
 
 void IptvPanel::Describe(Type<IptvPanel>& type) {
@@ -16,6 +20,17 @@ void IptvPanel::Describe(Type<IptvPanel>& type) {
         .Field("defaultButtonIndex", &IptvPanel::defaultButtonIndex)
         .Field("defaultButton", &IptvPanel::defaultButton)
         .Field("fingerContainer", &IptvPanel::fingerContainer);
+}
+
+void IptvPanel::OnEnabled() {
+    enabledAt = Time::RealNow();
+    RegisterNavigation();
+}
+
+bool IptvPanel::IsOpening() const {
+    const Ref<Node> plate = node->FindChild("Plate");
+    if (const Ref<engine::TweenPlayer> growth = plate ? plate->Get<engine::TweenPlayer>() : nullptr) return growth->IsPlaying();
+    return Time::RealNow() - enabledAt < kFirstMoment;
 }
 
 void IptvPanel::RegisterNavigation() {

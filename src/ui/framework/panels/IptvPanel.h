@@ -47,12 +47,18 @@ public:
     /// Appends the buttons made since, unless the template gave the list.
     void FindNewButtons();
 
+    /// Whether the panel is still coming up: a dialog while its plate grows in, a page in its first moment. A panel
+    /// sells nothing then, for the press would be the second of two on the button that opened it (the remote's confirm
+    /// lands on the panel's first choice, a finger on what opens under it) and would buy unseen.
+    bool IsOpening() const;
+
 protected:
-    void OnEnabled() override { RegisterNavigation(); }
+    void OnEnabled() override;
     void OnDisabled() override { UnregisterNavigation(); }
 
 private:
     bool findsOwnButtons = false;
+    float enabledAt = 0;  ///< real seconds
 };
 
 }  // namespace lumenar

@@ -42,7 +42,8 @@ void EggDrawPage::OnEnabled() {
     superPrice->Refresh(kTenPrice);
 }
 
-void EggDrawPage::BuyDraw(LotteryType type, std::string_view page, CallBack_Void onBought) {
+void EggDrawPage::BuyDraw(LotteryType type, std::string_view page, CallBack_Void onBought) const {
+    if (IsOpening()) return;
     const bool isSingle = type == LotteryType::单抽;
     LogSender::SendPageLog(false, page, isSingle ? "打开普通探险按钮" : "打开神秘探险按钮");
     MusicManager::PlayBtnClick();
@@ -57,7 +58,7 @@ void LotteryPanel::Describe(Type<LotteryPanel>& type) {
         .Method("OnClose", &LotteryPanel::OnClose);
 }
 
-void LotteryPanel::Draw(LotteryType type, int sequence) {
+void LotteryPanel::Draw(LotteryType type, int sequence) const {
     BuyDraw(type, "十连抽页面", [=] { ShowDraw(type, sequence); });
 }
 

@@ -15,7 +15,7 @@ public:
 
 protected:
     void OnEnabled() override;
-    static void BuyDraw(LotteryType type, std::string_view page, CallBack_Void onBought);
+    void BuyDraw(LotteryType type, std::string_view page, CallBack_Void onBought) const;
 };
 
 /// Sells a single draw or ten.
@@ -28,7 +28,7 @@ public:
     void OnClose();
 
 private:
-    static void Draw(LotteryType type, int sequence);
+    void Draw(LotteryType type, int sequence) const;
 };
 
 /// Grants a draw's prizes and lays them out. It is made anew for every draw.

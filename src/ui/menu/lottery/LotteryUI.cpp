@@ -80,7 +80,7 @@ int LotteryUI::AwardForRoll(int roll) const {
 }
 
 void LotteryUI::OnClickStartBtn() {
-    if (isRotating) return;
+    if (isRotating || IsOpening()) return;
     spinning.emplace();
     if (!ItemManager::instance->UseItem(kTicket, 1)) {
         spinning.reset();
@@ -196,6 +196,8 @@ void IosBuyLotteryTicketUI::Refresh() {
 }
 
 void IosBuyLotteryTicketUI::OnClickBuyBtn() {
+    // Opened by a spin without a ticket, the dialog would otherwise take the spin's second press as a purchase.
+    if (IsOpening()) return;
     LogSender::SendPageLog(false, kTicketPage, "购买按钮");
     PayTools::BuyItem(LotteryUI::kTicket, m_PayConfigID, 1, PayPos::大转盘界面, [](bool isBought) {
         if (isBought) ShowTip(kTicketTip);

@@ -109,6 +109,7 @@ void RobotGiftPanel::OnVideoEnd(bool watched) {
 }
 
 void RobotGiftPanel::OnBuy() {
+    if (IsOpening()) return;
     TellStage(&PreviewBox::HideRobotGiftCamera);
     PayTools::BuyItem(ItemID::RideShard, priceId, 1, PayPos::运行界面, [self = Ref<RobotGiftPanel>(this)](bool isPaid) {
         if (self) self->OnBuyResult(isPaid);

@@ -130,7 +130,7 @@ void StovePanel::SetLuck(int chips) {
 }
 
 void StovePanel::OnGetRewardClick() {
-    if (isMakeEle) return;
+    if (isMakeEle || IsOpening()) return;
     if (ElectricManager::ElectricRewardLackCount() > 0) return ShowElectricBuyPanel();
     isMakeEle = true;
     for (const auto& component : electrics) component->ShowCostAni(component == electrics.front() ? CallBack_Void([this] { Assemble(); }) : nullptr);
@@ -217,6 +217,8 @@ void ElectricBuyUI::RefreshText() {
 }
 
 void ElectricBuyUI::Buy(int pack, int chips) {
+    // Opened by an assembly short of chips, the shop would otherwise take the assembly's second press as a purchase.
+    if (IsOpening()) return;
     PayTools::BuyItem(kChip, PackPrice(pack), chips, kChipShop, [self = Ref(this)](bool isBought) {
         if (isBought && self) self->OnClose();
     });
