@@ -51,9 +51,13 @@ void FocusRing::Step() {
     const Vec3 middle = (low + high) * 0.5f;
     frame->SetSize({size.x + 2 * margin, size.y + 2 * margin});
     ring->SetLocalPosition({middle.x, middle.y, 0});
-    // The hand's parent mirrors it towards the middle of the screen: the corner is the lower right one before that.
-    const Vec2 corner{size.x / 2 - inset, -size.y / 2 + inset};
-    hand->SetLocalPosition({corner.x - fingertip.x, corner.y - fingertip.y, authoredHand.z});
+    // The hand's parent mirrors it towards the middle of the screen, and the corner with it: the lower right one
+    // unless it is mirrored.
+    const Vec3 mirror = hand->Parent() ? hand->Parent()->LocalScale() : Vec3::One();
+    const float sx = mirror.x < 0 ? -1.0f : 1.0f;
+    const float sy = mirror.y < 0 ? -1.0f : 1.0f;
+    const Vec2 corner{middle.x + sx * (size.x / 2 - inset), middle.y - sy * (size.y / 2 - inset)};
+    hand->SetLocalPosition({corner.x * sx - fingertip.x, corner.y * sy - fingertip.y, authoredHand.z});
 }
 
 }  // namespace lumenar
