@@ -336,6 +336,35 @@ TEST_F(Panels, TheRemoteControlMovesAVisibleFingerAndConfirms) {
     engine::Platform::Reset();
 }
 
+TEST_F(Panels, TheRemotesRingGoesRoundItsButtonAndTheHandPointsAtACornerOutsideTheLabel) {
+    engine::Platform::SetTv(true);
+    Manager().ShowPanel("TestPanel", 0);
+    const Ref<Node> panel = Manager().GetTopPanel();
+    const Ref<Node> finger = panel->FindChild("FingerContainer")->Child(0);
+    const Ref<engine::Frame> ring = finger->FindChild("Ring")->Get<engine::Frame>();
+    const Ref<Node> hand = finger->FindChild("Side")->FindChild("Point");
+    Press(Key::Left);
+    const Ref<engine::Frame> button = panel->FindChild("TopLeft")->Get<engine::Frame>();
+    // The ring stands 10 beyond each edge; the fingertip, 26 left and 39 above the hand's middle, 8 inside the corner.
+    struct Case {
+        Vec2 button;
+        Vec3 ring;
+        Vec3 hand;
+    };
+    const Case cases[] = {
+        {{100, 100}, {120, 120, 0}, {68, -81, 0}},
+        {{300, 90}, {320, 110, 0}, {168, -76, 0}},
+        {{700, 1200}, {84, 84, 0}, {66, -74, 0}},  // a page that is one button keeps the cursor as drawn
+    };
+    for (const Case& c : cases) {
+        button->SetSize(c.button);
+        RunFrames(2);
+        EXPECT_TRUE(Near({ring->Size().x, ring->Size().y, 0}, c.ring, 0.1f)) << c.button.x;
+        EXPECT_TRUE(Near(hand->LocalPosition(), c.hand, 0.1f)) << c.button.x;
+    }
+    engine::Platform::Reset();
+}
+
 TEST_F(Panels, TheRemoteGoesToTheNearestButtonOfARowOrOfTheRowsCloseAboveOrBelow) {
     engine::Platform::SetTv(true);
     Manager().ShowPanel("RemotePanel", 0);

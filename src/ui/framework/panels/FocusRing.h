@@ -1,0 +1,29 @@
+#pragma once
+#include "core/Vocabulary.h"
+
+namespace lumenar {
+
+/// Part of the remote control's cursor (`Kit/RemoteFinger`): draws the ring round the chosen button rather than on
+/// its middle, and sets the hand's fingertip on the button's lower corner, so that neither hides the button's label or
+/// price. A button larger than `largest` (a page that is all one button) keeps the ring and hand as the template has
+/// them.
+class FocusRing : public Component {
+public:
+    static void Describe(Type<FocusRing>& type);
+
+    Ref<Node> ring;  ///< with a Frame, the sliced ring
+    Ref<Node> hand;  ///< below a node that FacesInward mirrors
+    float margin = 10;         ///< from the button's edge out to the ring
+    float inset = 8;           ///< from the button's corner in to the fingertip
+    Vec2 fingertip{-43, 49};   ///< from the hand's middle, unmirrored
+    Vec2 largest{460, 300};
+
+private:
+    void OnStarted() override;
+    void Step() override;
+
+    Vec2 authoredRing;
+    Vec3 authoredHand;
+};
+
+}  // namespace lumenar
