@@ -98,6 +98,7 @@ TEST_F(VipPanelTest, ALevelBoughtBeneathTheTitleTellsAtThePressThatItsItemsWereC
     VipShowPanel::Show("MainUI页面");
     const int price = PayConfigManager::getPayConfig(VipManager::instance->GetVipUpgradePrice())->priceInCoin;
     ItemManager::instance->AddItem(ItemID::Coin, price);
+    ASSERT_TRUE(RunUntil([&] { return !Page().IsOpening(); }, 1));
     Page().OnGetRewardButton();
     ASSERT_EQ(VipManager::instance->getVipLevel(), 1);
     ASSERT_FALSE(VipManager::instance->isTodayCanGetDailyReward()) << "the title has claimed them";
