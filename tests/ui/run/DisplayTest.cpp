@@ -19,6 +19,7 @@
 #include "systems/roles/RoleManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
+#include "ui/collection/pets/PetChooseUI.h"
 #include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
@@ -264,6 +265,19 @@ TEST_F(DisplayTest, TheGoalNamesItsThreeStarCountAndLightsAtMostOneStarACount) {
     EXPECT_EQ(display.CoinNum->text, "240");
     RunFrames(1);
     EXPECT_TRUE(display.TargetProgressSlider->node->IsActiveSelf());
+}
+
+TEST_F(DisplayTest, TheGoalsBarComesInItsTimeThoughThePetShopHidTheDisplayMeanwhile) {
+    GameRunUI& display = RevealedDisplay();
+    ASSERT_TRUE(display.PushPetObj->IsActiveSelf()) << "a hero without a pet is offered one";
+    display.ShowPetUI();
+    ASSERT_TRUE(PetChooseUI::instance && PetChooseUI::instance->node->IsActive());
+    ASSERT_FALSE(display.node->IsActiveSelf()) << "the shop stands in the display's place";
+    RunSeconds(0.5f);
+    PetChooseUI::instance->OnClose();
+    ASSERT_TRUE(display.node->IsActiveSelf());
+    RunSeconds(display.targetProgressWaitTimeShow);
+    EXPECT_TRUE(display.TargetProgress->IsActiveSelf());
 }
 
 TEST_F(DisplayTest, APauseHoldsTheGoalBannerAndAResumeAfterItsMiddleFoldedRemovesIt) {
