@@ -20,6 +20,7 @@
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/collection/pets/PetChooseUI.h"
+#include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
@@ -163,6 +164,21 @@ TEST_F(DisplayTest, TheWeaponIsRefusedDuringTheDevicesShowWhileACoolDownOrAFalle
     display.UseCallRobotSkill();
     EXPECT_EQ(tips->ChildCount(), 0);
     EXPECT_FALSE(display.WeaponSCItem->IsCd() || display.CallRobotSCItem->IsCd());
+}
+
+TEST_F(DisplayTest, TheWeaponShopsStartLeadsBackToTheRunThatOpenedItWhetherTheWeaponWasBoughtOrNot) {
+    GameRunUI& display = RevealedDisplay();
+    for (const bool isBought : {false, true}) {
+        display.UseWeaponSkill();
+        ASSERT_TRUE(DemoWeaponUI::instance && DemoWeaponUI::instance->node->IsActive());
+        ASSERT_FALSE(display.node->IsActiveSelf());
+        if (isBought) ItemManager::instance->AddItem(ItemID::Role1 + 750, 1);
+        DemoWeaponUI::instance->StartGame();
+        EXPECT_FALSE(DemoWeaponUI::instance->node->IsActive()) << isBought;
+        EXPECT_EQ(UIManager::instance->GetTopPanel(), display.node) << "no map, hero page or unlock over the run";
+        EXPECT_TRUE(display.node->IsActiveSelf());
+        EXPECT_TRUE(NXUIInterface::instance->IsGameRunState());
+    }
 }
 
 TEST_F(DisplayTest, ASkillsRingEmptiesWithItsCoolDownAndThenStandsStill) {
