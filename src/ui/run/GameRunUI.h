@@ -206,7 +206,7 @@ private:
     bool Swipe(int direction);
 
     void ShowTarget();
-    Routine ShowProgressLater();
+    void ShowProgressLater();
     Routine FoldBanner();
     void PauseBanner();
     void ResumeBanner();

@@ -19,6 +19,8 @@
 #include "systems/roles/RoleManager.h"
 #include "ui/bridge/NXUIInterface.h"
 #include "ui/bridge/PanelNames.h"
+#include "ui/collection/pets/PetChooseUI.h"
+#include "ui/collection/weapons/DemoWeaponUI.h"
 #include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/panels/UIManager.h"
 #include "ui/menu/dialogs/NoticeUI.h"
@@ -164,6 +166,21 @@ TEST_F(DisplayTest, TheWeaponIsRefusedDuringTheDevicesShowWhileACoolDownOrAFalle
     EXPECT_FALSE(display.WeaponSCItem->IsCd() || display.CallRobotSCItem->IsCd());
 }
 
+TEST_F(DisplayTest, TheWeaponShopsStartLeadsBackToTheRunThatOpenedItWhetherTheWeaponWasBoughtOrNot) {
+    GameRunUI& display = RevealedDisplay();
+    for (const bool isBought : {false, true}) {
+        display.UseWeaponSkill();
+        ASSERT_TRUE(DemoWeaponUI::instance && DemoWeaponUI::instance->node->IsActive());
+        ASSERT_FALSE(display.node->IsActiveSelf());
+        if (isBought) ItemManager::instance->AddItem(ItemID::Role1 + 750, 1);
+        DemoWeaponUI::instance->StartGame();
+        EXPECT_FALSE(DemoWeaponUI::instance->node->IsActive()) << isBought;
+        EXPECT_EQ(UIManager::instance->GetTopPanel(), display.node) << "no map, hero page or unlock over the run";
+        EXPECT_TRUE(display.node->IsActiveSelf());
+        EXPECT_TRUE(NXUIInterface::instance->IsGameRunState());
+    }
+}
+
 TEST_F(DisplayTest, ASkillsRingEmptiesWithItsCoolDownAndThenStandsStill) {
     GameRunUI& display = RevealedDisplay();
     SkillCdItem& button = *display.WeaponSCItem;
@@ -264,6 +281,19 @@ TEST_F(DisplayTest, TheGoalNamesItsThreeStarCountAndLightsAtMostOneStarACount) {
     EXPECT_EQ(display.CoinNum->text, "240");
     RunFrames(1);
     EXPECT_TRUE(display.TargetProgressSlider->node->IsActiveSelf());
+}
+
+TEST_F(DisplayTest, TheGoalsBarComesInItsTimeThoughThePetShopHidTheDisplayMeanwhile) {
+    GameRunUI& display = RevealedDisplay();
+    ASSERT_TRUE(display.PushPetObj->IsActiveSelf()) << "a hero without a pet is offered one";
+    display.ShowPetUI();
+    ASSERT_TRUE(PetChooseUI::instance && PetChooseUI::instance->node->IsActive());
+    ASSERT_FALSE(display.node->IsActiveSelf()) << "the shop stands in the display's place";
+    RunSeconds(0.5f);
+    PetChooseUI::instance->OnClose();
+    ASSERT_TRUE(display.node->IsActiveSelf());
+    RunSeconds(display.targetProgressWaitTimeShow);
+    EXPECT_TRUE(display.TargetProgress->IsActiveSelf());
 }
 
 TEST_F(DisplayTest, APauseHoldsTheGoalBannerAndAResumeAfterItsMiddleFoldedRemovesIt) {

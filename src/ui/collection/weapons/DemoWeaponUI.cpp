@@ -287,6 +287,9 @@ void DemoWeaponUI::OnClickSkill() {
 
 void DemoWeaponUI::StartGame() {
     MusicManager::PlayBtnClick();
+    // Opened from a run, the page sets out on the road that waits behind it: the map or the heroes' page would open
+    // over a run that stays paused, with its display hidden.
+    if (enterFrom == OpenUIFrom::GameRun) return Leave();
     if (!OwnsWeapon() || !Holdings::Owns(roleId)) {
         const auto onResult = [self = Ref(this)](bool result) {
             if (self) self->UnlockArmorResult(result);
@@ -321,6 +324,10 @@ void DemoWeaponUI::OnClose() {
         if (IsImbueAtTop()) SetAllActive(std::array{ModelImbue, ModelImbueButtom}, false);
         return;
     }
+    Leave();
+}
+
+void DemoWeaponUI::Leave() {
     HidePanel();
     if (const Ref<DemoSceneManager> showroom = DemoSceneManager::instance) {
         enterFrom == OpenUIFrom::UIFight ? showroom->ClearPos()

@@ -102,6 +102,8 @@ private:
     bool IsAtTop() const;
     bool IsImbueAtTop() const;
     void Page(bool isNext);
+    /// Hides the page and goes back to the one that opened it.
+    void Leave();
     void changeLayout();
     void SlideImbueLayout(bool isShown);
     void FlyStar(int level, Ref<Node> star, std::span<const Ref<SplineMoveAni>> paths);

@@ -27,16 +27,19 @@ void GameRunUI::ShowTarget() {
     for (const auto& tween : SideTweens()) tween->PlayForward();
     for (const auto& tween : CenterTweens()) tween->PlayForward();
     if (message.levelType == LevelType::KillSpecialEnemy || message.levelType == LevelType::GetPickUp)
-        StartRoutine(ShowProgressLater());
+        ShowProgressLater();
     refreshSkillBtns();
 }
 
-Routine GameRunUI::ShowProgressLater() {
+void GameRunUI::ShowProgressLater() {
     // Written before the wait: a kill or a coin in the meantime writes its count, which the bar then shows.
     collectionCoinNumOrKillNum->text = '0';
-    co_await Seconds(targetProgressWaitTimeShow);
-    TargetProgress->SetActive(true);
-    ImageUtil::SetSprite(TargetProgressIcon, message.iconSpriteName);
+    // A delayed call, not a routine: a shop opened from a skill button or the pet offer hides the display meanwhile,
+    // which would end a routine, and the bar would never come in this run.
+    CallAfter(targetProgressWaitTimeShow, [this] {
+        TargetProgress->SetActive(true);
+        ImageUtil::SetSprite(TargetProgressIcon, message.iconSpriteName);
+    });
 }
 
 void GameRunUI::PlayTargetAnim2() {
