@@ -145,6 +145,31 @@ TEST_F(CompanionsTest, APetsBadgeShowsItsOwnQualityWhileTheThumbnailsShowItsGrad
     EXPECT_EQ(page.PetQualityIcon->sprite, engine::Atlases::Find("jl_A"));
 }
 
+TEST_F(CompanionsTest, TheGradeRowComparesTheNextGradeUntilTheTopAndCrownsItFromTheTopGradeOn) {
+    PetChooseUI& page = OpenPets(31);
+    ItemManager::instance->AddItem(31, 1);
+    // At the top grade the comparison stays, with S beside S, until the stars are full; the crown stands in for the
+    // one-key button from the top grade on. The top's own comparison shows only on the press that reaches it.
+    const struct {
+        int level, grade;
+        bool compared, crowned, oneKey;
+        const char *now, *later;
+    } cases[] = {{1, 1, true, false, true, "jl_B", "jl_A"},  {5, 1, true, false, true, "jl_B", "jl_A"},
+                 {6, 2, true, false, true, "jl_A", "jl_S"},  {11, 3, true, true, false, "jl_S", "jl_S"},
+                 {14, 3, true, true, false, "jl_S", "jl_S"}, {15, 3, false, true, false, "jl_S", "jl_S"}};
+    for (const auto& [level, grade, compared, crowned, oneKey, now, later] : cases) {
+        ItemManager::instance->UpgradeItemTo(31, level);
+        PetManager::SharedPetManager()->GetPetAttribute(31)->m_EvoLevel = grade;
+        page.RefreshPage();
+        EXPECT_EQ(page.ModelShow->IsActive(), compared) << level;
+        EXPECT_EQ(page.MaxIcon->IsActive(), crowned) << level;
+        EXPECT_EQ(page.BtnBottom->IsActive(), oneKey) << level;
+        EXPECT_FALSE(page.MaxAttribute->IsActive()) << level;
+        EXPECT_EQ(page.CurQuality->sprite, engine::Atlases::Find(now)) << level;
+        EXPECT_EQ(page.NextQuality->sprite, engine::Atlases::Find(later)) << level;
+    }
+}
+
 TEST_F(CompanionsTest, ADownloadCanFailOrBeCancelledAndThePageShowsTheModelOnceItIsInstalled) {
     PetChooseUI& page = OpenMissingPet();
     page.OnDownloadPet();

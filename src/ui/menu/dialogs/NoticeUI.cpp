@@ -34,7 +34,11 @@ void NoticeUI::Show(const std::string& message, CallBack_Void_B callback, std::s
     instance->ShowPage(message, std::move(callback), std::move(payItem), showCurrency);
 }
 
-void NoticeUI::OnEnabled() { engine::Log::Error("NoticeUI"); }
+// Registered with the remote control like every other dialog: a TV player has no other way to its buttons.
+void NoticeUI::OnEnabled() {
+    IptvPanel::OnEnabled();
+    engine::Log::Error("NoticeUI");
+}
 
 void NoticeUI::ShowPage(const std::string& message, CallBack_Void_B onAnswer, std::shared_ptr<const PayConfigItem> payItem, bool /*showCurrency*/) {
     // The closing of the previous message must not take this one with it.
