@@ -15,12 +15,13 @@ using engine::DateTime;
 using PassingTime = SystemsTest;
 
 TEST_F(PassingTime, StaminaComesBackAndIsCreditedOnce) {
+    // The fourth countdown is longer than any that the game saves.
     const struct {
-        int seconds, points, remaining;
-    } cases[] = {{100, 50, 20}, {700, 52, 20}, {86'400, 100, 300}, {-3600, 50, 120}};
+        int seconds, points, remaining, countdown = 120;
+    } cases[] = {{100, 50, 20}, {700, 52, 20}, {86'400, 100, 300}, {700, 52, 200, 1'000'000'000}, {-3600, 50, 120}};
     for (const auto& test : cases) {
         Own(ItemID::Physical, 50);
-        PlayerUtils::Save(PhysicalSystem::Save_Remain, 120);
+        PlayerUtils::Save(PhysicalSystem::Save_Remain, test.countdown);
         SavedTime::WriteTicks(PhysicalSystem::Save_LastChange, DateTime::Now());
         PassSeconds(test.seconds);
         // The second start follows an exit that saved nothing.

@@ -3,6 +3,7 @@
 #include "drive/LevelStart.h"
 #include "drive/Script.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Preferences.h"
 #include "game/run/flow/Master.h"
 #include "systems/beasts/KillBeastManager.h"
 #include "systems/common/Holdings.h"
@@ -46,7 +47,10 @@ const Verb kGive("give", [](Session&, Arguments words) {
     if (words.Count() > 2) items.UpgradeItemTo(words.Whole(0), words.Whole(2));
 });
 
+/// Prints once the save on the disk holds what it prints. The driver outruns the clock, so a disk that is slow to sync
+/// may leave the writes, which go on behind the game, many game seconds behind it.
 const Verb kOwned("owned", [](Session&, Arguments) {
+    engine::Preferences::AwaitWrites();
     fmt::print("owned: {}\n", ItemManager::instance->GetItemDataString());
     std::fflush(stdout);
 });

@@ -74,7 +74,9 @@ void PhysicalSystem::Read() {
     isPermanentPhysical = PlayerUtils::GetInt(Permanent_Physical) == 1;
     if (isPermanentPhysical) return;
     if (PlayerUtils::HasKey(Save_LastChange)) {
-        remainTime = PlayerUtils::GetInt(Save_Remain);
+        // No countdown that the game saves is longer than one point's: a longer one would hold the stamina back for as
+        // long as it says, years when it is damaged.
+        remainTime = std::min(PlayerUtils::GetInt(Save_Remain), Recover_Interval);
         Last_Change_Time = SavedTime::ReadTicks(Save_LastChange).value_or(ModelLevelUtil::GetNowTime());
     } else {
         physicalFull();

@@ -285,6 +285,13 @@ TEST_F(RolesHubTest, WithoutAPetThePetLinkCyclesThreePetsAndTheWalletFollowsItsI
     RolesPanel::Show(ItemID::Role1, false);
     RunSeconds(hub.PetIconTime * 2);
     EXPECT_EQ(hub.PetImg->sprite, engine::Atlases::Find("PET3")) << "the chosen pet, and no cycle";
+
+    PetManager::SharedPetManager()->SetSelectedPetId(std::numeric_limits<int>::max());
+    RolesPanel::Show(ItemID::Role1, false);
+    RunSeconds(0.5f + hub.PetIconTime);
+    const auto isCycled = [&](const char* cycled) { return hub.PetImg->sprite == engine::Atlases::Find(cycled); };
+    EXPECT_TRUE(std::ranges::any_of(std::array{"PET1", "PET2", "PET3"}, isCycled))
+        << "a selection that names no pet cycles";
 }
 
 TEST_F(RolesHubTest, TheBuyButtonWaitsOpensTheUpgradeViewOfAnOwnedHeroAndThenUpgrades) {

@@ -2,6 +2,8 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
+#include "core/config/PathConfig.h"
+#include "core/preferences/PlayerUtils.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
@@ -253,6 +255,31 @@ TEST_F(SideGamesTest, ClosingTheBeastCollectsItsCoinsAndSavesThemWithTheHits) {
     UIManager::instance->HidePanel(PanelNames::KillBeastPanel(), true);
     RunFrames();
     EXPECT_EQ(Count(ItemID::Coin), coins + 42);
+}
+
+/// A newer table with fewer beasts than the save's index counted sends the hunt round to the first beast, which keeps
+/// the wounds (and a chest that waits), no more than its own health, instead of leaving the hunt closed for good.
+TEST_F(SideGamesTest, ABeastThatANewerTableLacksGivesWayToTheFirst) {
+    engine::Files::Write(PathConfig::getFilePath(ConfigType::XML, "KillBeastConfig", true),
+                         R"(<ArrayOfKillBeastConfig><KillBeastConfig BeastId="1" BeastHealth="20" KillReward="2_400"/>
+                            <KillBeastConfig BeastId="2" BeastHealth="30" KillReward="2_600"/></ArrayOfKillBeastConfig>)");
+    KillBeastManager& beasts = *KillBeastManager::instance;
+    beasts.initialize();
+    const struct {
+        int index, health, kept;
+    } cases[] = {{4, 45, 20}, {4, 7, 7}, {4, 0, 0}, {-1, 12, 12}};
+    for (const auto& [index, health, kept] : cases) {
+        SCOPED_TRACE(fmt::format("beast {} at {}", index + 1, health));
+        PlayerUtils::Save("CurBeastIndex", index);
+        beasts.SetCurBeastHealth(health);
+        KillBeastPanel::Show(0);
+        RunFrames();
+        EXPECT_TRUE(UIManager::instance->GetPanel(PanelNames::KillBeastPanel())->IsActive());
+        EXPECT_EQ(beasts.CurBeastIndex(), 0);
+        EXPECT_EQ(beasts.CurBeastHealth(), kept);
+        KillBeastPanel::instance->OnClose();
+        RunFrames();
+    }
 }
 
 /// The counter rolls 39 at a time while more than 20 are left, then 9; the second hit of a combo counts one, every

@@ -336,7 +336,9 @@ void RolesPanel::showRoleUpEffect() {
 }
 
 Routine RolesPanel::togglePetIcon() {
-    if (const int petId = PetManager::SharedPetManager()->GetSelectedPetId(); petId >= 1) {
+    // A damaged selection that names no pet has no icon: the slot cycles, as without a pet.
+    const Ref<PetManager> pets = PetManager::SharedPetManager();
+    if (const int petId = pets->GetSelectedPetId(); petId >= 1 && pets->GetPetConfig(petId)) {
         ShowPet(PetImg, petId - kFirstPet + 1);
         co_return;
     }

@@ -127,8 +127,17 @@ void KillBeastPanel::Describe(Type<KillBeastPanel>& type) {
 }
 
 void KillBeastPanel::Show(int depth) {
+    KillBeastManager& beasts = *KillBeastManager::instance;
+    // A newer table may have fewer beasts than the one that the save's index was counted in: the hunt goes round to
+    // the first beast, as stepping past the last one does, and keeps its wounds (and a chest that waits).
+    if (!beasts.GetBeastConfig() && beasts.CurBeastIndex() != 0) {
+        VelkoLog::Error("The current beast has no row; the hunt starts again from the first");
+        beasts.SetCurBeastIndex(0);
+        if (const auto first = beasts.GetBeastConfig())
+            beasts.SetCurBeastHealth(std::clamp(beasts.CurBeastHealth(), 0, first->BeastHealth));
+    }
     // A beast index without a row would leave the page nothing to show.
-    if (!KillBeastManager::instance->GetBeastConfig()) return VelkoLog::Error("The current beast has no row");
+    if (!beasts.GetBeastConfig()) return VelkoLog::Error("The current beast has no row");
     UIManager::instance->ShowPanel(PanelNames::KillBeastPanel(), depth);
     instance->initPage();
 }
