@@ -48,6 +48,25 @@ TEST_F(Toolkit, TextsComeFromTheFileOfTheDevicesLanguage) {
     EXPECT_EQ(ULanguageManager::GetLang(), "zh_Hans");
 }
 
+TEST_F(Toolkit, EachDeviceLanguageNamesTheFileOfItsCodeTheIrregularOnesIncluded) {
+    using enum engine::SystemLanguage;
+    const std::pair<engine::SystemLanguage, std::string_view> cases[] = {
+        {Afrikaans, "af"},
+        {English, "en"},
+        {Finnish, "fu"},
+        {Norwegian, "nn"},
+        {SerboCroatian, "sr"},
+        {Vietnamese, "vi"},
+        {Chinese, "zh_Hans"},
+        {ChineseSimplified, "zh_Hans"},
+        {ChineseTraditional, "zh_Hant"},
+        {Unknown, "zh_Hans"},
+    };
+    for (const auto& [language, code] : cases) {
+        EXPECT_EQ(ULanguageUtil::SystemLanguageToCode(language), code) << static_cast<int>(language);
+    }
+}
+
 TEST_F(Toolkit, AGuardedButtonDropsAClickThatFollowsAnotherTooSoon) {
     const auto button = [] { return Spawn("<Node><UButton canDoubleClick='true'/></Node>")->Get<UButton>(); };
     const Ref<UButton> first = button(), second = button();
