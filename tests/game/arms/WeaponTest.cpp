@@ -184,6 +184,19 @@ TEST_F(WeaponTest, SpineAndBarrelFollowTheFinger) {
     }
 }
 
+TEST_F(WeaponTest, AMechsBuiltInGunLeavesItsSpineAsTheModelHoldsIt) {
+    Become(0, true);
+    ASSERT_TRUE(Gun().fireModelNeedRot.empty());
+    ASSERT_TRUE(Gun().bodySpine);
+    Arm(BulletEmitterType::水平旋转弹幕);
+    for (const float side : {-4.0f, 4.0f}) {
+        Hold({side, 0, 12}, 0.5f);
+        // The clip may sway it a little; the aim would turn it by some twenty degrees.
+        EXPECT_LT(std::abs(engine::DeltaAngle(0, Gun().bodySpine->LocalEuler().y)), 5) << side;
+        Release();
+    }
+}
+
 TEST_F(WeaponTest, AFingerInTheLowestTwentiethOfTheScreenLeavesTheAimWhereItWas) {
     BulletEmitter& gun = Gun();
     const float edge = engine::Screen::Size().y * 0.05f;

@@ -131,6 +131,8 @@ float BulletEmitter::GetMonsterDis(Ref<MonsterControl> monster) {
 }
 
 void BulletEmitter::UpdateFirePoint() {
+    // A gun that names no bones to turn stands as its model holds it, spine and all: the mechs' guns are built in.
+    if (fireModelNeedRot.empty()) return;
     if (bodySpine) TurnSpine();
     if (shooterType != ShooterType::主角 || !launchportTrans) return;
     for (const Ref<Node>& bone : fireModelNeedRot) {
