@@ -1,4 +1,7 @@
 #include "core/text/LanguageManager.h"
+#include "engine/resources/Assets.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/ui/Label.h"
 #include "support/RunTest.h"
 #include "systems/common/Holdings.h"
@@ -91,24 +94,42 @@ TEST_F(VipPanelTest, ANonVipIsSoldTheFirstLevelThenClaimsItsItemsOnceBehindTheir
     EXPECT_EQ(Holdings::Of(ItemID::Diamond).Count(), claimed);
 }
 
-TEST_F(VipPanelTest, ALevelBoughtBeneathTheTitleTellsAtThePressThatItsItemsWereClaimed) {
-    UIManager::instance->ShowPanel(PanelNames::MainPanel(), 0);
-    RunFrames(2);
-    ASSERT_TRUE(MainUI::instance);
-    VipShowPanel::Show("MainUI页面");
-    const int price = PayConfigManager::getPayConfig(VipManager::instance->GetVipUpgradePrice())->priceInCoin;
-    ItemManager::instance->AddItem(ItemID::Coin, price);
-    ASSERT_TRUE(RunUntil([&] { return !Page().IsOpening(); }, 1));
-    Page().OnGetRewardButton();
-    ASSERT_EQ(VipManager::instance->getVipLevel(), 1);
-    ASSERT_FALSE(VipManager::instance->isTodayCanGetDailyReward()) << "the title has claimed them";
-    EXPECT_EQ(Caption(), Text("领取"));
+TEST_F(VipPanelTest, ALevelBoughtBeneathTheTitleTellsAtThePressThatItsItemsWereClaimedAndBuysNoMore) {
+    // The second table sells a level above: the press under the claim's caption must not buy it.
+    for (const bool hasLevelAbove : {false, true}) {
+        if (hasLevelAbove) {
+            const auto folder = engine::SaveFolder::Path() / "tables";
+            ASSERT_TRUE(engine::Files::Write(folder / "data" / "VipLevelMessage.xml", R"(<Rows>
+                <Row level="1" name="一" price="40" time="30" Daily_Props_Str="2_500,1_10"/>
+                <Row level="2" name="二" price="40" time="30" Daily_Props_Str="2_900,1_20"/></Rows>)"));
+            engine::Assets::Mount(folder);
+            VipManager::instance->LoadConfig();
+        }
+        UIManager::instance->ShowPanel(PanelNames::MainPanel(), 0);
+        RunFrames(2);
+        ASSERT_TRUE(MainUI::instance);
+        VipShowPanel::Show("MainUI页面");
+        const int bought = Holdings::LevelOf(ItemID::VIP);
+        const int price = PayConfigManager::getPayConfig(VipManager::instance->GetVipUpgradePrice())->priceInCoin;
+        ItemManager::instance->UseItem(ItemID::Coin, Holdings::Of(ItemID::Coin).Count());
+        ItemManager::instance->AddItem(ItemID::Coin, 2 * price);
+        ASSERT_TRUE(RunUntil([&] { return !Page().IsOpening(); }, 1));
+        Page().OnGetRewardButton();
+        ASSERT_EQ(Holdings::LevelOf(ItemID::VIP), bought + 1);
+        ASSERT_EQ(VipManager::instance->hasNextLevel(), hasLevelAbove);
+        ASSERT_FALSE(VipManager::instance->isTodayCanGetDailyReward()) << "the title has claimed them";
+        EXPECT_EQ(Caption(), Text("领取"));
 
-    const int diamonds = Holdings::Of(ItemID::Diamond).Count();
-    Page().OnGetRewardButton();
-    EXPECT_EQ(Caption(), Text("已领取"));
-    EXPECT_FALSE(Page().rewardAniFlag);
-    EXPECT_EQ(Holdings::Of(ItemID::Diamond).Count(), diamonds);
+        const int diamonds = Holdings::Of(ItemID::Diamond).Count();
+        const int coins = Holdings::Of(ItemID::Coin).Count();
+        Page().OnGetRewardButton();
+        EXPECT_EQ(Caption(), Text("已领取")) << hasLevelAbove;
+        EXPECT_FALSE(Page().rewardAniFlag);
+        EXPECT_EQ(Holdings::Of(ItemID::Diamond).Count(), diamonds);
+        EXPECT_EQ(Holdings::LevelOf(ItemID::VIP), bought + 1) << hasLevelAbove;
+        EXPECT_EQ(Holdings::Of(ItemID::Coin).Count(), coins) << hasLevelAbove;
+        Page().OnClose();
+    }
 }
 
 TEST_F(VipPanelTest, AHeroRewardStandsWithHisWeaponInHisOwnSelectPose) {

@@ -135,9 +135,10 @@ void VipShowPanel::ShowDailyItems(const std::vector<Item>& items) {
 void VipShowPanel::DeleteGridChildren(Ref<Node> grid) { UI_TransformExtension::DeleteAllChild(grid); }
 
 void VipShowPanel::RefreshButton() {
-    const bool isForSale = !CanClaim() && Vip().hasNextLevel();
-    btnLabel->SetText(LanguageManager::GetString(CanClaim() ? "领取" : isForSale ? "购买" : "已领取"));
-    ShowAsDone(actionButton, !CanClaim() && !isForSale);
+    isClaimOffered = CanClaim();
+    const bool isForSale = !isClaimOffered && Vip().hasNextLevel();
+    btnLabel->SetText(LanguageManager::GetString(isClaimOffered ? "领取" : isForSale ? "购买" : "已领取"));
+    ShowAsDone(actionButton, !isClaimOffered && !isForSale);
     priceItem->node->SetActive(isForSale);
     if (isForSale) priceItem->Refresh(Vip().GetVipUpgradePrice());
 }
@@ -162,10 +163,10 @@ void VipShowPanel::UpdateRoleModel(int id) {
 
 void VipShowPanel::OnGetRewardButton() {
     if (rewardAniFlag) return;
-    if (CanClaim()) return getTodayVIPReward();
-    if (Vip().hasNextLevel()) return BuyLevel();
-    // The title claims the day's items as the level is bought, while the caption still offers them.
-    if (IsVip()) getTodayVIPReward();
+    // The title claims the day's items as a level is bought, while the caption still offers them: the press then
+    // tells that they were claimed, and buys no next level under a caption that offers a claim.
+    if (CanClaim() || isClaimOffered) return getTodayVIPReward();
+    if (Vip().hasNextLevel()) BuyLevel();
 }
 
 void VipShowPanel::BuyLevel() {
@@ -185,6 +186,7 @@ void VipShowPanel::BuyLevel() {
 
 void VipShowPanel::getTodayVIPReward() {
     if (!Vip().isTodayCanGetDailyReward()) {
+        isClaimOffered = false;
         btnLabel->SetText(LanguageManager::GetString("已领取"));
         return ShowAsDone(actionButton, true);
     }

@@ -70,6 +70,8 @@ private:
     void RefreshButton();
     void BuyLevel();
     Routine showGetDailyReward();
+
+    bool isClaimOffered = false;  ///< the caption offers today's items
 };
 
 }  // namespace lumenar
