@@ -29,7 +29,8 @@ void IptvPanel::OnEnabled() {
 
 bool IptvPanel::IsOpening() const {
     const Ref<Node> plate = node->FindChild("Plate");
-    if (const Ref<engine::TweenPlayer> growth = plate ? plate->Get<engine::TweenPlayer>() : nullptr) return growth->IsPlaying();
+    if (const Ref<engine::TweenPlayer> growth = plate ? plate->Get<engine::TweenPlayer>() : nullptr)
+        return growth->IsPlaying();
     return Time::RealNow() - enabledAt < kFirstMoment;
 }
 
