@@ -13,8 +13,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFolder.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Toggle.h"
 #include "platform/local/LocalCard.h"
 #include "support/DiskFull.h"
@@ -361,6 +361,26 @@ TEST_F(Panels, TheRemotesRingGoesRoundItsButtonAndTheHandPointsAtACornerOutsideT
         RunFrames(2);
         EXPECT_TRUE(Near({ring->Size().x, ring->Size().y, 0}, c.ring, 0.1f)) << c.button.x;
         EXPECT_TRUE(Near(hand->LocalPosition(), c.hand, 0.1f)) << c.button.x;
+    }
+    // A caption under a round icon stands outside its button: the ring takes it in and the hand points below it, while
+    // a hidden or empty one counts for nothing.
+    button->SetSize({100, 100});
+    const Ref<Node> caption = Node::Create("Caption", button->node);
+    caption->SetLocalPosition({0, -70, 0});
+    const Ref<engine::Label> label = caption->Add<engine::Label>();
+    caption->Get<engine::Frame>()->SetSize({80, 30});
+    const std::tuple<std::string, bool, Vec3, Vec3, Vec3> captions[] = {
+        {"会员", true, {120, 155, 0}, {0, -17.5f, 0}, {68, -116, 0}},
+        {"会员", false, {120, 120, 0}, {0, 0, 0}, {68, -81, 0}},
+        {"", true, {120, 120, 0}, {0, 0, 0}, {68, -81, 0}},
+    };
+    for (const auto& [text, shown, size, middle, place] : captions) {
+        label->SetText(text);
+        caption->SetActive(shown);
+        RunFrames(2);
+        EXPECT_TRUE(Near({ring->Size().x, ring->Size().y, 0}, size, 0.1f)) << text << shown;
+        EXPECT_TRUE(Near(ring->node->LocalPosition(), middle, 0.1f)) << text << shown;
+        EXPECT_TRUE(Near(hand->LocalPosition(), place, 0.1f)) << text << shown;
     }
     engine::Platform::Reset();
 }

@@ -5,8 +5,8 @@ namespace lumenar {
 
 /// Part of the remote control's cursor (`Kit/RemoteFinger`): draws the ring round the chosen button rather than on
 /// its middle, and sets the hand's fingertip on the button's lower corner, so that neither hides the button's label or
-/// price. A button larger than `largest` (a page that is all one button) keeps the ring and hand as the template has
-/// them.
+/// price. The shown captions below the button count as part of it, such as the name under a round icon. A button larger
+/// than `largest` (a page that is all one button) keeps the ring and hand as the template has them.
 class FocusRing : public Component {
 public:
     static void Describe(Type<FocusRing>& type);
