@@ -407,11 +407,11 @@ TEST_F(Panels, TheRemotesHandTurnsToAnotherCornerRatherThanHideATextOrLeaveTheSc
         return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
     };
     Press(Key::Left);
-    // Where the hand usually hangs, below and right of the button, a text; then a button by the screen's left edge
-    // near the bottom, where the hand turned inward would hide the text and one turned down would leave the screen.
+    // Where the hand usually hangs, below and right of the button, a text; then a button near the bottom left, where
+    // the hand's usual upper right corner would hide the text and a lower one would be mostly off the screen.
     const std::pair<Vec3, Vec3> cases[] = {
         {{-200, 200, 0}, {-120, 110, 0}},
-        {{-300, -560, 0}, {-200, -470, 0}},
+        {{-250, -560, 0}, {-150, -470, 0}},
     };
     const Vec2 screen = engine::Canvas::kSize / 2;
     for (const auto& [at, noteAt] : cases) {

@@ -13,9 +13,9 @@ namespace lumenar {
 namespace {
 
 const Register<FocusRing> kRegistered;
-// What the hand's area counts off the screen and over a text, against that over another button.
-constexpr float kOffScreenWeight = 1;
+// What the hand's area counts over a text, and off the screen beyond its half, against that over another button.
 constexpr float kTextWeight = 2;
+constexpr float kMostlyOffWeight = 8;
 constexpr float kClearlyLess = 0.15f;  ///< of the hand's area
 
 /// The rectangle of `of`, seen from `space`.
@@ -117,7 +117,10 @@ void FocusRing::Step() {
         const engine::Bounds shape{{corner.x + facing.x * (drawn.center.x - fingertip.x),
                                     corner.y + facing.y * (drawn.center.y - fingertip.y), 0},
                                    drawn.extents};
-        float amount = kOffScreenWeight * (Area(shape) - Overlap(shape, screen));
+        // Off the screen, its first half counts as what it would hide, the rest many times over: a hand that is
+        // mostly cut away is hardly seen.
+        const float off = Area(shape) - Overlap(shape, screen);
+        float amount = off + kMostlyOffWeight * std::max(off - Area(shape) / 2, 0.0f);
         for (const auto& [other, weight] : covered) amount += weight * Overlap(shape, other);
         return amount;
     };
