@@ -13,6 +13,7 @@ namespace lumenar {
 namespace {
 
 const Register<FocusRing> kRegistered;
+
 // What the hand's area counts over a text, and off the screen beyond its half, against that over another button.
 constexpr float kTextWeight = 2;
 constexpr float kMostlyOffWeight = 8;
@@ -36,11 +37,13 @@ float Overlap(const engine::Bounds& a, const engine::Bounds& b) {
 }
 
 /// The shown texts of a page, leaving out those below `skipped`.
-void CollectTexts(std::vector<std::pair<engine::Bounds, float>>& texts, const Node& space, const Node& of, const Node* skipped) {
+void CollectTexts(std::vector<std::pair<engine::Bounds, float>>& texts, const Node& space, const Node& of,
+                  const Node* skipped) {
     for (const Ref<Node>& child : of.Children()) {
         if (!child->IsActive() || child.Pointer() == skipped) continue;
         const Ref<engine::Label> label = child->Get<engine::Label>();
-        if (label && label->IsEnabled() && !label->PlainText().empty()) texts.emplace_back(BoundsOf(space, *child), kTextWeight);
+        if (label && label->IsEnabled() && !label->PlainText().empty())
+            texts.emplace_back(BoundsOf(space, *child), kTextWeight);
         CollectTexts(texts, space, *child, skipped);
     }
 }
@@ -137,8 +140,8 @@ void FocusRing::Step() {
     const Vec2 corner = cornerFor(facing);
     const Vec2 own{facing.x * side.x, facing.y * side.y};
     hand->SetLocalScale({own.x * std::abs(authoredScale.x), own.y * std::abs(authoredScale.y), authoredScale.z});
-    hand->SetLocalPosition({(corner.x - facing.x * fingertip.x) * side.x, (corner.y - facing.y * fingertip.y) * side.y,
-                            authoredHand.z});
+    hand->SetLocalPosition(
+        {(corner.x - facing.x * fingertip.x) * side.x, (corner.y - facing.y * fingertip.y) * side.y, authoredHand.z});
 }
 
 }  // namespace lumenar
