@@ -13,8 +13,9 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveFolder.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Toggle.h"
 #include "platform/local/LocalCard.h"
 #include "support/DiskFull.h"
@@ -361,6 +362,67 @@ TEST_F(Panels, TheRemotesRingGoesRoundItsButtonAndTheHandPointsAtACornerOutsideT
         RunFrames(2);
         EXPECT_TRUE(Near({ring->Size().x, ring->Size().y, 0}, c.ring, 0.1f)) << c.button.x;
         EXPECT_TRUE(Near(hand->LocalPosition(), c.hand, 0.1f)) << c.button.x;
+    }
+    // A caption under a round icon stands outside its button: the ring takes it in and the hand points below it, while
+    // a hidden or empty one counts for nothing.
+    button->SetSize({100, 100});
+    const Ref<Node> caption = Node::Create("Caption", button->node);
+    caption->SetLocalPosition({0, -70, 0});
+    const Ref<engine::Label> label = caption->Add<engine::Label>();
+    caption->Get<engine::Frame>()->SetSize({80, 30});
+    const std::tuple<std::string, bool, Vec3, Vec3, Vec3> captions[] = {
+        {"会员", true, {120, 155, 0}, {0, -17.5f, 0}, {68, -116, 0}},
+        {"会员", false, {120, 120, 0}, {0, 0, 0}, {68, -81, 0}},
+        {"", true, {120, 120, 0}, {0, 0, 0}, {68, -81, 0}},
+    };
+    for (const auto& [text, shown, size, middle, place] : captions) {
+        label->SetText(text);
+        caption->SetActive(shown);
+        RunFrames(2);
+        EXPECT_TRUE(Near({ring->Size().x, ring->Size().y, 0}, size, 0.1f)) << text << shown;
+        EXPECT_TRUE(Near(ring->node->LocalPosition(), middle, 0.1f)) << text << shown;
+        EXPECT_TRUE(Near(hand->LocalPosition(), place, 0.1f)) << text << shown;
+    }
+    engine::Platform::Reset();
+}
+
+TEST_F(Panels, TheRemotesHandTurnsToAnotherCornerRatherThanHideATextOrLeaveTheScreen) {
+    engine::Platform::SetTv(true);
+    Manager().ShowPanel("TestPanel", 0);
+    const Ref<Node> panel = Manager().GetTopPanel();
+    const Ref<Node> finger = panel->FindChild("FingerContainer")->Child(0);
+    const Ref<Node> drawn = finger->FindChild("Side")->FindChild("Point")->Child(0);
+    const Ref<Node> button = panel->FindChild("TopLeft");
+    const Ref<Node> note = Node::Create("Note", panel);
+    note->Add<engine::Label>()->SetText("价值 3000");
+    note->Get<engine::Frame>()->SetSize({200, 80});
+    const auto rectIn = [&](const Node& of) {
+        const Rect rect = engine::Frame::RectOf(&of);
+        Vec3 low{1e9f, 1e9f, 0}, high{-1e9f, -1e9f, 0};
+        for (const Vec2 point : {rect.Min(), rect.Max(), Vec2{rect.x, rect.YMax()}, Vec2{rect.XMax(), rect.y}}) {
+            const Vec3 at = panel->InverseTransformPoint(of.TransformPoint({point.x, point.y, 0}));
+            low = engine::Min(low, at);
+            high = engine::Max(high, at);
+        }
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    Press(Key::Left);
+    // Where the hand usually hangs, below and right of the button, a text; then a button near the bottom left, where
+    // the hand's usual upper right corner would hide the text and a lower one would be mostly off the screen.
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{-200, 200, 0}, {-120, 110, 0}},
+        {{-250, -560, 0}, {-150, -470, 0}},
+    };
+    const Vec2 screen = engine::Canvas::kSize / 2;
+    for (const auto& [at, noteAt] : cases) {
+        button->SetLocalPosition(at);
+        note->SetLocalPosition(noteAt);
+        RunFrames(2);
+        const Rect hand = rectIn(*drawn);
+        EXPECT_FALSE(hand.Overlaps(rectIn(*note))) << at.y;
+        const float shown = (std::min(hand.XMax(), screen.x) - std::max(hand.x, -screen.x)) *
+                            (std::min(hand.YMax(), screen.y) - std::max(hand.y, -screen.y));
+        EXPECT_GT(shown, 0.4f * hand.width * hand.height) << at.y;
     }
     engine::Platform::Reset();
 }

@@ -5,8 +5,10 @@ namespace lumenar {
 
 /// Part of the remote control's cursor (`Kit/RemoteFinger`): draws the ring round the chosen button rather than on
 /// its middle, and sets the hand's fingertip on the button's lower corner, so that neither hides the button's label or
-/// price. A button larger than `largest` (a page that is all one button) keeps the ring and hand as the template has
-/// them.
+/// price. The shown captions beside the button count as part of it, such as the name under a round icon. Where the
+/// hand at its usual corner would hide another button or a text of the page, or leave the screen, it turns to the
+/// corner that hides least. A button larger than `largest` (a page that is all one button) keeps the ring and hand as
+/// the template has them.
 class FocusRing : public Component {
 public:
     static void Describe(Type<FocusRing>& type);
@@ -24,6 +26,7 @@ private:
 
     Vec2 authoredRing;
     Vec3 authoredHand;
+    Vec3 authoredScale = Vec3::One();
 };
 
 }  // namespace lumenar
