@@ -80,6 +80,12 @@ protected:
         RunFrames();
     }
     static UIManager& Manager() { return *UIManager::instance; }
+    /// The TV edition's test page, shown: its remote cursor, the finger.
+    static Ref<Node> ShowTvTestPanel() {
+        engine::Platform::SetTv(true);
+        Manager().ShowPanel("TestPanel", 0);
+        return Manager().GetTopPanel()->FindChild("FingerContainer")->Child(0);
+    }
 
     Ref<Node> root;
 };
@@ -321,9 +327,7 @@ TEST_F(Panels, TheTvEditionNamesItsOwnTemplatesSaveForTheAgreementAndTheAdDetail
 }
 
 TEST_F(Panels, TheRemoteControlMovesAVisibleFingerAndConfirms) {
-    engine::Platform::SetTv(true);
-    Manager().ShowPanel("TestPanel", 0);
-    const Ref<Node> finger = Manager().GetTopPanel()->FindChild("FingerContainer")->Child(0);
+    const Ref<Node> finger = ShowTvTestPanel();
     const std::pair<Key, Vec3> moves[] = {{Key::Left, {-200, 200, 0}},
                                           {Key::Right, {200, 210, 0}},
                                           {Key::Right, {200, 210, 0}},
@@ -338,10 +342,8 @@ TEST_F(Panels, TheRemoteControlMovesAVisibleFingerAndConfirms) {
 }
 
 TEST_F(Panels, TheRemotesRingGoesRoundItsButtonAndTheHandPointsAtACornerOutsideTheLabel) {
-    engine::Platform::SetTv(true);
-    Manager().ShowPanel("TestPanel", 0);
+    const Ref<Node> finger = ShowTvTestPanel();
     const Ref<Node> panel = Manager().GetTopPanel();
-    const Ref<Node> finger = panel->FindChild("FingerContainer")->Child(0);
     const Ref<engine::Frame> ring = finger->FindChild("Ring")->Get<engine::Frame>();
     const Ref<Node> hand = finger->FindChild("Side")->FindChild("Point");
     Press(Key::Left);
@@ -387,10 +389,8 @@ TEST_F(Panels, TheRemotesRingGoesRoundItsButtonAndTheHandPointsAtACornerOutsideT
 }
 
 TEST_F(Panels, TheRemotesHandTurnsToAnotherCornerRatherThanHideATextOrLeaveTheScreen) {
-    engine::Platform::SetTv(true);
-    Manager().ShowPanel("TestPanel", 0);
+    const Ref<Node> finger = ShowTvTestPanel();
     const Ref<Node> panel = Manager().GetTopPanel();
-    const Ref<Node> finger = panel->FindChild("FingerContainer")->Child(0);
     const Ref<Node> drawn = finger->FindChild("Side")->FindChild("Point")->Child(0);
     const Ref<Node> button = panel->FindChild("TopLeft");
     const Ref<Node> note = Node::Create("Note", panel);
@@ -477,10 +477,8 @@ TEST_F(Panels, TheRemoteGoesToTheNearestButtonOfARowOrOfTheRowsCloseAboveOrBelow
 }
 
 TEST_F(Panels, APageOfThePlatformHasTheRemoteUntilItsButtonIsPressed) {
-    engine::Platform::SetTv(true);
-    Manager().ShowPanel("TestPanel", 0);
+    const Ref<Node> finger = ShowTvTestPanel();
     const Ref<Node> panel = Manager().GetTopPanel();
-    const Ref<Node> finger = panel->FindChild("FingerContainer")->Child(0);
     const Vec3 start = finger->LocalPosition();
     std::vector<bool> ends;
     local::LocalCard::ShowPage("邮箱", "", [&](bool isWatched) { ends.push_back(isWatched); });
