@@ -7,6 +7,7 @@
 #include "game/run/flow/Master.h"
 #include "systems/beasts/KillBeastManager.h"
 #include "systems/common/Holdings.h"
+#include "systems/equipment/EquipManagerV2.h"
 #include "systems/equipment/UIArmorManager.h"
 #include "systems/levels/ModelLevelManager.h"
 #include "systems/pets/PetManager.h"
@@ -58,14 +59,27 @@ const Verb kOwned("owned", [](Session&, Arguments) {
 const Verb kPet("pet",
                 [](Session&, Arguments words) { PetManager::SharedPetManager()->SetSelectedPetId(words.Whole(0)); });
 
-/// An owned pet's evolution as a player left it when he last evolved it (its level is its item level, "give" sets it).
+/// An owned pet's or weapon's evolution as a player left it when he last evolved it (its level is its item level,
+/// "give" sets it).
 const Verb kEvolved("evolved", [](Session&, Arguments words) {
-    const auto pet = PetManager::SharedPetManager()->GetPetAttribute(words.Whole(0));
-    if (!pet || !Holdings::Owns(words.Whole(0))) throw Failure(fmt::format("{} is no pet that he owns", words.Whole(0)));
-    if (words.Whole(1) < 1 || words.Whole(1) > pet->GetMaxEvoLevel())
-        throw Failure(fmt::format("pet {} evolves 1 to {}", words.Whole(0), pet->GetMaxEvoLevel()));
-    pet->m_EvoLevel = words.Whole(1);
-    pet->Save();
+    std::shared_ptr<EvolvingItem> evolving = PetManager::SharedPetManager()->GetPetAttribute(words.Whole(0));
+    if (!evolving) evolving = EquipManagerV2::instance->GetEquipAttribute(words.Whole(0));
+    if (!evolving || !Holdings::Owns(words.Whole(0)))
+        throw Failure(fmt::format("{} is no pet or weapon that he owns", words.Whole(0)));
+    if (words.Whole(1) < 1 || words.Whole(1) > evolving->GetMaxEvoLevel())
+        throw Failure(fmt::format("{} evolves 1 to {}", words.Whole(0), evolving->GetMaxEvoLevel()));
+    evolving->m_EvoLevel = words.Whole(1);
+    evolving->Save();
+});
+
+/// An owned weapon's imbue as a player left it.
+const Verb kImbued("imbued", [](Session&, Arguments words) {
+    EquipManagerV2& weapons = *EquipManagerV2::instance;
+    if (!weapons.GetEquipAttribute(words.Whole(0)) || !Holdings::Owns(words.Whole(0)))
+        throw Failure(fmt::format("{} is no weapon that he owns", words.Whole(0)));
+    if (words.Whole(1) < 1 || words.Whole(1) > EquipManagerV2::MaxImbueLevel())
+        throw Failure(fmt::format("weapon {} is imbued 1 to {}", words.Whole(0), EquipManagerV2::MaxImbueLevel()));
+    weapons.AddImbueLevel(words.Whole(0), words.Whole(1) - weapons.GetImbueLevel(words.Whole(0)));
 });
 
 /// The hero he last set out with, as the roles page's start button leaves him.
