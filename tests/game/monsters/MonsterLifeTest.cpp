@@ -652,6 +652,38 @@ TEST_F(MonsterTest, AnObstacleMonsterDiesOnceAndGivesTheTimeBack) {
     EXPECT_EQ(Registry().monsterKilledNum, 1);
 }
 
+TEST_F(MonsterTest, ASentryRammedByARideAndShotDownIsOneKillInEitherOrder) {
+    StartStanding();
+    // Shot as it falls and then rammed, or rammed and shot in the last moments of its flight.
+    for (const float shotAfterRam : {-0.2f, 1.8f}) {
+        SCOPED_TRACE(fmt::format("shot {} s after the ram", shotAfterRam));
+        const int killsBefore = Registry().monsterKilledNum;
+        const int shownBefore = GameDataManager::getVali(G_DataType::Tmp_Data1);
+        const Ref<Node> node = Instantiate(Templates::Require("Monsters/Warden"), HeroPosition() + Vec3(0, 0, 30), {});
+        const Ref<ObstacleComponent> obstacle = node->Get<ObstacleComponent>();
+        const Ref<MonsterObstacleControl> sentry = node->Get<MonsterObstacleControl>();
+        const auto ram = [&] {
+            Hero().character->isRide = true;
+            Hero().HandleContact(obstacle->thecollider);
+            Hero().character->isRide = false;
+        };
+        const auto shoot = [&] { sentry->OnBulletHurt(sentry->health); };
+        if (shotAfterRam < 0) {
+            shoot();
+            RunSeconds(-shotAfterRam);
+            ram();
+        } else {
+            ram();
+            RunSeconds(shotAfterRam);
+            shoot();
+        }
+        RunSeconds(3);
+        EXPECT_EQ(Registry().monsterKilledNum - killsBefore, 1);
+        EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data1) - shownBefore, 1) << "the kills the run shows";
+        if (node) node->DestroyNow();
+    }
+}
+
 TEST_F(MonsterTest, ADozingObstacleMonsterWakesOnceToGunfireWithinItsReach) {
     using State = MonsterObstacleControl::MonsterObstacleState;
     StartStanding();
