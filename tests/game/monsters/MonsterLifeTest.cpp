@@ -652,31 +652,33 @@ TEST_F(MonsterTest, AnObstacleMonsterDiesOnceAndGivesTheTimeBack) {
     EXPECT_EQ(Registry().monsterKilledNum, 1);
 }
 
-TEST_F(MonsterTest, ASentryRammedByARideAndShotDownIsOneKillInEitherOrder) {
+TEST_F(MonsterTest, ASentryShotDownAndRammedByARideOrClearedByASkillIsOneKill) {
     StartStanding();
-    // Shot as it falls and then rammed, or rammed and shot in the last moments of its flight.
-    for (const float shotAfterRam : {-0.2f, 1.8f}) {
-        SCOPED_TRACE(fmt::format("shot {} s after the ram", shotAfterRam));
+    enum Blow { kShot, kRam, kSkill };
+    // The second blow comes while the first one's fall or flight still lasts.
+    const struct {
+        Blow first;
+        float wait;
+        Blow second;
+    } cases[] = {{kRam, 1.8f, kShot}, {kShot, 0.2f, kRam}, {kShot, 0.2f, kSkill}};
+    for (const auto& [first, wait, second] : cases) {
+        constexpr const char* kNames[] = {"shot", "rammed", "cleared by a skill"};
+        SCOPED_TRACE(fmt::format("{}, then {}", kNames[first], kNames[second]));
         const int killsBefore = Registry().monsterKilledNum;
         const int shownBefore = GameDataManager::getVali(G_DataType::Tmp_Data1);
         const Ref<Node> node = Instantiate(Templates::Require("Monsters/Warden"), HeroPosition() + Vec3(0, 0, 30), {});
         const Ref<ObstacleComponent> obstacle = node->Get<ObstacleComponent>();
         const Ref<MonsterObstacleControl> sentry = node->Get<MonsterObstacleControl>();
-        const auto ram = [&] {
+        const auto strike = [&](Blow blow) {
+            if (blow == kShot) return sentry->OnBulletHurt(sentry->health);
+            if (blow == kSkill) return obstacle->OnHitBySkill();
             Hero().character->isRide = true;
             Hero().HandleContact(obstacle->thecollider);
             Hero().character->isRide = false;
         };
-        const auto shoot = [&] { sentry->OnBulletHurt(sentry->health); };
-        if (shotAfterRam < 0) {
-            shoot();
-            RunSeconds(-shotAfterRam);
-            ram();
-        } else {
-            ram();
-            RunSeconds(shotAfterRam);
-            shoot();
-        }
+        strike(first);
+        RunSeconds(wait);
+        strike(second);
         RunSeconds(3);
         EXPECT_EQ(Registry().monsterKilledNum - killsBefore, 1);
         EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data1) - shownBefore, 1) << "the kills the run shows";
