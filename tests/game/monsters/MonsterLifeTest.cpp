@@ -652,6 +652,40 @@ TEST_F(MonsterTest, AnObstacleMonsterDiesOnceAndGivesTheTimeBack) {
     EXPECT_EQ(Registry().monsterKilledNum, 1);
 }
 
+TEST_F(MonsterTest, ASentryShotDownAndRammedByARideOrClearedByASkillIsOneKill) {
+    StartStanding();
+    enum Blow { kShot, kRam, kSkill };
+    // The second blow comes while the first one's fall or flight still lasts.
+    const struct {
+        Blow first;
+        float wait;
+        Blow second;
+    } cases[] = {{kRam, 1.8f, kShot}, {kShot, 0.2f, kRam}, {kShot, 0.2f, kSkill}};
+    for (const auto& [first, wait, second] : cases) {
+        constexpr const char* kNames[] = {"shot", "rammed", "cleared by a skill"};
+        SCOPED_TRACE(fmt::format("{}, then {}", kNames[first], kNames[second]));
+        const int killsBefore = Registry().monsterKilledNum;
+        const int shownBefore = GameDataManager::getVali(G_DataType::Tmp_Data1);
+        const Ref<Node> node = Instantiate(Templates::Require("Monsters/Warden"), HeroPosition() + Vec3(0, 0, 30), {});
+        const Ref<ObstacleComponent> obstacle = node->Get<ObstacleComponent>();
+        const Ref<MonsterObstacleControl> sentry = node->Get<MonsterObstacleControl>();
+        const auto strike = [&](Blow blow) {
+            if (blow == kShot) return sentry->OnBulletHurt(sentry->health);
+            if (blow == kSkill) return obstacle->OnHitBySkill();
+            Hero().character->isRide = true;
+            Hero().HandleContact(obstacle->thecollider);
+            Hero().character->isRide = false;
+        };
+        strike(first);
+        RunSeconds(wait);
+        strike(second);
+        RunSeconds(3);
+        EXPECT_EQ(Registry().monsterKilledNum - killsBefore, 1);
+        EXPECT_EQ(GameDataManager::getVali(G_DataType::Tmp_Data1) - shownBefore, 1) << "the kills the run shows";
+        if (node) node->DestroyNow();
+    }
+}
+
 TEST_F(MonsterTest, ADozingObstacleMonsterWakesOnceToGunfireWithinItsReach) {
     using State = MonsterObstacleControl::MonsterObstacleState;
     StartStanding();

@@ -1,4 +1,5 @@
 #include "core/blackboard/GameDataManager.h"
+#include "core/config/PathConfig.h"
 #include "core/items/ItemManager.h"
 #include "engine/app/Platform.h"
 #include "engine/audio/SoundSource.h"
@@ -14,6 +15,7 @@
 #include "ui/collection/heroes/RoleUpgradePanel.h"
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/panels/UIManager.h"
+#include "ui/menu/challenges/ChallengePanel.h"
 #include "ui/menu/map/DemoStartUI.h"
 #include "ui/menu/map/DragPagePanel.h"
 #include "ui/menu/map/GameLevelsPanel.h"
@@ -26,7 +28,9 @@
 #include "ui/menu/offers/RobotGiftPanel.h"
 #include "ui/menu/story/StoryItem.h"
 #include "ui/menu/story/StoryPanel.h"
+#include "ui/menu/title/MainUI.h"
 #include "ui/run/LevelModelInterface.h"
+#include "ui/run/panels/LoadGameSceneUI.h"
 
 namespace lumenar {
 namespace {
@@ -48,6 +52,32 @@ TEST(MapWay, PointsFromItsStartToItsEnd) {
                                             {{5, 5}, 315}, {{-5, 5}, 45},  {{-5, -5}, 135}};
     const Vec2 start{1, 100};
     for (const auto& [way, angle] : cases) EXPECT_NEAR(LevelItem::GetAngle(start, start + way), angle, 0.01f);
+}
+
+using NewerLevelTable = engine::SceneTest;
+
+/// A downloaded level table replaces the shipped one whole, and may leave out the level that a challenge plays.
+TEST_F(NewerLevelTable, AChallengeWhoseLevelItLacksStartsNoRunAndKeepsTheDaysPlay) {
+    ASSERT_TRUE(engine::Files::Write(PathConfig::getFilePath(ConfigType::XML, "ModelLevelData", true),
+                                     R"(<ArrayOfModelLevelMessage>
+                                          <ModelLevelMessage levelID="1" levelType="6" Star_Condition_Str="50#95#135"/>
+                                          <ModelLevelMessage levelID="201" levelType="5" Star_Condition_Str="30#45#60"/>
+                                        </ArrayOfModelLevelMessage>)"));
+    engine::Scenes::Open("Scenes/Launch");
+    ASSERT_TRUE(RunUntil([] { return MainUI::instance && !Node::Find("Launcher"); }));
+    ModelLevelManager& levels = *ModelLevelManager::instance();
+    ASSERT_EQ(levels.GetSpecialMessage(2)->LevelId, 202);
+    ASSERT_FALSE(levels.getModelLevelMessage(202));
+
+    for (const auto& [chapter, starts] : {std::pair{2, false}, {1, true}}) {
+        SCOPED_TRACE(chapter);
+        ChallengePanel::Show(levels.GetSpecialMessage(chapter), 0, 300);
+        ChallengePanel::instance->StartChallenge();
+        RunFrames();
+        EXPECT_EQ(bool(LoadGameSceneUI::instance), starts);
+        EXPECT_EQ(ChallengePanel::instance->node->IsActive(), !starts);
+        EXPECT_EQ(levels.SpecialLvChCount(), 1);
+    }
 }
 
 TEST_F(MapTest, LightsTheWayFromTheClearedLevelInAnyChapter) {

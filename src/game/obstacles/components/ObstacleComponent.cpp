@@ -220,7 +220,8 @@ void ObstacleComponent::Vanish() {
 }
 
 void ObstacleComponent::ReportKill() {
-    if (staticsticsType != StatisticsType::怪物) return;
+    // A monster shot down while it flies from a ride, or while it falls, is still one kill.
+    if (staticsticsType != StatisticsType::怪物 || std::exchange(isKillCounted, true)) return;
     GameEventDispatcher::dispatcherEvent(this, MonsterDieEvent(Ref<ObstacleComponent>(this)));
 }
 

@@ -84,7 +84,7 @@ public:
     bool isHitFly = false;
     bool isTriggered = false;  ///< the result has fired
     bool isCanbeTap = false;
-    bool isKillCounted = false;  ///< the contact handler has reported it as a kill in this use
+    bool isKillCounted = false;  ///< reported as a kill in this use, by a touch, a shot, a ride or a skill
     Ref<engine::Collider> thecollider;
     Ref<CharacterControl> curCharacter;
     Ref<CameraParameterRecorder> recorder;  ///< taken at a pad's contact

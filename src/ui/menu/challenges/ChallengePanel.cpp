@@ -87,6 +87,9 @@ void ChallengePanel::StartChallenge() {
     MusicManager::PlayBtnClick();
     const Ref<ModelLevelManager> levels = ModelLevelManager::instance();
     if (levels->SpecialLvChCount() < 1) return ShowTip(LanguageManager::GetString("今日挑战次数已用完"));
+    // A level that a newer table no longer holds would be a run without a goal: the press does nothing, as for a
+    // level that may not be entered.
+    if (!levels->getModelLevelMessage(sLevelCfg->LevelId)) return;
     levels->SetCurLevelID(sLevelCfg->LevelId);
     if (levels->enterGame() != EnterGameResult::Success) return;
 
