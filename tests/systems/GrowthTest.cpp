@@ -180,6 +180,31 @@ TEST_F(Growth, OneKeyJumpsToTheNextGradeAndChargesNothingAtTheTop) {
     EXPECT_EQ(EquipAttribute(std::make_shared<EquipConfigV2>()).GetEvoTargetLevel(2), 10) << "the default is \"10_1\"";
 }
 
+/// A save whose weapon or pet stands past its band (an older build's, or a damaged one) evolves at one press without
+/// falling back to the start of the next band: the levels paid for stay his.
+TEST_F(Growth, AOneKeyEvolutionPastTheBandKeepsTheLevel) {
+    Own(ItemID::Diamond, kRich);
+    const auto weapon = EquipManagerV2::instance->GetEquipAttribute(850);
+    const auto pet = PetManager::SharedPetManager()->GetPetAttribute(31);
+    struct Piece {
+        int itemId;
+        EvolvingItem* piece;
+        std::function<void()> press;
+    };
+    const Piece pieces[] = {{850, weapon.get(), [&] { weapon->OneKeyUpgradeEquip(kPos); }},
+                            {31, pet.get(), [&] { pet->OneKeyUpgradePet(kPos); }}};
+    for (const auto& [itemId, piece, press] : pieces) {
+        Own(itemId, 1);
+        ItemManager::instance->UpgradeItemTo(itemId, piece->GetMaxLevel());
+        ASSERT_EQ(piece->m_EvoLevel, 1) << itemId;
+        const int diamonds = Count(ItemID::Diamond);
+        press();
+        EXPECT_EQ(std::pair(Holdings::LevelOf(itemId), piece->m_EvoLevel), std::pair(piece->GetMaxLevel(), 2))
+            << itemId;
+        EXPECT_LT(Count(ItemID::Diamond), diamonds) << itemId << " pays for the grade";
+    }
+}
+
 TEST_F(Growth, AnImbueStaysBetweenOneAndFiveAndIsKeptUnderTheIdAsPassed) {
     EquipManagerV2& weapons = *EquipManagerV2::instance;
     static std::vector<int> raised;

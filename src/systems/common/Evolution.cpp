@@ -89,7 +89,11 @@ void EvolvingItem::AddEvoLevel(PayPos pos) {
 void EvolvingItem::EvolveWithOneKey(PayPos pos) {
     // As above.
     if (!plan->StepFrom(m_EvoLevel)) return;
-    PayTools::UpgradeMaxLevel(itemId, GetEvoTargetLevel(m_EvoLevel) + 1, GetOneKeyEvoPrice(), pos, [this](bool paid) { OneKeyUpgradeResult(paid); });
+    // A save can stand past its band (an older build's, or a damaged one): the press then buys the grade alone, for
+    // the start of the next band would take back levels that were paid for.
+    const int target = std::max(GetEvoTargetLevel(m_EvoLevel) + 1, ItemLevel());
+    PayTools::UpgradeMaxLevel(itemId, target, GetOneKeyEvoPrice(), pos,
+                              [this](bool paid) { OneKeyUpgradeResult(paid); });
 }
 
 void EvolvingItem::OnUpgradeResult(bool result) {

@@ -458,11 +458,13 @@ TEST_F(Panels, TheRemoteGoesToTheNearestButtonOfARowOrOfTheRowsCloseAboveOrBelow
     const Ref<engine::Toggle> toggle = remote.CurrentPanel->buttonList[remote.curButtonID].As<engine::Toggle>();
     Press(Key::Return);
     EXPECT_TRUE(toggle->IsOn()) << "a held confirm flips it once";
-    // Off the screen, the current button goes nowhere.
+    // Off the screen, the current button goes nowhere, and the confirm key leaves what it cannot see alone.
     const Vec3 inView = toggle->node->Position();
     toggle->node->SetPosition(inView + Vec3(5000, 0, 0));
     Press(Key::Up);
     EXPECT_EQ(current(), "Switch");
+    Press(Key::Return);
+    EXPECT_TRUE(toggle->IsOn());
     toggle->node->SetPosition(inView);
 
     // Closed, the only panel stays the one that hears the keys, and the finger waits beside it.
