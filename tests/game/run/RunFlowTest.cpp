@@ -6,9 +6,12 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/control/Character.h"
 #include "game/hero/control/PlayerControl.h"
+#include "game/hero/models/PlayerModelController.h"
 #include "game/hero/rig/AnimatorControl.h"
 #include "game/obstacles/skills/SkillManager.h"
 #include "game/run/flow/Master.h"
@@ -458,6 +461,46 @@ TEST_F(RunFlowTest, ATapOnTheRewardBoxMustReachItAndWithoutAnOpeningClipGivesThe
     box->openAni = nullptr;
     tap();
     EXPECT_FALSE(box) << "a box without its opening is gone at the tap";
+    const auto gift = [] { return UIManager::instance->GetPanel(PanelNames::FragGifPanel); };
+    EXPECT_TRUE(RunUntil([&] { return gift() && gift()->IsActive(); }, 2));
+}
+
+TEST_F(RunFlowTest, ASkillsCloseUpLeavesOutTheWaitingRewardBoxWhichATapStillOpensOnceTheShowIsOver) {
+    StartRoad("900_1", 25, 2);
+    LevelModelManager& goal = *LevelModelManager::Instance();
+    goal.minStartNum = 0;
+    Spawn(R"(<Node extends="Game/RewardEnd" position="0 0 200"/>)");
+    goal.OnLevelEnd(false);
+    const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
+    ASSERT_TRUE(RunUntil([&] { return box->state == LevelRewardBoxControl::State::等待点击; }, 3));
+    const auto draws = [&](const engine::Camera& camera) {
+        const engine::Frustum view(camera);
+        return std::ranges::any_of(box->node->GetAllInChildren<engine::Renderer>(),
+                                   [&](const Ref<engine::Renderer>& part) {
+                                       const std::optional<engine::Bounds> bounds = part->WorldBounds();
+                                       return view.Shows(part->node->Layer()) && bounds && view.Touches(*bounds);
+                                   });
+    };
+    const Ref<engine::Camera> main = engine::Camera::Main();
+    ASSERT_TRUE(draws(*main));
+
+    SkillManager::Instance()->canUseSkill = true;
+    ASSERT_TRUE(NXUIInterface::instance->mInf->UseWeaponSkill());
+    RunSeconds(0.5f);
+    const Ref<engine::Camera> closeUp = Hero().playerModelCtrl->WeaponSkillCloseUpCamera;
+    ASSERT_TRUE(closeUp && closeUp->IsEnabled());
+    for (const Ref<engine::Camera>& camera : engine::Camera::All()) {
+        if (camera == main) continue;
+        EXPECT_FALSE(draws(*camera)) << "only the camera that it hangs on shows the box";
+    }
+    const float left = box->leftTime;
+
+    ASSERT_TRUE(RunUntil([] { return Master::IsGameRun(); }, 5));
+    EXPECT_NEAR(box->leftTime, left, 0.1f) << "the show holds the countdown";
+    EXPECT_TRUE(draws(*main));
+    const Vec2 point = main->WorldToScreen(box->Get<engine::Collider>()->WorldBounds().center).XY();
+    engine::Input::Push(engine::InputEvent::TouchDown(point));
+    engine::Input::Push(engine::InputEvent::TouchUp(point));
     const auto gift = [] { return UIManager::instance->GetPanel(PanelNames::FragGifPanel); };
     EXPECT_TRUE(RunUntil([&] { return gift() && gift()->IsActive(); }, 2));
 }

@@ -202,6 +202,9 @@ bool LevelModelManager::OfferRewardBox() {
     if (!box || !camera || isWaitBigRewardState || NXUIInterface::instance->HasGetLevelFrag()) return false;
     isWaitBigRewardState = true;
     bigRewardBox->SetParent(camera->node);
+    // Hung on the camera, the box stands right only in that camera's picture: a skill's close-up would show it large
+    // and askew over the hero's head. Its collider stays on its own layer, where the tap looks for it.
+    for (const Ref<Node>& part : bigRewardBox->Children()) part->SetLayerWithChildren(Layers::Index("MainView"));
     box->Init(this);
     return true;
 }
