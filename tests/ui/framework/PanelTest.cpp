@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Toggle.h"
 #include "platform/local/LocalCard.h"
 #include "support/DiskFull.h"
@@ -414,16 +415,31 @@ TEST_F(Panels, TheRemotesHandTurnsToAnotherCornerRatherThanHideATextOrLeaveTheSc
         {{-250, -560, 0}, {-150, -470, 0}},
     };
     const Vec2 screen = engine::Canvas::kSize / 2;
-    for (const auto& [at, noteAt] : cases) {
-        button->SetLocalPosition(at);
-        note->SetLocalPosition(noteAt);
-        RunFrames(2);
-        const Rect hand = rectIn(*drawn);
-        EXPECT_FALSE(hand.Overlaps(rectIn(*note))) << at.y;
-        const float shown = (std::min(hand.XMax(), screen.x) - std::max(hand.x, -screen.x)) *
-                            (std::min(hand.YMax(), screen.y) - std::max(hand.y, -screen.y));
-        EXPECT_GT(shown, 0.4f * hand.width * hand.height) << at.y;
-    }
+    const auto expectClear = [&](const char* whose) {
+        for (const auto& [at, noteAt] : cases) {
+            button->SetLocalPosition(at);
+            note->SetLocalPosition(noteAt);
+            RunFrames(2);
+            const Rect hand = rectIn(*drawn);
+            // The hand sways by a few units as it points, which may touch the text's edge.
+            const Rect text = rectIn(*note);
+            const float over = std::max(std::min(hand.XMax(), text.XMax()) - std::max(hand.x, text.x), 0.0f) *
+                               std::max(std::min(hand.YMax(), text.YMax()) - std::max(hand.y, text.y), 0.0f);
+            EXPECT_LT(over, 0.02f * hand.width * hand.height) << whose << at.y;
+            const float shown = (std::min(hand.XMax(), screen.x) - std::max(hand.x, -screen.x)) *
+                                (std::min(hand.YMax(), screen.y) - std::max(hand.y, -screen.y));
+            EXPECT_GT(shown, 0.4f * hand.width * hand.height) << whose << at.y;
+        }
+    };
+    expectClear("the page's own button ");
+    // A part of the page that takes the remote with a button of the page around it keeps the hand off the page's
+    // texts too, not only off its own.
+    const Ref<Node> part = Node::Create("Part", panel);
+    part->SetActive(false);
+    part->Add<IptvPanel>()->buttonList = {button->Get<engine::Button>()};
+    part->SetActive(true);
+    ASSERT_TRUE(IptvManager::Instance->CurrentPanel->node == part);
+    expectClear("the part's button ");
     engine::Platform::Reset();
 }
 

@@ -58,6 +58,16 @@ void IncludeCaptions(engine::Bounds& bounds, const Node& space, const Node& of) 
     }
 }
 
+/// The page whose texts the hand keeps off: the panel itself, or, for a part of a page that lists buttons of the
+/// page around it, the nearest node that holds them all.
+Ref<Node> PageOf(const IptvPanel& panel) {
+    Ref<Node> page = panel.node;
+    for (const Ref<engine::Control>& button : panel.buttonList) {
+        while (button && page && !button->node->IsInside(page)) page = page->Parent();
+    }
+    return page ? page : panel.node;
+}
+
 }  // namespace
 
 void FocusRing::Describe(Type<FocusRing>& type) {
@@ -108,7 +118,7 @@ void FocusRing::Step() {
         if (other && other->node.Pointer() != &button && other->node->IsActive())
             covered.emplace_back(BoundsOf(*node, *other->node), 1.0f);
     }
-    CollectTexts(covered, *node, *remote->CurrentPanel->node, &button);
+    CollectTexts(covered, *node, *PageOf(*remote->CurrentPanel), &button);
     const Ref<engine::Canvas> canvas = engine::Canvas::Of(node);
     const engine::Bounds screen = BoundsOf(*node, canvas ? *canvas->node : *node->Root());
     const engine::Bounds drawn = hand->ChildCount() > 0 ? BoundsOf(*hand, *hand->Child(0)) : engine::Bounds{};
