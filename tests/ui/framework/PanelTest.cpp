@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "core/events/GameEventDispatcher.h"
 #include "engine/app/Platform.h"
@@ -26,6 +27,7 @@
 #include "ui/bridge/PanelNames.h"
 #include "ui/framework/effects/CharacterLabels.h"
 #include "ui/framework/panels/AlertTips.h"
+#include "ui/framework/panels/FocusRing.h"
 #include "ui/framework/panels/IptvManager.h"
 #include "ui/framework/panels/IptvPanel.h"
 #include "ui/framework/panels/UIInputManager.h"
@@ -394,11 +396,11 @@ TEST_F(Panels, TheRemotesHandTurnsToAnotherCornerRatherThanHideATextOrLeaveTheSc
     const Ref<Node> panel = Manager().GetTopPanel();
     const Ref<Node> drawn = finger->FindChild("Side")->FindChild("Point")->Child(0);
     const Ref<Node> button = panel->FindChild("TopLeft");
+    const Ref<Node> neighbour = panel->FindChild("Close");
     const Ref<Node> note = Node::Create("Note", panel);
     note->Add<engine::Label>()->SetText("价值 3000");
-    note->Get<engine::Frame>()->SetSize({200, 80});
-    const auto rectIn = [&](const Node& of) {
-        const Rect rect = engine::Frame::RectOf(&of);
+    const auto rectIn = [&](const Node& of, std::optional<Rect> part = {}) {
+        const Rect rect = part.value_or(engine::Frame::RectOf(&of));
         Vec3 low{1e9f, 1e9f, 0}, high{-1e9f, -1e9f, 0};
         for (const Vec2 point : {rect.Min(), rect.Max(), Vec2{rect.x, rect.YMax()}, Vec2{rect.XMax(), rect.y}}) {
             const Vec3 at = panel->InverseTransformPoint(of.TransformPoint({point.x, point.y, 0}));
@@ -408,30 +410,46 @@ TEST_F(Panels, TheRemotesHandTurnsToAnotherCornerRatherThanHideATextOrLeaveTheSc
         return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
     };
     Press(Key::Left);
-    // Where the hand usually hangs, below and right of the button, a text; then a button near the bottom left, where
-    // the hand's usual upper right corner would hide the text and a lower one would be mostly off the screen.
-    const std::pair<Vec3, Vec3> cases[] = {
-        {{-200, 200, 0}, {-120, 110, 0}},
-        {{-250, -560, 0}, {-150, -470, 0}},
+    struct Case {
+        Vec3 at;
+        Vec2 size;
+        Vec3 noteAt;
+        Vec2 noteSize;
+        Vec3 neighbourAt;
+        float shown;  ///< the least part of the hand on the screen
+    };
+    const Case cases[] = {
+        // Where the hand usually hangs, below and right of the button, a text.
+        {{-200, 200, 0}, {100, 100}, {-120, 110, 0}, {200, 80}, {150, -200, 0}, 1},
+        // Near the bottom left, where the hand's usual upper right corner would hide the text and a lower one would
+        // be mostly off the screen.
+        {{-250, -560, 0}, {100, 100}, {-150, -470, 0}, {200, 80}, {150, -200, 0}, 0.4f},
+        // A wide button on the bottom row under a line of text: the hand points at its side, clear of both.
+        {{0, -570, 0}, {400, 100}, {0, -415, 0}, {520, 40}, {150, -200, 0}, 1},
+        // In the corner of the screen, a neighbour on the right: the hand points a little further in.
+        {{-245, -560, 0}, {100, 100}, {0, 200, 0}, {100, 40}, {-147, -500, 0}, 1},
     };
     const Vec2 screen = engine::Canvas::kSize / 2;
-    const auto expectClear = [&](const char* whose) {
-        for (const auto& [at, noteAt] : cases) {
-            button->SetLocalPosition(at);
-            note->SetLocalPosition(noteAt);
+    const auto expectClear = [&](const char* whose, bool ofThePage) {
+        for (const Case& c : cases) {
+            button->SetLocalPosition(c.at);
+            button->Get<engine::Frame>()->SetSize(c.size);
+            note->SetLocalPosition(c.noteAt);
+            note->Get<engine::Frame>()->SetSize(c.noteSize);
+            neighbour->SetLocalPosition(c.neighbourAt);
             RunFrames(2);
-            const Rect hand = rectIn(*drawn);
-            // The hand sways by a few units as it points, which may touch the text's edge.
-            const Rect text = rectIn(*note);
-            const float over = std::max(std::min(hand.XMax(), text.XMax()) - std::max(hand.x, text.x), 0.0f) *
-                               std::max(std::min(hand.YMax(), text.YMax()) - std::max(hand.y, text.y), 0.0f);
-            EXPECT_LT(over, 0.02f * hand.width * hand.height) << whose << at.y;
+            const Rect hand = rectIn(*drawn, finger->Get<FocusRing>()->palm);
+            EXPECT_FALSE(hand.Overlaps(rectIn(*note))) << whose << c.at.x << " " << c.at.y;
+            // Only the page's own list names the neighbour as a button to keep clear of.
+            if (ofThePage) {
+                EXPECT_FALSE(hand.Overlaps(rectIn(*neighbour))) << whose << c.at.x << " " << c.at.y;
+            }
             const float shown = (std::min(hand.XMax(), screen.x) - std::max(hand.x, -screen.x)) *
                                 (std::min(hand.YMax(), screen.y) - std::max(hand.y, -screen.y));
-            EXPECT_GT(shown, 0.4f * hand.width * hand.height) << whose << at.y;
+            EXPECT_GE(shown, c.shown * hand.width * hand.height - 1) << whose << c.at.x << " " << c.at.y;
         }
     };
-    expectClear("the page's own button ");
+    expectClear("the page's own button ", true);
     // A part of the page that takes the remote with a button of the page around it keeps the hand off the page's
     // texts too, not only off its own.
     const Ref<Node> part = Node::Create("Part", panel);
@@ -439,7 +457,7 @@ TEST_F(Panels, TheRemotesHandTurnsToAnotherCornerRatherThanHideATextOrLeaveTheSc
     part->Add<IptvPanel>()->buttonList = {button->Get<engine::Button>()};
     part->SetActive(true);
     ASSERT_TRUE(IptvManager::Instance->CurrentPanel->node == part);
-    expectClear("the part's button ");
+    expectClear("the part's button ", false);
     engine::Platform::Reset();
 }
 

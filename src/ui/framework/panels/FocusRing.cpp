@@ -1,6 +1,8 @@
 #include "ui/framework/panels/FocusRing.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Frame.h"
@@ -18,15 +20,17 @@ const Register<FocusRing> kRegistered;
 constexpr float kTextWeight = 2;
 constexpr float kMostlyOffWeight = 8;
 constexpr float kClearlyLess = 0.15f;  ///< of the hand's area
+constexpr float kMovedWeight = 0.5f;
 
-/// The rectangle of `of`, seen from `space`.
-engine::Bounds BoundsOf(const Node& space, const Node& of) {
-    const Rect rect = engine::Frame::RectOf(&of);
+/// The rectangle of `of`, or `rect` within it, seen from `space`.
+engine::Bounds BoundsOf(const Node& space, const Node& of, Rect rect) {
     engine::Bounds bounds{space.InverseTransformPoint(of.TransformPoint({rect.x, rect.y, 0})), {}};
     for (const Vec2 point : {rect.Max(), Vec2{rect.x, rect.YMax()}, Vec2{rect.XMax(), rect.y}})
         bounds.Include(space.InverseTransformPoint(of.TransformPoint({point.x, point.y, 0})));
     return bounds;
 }
+
+engine::Bounds BoundsOf(const Node& space, const Node& of) { return BoundsOf(space, of, engine::Frame::RectOf(&of)); }
 
 float Area(const engine::Bounds& bounds) { return bounds.Size().x * bounds.Size().y; }
 
@@ -76,6 +80,7 @@ void FocusRing::Describe(Type<FocusRing>& type) {
         .Field("margin", &FocusRing::margin)
         .Field("inset", &FocusRing::inset)
         .Field("fingertip", &FocusRing::fingertip)
+        .Field("palm", &FocusRing::palm)
         .Field("largest", &FocusRing::largest);
 }
 
@@ -121,37 +126,78 @@ void FocusRing::Step() {
     CollectTexts(covered, *node, *PageOf(*remote->CurrentPanel), &button);
     const Ref<engine::Canvas> canvas = engine::Canvas::Of(node);
     const engine::Bounds screen = BoundsOf(*node, canvas ? *canvas->node : *node->Root());
-    const engine::Bounds drawn = hand->ChildCount() > 0 ? BoundsOf(*hand, *hand->Child(0)) : engine::Bounds{};
-    const auto cornerFor = [&](Vec2 facing) {
-        return Vec2{middle.x + facing.x * (around.x / 2 - inset), middle.y - facing.y * (around.y / 2 - inset)};
+    // The hand's picture is mostly empty round the hand: what hides is what it draws.
+    const Ref<Node> picture = hand->ChildCount() > 0 ? hand->Child(0) : nullptr;
+    const engine::Bounds drawn = !picture                       ? engine::Bounds{}
+                                 : palm.width * palm.height > 0 ? BoundsOf(*hand, *picture, palm)
+                                                                : BoundsOf(*hand, *picture);
+    const auto shapeAt = [&](Vec2 tip, Vec2 facing) {
+        return engine::Bounds{
+            {tip.x + facing.x * (drawn.center.x - fingertip.x), tip.y + facing.y * (drawn.center.y - fingertip.y), 0},
+            drawn.extents};
     };
-    const auto hidden = [&](Vec2 facing) {
-        const Vec2 corner = cornerFor(facing);
-        const engine::Bounds shape{{corner.x + facing.x * (drawn.center.x - fingertip.x),
-                                    corner.y + facing.y * (drawn.center.y - fingertip.y), 0},
-                                   drawn.extents};
+    // The fingertip is a little inside the button's corner, or the middle of its side. Where the hand would leave
+    // the screen there, the fingertip may move along the button's edges towards their middle until the hand is in
+    // view or the middle is reached: a hand at the edge of the screen points a little further in.
+    struct Place {
+        Vec2 tip;
+        engine::Bounds shape;
+        float moved = 0;  ///< the area that the hand swept, moving in
+    };
+    const auto placeAt = [&](Vec2 facing, bool atSide, bool movesIn) {
+        const Vec2 corner{middle.x + facing.x * (around.x / 2 - inset),
+                          atSide ? middle.y : middle.y - facing.y * (around.y / 2 - inset)};
+        const engine::Bounds shape = shapeAt(corner, facing);
+        if (!movesIn) return Place{corner, shape};
+        const auto into = [](float low, float high, float screenLow, float screenHigh) {
+            return low < screenLow ? screenLow - low : high > screenHigh ? screenHigh - high : 0.0f;
+        };
+        const Vec2 tip{std::clamp(corner.x + into(shape.Min().x, shape.Max().x, screen.Min().x, screen.Max().x),
+                                  std::min(corner.x, middle.x), std::max(corner.x, middle.x)),
+                       std::clamp(corner.y + into(shape.Min().y, shape.Max().y, screen.Min().y, screen.Max().y),
+                                  std::min(corner.y, middle.y), std::max(corner.y, middle.y))};
+        const float moved = std::abs(tip.x - corner.x) * shape.Size().y + std::abs(tip.y - corner.y) * shape.Size().x;
+        return Place{tip, shapeAt(tip, facing), moved};
+    };
+    const auto hidden = [&](const Place& place) {
         // Off the screen, its first half counts as what it would hide, the rest many times over: a hand that is
-        // mostly cut away is hardly seen.
-        const float off = Area(shape) - Overlap(shape, screen);
-        float amount = off + kMostlyOffWeight * std::max(off - Area(shape) / 2, 0.0f);
-        for (const auto& [other, weight] : covered) amount += weight * Overlap(shape, other);
+        // mostly cut away is hardly seen. One that moved in marks its button less plainly, and half its way counts.
+        const float off = Area(place.shape) - Overlap(place.shape, screen);
+        float amount =
+            off + kMostlyOffWeight * std::max(off - Area(place.shape) / 2, 0.0f) + kMovedWeight * place.moved;
+        for (const auto& [other, weight] : covered) {
+            const float over = Overlap(place.shape, other);
+            // A hand moves in to be seen, never onto a text.
+            if (place.moved > 0 && weight >= kTextWeight && over > 0) return std::numeric_limits<float>::max();
+            amount += weight * over;
+        }
         return amount;
     };
-    // Another corner must hide clearly less, so that a hand over the edge of something keeps to its usual corner.
+    // Another corner must hide clearly less, so that a hand over the edge of something keeps to its usual corner;
+    // and a side's middle clearly less than the corner taken, since a corner marks its button more plainly.
+    const float clearly = kClearlyLess * Area(drawn);
     Vec2 facing = side;
-    float least = hidden(side) - kClearlyLess * Area(drawn);
-    for (const Vec2 other : {Vec2{side.x, -side.y}, Vec2{-side.x, side.y}, Vec2{-side.x, -side.y}}) {
-        const float amount = hidden(other);
-        if (amount < least) {
-            least = amount;
-            facing = other;
+    Place place = placeAt(side, false, false);
+    float least = hidden(place) - clearly;
+    const auto consider = [&](Vec2 other, bool atSide) {
+        for (const bool movesIn : {false, true}) {
+            const Place there = placeAt(other, atSide, movesIn);
+            if (const float amount = hidden(there); amount < least) {
+                least = amount;
+                facing = other;
+                place = there;
+            }
         }
-    }
-    const Vec2 corner = cornerFor(facing);
+    };
+    const Vec2 facings[] = {side, {side.x, -side.y}, {-side.x, side.y}, {-side.x, -side.y}};
+    for (const Vec2 other : facings) consider(other, false);
+    least = hidden(place) - clearly;
+    for (const Vec2 other : facings) consider(other, true);
+    const Vec2 tip = place.tip;
     const Vec2 own{facing.x * side.x, facing.y * side.y};
     hand->SetLocalScale({own.x * std::abs(authoredScale.x), own.y * std::abs(authoredScale.y), authoredScale.z});
     hand->SetLocalPosition(
-        {(corner.x - facing.x * fingertip.x) * side.x, (corner.y - facing.y * fingertip.y) * side.y, authoredHand.z});
+        {(tip.x - facing.x * fingertip.x) * side.x, (tip.y - facing.y * fingertip.y) * side.y, authoredHand.z});
 }
 
 }  // namespace lumenar
