@@ -59,6 +59,18 @@ protected:
     }
 
     static std::string FirstPiece() { return Road().FirstGround->Get<Ground>()->nextGround->node->Name(); }
+
+    /// A won level's reward box, flown in and waiting for a tap.
+    Ref<LevelRewardBoxControl> WaitingRewardBox() {
+        StartRoad("900_1", 25, 2);
+        LevelModelManager& goal = *LevelModelManager::Instance();
+        goal.minStartNum = 0;
+        Spawn(R"(<Node extends="Game/RewardEnd" position="0 0 200"/>)");
+        goal.OnLevelEnd(false);
+        const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
+        EXPECT_TRUE(box && RunUntil([&] { return box->state == LevelRewardBoxControl::State::等待点击; }, 3));
+        return box;
+    }
 };
 
 TEST_F(RunFlowTest, ARunLoadsInTurnBehindTheLoadingScreenAndWithoutAnOpeningStartsInTheFrameItsHeroIsReady) {
@@ -436,13 +448,8 @@ TEST_F(RunFlowTest, AWonLevelWaitsForItsRewardBoxWhichATapOpensOnceAndWhichOther
 }
 
 TEST_F(RunFlowTest, ATapOnTheRewardBoxMustReachItAndWithoutAnOpeningClipGivesTheGiftAtOnce) {
-    StartRoad("900_1", 25, 2);
-    LevelModelManager& goal = *LevelModelManager::Instance();
-    goal.minStartNum = 0;
-    Spawn(R"(<Node extends="Game/RewardEnd" position="0 0 200"/>)");
-    goal.OnLevelEnd(false);
-    const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
-    ASSERT_TRUE(RunUntil([&] { return box->state == LevelRewardBoxControl::State::等待点击; }, 3));
+    const Ref<LevelRewardBoxControl> box = WaitingRewardBox();
+    ASSERT_TRUE(box && box->state == LevelRewardBoxControl::State::等待点击);
     const Vec3 boxAt = box->Get<engine::Collider>()->WorldBounds().center;
     const Vec3 eye = engine::Camera::Main()->node->Position();
     const Ref<Node> screen = Spawn(R"(<Node layer="Item"><BoxCollider size="1 1 0.1" isTrigger="true"/></Node>)");
@@ -466,13 +473,8 @@ TEST_F(RunFlowTest, ATapOnTheRewardBoxMustReachItAndWithoutAnOpeningClipGivesThe
 }
 
 TEST_F(RunFlowTest, ASkillsCloseUpLeavesOutTheWaitingRewardBoxWhichATapStillOpensOnceTheShowIsOver) {
-    StartRoad("900_1", 25, 2);
-    LevelModelManager& goal = *LevelModelManager::Instance();
-    goal.minStartNum = 0;
-    Spawn(R"(<Node extends="Game/RewardEnd" position="0 0 200"/>)");
-    goal.OnLevelEnd(false);
-    const Ref<LevelRewardBoxControl> box = FindInScene<LevelRewardBoxControl>();
-    ASSERT_TRUE(RunUntil([&] { return box->state == LevelRewardBoxControl::State::等待点击; }, 3));
+    const Ref<LevelRewardBoxControl> box = WaitingRewardBox();
+    ASSERT_TRUE(box && box->state == LevelRewardBoxControl::State::等待点击);
     const auto draws = [&](const engine::Camera& camera) {
         const engine::Frustum view(camera);
         return std::ranges::any_of(box->node->GetAllInChildren<engine::Renderer>(),
